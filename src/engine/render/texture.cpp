@@ -1,0 +1,87 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace Engine {
+
+Texture::Texture(int width, int height, TextureFormat format, TextureFilter filter)
+    : _width(width), _height(height), _format(format), _filter(filter) {
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("A texture needs a positive width and height");
+    _texels.resize(static_cast<std::size_t>(width) * height * BytesPerTexel());
+    _rowVersions.resize(height, Version());
+}
+
+std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int height) {
+    auto texture = std::make_shared<Texture>(width, height);
+    texture->_texels = std::vector<std::uint8_t>();
+    return texture;
+}
+
+int Texture::BytesPerTexel() const {
+    switch (_format) {
+    case TextureFormat::R8:
+        return 1;
+    case TextureFormat::Rgba8:
+        return 4;
+    case TextureFormat::RgbaHalf:
+        return 8;
+    case TextureFormat::RgbaFloat:
+        return 16;
+    }
+    throw std::out_of_range("Unknown texture format");
+}
+
+void Texture::Write(int x, int y, int width, int height, const void* source, int pitch) {
+    if (IsRenderTarget() || x < 0 || y < 0 || width < 0 || height < 0 || width > _width - x || height > _height - y)
+        throw std::out_of_range("The block does not lie inside the texture");
+    if (width == 0 || height == 0)
+        return;
+    const std::ptrdiff_t stride = pitch != 0 ? pitch : width * BytesPerTexel();
+    const auto* rows = static_cast<const std::uint8_t*>(source);
+    for (int row = 0; row < height; ++row)
+        Store(static_cast<std::size_t>(y + row) * _width + x, width, rows + row * stride);
+    Apply();
+}
+
+void Texture::Clear() {
+    std::ranges::fill(_texels, 0);
+    MarkRows(0, _height);
+    Apply();
+}
+
+void Texture::Store(std::size_t firstTexel, std::size_t count, const void* source) {
+    const std::size_t texelSize = BytesPerTexel();
+    const std::size_t total = _texels.size() / texelSize;
+    if (firstTexel > total || count > total - firstTexel)
+        throw std::out_of_range("The run does not lie inside the texture");
+    if (count == 0)
+        return;
+    std::memcpy(_texels.data() + firstTexel * texelSize, source, count * texelSize);
+    const int firstRow = static_cast<int>(firstTexel / _width);
+    const int lastRow = static_cast<int>((firstTexel + count - 1) / _width);
+    MarkRows(firstRow, lastRow - firstRow + 1);
+}
+
+void Texture::Apply() {
+    NextVersion();
+}
+
+Texture::Rows Texture::RowsChangedSince(std::uint32_t version) const {
+    const auto changed = [&](int row) { return _rowVersions[row] > version; };
+    int first = 0;
+    int end = _height;
+    while (first < end && !changed(first))
+        ++first;
+    while (end > first && !changed(end - 1))
+        --end;
+    return {first, end - first};
+}
+
+void Texture::MarkRows(int first, int count) {
+    std::fill_n(_rowVersions.begin() + first, count, Version() + 1);
+}
+
+} // namespace Engine

@@ -1,0 +1,96 @@
+// The flat part of a frame: triangles of sprites and glyphs, drawn over the cameras' pictures in the order in which
+// they were added, with no depth test, on both sides. Neighbours that can share a draw call are joined as they arrive.
+// A batch has one sprite texture and one glyph texture at once, so labels between pictures do not break it.
+#pragma once
+
+#include "engine/render/color32.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+class Texture;
+
+/// Where a vertex takes its picture from.
+enum class UiPaint : std::uint8_t {
+    Solid,         ///< The colour alone.
+    Sprite,        ///< The colour times the sprite texture, which is Rgba8 with PREMULTIPLIED alpha.
+    GlyphCoverage, ///< The colour, with the glyph texture (R8) as its coverage.
+    GlyphDistance, ///< The glyph texture (R8) is a distance field: 0.5 on the edge, more inside.
+};
+
+struct UiVertex {
+    static constexpr float kNoShine = 1000.0f;
+
+    Vec3 position{0.0f};
+    Vec2 uv{0.0f};
+    Color32 color;
+    UiPaint paint = UiPaint::Sprite;
+    /// 255 takes all the colour out.
+    std::uint8_t grey = 0;
+    /// 255 adds the colour to what lies below instead of covering it.
+    std::uint8_t additive = 0;
+    /// GlyphDistance only: moves the edge outwards by dilate / 255 of the field's range. An outline is the same glyph
+    /// drawn first, dilated, in the outline's colour.
+    std::uint8_t dilate = 0;
+    /// The signed distance from the middle of a band of light, in half widths: brightest at 0, gone beyond -1 and 1.
+    float shine = kNoShine;
+};
+
+enum class UiSpace : std::uint8_t {
+    Screen, ///< Positions are pixels from the bottom left of the screen.
+    World,  ///< Positions are world points, seen through the main camera.
+};
+
+/// A rectangle of screen pixels, from the bottom left.
+struct UiClip {
+    float xMin = 0.0f;
+    float yMin = 0.0f;
+    float xMax = 0.0f;
+    float yMax = 0.0f;
+
+    bool operator==(const UiClip&) const = default;
+};
+
+/// What all the triangles of one draw call have in common. Leave a texture null when the triangles do not use it. The
+/// textures must live until the frame has been drawn.
+struct UiDrawState {
+    const Texture* sprites = nullptr;
+    const Texture* glyphs = nullptr;
+    std::optional<UiClip> clip;
+    UiSpace space = UiSpace::Screen;
+};
+
+struct UiBatch {
+    UiDrawState state;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+class UiDrawList {
+public:
+    /// Adds triangles. The indices count from the first of the given vertices.
+    void AddTriangles(const UiDrawState& state, std::span<const UiVertex> vertices,
+                      std::span<const std::uint32_t> indices);
+    /// Adds quadrilaterals: four vertices each, in order around the edge.
+    void AddQuads(const UiDrawState& state, std::span<const UiVertex> corners);
+    /// Adds everything in another list, such as the one that a canvas keeps while nothing on it changes.
+    void Append(const UiDrawList& other);
+    /// Empties the list and keeps its memory.
+    void Clear();
+
+    const std::vector<UiVertex>& Vertices() const { return _vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return _indices; }
+    const std::vector<UiBatch>& Batches() const { return _batches; }
+
+private:
+    void Extend(const UiDrawState& state, std::size_t firstIndex, std::size_t indexCount);
+
+    std::vector<UiVertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<UiBatch> _batches;
+};
+
+} // namespace Engine
