@@ -1,0 +1,63 @@
+// The one set of textures that glyphs and sprites share, so that a page is a few draw calls.
+//
+// Reserving a place is cheap and paints nothing: the painting is put off until a frame is really
+// drawn, which a run without a window may never do. Pixels have premultiplied alpha.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/assets/bitmap.h"
+#include "engine/core/math.h"
+
+namespace Engine {
+
+class Texture;
+
+// A place in the atlas. It is valid until Atlas::Generation changes.
+struct AtlasRegion {
+    std::shared_ptr<Texture> texture;
+    Vec2 uvMin{0, 0}; // the picture's bottom left corner
+    Vec2 uvMax{0, 0}; // its top right corner
+
+    // The texture coordinates of a point given as fractions of the picture, y up.
+    Vec2 UvAt(Vec2 fraction) const { return uvMin + (uvMax - uvMin) * fraction; }
+};
+
+class Atlas {
+public:
+    using Painter = std::function<Bitmap()>;
+
+    static constexpr int kPageSize = 2048;
+    static constexpr int kLargestPicture = kPageSize - 8;
+
+    static Atlas& Instance();
+    Atlas();
+    ~Atlas();
+
+    // Finds room for a picture. `painter` is called later, at most once, for exactly that many pixels.
+    AtlasRegion Reserve(int width, int height, Painter painter);
+
+    // Plain white, for filled rectangles that batch with everything else.
+    AtlasRegion White();
+
+    // Call once a frame, before any region is asked for. An atlas that has outgrown its budget (after
+    // the window was resized many times, say) starts afresh here.
+    void BeginFrame();
+
+    // Changes when the atlas starts afresh. Whoever keeps regions must then ask for them again.
+    std::uint32_t Generation() const { return _generation; }
+
+    int PageCount() const { return static_cast<int>(_pages.size()); }
+
+private:
+    struct Page;
+
+    std::vector<std::shared_ptr<Page>> _pages;
+    AtlasRegion _white;
+    std::uint32_t _generation = 1;
+};
+
+} // namespace Engine
