@@ -1,0 +1,197 @@
+#include "engine/core/json.h"
+
+#include "engine/core/error.h"
+#include "engine/core/format.h"
+#include "engine/core/strings.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+void WriteString(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out.append({'\\', c});
+        else if (c == '\n')
+            out += "\\n";
+        else if (static_cast<unsigned char>(c) < 0x20)
+            out += fmt::format("\\u{:04x}", static_cast<int>(c));
+        else
+            out += c;
+    }
+    out += '"';
+}
+
+void WriteNumber(std::string& out, double number) {
+    if (!std::isfinite(number))
+        return WriteString(out, std::isnan(number) ? "NaN" : number > 0 ? "Infinity" : "-Infinity");
+    const std::string text = fmt::format("{}", number);
+    out += text;
+    if (text.find_first_of(".e") == text.npos)
+        out += ".0";
+}
+
+void Write(std::string& out, const Json& json, bool indented, std::size_t depth) {
+    auto writeAll = [&](char open, char close, const auto& elements, auto writeOne) {
+        auto newLine = [&](std::size_t level) {
+            if (indented && !elements.empty())
+                out.append(1, '\n').append(2 * level, ' ');
+        };
+        out += open;
+        for (const auto& element : elements) {
+            if (&element != &elements.front())
+                out += ',';
+            newLine(depth + 1);
+            writeOne(element);
+        }
+        newLine(depth);
+        out += close;
+    };
+
+    switch (json.GetKind()) {
+    case Json::Kind::Null:
+        out += "null";
+        break;
+    case Json::Kind::Bool:
+        out += json.AsBool() ? "true" : "false";
+        break;
+    case Json::Kind::Integer:
+        out += std::to_string(json.AsInteger());
+        break;
+    case Json::Kind::Number:
+        WriteNumber(out, json.AsNumber());
+        break;
+    case Json::Kind::String:
+        WriteString(out, json.AsString());
+        break;
+    case Json::Kind::Array:
+        writeAll('[', ']', json.Items(), [&](const Json& item) { Write(out, item, indented, depth + 1); });
+        break;
+    case Json::Kind::Object:
+        writeAll('{', '}', json.Members(), [&](const Json::Member& member) {
+            WriteString(out, member.key);
+            out += indented ? ": " : ":";
+            Write(out, member.value, indented, depth + 1);
+        });
+        break;
+    }
+}
+
+} // namespace
+
+Json::Json() = default;
+Json::Json(std::nullptr_t) {}
+Json::Json(bool value) : _kind(Kind::Bool), _integer(value) {}
+Json::Json(long long value) : _kind(Kind::Integer), _integer(value), _number(static_cast<double>(value)) {}
+Json::Json(float value) : Json(ParseNumber(ToText(value)).value_or(value)) {}
+Json::Json(double value) : _kind(Kind::Number), _number(value) {}
+Json::Json(std::string value) : _kind(Kind::String), _text(std::move(value)) {}
+Json::Json(std::string_view value) : Json(std::string(value)) {}
+Json::Json(const char* value) : Json(std::string(value)) {}
+Json::Json(const Json&) = default;
+Json::Json(Json&&) noexcept = default;
+Json& Json::operator=(const Json&) = default;
+Json& Json::operator=(Json&&) noexcept = default;
+Json::~Json() = default;
+bool Json::operator==(const Json&) const = default;
+
+Json Json::Array() {
+    Json json;
+    json._kind = Kind::Array;
+    return json;
+}
+
+Json Json::Object() {
+    Json json;
+    json._kind = Kind::Object;
+    return json;
+}
+
+std::string Json::Dump(bool indented) const {
+    std::string out;
+    Write(out, *this, indented, 0);
+    return out;
+}
+
+void Json::Expect(bool isRightKind, const char* expected) const {
+    if (!isRightKind)
+        throw Error(fmt::format("expected {}, found {:.60}", expected, Dump()));
+}
+
+bool Json::AsBool() const {
+    Expect(IsBool(), "true or false");
+    return _integer != 0;
+}
+
+long long Json::AsInteger() const {
+    Expect(IsInteger(), "a whole number");
+    return _integer;
+}
+
+double Json::AsNumber() const {
+    Expect(IsNumber(), "a number");
+    return _number;
+}
+
+const std::string& Json::AsString() const {
+    Expect(IsString(), "a text");
+    return _text;
+}
+
+const std::vector<Json>& Json::Items() const {
+    return const_cast<Json*>(this)->Items();
+}
+
+std::vector<Json>& Json::Items() {
+    Expect(IsArray(), "a list");
+    return _items;
+}
+
+const std::vector<Json::Member>& Json::Members() const {
+    return const_cast<Json*>(this)->Members();
+}
+
+std::vector<Json::Member>& Json::Members() {
+    Expect(IsObject(), "an object");
+    return _members;
+}
+
+const Json* Json::Find(std::string_view key) const {
+    return const_cast<Json*>(this)->Find(key);
+}
+
+Json* Json::Find(std::string_view key) {
+    for (Member& member : _members)
+        if (member.key == key)
+            return &member.value;
+    return nullptr;
+}
+
+const Json& Json::operator[](std::string_view key) const {
+    if (const Json* value = Find(key))
+        return *value;
+    throw Error(fmt::format("the key \"{}\" is missing", key));
+}
+
+Json& Json::Set(std::string_view key, Json value) {
+    if (IsNull())
+        _kind = Kind::Object;
+    if (Json* existing = Find(key))
+        *existing = std::move(value);
+    else
+        Members().push_back({std::string(key), std::move(value)});
+    return *this;
+}
+
+Json& Json::Add(Json item) {
+    if (IsNull())
+        _kind = Kind::Array;
+    Items().push_back(std::move(item));
+    return *this;
+}
+
+} // namespace Engine

@@ -1,0 +1,125 @@
+#include "engine/core/math.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Engine {
+
+float Repeat(float value, float length) {
+    return std::clamp(value - std::floor(value / length) * length, 0.0f, length);
+}
+
+float MoveTowards(float from, float to, float maxStep) {
+    return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
+}
+
+Vec3 MoveTowards(const Vec3& from, const Vec3& to, float maxStep) {
+    const float distance = glm::distance(from, to);
+    return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
+}
+
+int TruncateToInt(double value) {
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+int FloorToInt(double value) {
+    return TruncateToInt(std::floor(value));
+}
+
+int CeilToInt(double value) {
+    return TruncateToInt(std::ceil(value));
+}
+
+int RoundToInt(double value) {
+    return TruncateToInt(std::nearbyint(value));
+}
+
+Vec3 Normalized(const Vec3& v) {
+    const float length = glm::length(v);
+    return length > 1e-5f ? v / length : Vec3(0);
+}
+
+Quat AngleAxis(float degrees, const Vec3& axis) {
+    return glm::angleAxis(degrees * kDegToRad, Normalized(axis));
+}
+
+Quat FromEuler(const Vec3& degrees) {
+    return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+}
+
+Vec3 ToEuler(const Quat& rotation) {
+    const Vec3 right = rotation * kRight;
+    const Vec3 up = rotation * kUp;
+    const Vec3 forward = rotation * kForward;
+    const float level = std::hypot(forward.x, forward.z);
+    Vec3 radians{std::atan2(-forward.y, level), std::atan2(forward.x, forward.z), std::atan2(right.y, up.y)};
+    // Looking straight up or down, yaw and roll turn about one axis; all of it counts as yaw.
+    if (level < 1e-4f)
+        radians = {radians.x, std::atan2(-right.z, right.x), 0};
+
+    // Rounding noise just below zero must not read back as 359.99997.
+    auto wrap = [](float angle) { return angle < -1e-4f ? angle + 360 : std::max(angle, 0.0f); };
+    const Vec3 degrees = radians / kDegToRad;
+    return {wrap(degrees.x), wrap(degrees.y), wrap(degrees.z)};
+}
+
+Quat LookRotation(const Vec3& forward, const Vec3& up) {
+    const Vec3 z = Normalized(forward);
+    if (z == Vec3(0))
+        return kNoRotation;
+    Vec3 x = Normalized(glm::cross(up, z));
+    if (x == Vec3(0))
+        x = Normalized(glm::cross(std::abs(z.z) < 0.9f ? kForward : kUp, z));
+    return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
+}
+
+float AngleBetween(const Quat& a, const Quat& b) {
+    return 2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.0f)) / kDegToRad;
+}
+
+Quat Slerp(const Quat& a, const Quat& b, float t) {
+    return glm::normalize(glm::slerp(a, b, Clamp01(t)));
+}
+
+Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
+    const float angle = AngleBetween(from, to);
+    return angle <= maxDegrees || angle == 0 ? to : Slerp(from, to, maxDegrees / angle);
+}
+
+Mat4 ComposeMatrix(const Vec3& position, const Quat& rotation, const Vec3& scale) {
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
+}
+
+Mat4 Inverse(const Mat4& matrix) {
+    return glm::inverse(matrix);
+}
+
+Bounds Bounds::Transformed(const Mat4& matrix) const {
+    const Vec3 size = Size();
+    const Vec3 extent = glm::abs(Vec3(matrix[0])) * size.x + glm::abs(Vec3(matrix[1])) * size.y + glm::abs(Vec3(matrix[2])) * size.z;
+    return FromCenterSize(TransformPoint(matrix, Center()), extent);
+}
+
+std::optional<float> Bounds::Intersect(const Ray& ray) const {
+    float enter = 0;
+    float leave = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (ray.direction[axis] == 0) {
+            if (ray.origin[axis] < min[axis] || ray.origin[axis] > max[axis])
+                return std::nullopt;
+            continue;
+        }
+        const float a = (min[axis] - ray.origin[axis]) / ray.direction[axis];
+        const float b = (max[axis] - ray.origin[axis]) / ray.direction[axis];
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return enter <= leave ? std::optional(enter) : std::nullopt;
+}
+
+} // namespace Engine

@@ -1,0 +1,56 @@
+#include "engine/scene/template.h"
+
+#include "engine/scene/plan.h"
+#include "engine/scene/world.h"
+
+#include <set>
+
+namespace Engine {
+namespace {
+
+struct Mentions {
+    std::set<std::string> addresses;
+};
+
+Ref<SceneObject> Clone(const Detail::ObjectPlan& plan, const Ref<SceneObject>& parent, Activation activation, const SceneObject* outside) {
+    if (plan.isScene)
+        throw Error(plan.source + ": a scene is loaded, not cloned");
+    SceneObject& holder = parent ? *parent : Detail::World::Get().ActiveScene();
+    const Ref<SceneObject> root = Detail::TreeBuilder::Build(plan, holder, outside);
+    Detail::TreeBuilder::Finish(*root, activation == Activation::AsAuthored ? plan.isActive : activation == Activation::Active);
+    return root;
+}
+
+} // namespace
+
+bool Template::Exists() const {
+    return Detail::FindTemplateFile(_address).has_value();
+}
+
+void Template::Preload() const {
+    Detail::PlanOf(_address);
+}
+
+void Template::ReadFrom(const Json& json, Decoder& decoder) {
+    decoder.Read(json, _address);
+    if (!_address.empty())
+        RunState<Mentions>().addresses.insert(_address);
+}
+
+Ref<SceneObject> Instantiate(const Template& source, Ref<SceneObject> parent, Activation activation) {
+    return Clone(Detail::PlanOf(source.Address()), parent, activation, nullptr);
+}
+
+Ref<SceneObject> Instantiate(const SceneObject& original, Ref<SceneObject> parent, Activation activation) {
+    const Detail::ObjectPlan* plan = Detail::TreeBuilder::PlanBehind(original);
+    if (!plan)
+        throw Error(original.Path() + " was made by code, so it cannot be cloned");
+    return Clone(*plan, parent, activation, original.Parent().Get());
+}
+
+std::vector<std::string> MentionedTemplates() {
+    const std::set<std::string>& addresses = RunState<Mentions>().addresses;
+    return {addresses.begin(), addresses.end()};
+}
+
+} // namespace Engine

@@ -1,0 +1,129 @@
+#include "engine/tasks/async.h"
+
+#include "engine/core/time.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace Engine {
+
+struct Detail::Job {
+    std::function<void()> work;
+    std::exception_ptr failure;
+    std::atomic<bool> isTaken = false;
+    std::atomic<bool> isDone = false;
+
+    /// Whichever thread comes first does the work.
+    void RunUnlessTaken() {
+        if (isTaken.exchange(true))
+            return;
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        isDone = true;
+        isDone.notify_all();
+    }
+};
+
+namespace {
+
+class WorkerPool {
+public:
+    bool isRepeatable = false;
+
+    void Queue(std::shared_ptr<Detail::Job> job) {
+        while (_threads.size() < kThreadCount)
+            _threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+        {
+            const std::lock_guard lock(_mutex);
+            _jobs.push_back(std::move(job));
+        }
+        _hasJobs.notify_one();
+    }
+
+private:
+    static constexpr std::size_t kThreadCount = 2;
+
+    void Work(const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (_hasJobs.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
+            const std::shared_ptr<Detail::Job> job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            job->RunUnlessTaken();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _hasJobs;
+    std::deque<std::shared_ptr<Detail::Job>> _jobs;
+    std::vector<std::jthread> _threads; // Last, so that they are joined before the rest goes.
+};
+
+Async<> RunTimer(float delay, std::optional<float> interval, Clock clock, Callback<> action) {
+    auto now = [clock] { return clock == Clock::Scaled ? Time::Scaled() : Time::Real(); };
+    double due = now() + delay;
+    while (action) {
+        co_await NextFrame();
+        if (now() + 1e-5 < due)
+            continue;
+        Guarded("A timer failed", action);
+        if (!interval)
+            break;
+        // The beat is kept, but beats that a long frame swallowed are not made up for.
+        due += *interval;
+        if (due < now())
+            due = now() + *interval;
+    }
+}
+
+} // namespace
+
+void Detail::RequireSuccess(const TaskHandle& task) {
+    if (task.GetFiber())
+        task.GetFiber()->RethrowFailure();
+    if (!task.GetFiber() || task.GetFiber()->GetState() != Fiber::State::Finished)
+        throw Cancelled();
+}
+
+std::shared_ptr<Detail::Job> Detail::QueueJob(std::function<void()> work) {
+    auto job = std::make_shared<Job>();
+    job->work = std::move(work);
+    RunState<WorkerPool>().Queue(job);
+    return job;
+}
+
+bool Detail::IsJobDone(Job& job) {
+    if (RunState<WorkerPool>().isRepeatable) {
+        job.RunUnlessTaken();
+        job.isDone.wait(false);
+    }
+    return job.isDone;
+}
+
+void Detail::RethrowJobFailure(const Job& job) {
+    if (job.failure)
+        std::rethrow_exception(job.failure);
+}
+
+void SetWorkersRepeatable(bool isRepeatable) {
+    RunState<WorkerPool>().isRepeatable = isRepeatable;
+}
+
+TaskHandle After(float seconds, Clock clock, Callback<> action) {
+    return RunTimer(seconds, std::nullopt, clock, std::move(action));
+}
+
+TaskHandle RepeatEvery(float delay, float interval, Clock clock, Callback<> action) {
+    return RunTimer(delay, interval, clock, std::move(action));
+}
+
+} // namespace Engine

@@ -1,0 +1,1 @@
+// Keeps this floor's target alive until its first real source arrives.
