@@ -1,0 +1,101 @@
+#include "engine/core/codec.h"
+#include "engine/core/files.h"
+#include "engine/core/format.h"
+#include "engine/core/preferences.h"
+#include "engine/core/time.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+
+DESCRIBED_ENUM(Mood, Calm, VeryAngry = 4, Spent);
+
+struct Bed {
+    int Level = 1;
+    float Comfort = 0;
+    std::optional<Mood> Temper;
+    FIELDS(Level, Comfort, Temper)
+};
+
+struct Cell {
+    OrderedMap<int, std::vector<Bed>> Beds;
+    DateTime Built;
+    FIELDS(Beds, Built)
+};
+
+TEST(FormatTest, NumberStyles) {
+    const std::pair<std::string, const char*> cases[] = {
+        {Format("{1:D2}:{0:00}", 5, 7), "07:05"}, {ToText(1234567.5, "N0"), "1,234,568"}, {ToText(-2.5f, "0"), "-3"},
+        {ToText(1.005f, "N2"), "1.01"},           {ToText(9.999f, "0.##"), "10"},         {ToText(0.5f, "0.##"), "0.5"},
+        {ToText(-0.001f, "F1"), "0.0"},           {ToText(0.125f, "P0"), "13%"},          {ToText(0.1f), "0.1"},
+        {Format("{{{0}}}", "a"), "{a}"},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+    EXPECT_THAT(ErrorOf([] { Format("{1}", 0); }), HasSubstr("{1}"));
+}
+
+TEST(DateTimeTest, ParsesWhatItPrintsAndStopsAtYearOne) {
+    for (const char* text : {"0001-01-01T00:00:00", "2032-02-29T23:59:59.25"})
+        EXPECT_EQ(DateTime::Parse(text)->ToIso(), text);
+    EXPECT_EQ(DateTime::Parse("2030-01-01T09:00:00+08:00"), DateTime::From(2030, 1, 1, 9));
+    for (const char* text : {"", "2031-02-29", "2030-01-01T24:00:00", "2030-01-01T09:00:00x"})
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
+    EXPECT_TRUE(DateTime().AddDays(-1).IsNone());
+}
+
+TEST(MathTest, PositivePitchLooksDownAndAnglesReadBackPositive) {
+    const Quat rotation = FromEuler({35, -45, 10});
+    const Vec3 forward = rotation * kForward;
+    EXPECT_LT(forward.y, 0);
+    EXPECT_LT(forward.x, 0);
+    EXPECT_LT(glm::distance(ToEuler(rotation), Vec3(35, 315, 10)), 1e-3f);
+    EXPECT_LT(glm::distance(LookRotation(forward) * kForward, forward), 1e-5f);
+}
+
+TEST(CodecTest, StoredFilesRoundTripAndPassOverUnknownKeys) {
+    const std::string text =
+        R"({"Beds":{"7":[{"Level":2,"Comfort":0.1,"Temper":5}],"3":[]},"Built":"2030-01-01T09:00:00"})";
+    const Json json = Json::Parse(text).Set("Later", 1);
+    EXPECT_EQ(ToJson(FromJson<Cell>(json, Decoder::Rules::Stored, "save")).Dump(), text);
+}
+
+TEST(CodecTest, AuthoredFaultsNameTheFileAndThePath) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"beds":{"7":[{}, {"level":3000000000}]}})", "cell.json: beds.7.1.level: 3000000000 is outside"},
+        {R"({"beds":{"7":[{"temper":"Cross"}]}})", "\"Cross\" is none of: Calm VeryAngry Spent"},
+        {R"({"bedz":{}})", "no field \"bedz\""},
+        {"{\n\"beds\": ,}", "cell.json:2:"},
+    };
+    for (const auto& [text, fault] : cases)
+        EXPECT_THAT(
+            ErrorOf([&] { FromJson<Cell>(Json::Parse(text, "cell.json"), Decoder::Rules::Authored, "cell.json"); }),
+            HasSubstr(fault));
+    EXPECT_THAT(ErrorOf([] { Json::Parse(std::string(100000, '[')); }), HasSubstr("too deeply"));
+}
+
+using RunTest = EngineTest;
+
+TEST_F(RunTest, OnlyScaledTimeIsCapped) {
+    Time::SetScale(3);
+    RunLongFrame(10);
+    EXPECT_FLOAT_EQ(Time::Delta(), 1);
+    EXPECT_FLOAT_EQ(Time::UnscaledDelta(), 10);
+}
+
+TEST_F(RunTest, PreferencesSurviveARestartAndAGarbledFile) {
+    Preferences::SetInt("quality", 2);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("quality"), 2);
+    EXPECT_EQ(Preferences::GetString("quality", "fallback"), "fallback");
+
+    WriteFileAtomically(userFolder.Path() + "/preferences.json", "[1,", userFolder.Path() + "/tmp");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("quality", 7), 7);
+    EXPECT_THAT(TakeWarnings(), HasSubstr("preferences.json"));
+}
+
+} // namespace
+} // namespace Engine

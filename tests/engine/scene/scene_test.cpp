@@ -1,0 +1,143 @@
+#include "engine/assets/assets.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+
+struct Diary {
+    std::string text;
+};
+
+std::string TakeDiary() {
+    return std::exchange(RunState<Diary>().text, {});
+}
+
+/// Writes its hooks into the diary.
+class Witness : public Component {
+    void Note(const char* hook) { RunState<Diary>().text += Object().Name() + '.' + hook + ' '; }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnDisable() override { Note(Object().IsActiveInHierarchy() ? "disable-while-active" : "disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnUpdate() override {
+        if (Object().Tag() == "throws")
+            throw Error("no luck");
+        if (Object().Tag() == "doomed")
+            Object().Destroy();
+        Note("update");
+    }
+};
+REGISTER_COMPONENT(Witness);
+
+struct Sign : Component {
+    int Size = 0;
+    std::string Words;
+    Ref<SceneObject> _post;
+    MaybeRef<Sign> Twin;
+    FIELDS(Size, Words, _post, Twin)
+};
+REGISTER_COMPONENT(Sign);
+
+using SceneTest = EngineTest;
+
+TEST_F(SceneTest, HooksRunInsideTheCallThatChangesActivity) {
+    const auto room = Build(R"(<Witness name="room" active="false"><Witness name="bed"/></Witness>)");
+    RunFrames();
+    EXPECT_EQ(TakeDiary(), "") << "Cloning alone creates nothing";
+    room->SetActive(true);
+    EXPECT_EQ(TakeDiary(), "room.create room.enable bed.create bed.enable ");
+    RunFrames();
+    EXPECT_EQ(TakeDiary(), "room.first bed.first room.update bed.update ");
+
+    const Lease<Witness> lease = room->GetComponent<Witness>();
+    room->SetActive(false);
+    EXPECT_EQ(TakeDiary(), "room.disable bed.disable ");
+    room->SetActive(true);
+    EXPECT_EQ(TakeDiary(), "room.enable bed.enable ");
+    EXPECT_FALSE(lease) << "It has come back as someone else";
+}
+
+TEST_F(SceneTest, TheFrameGoesOnPastAFailingHookAndDestroysAtItsEnd) {
+    const auto root = Build(
+        R"(<Object><Witness name="a" tag="throws"/><Witness name="b" tag="doomed"/><Witness name="c"/></Object>)");
+    const Ref<SceneObject> doomed = root->Find("b");
+    RunFrames();
+    EXPECT_THAT(TakeDiary(), testing::EndsWith("b.update c.update b.disable b.destroy "));
+    EXPECT_THAT(TakeErrors(), HasSubstr("/a: no luck"));
+    EXPECT_FALSE(doomed);
+    EXPECT_EQ(root->ChildCount(), 2);
+}
+
+TEST_F(SceneTest, ASceneChangeEndsTheOldSceneFirstAndAFailedOneChangesNothing) {
+    Assets::Provide("First.xml", R"(<Scene><Witness name="old"/><Object name="kept"/></Scene>)");
+    Assets::Provide("Broken.xml", R"(<Scene><Sign name="sign"/></Scene>)");
+    Assets::Provide("Second.xml", R"(<Scene><Witness name="new"/></Scene>)");
+    Scenes::Load("First", LoadSceneMode::Single);
+    Scenes::FindObject("kept")->KeepAcrossScenes();
+    TakeDiary();
+
+    EXPECT_THROW(Scenes::Load("Broken", LoadSceneMode::Single), Error);
+    EXPECT_EQ(Scenes::ActiveName(), "First");
+    Scenes::Load("Second", LoadSceneMode::Single);
+    EXPECT_EQ(TakeDiary(), "old.disable old.destroy new.create new.enable ");
+    EXPECT_TRUE(Scenes::FindObject("kept"));
+}
+
+TEST_F(SceneTest, WorldTransformsFollowTheirParents) {
+    const auto cart = Build(
+        R"(<Object position="1 0 0" rotation="0 90 0" scale="2"><Object name="load" position="0 0 1"/></Object>)");
+    const Ref<SceneObject> load = cart->Find("load");
+    EXPECT_LT(glm::distance(load->Position(), Vec3(3, 0, 0)), 1e-5f);
+    cart->SetPosition({0, 5, 0});
+    load->SetParent({}, Keep::WorldTransform);
+    EXPECT_LT(glm::distance(load->LocalPosition(), Vec3(2, 5, 0)), 1e-5f);
+    EXPECT_THROW(cart->SetParent(SceneObject::Create("child", cart)), Error);
+}
+
+TEST_F(SceneTest, IncludesTakeParametersStylesOverridesAndChildren) {
+    Assets::Provide(
+        "styles/test.xml",
+        R"(<Styles><Define name="TestInk" value="black"/><Style name="TestBig" size="9" words="styled"/></Styles>)");
+    Assets::Provide("Board.xml", R"(<Sign size="1" words="${colour} board"><Param name="colour" default="${TestInk}"/>
+        <Object name="post"><Object name="a"/><Slot/><Object name="z"/></Object></Sign>)");
+    const auto root = Build(R"(<Object>
+        <Include template="Board" name="plain" twin="red"/>
+        <Include template="Board" name="red" colour="red" size="2"><Object name="m"/></Include>
+        <Sign name="styled" style="TestBig" words="own" post=""/></Object>)");
+
+    const auto signs = root->GetComponentsInChildren<Sign>();
+    EXPECT_EQ(signs[0]->Words, "black board");
+    EXPECT_EQ(signs[0]->Twin, signs[1]);
+    EXPECT_EQ(signs[1]->Words + ToJson(signs[1]->Size).Dump(), "red board2");
+    EXPECT_EQ(signs[1]->_post->Child(1).Name(), "m");
+    EXPECT_EQ(signs[2]->Words + ToJson(signs[2]->Size).Dump(), "own9");
+
+    const Ref<Sign> clone = Instantiate(signs[0]);
+    EXPECT_EQ(clone->_post->Parent(), &clone->Object()) << "A reference within is remapped";
+    EXPECT_EQ(clone->Twin, signs[1]) << "A reference that leads out is kept";
+}
+
+TEST_F(SceneTest, AMalformedTemplateNamesItsFileLineAndFault) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Sigh/>", "no component type \"Sigh\""},
+        {R"(<Sign name="s" post="" sise="1"/>)", "\"sise\""},
+        {R"(<Sign name="s" post="" size="big"/>)", "Sign.Size: expected a whole number"},
+        {R"(<Sign name="s"/>)", "no object \"_post\""},
+        {R"(<Include template="Nowhere"/>)", "\"Nowhere\""},
+        {"<Object></Sign>", "mismatch"},
+    };
+    for (const auto& [line, fault] : cases) {
+        const std::string error = ErrorOf([&] { Build(std::string("<Object>\n") + line + "\n</Object>"); });
+        EXPECT_THAT(error, testing::AllOf(HasSubstr(".xml:2: "), HasSubstr(fault)));
+    }
+    EXPECT_TRUE(Scenes::Roots().empty());
+}
+
+} // namespace
+} // namespace Engine

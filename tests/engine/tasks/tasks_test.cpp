@@ -1,0 +1,133 @@
+#include "engine/core/time.h"
+#include "engine/tasks/async.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+
+struct Runner : Component {
+    std::string steps;
+    TaskHandle handle;
+
+    Routine Child() {
+        steps += 'c';
+        co_await Seconds(0);
+        steps += 'd';
+    }
+    Routine Parent() {
+        co_await Until([] { return true; });
+        co_await Child();
+        steps += 'p';
+    }
+    Routine StopsItself(bool byDeactivating, std::shared_ptr<int> local) {
+        co_await NextFrame();
+        if (byDeactivating)
+            Object().SetActive(false);
+        else
+            handle.Stop();
+        steps += std::to_string(*local);
+        co_await Child();
+    }
+    Routine Throws() {
+        co_await NextFrame();
+        throw Error("no luck");
+    }
+    Routine Awaits(Routine child) {
+        co_await child;
+        steps += '!';
+    }
+    Async<int> Answer(float seconds) {
+        steps += 'a';
+        if (seconds > 0)
+            co_await RealSeconds(seconds);
+        steps += 'b';
+        co_return 4;
+    }
+    Async<> Ask(Async<int> answer) {
+        const int value = co_await answer;
+        steps += std::to_string(value);
+    }
+    Async<> Hop(std::string word) {
+        const std::string result = co_await OnWorker([](std::string text) { return text + text; }, word);
+        steps += result;
+    }
+};
+
+class TasksTest : public EngineTest {
+protected:
+    Ref<Runner> runner = SceneObject::Create("runner")->AddComponent<Runner>();
+};
+
+TEST_F(TasksTest, TheFirstStepRunsAtOnceAndAParentGoesOnWithItsChild) {
+    const TaskHandle task = runner->Start(runner->Parent());
+    EXPECT_EQ(runner->steps, "c");
+    RunFrames();
+    EXPECT_EQ(runner->steps, "cdp");
+    EXPECT_FALSE(task.IsRunning());
+}
+
+TEST_F(TasksTest, ARoutineCanBeStoppedFromInsideItsOwnStep) {
+    for (const bool byDeactivating : {false, true}) {
+        runner->steps.clear();
+        const auto local = std::make_shared<int>(7);
+        runner->handle = runner->Start(runner->StopsItself(byDeactivating, local));
+        RunFrames(3);
+        EXPECT_EQ(runner->steps, "7");
+        EXPECT_EQ(local.use_count(), 1) << "Its locals are gone";
+    }
+}
+
+TEST_F(TasksTest, AFailureEndsTheWholeRoutineAndIsLogged) {
+    runner->Start(runner->Awaits(runner->Throws()));
+    RunFrames(2);
+    EXPECT_EQ(runner->steps, "");
+    EXPECT_THAT(TakeErrors(), HasSubstr("no luck"));
+}
+
+TEST_F(TasksTest, ARoutineEndsWithTheObjectWhoseMethodItIsIn) {
+    const Ref<Runner> other = SceneObject::Create("other")->AddComponent<Runner>();
+    const TaskHandle task = runner->Start(runner->Awaits(other->Child()));
+    other->Object().DestroyNow();
+    RunFrames(2);
+    EXPECT_FALSE(task.IsRunning());
+    EXPECT_EQ(runner->steps, "");
+}
+
+TEST_F(TasksTest, AnAwaitableBeginsAtOnceSurvivesBeingDiscardedAndCanBeCancelled) {
+    runner->Ask(runner->Answer(0));
+    EXPECT_EQ(std::exchange(runner->steps, {}), "ab4");
+
+    Time::SetScale(0);
+    runner->Object().SetActive(false);
+    runner->Ask(runner->Answer(1));
+    RunFrames(59);
+    EXPECT_EQ(runner->steps, "a");
+    RunFrames();
+    EXPECT_EQ(std::exchange(runner->steps, {}), "ab4");
+
+    const Async<int> answer = runner->Answer(1);
+    const TaskHandle asker = runner->Ask(answer);
+    answer.Stop();
+    RunSeconds(2);
+    EXPECT_EQ(runner->steps, "a");
+    EXPECT_FALSE(asker.IsRunning());
+}
+
+TEST_F(TasksTest, AWorkerOwnsItsInputs) {
+    runner->Hop(std::string(20, 'x'));
+    EXPECT_EQ(runner->steps, "");
+    RunFrames();
+    EXPECT_EQ(runner->steps, std::string(40, 'x'));
+}
+
+TEST_F(TasksTest, ARepeatingTimerReachesAnInactiveOwner) {
+    RepeatEvery(0.5f, 1, Clock::Real, {runner, [this] { runner->steps += 't'; }});
+    runner->Object().SetActive(false);
+    RunSeconds(3);
+    EXPECT_EQ(runner->steps, "ttt");
+}
+
+} // namespace
+} // namespace Engine
