@@ -177,4 +177,4 @@ class _Writer:
             channels.append({"sampler": len(samplers), "target": {"node": by_name[name], "path": path}})
             samplers.append({"input": self._accessor("f", [(time,) for time in times], bounded=True),
                              "output": self._accessor("f", values)})
-        return {"name": clip.name, "samplers": samplers, "channels": channels}
+        return {"name": clip.name, "samplers": samplers, "channels": channels, "extras": {"loop": clip.loops}}

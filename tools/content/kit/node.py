@@ -6,7 +6,7 @@ from . import space
 
 # `tracks` maps (node name, "translation" | "rotation" | "scale") to one value for each of `times`, which are in
 # seconds. A track with a single value holds it throughout.
-Clip = namedtuple("Clip", "name times tracks")
+Clip = namedtuple("Clip", "name times tracks loops", defaults=(True,))
 
 
 class Node:
