@@ -47,17 +47,24 @@ public:
     // the window was resized many times, say) starts afresh here.
     void BeginFrame();
 
+    // Paints what has been reserved since the last call. A renderer calls it before it draws.
+    void PaintPending();
+
     // Changes when the atlas starts afresh. Whoever keeps regions must then ask for them again.
     std::uint32_t Generation() const { return _generation; }
 
-    int PageCount() const { return static_cast<int>(_pages.size()); }
+    int PageCount() const;
 
 private:
     struct Page;
+    struct Job;
 
-    std::vector<std::shared_ptr<Page>> _pages;
+    std::vector<Page> _pages;
+    std::vector<Job> _jobs;
     AtlasRegion _white;
     std::uint32_t _generation = 1;
+    int _pageBudget;
+    bool _startedLastFrame = false;
 };
 
 } // namespace Engine

@@ -26,4 +26,11 @@ private:
     std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * width + x) * kChannels; }
 };
 
+// From straight alpha to premultiplied.
+void Premultiply(Bitmap& bitmap);
+// Takes the colour out.
+void Desaturate(Bitmap& bitmap);
+// Each new pixel is the mean of those that it covers, so the alpha should be premultiplied.
+Bitmap Resized(const Bitmap& bitmap, int width, int height);
+
 } // namespace Engine

@@ -13,7 +13,6 @@ public:
     virtual ~ImageDecoder() = default;
 
     // Both give straight (not premultiplied) alpha, and throw when the data cannot be read.
-    // A drawing keeps its proportions, so one side may come out a little shorter than asked.
     virtual Bitmap RasteriseSvg(std::string_view svg, int width, int height) = 0;
     virtual Bitmap DecodePng(std::string_view png) = 0;
 };

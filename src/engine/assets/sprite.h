@@ -18,6 +18,9 @@
 
 namespace Engine {
 
+class Decoder;
+class Json;
+
 // The margins of a picture that keep their size when it is stretched, in canvas units.
 struct SpriteBorder {
     float left = 0;
@@ -60,6 +63,9 @@ public:
 
     // Paints the picture now, with premultiplied alpha. For tools and tests.
     Bitmap Rasterise(int width, int height) const;
+
+    // In templates and configuration, a sprite is written as its address.
+    void ReadFrom(const Json& json, Decoder& decoder);
 
 private:
     std::shared_ptr<Picture> _picture;

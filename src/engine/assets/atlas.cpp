@@ -1,0 +1,136 @@
+#include "engine/assets/atlas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+#include "engine/core/error.h"
+#include "engine/core/run_state.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+namespace {
+
+// Each picture's edge is repeated once around it, so filtering never reads a neighbour.
+constexpr int kMargin = 1;
+constexpr int kFirstPageBudget = 3;
+constexpr int kShelfStep = 8;
+constexpr int kWhiteSize = 4;
+
+struct Place {
+    int x = 0;
+    int y = 0;
+};
+
+Bitmap WithMargin(const Bitmap& picture) {
+    Bitmap framed(picture.width + 2 * kMargin, picture.height + 2 * kMargin);
+    for (int y = 0; y < framed.height; ++y) {
+        const int row = std::clamp(y - kMargin, 0, picture.height - 1);
+        std::memcpy(framed.At(0, y), picture.At(0, row), Bitmap::kChannels);
+        std::memcpy(framed.At(kMargin, y), picture.At(0, row), picture.width * Bitmap::kChannels);
+        std::memcpy(framed.At(framed.width - 1, y), picture.At(picture.width - 1, row), Bitmap::kChannels);
+    }
+    return framed;
+}
+
+} // namespace
+
+// Pictures stand side by side on shelves, each on a shelf that is not much taller than itself.
+struct Atlas::Page {
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    std::shared_ptr<Texture> texture = std::make_shared<Texture>(kPageSize, kPageSize);
+    std::vector<Shelf> shelves;
+    int usedHeight = 0;
+
+    std::optional<Place> Allocate(int width, int height) {
+        const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+        for (Shelf& shelf : shelves) {
+            const bool suits = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 4 / 3;
+            if (suits && shelf.used + width <= kPageSize) {
+                return Place{std::exchange(shelf.used, shelf.used + width), shelf.top};
+            }
+        }
+        if (usedHeight + shelfHeight > kPageSize) {
+            return std::nullopt;
+        }
+        shelves.push_back({usedHeight, shelfHeight, width});
+        return Place{0, std::exchange(usedHeight, usedHeight + shelfHeight)};
+    }
+};
+
+struct Atlas::Job {
+    std::shared_ptr<Texture> texture;
+    Place place;
+    Painter painter;
+};
+
+Atlas& Atlas::Instance() {
+    return RunState<Atlas>();
+}
+
+Atlas::Atlas() : _pageBudget(kFirstPageBudget) {}
+Atlas::~Atlas() = default;
+
+AtlasRegion Atlas::Reserve(int width, int height, Painter painter) {
+    if (std::min(width, height) <= 0 || std::max(width, height) > kLargestPicture) {
+        throw Error("A picture of that size does not fit the atlas");
+    }
+    for (std::size_t index = 0;; ++index) {
+        Page& page = index < _pages.size() ? _pages[index] : _pages.emplace_back();
+        if (const std::optional<Place> place = page.Allocate(width + 2 * kMargin, height + 2 * kMargin)) {
+            _jobs.push_back({page.texture, *place, std::move(painter)});
+            const Vec2 topLeft = Vec2(place->x + kMargin, place->y + kMargin);
+            const float pageSize = kPageSize;
+            return {page.texture, (topLeft + Vec2(0, height)) / pageSize, (topLeft + Vec2(width, 0)) / pageSize};
+        }
+    }
+}
+
+AtlasRegion Atlas::White() {
+    if (!_white.texture) {
+        _white = Reserve(kWhiteSize, kWhiteSize, [] {
+            Bitmap white(kWhiteSize, kWhiteSize);
+            std::ranges::fill(white.pixels, 0xFF);
+            return white;
+        });
+    }
+    return _white;
+}
+
+void Atlas::BeginFrame() {
+    const bool justStarted = std::exchange(_startedLastFrame, false);
+    if (PageCount() <= _pageBudget) {
+        return;
+    }
+    // When a single frame needs more than the budget, starting afresh would only happen every frame.
+    if (justStarted) {
+        _pageBudget = PageCount() + 1;
+        return;
+    }
+    _pages.clear();
+    _jobs.clear();
+    _white = {};
+    _startedLastFrame = true;
+    ++_generation;
+}
+
+void Atlas::PaintPending() {
+    for (const Job& job : std::exchange(_jobs, {})) {
+        Guarded("Painting a picture", [&job] {
+            const Bitmap framed = WithMargin(job.painter());
+            job.texture->Write(job.place.x, job.place.y, framed.width, framed.height, framed.pixels.data());
+        });
+    }
+}
+
+int Atlas::PageCount() const {
+    return static_cast<int>(_pages.size());
+}
+
+} // namespace Engine

@@ -1,0 +1,114 @@
+#include "engine/text/font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <hb.h>
+
+#include "engine/assets/assets.h"
+#include "engine/core/error.h"
+#include "engine/core/run_state.h"
+#include "engine/text/glyph_painter.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view kFontAddress = "fonts/main";
+
+// Small glyphs are painted twice too large: filtered down, they are sharp wherever they fall between pixels.
+constexpr float kLargestOversampled = 40;
+constexpr int kLargestGlyph = 512;
+constexpr float kSpreadStepsPerPixel = 4;
+
+// A ligature would make two letters appear at once while a text is typed out.
+constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, 0, static_cast<unsigned>(-1)};
+
+} // namespace
+
+Font& Font::Instance() {
+    return RunState<Font>();
+}
+
+Font::Font() : _font(nullptr, hb_font_destroy), _buffer(hb_buffer_create(), hb_buffer_destroy) {
+    const std::string path = Assets::DiskPath(Assets::Require(kFontAddress, {".ttf"}));
+    // The file is mapped, not read: only the few pages of it that are used cost anything.
+    hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
+    hb_face_t* face = hb_face_create(blob, 0);
+    const bool readable = hb_face_get_glyph_count(face) > 0;
+    _unitsPerEm = static_cast<float>(hb_face_get_upem(face));
+    _font.reset(hb_font_create(face));
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
+    if (!readable) {
+        throw Error(path + ": not a font");
+    }
+    _painter = std::make_shared<GlyphPainter>(path);
+}
+
+Font::~Font() = default;
+
+bool Font::Has(char32_t codePoint) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(_font.get(), codePoint, &glyph) != 0;
+}
+
+std::vector<Font::ShapedGlyph> Font::Shape(std::span<const std::uint32_t> codePoints) {
+    hb_buffer_t* buffer = _buffer.get();
+    const int length = static_cast<int>(codePoints.size());
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf32(buffer, codePoints.data(), length, 0, length);
+    // Chinese needs no shaping, so Latin rules serve mixed text in one run.
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer, HB_SCRIPT_LATIN);
+    hb_shape(_font.get(), buffer, &kNoLigatures, 1);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+    std::vector<ShapedGlyph> glyphs(count);
+    for (unsigned i = 0; i < count; ++i) {
+        glyphs[i] = {infos[i].codepoint, static_cast<int>(infos[i].cluster),
+                     static_cast<float>(positions[i].x_advance) / _unitsPerEm,
+                     Vec2(positions[i].x_offset, positions[i].y_offset) / _unitsPerEm};
+    }
+    return glyphs;
+}
+
+const Font::GlyphImage& Font::Image(std::uint32_t glyph, float pixelsPerEm, float spread) {
+    const std::uint32_t generation = Atlas::Instance().Generation();
+    if (std::exchange(_atlasGeneration, generation) != generation) {
+        _images.clear();
+    }
+    const float wanted = std::max(pixelsPerEm, 2 * std::min(pixelsPerEm, kLargestOversampled));
+    // Even sizes only, so that similar sizes share their glyphs.
+    const int size = std::clamp(RoundToInt(wanted / 2) * 2, 2, kLargestGlyph);
+    const int spreadSteps = RoundToInt(Clamp01(spread) * static_cast<float>(size) * kSpreadStepsPerPixel);
+
+    const std::uint64_t key = std::uint64_t{glyph} << 32 | static_cast<std::uint32_t>(size << 16 | spreadSteps);
+    auto found = _images.find(key);
+    if (found == _images.end()) {
+        found =
+            _images.emplace(key, Reserve(glyph, size, static_cast<float>(spreadSteps) / kSpreadStepsPerPixel)).first;
+    }
+    return found->second;
+}
+
+Font::GlyphImage Font::Reserve(std::uint32_t glyph, int pixelsPerEm, float spreadPixels) {
+    hb_glyph_extents_t extents{};
+    if (!hb_font_get_glyph_extents(_font.get(), glyph, &extents) || extents.width == 0 || extents.height == 0) {
+        return {};
+    }
+    const auto size = static_cast<float>(pixelsPerEm);
+    const float scale = size / _unitsPerEm;
+    const float margin = spreadPixels + 1;
+    const Vec2 min = glm::floor(Vec2(extents.x_bearing, extents.y_bearing + extents.height) * scale - margin);
+    const Vec2 max = glm::ceil(Vec2(extents.x_bearing + extents.width, extents.y_bearing) * scale + margin);
+
+    const GlyphPainter::Request request{
+        glyph, pixelsPerEm, spreadPixels, min, RoundToInt(max.x - min.x), RoundToInt(max.y - min.y)};
+    const auto paint = [painter = _painter, request] { return painter->Paint(request); };
+    return {min / size, max / size, Atlas::Instance().Reserve(request.width, request.height, paint)};
+}
+
+} // namespace Engine
