@@ -11,6 +11,7 @@ namespace Engine {
 class Material;
 class Mesh;
 class PropertyBlock;
+class Shader;
 
 /// How many of a material's properties can differ between the objects of one draw call.
 inline constexpr std::size_t kMaxObjectProperties = 5;
@@ -32,6 +33,8 @@ struct MeshDraw {
     /// A skinned mesh's range of DrawList::bones.
     std::uint32_t firstBone = 0;
     std::uint32_t boneCount = 0;
+    /// Whether the instances are mirror images, whose front faces wind the other way.
+    bool mirrored = false;
 };
 
 /// What one camera sees.
@@ -42,8 +45,6 @@ struct CameraPass {
     Vec3 up{0.0f, 1.0f, 0.0f};
     Vec3 forward{0.0f, 0.0f, 1.0f};
     Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
-    /// A veil over the camera's picture, below the UI.
-    Color overlay{0.0f, 0.0f, 0.0f, 0.0f};
     /// A render target, or null for the screen.
     const Texture* target = nullptr;
     /// The pass's range of DrawList::draws.
@@ -77,6 +78,7 @@ struct DrawList {
     std::vector<Mat4> bones;
 
     UiDrawList ui;
+    const Shader* uiShader = nullptr;
     /// The main camera's view-projection matrix, for UiSpace::World.
     Mat4 worldUiViewProjection{1.0f};
 

@@ -1,0 +1,103 @@
+#include "engine/render/model.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/run_state.h"
+#include "engine/render/gltf_reader.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace Engine {
+namespace {
+
+struct LoadedModels {
+    std::unordered_map<std::string, std::shared_ptr<const Model>> byPath;
+};
+
+Quat ToQuat(const Vec4& value) {
+    return {value.w, value.x, value.y, value.z};
+}
+
+} // namespace
+
+Pose Pose::Blend(const Pose& from, const Pose& to, float t) {
+    return {Lerp(from.position, to.position, t), Slerp(from.rotation, to.rotation, t), Lerp(from.scale, to.scale, t)};
+}
+
+void ClipChannel::Sample(float time, Pose& pose) const {
+    const auto after = static_cast<std::size_t>(std::ranges::upper_bound(times, time) - times.begin());
+    const std::size_t from = after == 0 ? 0 : after - 1;
+    const std::size_t to = std::min(after, times.size() - 1);
+    const float t = isStepped ? 0.0f : InverseLerp(times[from], times[to], time);
+    switch (property) {
+    case Property::Position:
+        pose.position = Vec3(Lerp(values[from], values[to], t));
+        break;
+    case Property::Rotation:
+        pose.rotation = Slerp(ToQuat(values[from]), ToQuat(values[to]), t);
+        break;
+    case Property::Scale:
+        pose.scale = Vec3(Lerp(values[from], values[to], t));
+        break;
+    }
+}
+
+std::shared_ptr<const Model> Model::Load(std::string_view address) {
+    const std::string path = Assets::Require(address, {".glb"});
+    std::shared_ptr<const Model>& model = RunState<LoadedModels>().byPath[path];
+    if (!model)
+        model = std::make_shared<const Model>(ReadGltf(path, Assets::Read(path)));
+    return model;
+}
+
+bool Model::Exists(std::string_view address) {
+    return Assets::Find(address, {".glb"}).has_value();
+}
+
+std::optional<int> Model::FindNode(std::string_view name) const {
+    const auto found = std::ranges::find(nodes, name, &ModelNode::name);
+    return found == nodes.end() ? std::nullopt : std::optional(static_cast<int>(found - nodes.begin()));
+}
+
+const ModelClip* Model::FindClip(std::string_view name) const {
+    const auto found = std::ranges::find(clips, name, &ModelClip::name);
+    return found == clips.end() ? nullptr : &*found;
+}
+
+std::shared_ptr<Mesh> Model::FirstMesh() const {
+    for (const ModelNode& node : nodes)
+        if (!node.parts.empty())
+            return node.parts.front().mesh;
+    return nullptr;
+}
+
+std::vector<Pose> Model::RestPoses() const {
+    std::vector<Pose> poses;
+    for (const ModelNode& node : nodes)
+        poses.push_back(node.pose);
+    return poses;
+}
+
+std::vector<int> Model::Bind(const ModelClip& clip) const {
+    std::vector<int> binding;
+    for (const std::string& name : clip.nodes)
+        binding.push_back(FindNode(name).value_or(-1));
+    return binding;
+}
+
+std::vector<Mat4> Model::ModelMatrices(std::span<const Pose> poses) const {
+    std::vector<Mat4> matrices(nodes.size());
+    for (std::size_t index = 0; index < nodes.size(); ++index) {
+        const int parent = nodes[index].parent;
+        matrices[index] = parent < 0 ? poses[index].Matrix() : matrices[parent] * poses[index].Matrix();
+    }
+    return matrices;
+}
+
+void SampleClip(const ModelClip& clip, std::span<const int> binding, float time, std::span<Pose> poses) {
+    for (const ClipChannel& channel : clip.channels)
+        if (const int node = binding[channel.node]; node >= 0)
+            channel.Sample(time, poses[node]);
+}
+
+} // namespace Engine

@@ -1,0 +1,90 @@
+// A glTF file as plain data in the engine's space: a tree of nodes, their meshes and skins, and the clips that move
+// them. A model is loaded once in a run and never changes. To show one, instantiate its address as a template.
+#pragma once
+
+#include "engine/render/mesh.h"
+
+#include <optional>
+#include <string_view>
+
+namespace Engine {
+
+/// A place relative to a parent.
+struct Pose {
+    Vec3 position{0.0f};
+    Quat rotation = kNoRotation;
+    Vec3 scale{1.0f};
+
+    Mat4 Matrix() const { return ComposeMatrix(position, rotation, scale); }
+    static Pose Blend(const Pose& from, const Pose& to, float t);
+};
+
+/// The triangles of a node that share a material.
+struct ModelPart {
+    std::shared_ptr<Mesh> mesh;
+    std::string material;
+};
+
+struct ModelNode {
+    std::string name;
+    /// A parent comes before its children. -1 for a root.
+    int parent = -1;
+    Pose pose;
+    std::vector<ModelPart> parts;
+    /// For skinned parts, the node of each bone.
+    std::vector<int> joints;
+};
+
+/// The values that one property of a node takes in the course of a clip.
+struct ClipChannel {
+    enum class Property { Position, Rotation, Scale };
+
+    /// An index into ModelClip::nodes.
+    int node = 0;
+    Property property = Property::Position;
+    bool isStepped = false;
+    /// Ascending and never empty, with one value for each. Rotations are x, y, z, w.
+    std::vector<float> times;
+    std::vector<Vec4> values;
+
+    /// Writes this channel's property. Before the first key and after the last, those keys hold.
+    void Sample(float time, Pose& pose) const;
+};
+
+/// Clips name their nodes, so they play on any model that has nodes of those names.
+struct ModelClip {
+    std::string name;
+    float length = 0.0f;
+    bool loops = true;
+    std::vector<std::string> nodes;
+    std::vector<ClipChannel> channels;
+};
+
+struct Model {
+    /// The file's path within the package.
+    std::string path;
+    std::vector<ModelNode> nodes;
+    std::vector<ModelClip> clips;
+
+    /// Throws, naming the file and the fault, when the model is missing or malformed.
+    static std::shared_ptr<const Model> Load(std::string_view address);
+    static bool Exists(std::string_view address);
+
+    std::optional<int> FindNode(std::string_view name) const;
+    /// Null when there is no such clip.
+    const ModelClip* FindClip(std::string_view name) const;
+    /// The first mesh in the order of the nodes, or null.
+    std::shared_ptr<Mesh> FirstMesh() const;
+
+    /// Every node's own pose, as the file has it.
+    std::vector<Pose> RestPoses() const;
+    /// For each node that the clip names, its index here, or -1.
+    std::vector<int> Bind(const ModelClip& clip) const;
+    /// From each node's space to the model's, given a pose for each node.
+    std::vector<Mat4> ModelMatrices(std::span<const Pose> poses) const;
+};
+
+/// Writes the clip at that time into the poses of the nodes that it moves. `binding` comes from Model::Bind.
+void SampleClip(const ModelClip& clip, std::span<const int> binding, float time, std::span<Pose> poses);
+
+} // namespace Engine

@@ -1,0 +1,163 @@
+#include "engine/render/pass_builder.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+
+namespace Engine {
+namespace {
+
+/// As content/shaders/Particle.glsl reads it.
+constexpr int kGlowingParticle = 16;
+
+Vec4 Row(const Mat4& matrix, int row) {
+    return {matrix[0][row], matrix[1][row], matrix[2][row], matrix[3][row]};
+}
+
+bool IsMirrored(const Mat4& matrix) {
+    return glm::dot(glm::cross(Vec3(matrix[0]), Vec3(matrix[1])), Vec3(matrix[2])) < 0;
+}
+
+bool IsOnLayers(const Component& component, std::uint32_t mask) {
+    return (mask >> component.Object().Layer() & 1) != 0;
+}
+
+bool HasSomethingToShow(const Renderer& renderer) {
+    return renderer.GetMaterial() && renderer.GetMesh() && !renderer.GetMesh()->Indices().empty();
+}
+
+void WriteInstance(const Renderer& renderer, DrawInstance& instance) {
+    const Mat4& world = renderer.Object().WorldMatrix();
+    instance.world = {Row(world, 0), Row(world, 1), Row(world, 2)};
+    const Material& material = *renderer.GetMaterial();
+    const std::size_t count = std::min(material.objectProperties.size(), kMaxObjectProperties);
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        const PropertyId id = material.objectProperties[slot];
+        const Vec4* own = renderer.Properties().FindVector(id);
+        instance.properties[slot] = own ? *own : material.properties.GetVector(id);
+    }
+}
+
+} // namespace
+
+Frustum::Frustum(const Mat4& viewProjection) {
+    for (int axis = 0; axis < 3; ++axis) {
+        _planes[axis * 2] = Row(viewProjection, 3) + Row(viewProjection, axis);
+        _planes[axis * 2 + 1] = Row(viewProjection, 3) - Row(viewProjection, axis);
+    }
+}
+
+bool Frustum::MaySee(const Bounds& bounds) const {
+    for (const Vec4& plane : _planes) {
+        const float innermost = plane.x * (plane.x > 0 ? bounds.max.x : bounds.min.x) +
+                                plane.y * (plane.y > 0 ? bounds.max.y : bounds.min.y) +
+                                plane.z * (plane.z > 0 ? bounds.max.z : bounds.min.z);
+        if (innermost + plane.w < 0)
+            return false;
+    }
+    return true;
+}
+
+void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> renderers,
+                        std::span<ParticleSystem* const> particleSystems, DrawList& list) {
+    const Mat4 viewProjection = camera.ViewProjection();
+    const Frustum frustum(viewProjection);
+    const std::size_t firstDraw = list.draws.size();
+
+    _visible.clear();
+    for (const Renderer* renderer : renderers) {
+        if (!IsOnLayers(*renderer, camera.cullingMask) || !HasSomethingToShow(*renderer) ||
+            !frustum.MaySee(renderer->WorldBounds()))
+            continue;
+        const std::size_t draw = DrawFor(*renderer, firstDraw, list);
+        ++list.draws[draw].instanceCount;
+        _visible.push_back({renderer, draw});
+    }
+    WriteInstances(std::span(list.draws).subspan(firstDraw), list);
+
+    _particleVertices.clear();
+    _particleIndices.clear();
+    for (const ParticleSystem* system : particleSystems)
+        if (IsOnLayers(*system, camera.cullingMask))
+            AddQuads(*system, frustum);
+    AddParticleDraw(list);
+
+    // The first instance tells the order in which the draws were found, which keeps the result repeatable.
+    const std::span<MeshDraw> draws = std::span(list.draws).subspan(firstDraw);
+    std::ranges::sort(draws, {},
+                      [](const MeshDraw& draw) { return std::pair(draw.material->renderQueue, draw.firstInstance); });
+
+    const SceneObject& eye = camera.Object();
+    list.passes.push_back({viewProjection, eye.Right(), eye.Up(), eye.Forward(), camera.clearColor,
+                           camera.targetTexture.get(), static_cast<std::uint32_t>(firstDraw),
+                           static_cast<std::uint32_t>(draws.size())});
+}
+
+std::size_t PassBuilder::DrawFor(const Renderer& renderer, std::size_t firstDraw, DrawList& list) const {
+    MeshDraw wanted{.mesh = renderer.GetMesh().get(), .material = renderer.GetMaterial().get()};
+    wanted.mirrored = IsMirrored(renderer.Object().WorldMatrix());
+    wanted.firstBone = static_cast<std::uint32_t>(list.bones.size());
+    renderer.AppendBones(list.bones);
+    wanted.boneCount = static_cast<std::uint32_t>(list.bones.size()) - wanted.firstBone;
+
+    // A pass has a few dozen draws, so a plain search beats a map.
+    if (wanted.boneCount == 0) {
+        for (std::size_t index = firstDraw; index < list.draws.size(); ++index) {
+            const MeshDraw& draw = list.draws[index];
+            if (draw.mesh == wanted.mesh && draw.material == wanted.material && draw.mirrored == wanted.mirrored &&
+                draw.boneCount == 0)
+                return index;
+        }
+    }
+    list.draws.push_back(wanted);
+    return list.draws.size() - 1;
+}
+
+void PassBuilder::WriteInstances(std::span<MeshDraw> draws, DrawList& list) const {
+    auto end = static_cast<std::uint32_t>(list.instances.size());
+    for (MeshDraw& draw : draws) {
+        draw.firstInstance = end;
+        end += std::exchange(draw.instanceCount, 0);
+    }
+    list.instances.resize(end);
+    for (const Visible& visible : _visible) {
+        MeshDraw& draw = list.draws[visible.draw];
+        WriteInstance(*visible.renderer, list.instances[draw.firstInstance + draw.instanceCount++]);
+    }
+}
+
+void PassBuilder::AddQuads(const ParticleSystem& system, const Frustum& frustum) {
+    if (system.Particles().empty())
+        return;
+    const Mat4& world = system.Object().WorldMatrix();
+    const float scale = system.local ? glm::length(Vec3(world[1])) : 1;
+    const auto look = static_cast<float>(static_cast<int>(system.shape) + (system.glowing ? kGlowingParticle : 0));
+
+    for (const Particle& particle : system.Particles()) {
+        const Vec3 position = system.local ? TransformPoint(world, particle.position) : particle.position;
+        const float radius = particle.size * scale * 0.5f;
+        if (!frustum.MaySee({position - radius, position + radius}))
+            continue;
+        const auto first = static_cast<std::uint32_t>(_particleVertices.size());
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+            _particleIndices.push_back(first + corner);
+        const Vec3 form(radius, particle.angle * kDegToRad, look);
+        const Color32 color = ToColor32(particle.color);
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+            _particleVertices.push_back({position, form, color, corner});
+    }
+}
+
+void PassBuilder::AddParticleDraw(DrawList& list) {
+    if (_particleIndices.empty())
+        return;
+    _particleMesh.Set(_particleVertices, _particleIndices);
+    list.draws.push_back({.mesh = &_particleMesh,
+                          .material = Material::Load("Particle").get(),
+                          .firstInstance = static_cast<std::uint32_t>(list.instances.size()),
+                          .instanceCount = 1});
+    list.instances.emplace_back();
+}
+
+} // namespace Engine

@@ -1,0 +1,49 @@
+// Lists what one camera sees. Renderers outside its view are left out, those that share a mesh and a material become
+// one draw call, and all particles another. Calls are ordered by render queue alone: nothing is sorted by depth.
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh.h"
+
+namespace Engine {
+
+class Camera;
+class ParticleSystem;
+class Renderer;
+
+/// The space that a camera sees.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& viewProjection);
+
+    /// May be true of a box just outside a corner, but is never false of one that can be seen.
+    bool MaySee(const Bounds& bounds) const;
+
+private:
+    std::array<Vec4, 6> _planes;
+};
+
+class PassBuilder {
+public:
+    /// Appends a pass and its draws to the list.
+    void Build(const Camera& camera, std::span<Renderer* const> renderers,
+               std::span<ParticleSystem* const> particleSystems, DrawList& list);
+
+private:
+    struct Visible {
+        const Renderer* renderer;
+        std::size_t draw;
+    };
+
+    std::size_t DrawFor(const Renderer& renderer, std::size_t firstDraw, DrawList& list) const;
+    void WriteInstances(std::span<MeshDraw> draws, DrawList& list) const;
+    void AddQuads(const ParticleSystem& system, const Frustum& frustum);
+    void AddParticleDraw(DrawList& list);
+
+    std::vector<Visible> _visible;
+    std::vector<MeshVertex> _particleVertices;
+    std::vector<std::uint32_t> _particleIndices;
+    Mesh _particleMesh{"Particles"};
+};
+
+} // namespace Engine

@@ -1,0 +1,69 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/asset_codecs.h"
+#include "engine/render/mesh.h"
+#include "engine/render/rendering.h"
+#include "engine/scene/registry.h"
+
+namespace Engine {
+
+REGISTER_COMPONENT(MeshRenderer);
+REGISTER_COMPONENT(SkinnedMeshRenderer);
+
+void Renderer::SetMesh(std::shared_ptr<Mesh> mesh) {
+    _mesh = std::move(mesh);
+    _boundsTransformVersion = 0;
+}
+
+const Bounds& Renderer::WorldBounds() const {
+    const std::uint32_t transformVersion = Object().TransformVersion();
+    const std::uint32_t meshVersion = _mesh ? _mesh->Version() : 0;
+    if (transformVersion != _boundsTransformVersion || meshVersion != _boundsMeshVersion) {
+        _boundsTransformVersion = transformVersion;
+        _boundsMeshVersion = meshVersion;
+        _worldBounds = LocalBounds().Transformed(Object().WorldMatrix());
+    }
+    return _worldBounds;
+}
+
+void Renderer::OnEnable() {
+    Rendering::Get().Add(*this);
+}
+
+void Renderer::OnDisable() {
+    Rendering::Get().Remove(*this);
+}
+
+Bounds Renderer::LocalBounds() const {
+    return _mesh ? _mesh->LocalBounds() : Bounds{};
+}
+
+void SkinnedMeshRenderer::AppendBones(std::vector<Mat4>& matrices) const {
+    const std::vector<Mat4>& bindPoses = GetMesh()->BindPoses();
+    for (std::size_t bone = 0; bone < bindPoses.size(); ++bone) {
+        const SceneObject* object = bone < _bones.size() ? _bones[bone].Get() : nullptr;
+        matrices.push_back(object ? object->WorldMatrix() * bindPoses[bone] : Object().WorldMatrix());
+    }
+}
+
+Bounds SkinnedMeshRenderer::LocalBounds() const {
+    // Limbs leave the box of the bind pose. A cube of its longest side holds any ordinary pose.
+    const Bounds rest = Renderer::LocalBounds();
+    const Vec3 size = rest.Size();
+    return Bounds::FromCenterSize(rest.Center(), Vec3(std::max({size.x, size.y, size.z})));
+}
+
+std::optional<Bounds> RendererBounds(const SceneObject& object, Search search) {
+    std::optional<Bounds> bounds;
+    for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>(search)) {
+        if (!renderer->GetMesh())
+            continue;
+        if (bounds)
+            bounds->Encapsulate(renderer->WorldBounds());
+        else
+            bounds = renderer->WorldBounds();
+    }
+    return bounds;
+}
+
+} // namespace Engine

@@ -1,0 +1,71 @@
+// The components that show a mesh in a material. A renderer is drawn while it is enabled and its object is active;
+// its mesh and bounds can be read at any time.
+#pragma once
+
+#include "engine/render/property_block.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+class Material;
+class Mesh;
+
+class Renderer : public Component {
+public:
+    const std::shared_ptr<Mesh>& GetMesh() const { return _mesh; }
+    void SetMesh(std::shared_ptr<Mesh> mesh);
+    const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+
+    /// This object's values for the material's `objectProperties`. The material's own fill in for the rest.
+    PropertyBlock& Properties() { return _properties; }
+    const PropertyBlock& Properties() const { return _properties; }
+
+    /// The upright box around the mesh, in the world. Without a mesh it is the object's position.
+    const Bounds& WorldBounds() const;
+
+    /// Appends, for each bone, the matrix from the mesh's bind pose to the world. A rigid mesh has none.
+    virtual void AppendBones(std::vector<Mat4>&) const {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    virtual Bounds LocalBounds() const;
+
+private:
+    friend class Rendering;
+
+    std::shared_ptr<Mesh> _mesh;
+    std::shared_ptr<Material> _material;
+    PropertyBlock _properties;
+    /// Where it stands in the list of drawn renderers.
+    std::size_t _slot = 0;
+
+    mutable Bounds _worldBounds;
+    mutable std::uint32_t _boundsTransformVersion = 0;
+    mutable std::uint32_t _boundsMeshVersion = 0;
+
+    FIELDS(_mesh, _material)
+};
+
+/// Shows a rigid mesh.
+class MeshRenderer final : public Renderer {};
+
+/// Shows a mesh whose vertices follow other objects, its bones.
+class SkinnedMeshRenderer final : public Renderer {
+public:
+    void AppendBones(std::vector<Mat4>& matrices) const override;
+
+private:
+    Bounds LocalBounds() const override;
+
+    std::vector<Ref<SceneObject>> _bones;
+
+    DERIVED_FIELDS(Renderer, _bones)
+};
+
+/// The box around all the renderers of an object and its descendants, drawn or not. None when there is no renderer.
+std::optional<Bounds> RendererBounds(const SceneObject& object, Search search = Search::ActiveOnly);
+
+} // namespace Engine

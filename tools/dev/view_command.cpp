@@ -1,0 +1,65 @@
+#include "dev/view_command.h"
+
+#include "dev/model_shot.h"
+#include "engine/core/error.h"
+#include "engine/core/folders.h"
+#include "engine/core/host.h"
+#include "engine/core/log.h"
+#include "engine/runtime.h"
+#include "engine/tasks/async.h"
+#include "platform/gl/offscreen_renderer.h"
+
+#include <CLI/CLI.hpp>
+
+namespace Dev {
+namespace {
+
+struct ViewOptions {
+    ModelShot shot;
+    std::string file;
+    std::string assetFolder;
+    std::vector<float> aim;
+    std::array<int, 2> size{1000, 1000};
+};
+
+void View(ViewOptions options) {
+    if (!options.aim.empty())
+        options.shot.aim = Engine::Vec3(options.aim[0], options.aim[1], options.aim[2]);
+
+    Engine::Log::Capture log;
+    log.EchoFrom(Engine::Log::Level::Warning);
+    const Engine::TempFolder userFolder;
+    Engine::HeadlessHost host;
+    host.assetFolder = options.assetFolder.empty() ? Engine::BundledAssetFolder() : options.assetFolder;
+    host.dataFolder = userFolder.Path();
+    host.screenSize = Engine::Vec2(options.size[0], options.size[1]);
+
+    Platform::OffscreenRenderer renderer;
+    Engine::Runtime runtime(host, 1);
+    Engine::SetWorkersRepeatable(true);
+    TakeModelShot(options.shot, runtime, host, renderer).WritePng(options.file);
+    if (log.Count(Engine::Log::Level::Error) > 0)
+        throw Engine::Error("The picture was written, but errors were logged");
+}
+
+} // namespace
+
+void AddViewCommand(CLI::App& app) {
+    const auto options = std::make_shared<ViewOptions>();
+    ModelShot& shot = options->shot;
+    CLI::App& command = *app.add_subcommand("view", "Write a PNG of models, templates or a scene");
+    command.add_option("FILE", options->file, "The picture to write")->required();
+    command.add_option("ADDRESS", shot.addresses, "What to show; several are laid out in rows")->required();
+    command.add_option("--at", options->aim, "The point to aim at: X,Y,Z")->delimiter(',')->expected(3);
+    command.add_option("--zoom", shot.zoom, "Half the height of the view, in metres")->check(CLI::PositiveNumber);
+    command.add_option("--pitch", shot.pitch, "Degrees below the horizon")->capture_default_str();
+    command.add_option("--yaw", shot.yaw, "Degrees about the vertical")->capture_default_str();
+    command.add_flag("--night", shot.isNight, "Show it at night");
+    command.add_option("--clip", shot.clip, "A clip for the figures to play");
+    command.add_option("--time", shot.seconds, "Seconds for clips and effects to run first");
+    command.add_option("--size", options->size, "WIDTHxHEIGHT in pixels")->delimiter('x')->check(CLI::PositiveNumber);
+    command.add_option("--assets", options->assetFolder, "Another asset package");
+    command.callback([options] { View(*options); });
+}
+
+} // namespace Dev
