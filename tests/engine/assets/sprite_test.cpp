@@ -1,0 +1,127 @@
+#include "engine/assets/sprite.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/image_decoder.h"
+#include "engine/render/texture.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Paints everything half-transparent red, and notes the widths that it was asked for.
+struct NotingDecoder : ImageDecoder {
+    std::vector<int> widths;
+
+    Bitmap RasteriseSvg(std::string_view, int width, int height) override {
+        widths.push_back(width);
+        Bitmap bitmap(width, height);
+        for (std::size_t i = 0; i < bitmap.pixels.size(); i += Bitmap::kChannels) {
+            bitmap.pixels[i] = 255;
+            bitmap.pixels[i + 3] = 128;
+        }
+        return bitmap;
+    }
+    Bitmap DecodePng(std::string_view) override { throw std::runtime_error("damaged"); }
+};
+
+class SpriteTest : public EngineTest {
+protected:
+    SpriteTest() {
+        SetImageDecoder(decoder);
+        Assets::Provide("test/slab.svg", R"(<svg width="200" height="100" data-slice="1 2 3 4"/>)");
+    }
+
+    static std::vector<int> TexelAtCentre(const AtlasRegion& region) {
+        const Vec2 at = region.UvAt({0.5f, 0.5f}) * float{Atlas::kPageSize};
+        const auto texel =
+            region.texture->Texels().subspan((FloorToInt(at.y) * Atlas::kPageSize + FloorToInt(at.x)) * 4, 4);
+        return {texel.begin(), texel.end()};
+    }
+
+    std::shared_ptr<NotingDecoder> decoder = std::make_shared<NotingDecoder>();
+};
+
+TEST_F(SpriteTest, APngAddressIsServedByAnSvg) {
+    const Sprite sprite = Sprite::Load("Test/Slab.png");
+    EXPECT_EQ(sprite, Sprite::Load("slab"));
+    EXPECT_EQ(sprite.Size(), Vec2(200, 100));
+    const SpriteBorder border = sprite.Border();
+    EXPECT_EQ(Vec4(border.left, border.top, border.right, border.bottom), Vec4(1, 2, 3, 4));
+    EXPECT_FALSE(Sprite::Load(""));
+}
+
+TEST_F(SpriteTest, ErrorsNameTheFileAndTheFault) {
+    const struct {
+        std::string path, contents, fault;
+    } cases[] = {
+        {"test/a.svg", "<svg width='9' height='9'>\n<g>\n</svg>", "line 3"},
+        {"test/b.svg", "<svg/>", "width"},
+        {"test/c.svg", "<svg width='9' height='9' data-slice='5'/>", "larger"},
+        {"test/d.svg", "<svg width='9' height='9' data-slice='1 x'/>", "numbers"},
+        {"test/e.png", "GIF89a", "PNG"},
+    };
+    for (const auto& bad : cases) {
+        Assets::Provide(bad.path, bad.contents);
+        EXPECT_THAT(ErrorOf([&] { Sprite::Load(bad.path); }), AllOf(HasSubstr(bad.path), HasSubstr(bad.fault)));
+    }
+
+    Assets::Provide("test/f.png", "\x89PNG" + std::string(15, '\0') + '\1' + std::string(3, '\0') + '\1');
+    Sprite::Load("test/f").Region(1);
+    Atlas::Instance().PaintPending();
+    EXPECT_THAT(TakeErrors(), HasSubstr("test/f.png: damaged"));
+}
+
+TEST_F(SpriteTest, LoadsCompleteInALaterFrameAndAFailureGivesNone) {
+    std::vector<bool> loaded;
+    Sprite::Load("slab");
+    for (const char* address : {"slab", "nonesuch"}) {
+        Sprite::LoadAsync(address, [&loaded](Sprite sprite) { loaded.push_back(static_cast<bool>(sprite)); });
+    }
+    EXPECT_TRUE(loaded.empty());
+    RunFrames();
+    EXPECT_THAT(loaded, ElementsAre(true, false));
+    EXPECT_THAT(TakeErrors(), HasSubstr("nonesuch"));
+}
+
+TEST_F(SpriteTest, IsPaintedOnlyWhenDrawnAndOnceForEachSize) {
+    const Sprite sprite = Sprite::Load("slab");
+    const AtlasRegion plain = sprite.Region(1);
+    sprite.Region(0.95f);
+    sprite.Region(2);
+    const AtlasRegion greyed = sprite.Region(1, true);
+    EXPECT_TRUE(decoder->widths.empty());
+
+    Atlas::Instance().PaintPending();
+    Atlas::Instance().PaintPending();
+    EXPECT_THAT(decoder->widths, ElementsAre(200, 400, 200));
+    EXPECT_THAT(TexelAtCentre(plain), ElementsAre(128, 0, 0, 128));
+    EXPECT_THAT(TexelAtCentre(greyed), ElementsAre(38, 38, 38, 128));
+}
+
+TEST_F(SpriteTest, AnOvergrownAtlasStartsAfreshButNotEveryFrame) {
+    Atlas& atlas = Atlas::Instance();
+    const Sprite sprite = Sprite::Load("slab");
+    const auto fillPages = [&atlas] {
+        for (int page = 0; page < 4; ++page) {
+            atlas.Reserve(Atlas::kLargestPicture, Atlas::kLargestPicture, [] { return Bitmap(1, 1); });
+        }
+    };
+    const AtlasRegion before = sprite.Region(1);
+    const std::uint32_t generation = atlas.Generation();
+    fillPages();
+    atlas.BeginFrame();
+    EXPECT_EQ(atlas.Generation(), generation + 1);
+    EXPECT_NE(sprite.Region(1).texture, before.texture);
+
+    fillPages();
+    atlas.BeginFrame();
+    atlas.BeginFrame();
+    EXPECT_EQ(atlas.Generation(), generation + 1);
+}
+
+} // namespace
+} // namespace Engine
