@@ -1,0 +1,47 @@
+// A particle effect on a canvas, in design units and real time. It takes every attribute of `ParticleSettings`, so here
+// `size` is the particles' and not the rectangle's.
+#pragma once
+
+#include "engine/assets/sprite.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/ui/graphic.h"
+
+namespace Engine {
+
+class UiParticles : public Graphic {
+public:
+    UiParticles();
+
+    /// Begins emitting anew. Particles that are under way go on.
+    void Play() { _emitter.Play(); }
+    void Stop() { _emitter.Stop(); }
+    void Clear();
+    bool IsAlive() const { return _emitter.IsAlive(); }
+    /// Each particle is drawn towards this object, and reaches it as its life ends.
+    void SetAttractor(Ref<SceneObject> attractor) { _attractor = attractor; }
+
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    template <class Visitor>
+    void VisitFields(Visitor&& visitor) {
+        Graphic::VisitFields(visitor);
+        _settings.VisitFields(visitor);
+        Detail::VisitNamed(visitor, "sprite, additive, playOnEnable, attractor", _sprite, _additive, _playOnEnable,
+                           _attractor);
+    }
+
+protected:
+    void BuildMesh(UiMesh& mesh, float pixelsPerUnit) override;
+
+private:
+    ParticleSettings _settings;
+    ParticleEmitter _emitter;
+    Sprite _sprite;
+    bool _additive = false;
+    bool _playOnEnable = false;
+    MaybeRef<SceneObject> _attractor;
+};
+
+} // namespace Engine
