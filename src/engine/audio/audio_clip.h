@@ -1,0 +1,37 @@
+// A sound of the asset package, as a value that is cheap to copy. As a field it is written as its address.
+// The file is decoded when it is first needed and then kept for the run.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class Decoder;
+class Json;
+struct SoundData;
+
+class AudioClip {
+public:
+    AudioClip() = default;
+    /// An empty address gives no clip. So does one that is not in the package, with an error in the log.
+    static AudioClip Load(std::string_view address);
+
+    explicit operator bool() const { return !_path.empty(); }
+    bool operator==(const AudioClip&) const = default;
+    /// The file's name without folder and extension.
+    std::string Name() const;
+
+    /// In seconds; 0 for no clip. Like `Data`, it throws an error that names a malformed file.
+    float Length() const;
+    /// Null for no clip.
+    std::shared_ptr<const SoundData> Data() const;
+
+    void ReadFrom(const Json& json, Decoder& decoder);
+
+private:
+    std::string _path;
+};
+
+} // namespace Engine

@@ -1,0 +1,108 @@
+#include "engine/audio/audio_source.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/registry.h"
+
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr float kLowestPitch = 0.01f;
+
+struct AudioOutput {
+    std::shared_ptr<AudioDevice> device;
+};
+
+AudioDevice* Device() {
+    return RunState<AudioOutput>().device.get();
+}
+
+} // namespace
+
+REGISTER_COMPONENT(AudioSource);
+
+void SetAudioDevice(std::shared_ptr<AudioDevice> device) {
+    RunState<AudioOutput>().device = std::move(device);
+}
+
+void AudioSource::SetClip(AudioClip clip) {
+    Stop();
+    _length = clip.Length();
+    _clip = std::move(clip);
+}
+
+void AudioSource::SetVolume(float volume) {
+    Adjust({Clamp01(volume), Pitch(), Loop()});
+}
+
+void AudioSource::SetPitch(float pitch) {
+    Adjust({Volume(), std::max(pitch, kLowestPitch), Loop()});
+}
+
+void AudioSource::SetLoop(bool loop) {
+    Adjust({Volume(), Pitch(), loop});
+}
+
+float AudioSource::Time() const {
+    if (!_isRunning)
+        return static_cast<float>(_position);
+    return IsPlaying() ? static_cast<float>(std::fmod(Played(), _length)) : 0;
+}
+
+void AudioSource::SetTime(float seconds) {
+    const double position = std::clamp<double>(seconds, 0, _length);
+    if (IsPlaying())
+        StartAt(position);
+    else
+        HaltAt(position);
+}
+
+void AudioSource::Play() {
+    if (_length > 0)
+        StartAt(_isRunning ? 0 : _position);
+}
+
+void AudioSource::Pause() {
+    HaltAt(Time());
+}
+
+void AudioSource::Stop() {
+    HaltAt(0);
+}
+
+bool AudioSource::IsPlaying() const {
+    return _isRunning && (Loop() || Played() < _length);
+}
+
+double AudioSource::Played() const {
+    return _position + (Time::Real() - _since) * Pitch();
+}
+
+void AudioSource::Adjust(const VoiceSettings& settings) {
+    const bool isPlaying = IsPlaying();
+    _position = Time();
+    _since = Time::Real();
+    _isRunning = isPlaying;
+    _settings = settings;
+    if (isPlaying && Device())
+        Device()->Adjust(_voice, _settings);
+}
+
+void AudioSource::StartAt(double seconds) {
+    HaltAt(seconds);
+    _isRunning = true;
+    _since = Time::Real();
+    if (Device())
+        _voice = Device()->Start(_clip.Data(), _settings, static_cast<float>(seconds));
+}
+
+void AudioSource::HaltAt(double seconds) {
+    // The device runs a little behind the engine, so a sound that has ended here is left to ring out.
+    if (IsPlaying() && Device())
+        Device()->Stop(_voice);
+    _isRunning = false;
+    _position = seconds;
+}
+
+} // namespace Engine

@@ -1,0 +1,56 @@
+// Plays one clip at a time, in real time and with no place in space. An object may carry any number of sources.
+// Positions follow the engine's clock, so they are the same with and without a sound device.
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+class AudioSource : public Component {
+public:
+    const AudioClip& Clip() const { return _clip; }
+    /// Stops what was playing.
+    void SetClip(AudioClip clip);
+
+    float Volume() const { return _settings.volume; }
+    /// Clamped to 0..1.
+    void SetVolume(float volume);
+    float Pitch() const { return _settings.pitch; }
+    /// A factor on both speed and tone; it is kept above 0.
+    void SetPitch(float pitch);
+    bool Loop() const { return _settings.loop; }
+    void SetLoop(bool loop);
+
+    /// The position in the clip, in seconds; 0 once it has ended or been stopped.
+    float Time() const;
+    void SetTime(float seconds);
+
+    /// Plays from the position that was set or paused at; a source that is playing starts over.
+    /// Without a clip nothing plays.
+    void Play();
+    void Pause();
+    void Stop();
+    /// False while paused.
+    bool IsPlaying() const;
+
+    void OnDisable() override { Stop(); }
+
+private:
+    double Played() const;
+    void Adjust(const VoiceSettings& settings);
+    void StartAt(double seconds);
+    void HaltAt(double seconds);
+
+    AudioClip _clip;
+    VoiceSettings _settings;
+    AudioDevice::Voice _voice = 0;
+    bool _isRunning = false;
+    double _length = 0;
+    /// The source was at `_position` at the real time `_since`.
+    double _position = 0;
+    double _since = 0;
+};
+
+} // namespace Engine

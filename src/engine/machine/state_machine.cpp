@@ -1,0 +1,218 @@
+#include "engine/machine/state_machine.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Engine {
+namespace {
+
+class CallbackState final : public State {
+public:
+    explicit CallbackState(StateCallbacks callbacks)
+        : State(callbacks.needsExitTime), _callbacks(std::move(callbacks)) {}
+
+    void OnEnter() override { Call(_callbacks.onEnter); }
+    void OnLogic() override { Call(_callbacks.onLogic); }
+    void OnExit() override { Call(_callbacks.onExit); }
+
+private:
+    static void Call(const std::function<void()>& callback) {
+        if (callback)
+            callback();
+    }
+
+    StateCallbacks _callbacks;
+};
+
+} // namespace
+
+struct StateMachineBase::Transition {
+    std::string trigger;
+    Slot* to;
+    Condition condition;
+    bool forced;
+};
+
+// An id with what belongs to it. Transitions may name an id before it has a state.
+struct StateMachineBase::Slot {
+    std::string text;
+    int number = 0;
+    std::shared_ptr<State> state;
+    Transitions transitions;
+
+    Key Id() const { return {text, number}; }
+};
+
+StateMachineBase::StateMachineBase(bool needsExitTime) : State(needsExitTime) {}
+
+StateMachineBase::~StateMachineBase() {
+    if (_active && _active->_parent == this)
+        _active->_parent = nullptr;
+}
+
+void StateMachineBase::OnEnter() {
+    if (!_start)
+        throw std::logic_error("A state machine was entered without a start state.");
+    ++_run;
+    ChangeTo(*_start);
+}
+
+void StateMachineBase::OnLogic() {
+    RequireEntered();
+    if (_active)
+        TakeFirst(_fromAny, {}, true);
+    if (_active)
+        TakeFirst(_activeSlot->transitions, {}, false);
+    if (const std::shared_ptr<State> state = _active)
+        state->OnLogic();
+}
+
+void StateMachineBase::OnExit() {
+    if (!IsActive())
+        return;
+    ++_run;
+    if (LeaveActive())
+        _activeSlot = nullptr;
+}
+
+void StateMachineBase::Trigger(std::string_view name) {
+    RequireEntered();
+    const std::shared_ptr<State> self = weak_from_this().lock();
+    if (_active && TakeFirst(_fromAny, name, true))
+        return;
+    if (_active && TakeFirst(_activeSlot->transitions, name, false))
+        return;
+    if (const std::shared_ptr<State> state = _active)
+        state->OnTrigger(name);
+}
+
+void StateMachineBase::StateCanExit() {
+    const std::shared_ptr<State> self = weak_from_this().lock();
+    if (_pending)
+        ChangeTo(*_pending);
+    if (_parent)
+        _parent->StateCanExit();
+}
+
+void StateMachineBase::OnExitRequest() {
+    if (const std::shared_ptr<State> state = _active; state && state->NeedsExitTime())
+        state->OnExitRequest();
+    else if (_parent)
+        _parent->StateCanExit();
+}
+
+void StateMachineBase::Put(Key id, std::shared_ptr<State> state) {
+    Slot& slot = SlotOf(id);
+    slot.state = std::move(state);
+    if (!_start)
+        _start = &slot;
+}
+
+void StateMachineBase::Put(Key id, StateCallbacks callbacks) {
+    Put(id, std::make_shared<CallbackState>(std::move(callbacks)));
+}
+
+void StateMachineBase::StartAt(Key id) {
+    _start = &SlotOf(id);
+}
+
+void StateMachineBase::Link(std::string_view trigger, const Key* from, Key to, Condition condition, bool forced) {
+    Transitions& list = from ? SlotOf(*from).transitions : _fromAny;
+    list.push_back(
+        std::make_unique<Transition>(Transition{std::string(trigger), &SlotOf(to), std::move(condition), forced}));
+}
+
+void StateMachineBase::Request(Key id, bool forced) {
+    Request(SlotOf(id), forced);
+}
+
+bool StateMachineBase::ActiveIs(Key id) const {
+    return _activeSlot && _activeSlot->Id() == id;
+}
+
+StateMachineBase::Key StateMachineBase::ActiveKey() const {
+    if (!_activeSlot)
+        throw std::logic_error("The active state of an inactive state machine was read.");
+    return _activeSlot->Id();
+}
+
+StateMachineBase::Slot& StateMachineBase::SlotOf(Key id) {
+    for (const auto& slot : _slots)
+        if (slot->Id() == id)
+            return *slot;
+    Slot& slot = *_slots.emplace_back(std::make_unique<Slot>());
+    slot.text = id.text;
+    slot.number = id.number;
+    return slot;
+}
+
+void StateMachineBase::Request(Slot& target, bool forced) {
+    const std::shared_ptr<State> state = _active;
+    if (!state)
+        return;
+    const std::shared_ptr<State> self = weak_from_this().lock();
+    if (forced || !state->NeedsExitTime()) {
+        ChangeTo(target);
+        return;
+    }
+    _pending = &target;
+    state->OnExitRequest();
+    if (_pending)
+        OnRequestStateChangeDelay();
+}
+
+void StateMachineBase::ChangeTo(Slot& target) {
+    if (!target.state) {
+        _pending = nullptr;
+        const std::string name = target.text.empty() ? std::to_string(target.number) : target.text;
+        throw std::out_of_range("The state machine has no state \"" + name + "\".");
+    }
+    if (!LeaveActive())
+        return;
+    const std::shared_ptr<State> state = target.state;
+    _activeSlot = &target;
+    _active = state;
+    state->_parent = this;
+    state->OnEnter();
+}
+
+// Returns false when the state's exit made an outer machine exit or restart this one.
+bool StateMachineBase::LeaveActive() {
+    _pending = nullptr;
+    const std::shared_ptr<State> state = std::exchange(_active, nullptr);
+    if (!state)
+        return true;
+    const unsigned run = _run;
+    try {
+        state->OnExit();
+    } catch (...) {
+        // A machine left between two states would ignore every later request.
+        if (run == _run)
+            _active = state;
+        throw;
+    }
+    if (state != _active && state->_parent == this)
+        state->_parent = nullptr;
+    return run == _run;
+}
+
+bool StateMachineBase::TakeFirst(const Transitions& transitions, std::string_view trigger, bool skipActive) {
+    // By index, because a condition may add transitions.
+    for (std::size_t i = 0; i < transitions.size(); ++i) {
+        const Transition& transition = *transitions[i];
+        if (transition.trigger != trigger || (skipActive && transition.to == _activeSlot))
+            continue;
+        if (!transition.condition || transition.condition()) {
+            Request(*transition.to, transition.forced);
+            return true;
+        }
+    }
+    return false;
+}
+
+void StateMachineBase::RequireEntered() const {
+    if (_run == 0)
+        throw std::logic_error("The state machine is not initialised.");
+}
+
+} // namespace Engine

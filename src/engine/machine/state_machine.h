@@ -1,0 +1,174 @@
+// Nested state machines. `StateMachine<>` has text ids and `StateMachine<SomeEnum>` enumerated ones; triggers are
+// always text. A machine is itself a State, so it can be added to any other machine.
+//
+//     class Patrol : public Engine::StateMachine<> {
+//     public:
+//         explicit Patrol(Guard& guard) : StateMachine(Engine::kNeedsExitTime) {
+//             AddState("Start", {.onEnter = [this] { RequestStateChange("Walk"); }});
+//             auto& walk = Add<WalkState>("Walk", guard);
+//             AddTransition("Walk", "Start", [&walk] { return walk.Arrived(); });
+//         }
+//     };
+//
+// Changes are synchronous and re-entrant. A machine owns its callbacks, so they may capture its `this`.
+// An override of OnEnter, OnLogic or OnExit calls the machine's own version.
+#pragma once
+
+#include "engine/machine/state.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+/// What a plain state does. Every member is optional.
+struct StateCallbacks {
+    std::function<void()> onEnter{};
+    std::function<void()> onLogic{};
+    std::function<void()> onExit{};
+    bool needsExitTime = false;
+};
+
+/// All of a machine that does not depend on the type of its ids.
+class StateMachineBase : public State {
+public:
+    /// A missing condition always holds. Conditions may have side effects: each is tested once, in the order added.
+    using Condition = std::function<bool()>;
+
+    ~StateMachineBase() override;
+
+    /// Starts a root machine in its start state, leaving the state that it was in.
+    void Init() { OnEnter(); }
+    /// Enters the start state; throws when there is none.
+    void OnEnter() override;
+    /// Tries the transitions from any state, then those from the active state, then runs the active state.
+    /// Throws when the machine has never been entered.
+    void OnLogic() override;
+    /// Leaves the active state and drops the pending change.
+    void OnExit() override;
+
+    /// Takes the first matching trigger transition, or else passes the trigger down to the active nested machine.
+    /// Throws when the machine has never been entered.
+    void Trigger(std::string_view name);
+    /// The active state is ready to leave: carries out the pending change, if any, and tells the parent the same.
+    void StateCanExit();
+
+    /// True from entering until exiting.
+    bool IsActive() const { return _activeSlot != nullptr; }
+    bool HasPendingChange() const { return _pending != nullptr; }
+
+protected:
+    /// An id of either kind.
+    struct Key {
+        std::string_view text;
+        int number = 0;
+        bool operator==(const Key&) const = default;
+    };
+
+    explicit StateMachineBase(bool needsExitTime);
+
+    /// Runs once for each request that has to wait for the active state.
+    virtual void OnRequestStateChangeDelay() {}
+
+    void Put(Key id, std::shared_ptr<State> state);
+    void Put(Key id, StateCallbacks callbacks);
+    void StartAt(Key id);
+    /// An empty trigger makes a plain transition; a null `from` one from any state.
+    void Link(std::string_view trigger, const Key* from, Key to, Condition condition, bool forced);
+    void Request(Key id, bool forced);
+    bool ActiveIs(Key id) const;
+    Key ActiveKey() const;
+
+private:
+    struct Slot;
+    struct Transition;
+    using Transitions = std::vector<std::unique_ptr<Transition>>;
+
+    void OnExitRequest() override;
+    void OnTrigger(std::string_view name) override { Trigger(name); }
+
+    Slot& SlotOf(Key id);
+    void Request(Slot& target, bool forced);
+    void ChangeTo(Slot& target);
+    bool LeaveActive();
+    bool TakeFirst(const Transitions& transitions, std::string_view trigger, bool skipActive);
+    void RequireEntered() const;
+
+    std::vector<std::unique_ptr<Slot>> _slots;
+    Transitions _fromAny;
+    Slot* _start = nullptr;
+    Slot* _activeSlot = nullptr;
+    Slot* _pending = nullptr;
+    /// The running state, which its slot may already have replaced. Null while it is being left.
+    std::shared_ptr<State> _active;
+    /// Counts entries and exits, so that a change can tell that it was overtaken.
+    unsigned _run = 0;
+};
+
+template <class Id = std::string_view>
+class StateMachine : public StateMachineBase {
+    static_assert(std::is_enum_v<Id> || std::is_same_v<Id, std::string_view>, "State ids are text or enumerators.");
+
+public:
+    explicit StateMachine(bool needsExitTime = false) : StateMachineBase(needsExitTime) {}
+
+    /// The first state added is the start state unless another is set. Adding under a used id replaces that state
+    /// and keeps its transitions.
+    void AddState(Id id, StateCallbacks callbacks = {}) { Put(KeyOf(id), std::move(callbacks)); }
+    template <class T>
+    void AddState(Id id, std::shared_ptr<T> state) {
+        Put(KeyOf(id), std::shared_ptr<State>(std::move(state)));
+    }
+    /// Builds a state in place. The reference is good until the state is replaced or the machine dies.
+    template <class T, class... Args>
+    T& Add(Id id, Args&&... args) {
+        T* state = new T(std::forward<Args>(args)...);
+        Put(KeyOf(id), std::shared_ptr<State>(static_cast<State*>(state)));
+        return *state;
+    }
+    void SetStartState(Id id) { StartAt(KeyOf(id)); }
+
+    void AddTransition(Id from, Id to, Condition condition = {}, bool forced = false) {
+        AddTriggerTransition({}, from, to, std::move(condition), forced);
+    }
+    /// Transitions from any state are skipped while their target is active.
+    void AddTransitionFromAny(Id to, Condition condition = {}, bool forced = false) {
+        AddTriggerTransitionFromAny({}, to, std::move(condition), forced);
+    }
+    void AddTriggerTransition(std::string_view trigger, Id from, Id to, Condition condition = {}, bool forced = false) {
+        const Key source = KeyOf(from);
+        Link(trigger, &source, KeyOf(to), std::move(condition), forced);
+    }
+    void AddTriggerTransitionFromAny(std::string_view trigger, Id to, Condition condition = {}, bool forced = false) {
+        Link(trigger, nullptr, KeyOf(to), std::move(condition), forced);
+    }
+
+    /// Changes at once when forced or when the active state needs no exit time; otherwise the change is left pending,
+    /// in place of any earlier one. Asking for the active state leaves and re-enters it. The request is dropped when
+    /// the machine is not active, or is already leaving its state: the change under way wins.
+    void RequestStateChange(Id id, bool forced = false) { Request(KeyOf(id), forced); }
+
+    /// Whether the machine is active and in that state.
+    bool IsIn(Id id) const { return ActiveIs(KeyOf(id)); }
+    /// Throws when the machine is not active.
+    Id ActiveStateId() const {
+        if constexpr (std::is_enum_v<Id>)
+            return static_cast<Id>(ActiveKey().number);
+        else
+            return ActiveKey().text;
+    }
+
+private:
+    static Key KeyOf(Id id) {
+        if constexpr (std::is_enum_v<Id>)
+            return {{}, static_cast<int>(id)};
+        else
+            return {id, 0};
+    }
+};
+
+} // namespace Engine

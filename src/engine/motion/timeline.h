@@ -1,0 +1,107 @@
+// Timelines: clips laid out in time on named tracks, and played by a director.
+//
+//     <PlayableDirector name="Cutscene" wrap="Hold" realTime="true">
+//       <TimelineTrack name="Hero" binding="Model">
+//         <SkeletalClip start="0" duration="2" clip="Walk"/>
+//         <EventClip start="1.5" call="Stumble"/>
+//       </TimelineTrack>
+//     </PlayableDirector>
+//
+// Tracks are objects below the director, and clips are their components. timeline_clips.h has the engine's own kinds.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+struct ClipFrame {
+    /// What the track is bound to; the director's object for a track without a binding.
+    SceneObject& binding;
+    /// Seconds since the clip's start, up to its duration.
+    float time;
+    float delta;
+};
+
+/// Base of all clips. A clip that the director passes is played for at least one frame, however short it is.
+class TimelineClip : public Component {
+public:
+    float start = 0;
+    float duration = 0;
+
+    /// The director starts from the beginning.
+    virtual void OnTimelineStart() {}
+    /// The director's time has entered the clip, or it resumes inside it.
+    virtual void OnClipPlay(SceneObject& /*binding*/) {}
+    /// Each frame while the clip plays; the last of them is at its very end.
+    virtual void OnClipFrame(const ClipFrame&) {}
+    /// The director's time has left the clip, or the director pauses or stops inside it.
+    virtual void OnClipPause() {}
+
+    FIELDS(start, duration)
+};
+
+class TimelineTrack : public Component {
+public:
+    /// May be changed at any time.
+    MaybeRef<SceneObject> binding;
+
+    FIELDS(binding)
+};
+
+/// At the end, a director stops, holds its last frame or starts over.
+DESCRIBED_ENUM(DirectorWrap, None, Hold, Loop);
+
+class PlayableDirector : public Component {
+public:
+    /// Raised by `Stop`, by disabling and at an end that neither holds nor loops. Pausing and holding do not raise it.
+    Event<> Stopped;
+
+    /// Resumes when paused, and otherwise starts from the beginning. The first frame shows inside this call.
+    void Play();
+    void Pause();
+    void Stop();
+    /// Also true while it holds at the end.
+    bool IsPlaying() const { return _state == State::Playing; }
+
+    float Time() const { return _time; }
+    /// As authored, or else the end of the last clip.
+    float Duration() const;
+    void SetRealTime(bool realTime) { _realTime = realTime; }
+
+    std::vector<Ref<TimelineTrack>> Tracks() const;
+    /// The last track with this name, or none.
+    Ref<TimelineTrack> FindTrack(std::string_view name) const;
+
+    void OnBuilt() override;
+    void OnEnable() override { _isPlayDue = _playOnEnable; }
+    void OnUpdate() override;
+    void OnDisable() override { Stop(); }
+
+private:
+    enum class State { Stopped, Playing, Paused };
+    enum class Progress { Ahead, Inside, Behind };
+    struct Entry {
+        Ref<TimelineTrack> track;
+        Ref<TimelineClip> clip;
+        Progress progress = Progress::Ahead;
+    };
+
+    void Restart();
+    void Evaluate(float delta);
+    void LeaveClips();
+
+    DirectorWrap _wrap = DirectorWrap::None;
+    /// It then starts in its first update, when everything around it has been created.
+    bool _playOnEnable = false;
+    bool _realTime = false;
+    float _duration = 0;
+
+    std::vector<Entry> _entries;
+    State _state = State::Stopped;
+    bool _isPlayDue = false;
+    float _time = 0;
+
+    FIELDS(_wrap, _playOnEnable, _realTime, _duration)
+};
+
+} // namespace Engine

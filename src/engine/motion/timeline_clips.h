@@ -1,0 +1,56 @@
+// The kinds of timeline clip that the engine brings (see timeline.h).
+#pragma once
+
+#include "engine/motion/animation_clip.h"
+#include "engine/motion/timeline.h"
+
+namespace Engine {
+
+/// Plays keyframes on the bound object. Without a duration it lasts as long as they do.
+class KeyframeClip : public TimelineClip {
+public:
+    void OnBuilt() override;
+    void OnClipFrame(const ClipFrame& frame) override;
+
+private:
+    AnimationClip _clip;
+    bool _loop = false;
+
+    DERIVED_FIELDS(TimelineClip, _clip, _loop)
+};
+
+/// Plays a clip of the `SkeletalPlayer` on or below the bound object.
+class SkeletalClip : public TimelineClip {
+public:
+    void OnClipFrame(const ClipFrame& frame) override;
+
+private:
+    std::string _clip;
+    bool _loop = true;
+    float _speed = 1;
+
+    DERIVED_FIELDS(TimelineClip, _clip, _loop, _speed)
+};
+
+/// Implemented by components whose operations an `EventClip` may call.
+class AnimationEventReceiver {
+public:
+    /// Returns false when it has no operation of this name.
+    virtual bool OnAnimationEvent(std::string_view name) = 0;
+
+protected:
+    ~AnimationEventReceiver() = default;
+};
+
+/// Calls an operation by name on the bound object's components. It is an error when none of them has it.
+class EventClip : public TimelineClip {
+public:
+    void OnClipPlay(SceneObject& binding) override;
+
+private:
+    std::string _call;
+
+    DERIVED_FIELDS(TimelineClip, _call)
+};
+
+} // namespace Engine

@@ -1,0 +1,146 @@
+#include "engine/nav/nav_mesh.h"
+
+#include <recastnavigation/DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace Engine {
+namespace {
+
+constexpr int kMaxPathPolygons = 1024;
+constexpr int kMaxNearbyPolygons = 512;
+constexpr int kMaxCorners = 256;
+constexpr float kSearchHeight = 1;
+// Corners lie exactly on the rim of the mesh, where a ray could fall on either side.
+constexpr float kRimMargin = 0.01f;
+
+const dtQueryFilter kAnyPolygon;
+
+} // namespace
+
+Vec2 NavBox::ToLocal(Vec2 point) const {
+    const Vec2 p = point - (min + max) * 0.5f;
+    if (yaw == 0)
+        return p;
+    const float c = std::cos(yaw * kDegToRad);
+    const float s = std::sin(yaw * kDegToRad);
+    return {p.x * c - p.y * s, p.x * s + p.y * c};
+}
+
+void NavMesh::Free::operator()(dtNavMesh* mesh) const {
+    dtFreeNavMesh(mesh);
+}
+
+void NavMesh::Free::operator()(dtNavMeshQuery* query) const {
+    dtFreeNavMeshQuery(query);
+}
+
+std::optional<Vec3> NavMesh::SamplePosition(Vec3 position, float maxDistance) const {
+    if (const std::optional<Spot> spot = Nearest(position, maxDistance))
+        return spot->position;
+    return std::nullopt;
+}
+
+NavPath NavMesh::CalculatePath(Vec3 from, Vec3 to) const {
+    const std::optional<Spot> start = Nearest(from, kSnapDistance);
+    const std::optional<Spot> end = Nearest(to, kSnapDistance);
+    if (!start || !end)
+        return {};
+    if (InSight(*start, end->position))
+        return {{start->position, end->position}, NavPathStatus::Complete};
+
+    std::array<dtPolyRef, kMaxPathPolygons> corridor;
+    int length = 0;
+    _query->findPath(start->polygon, end->polygon, &start->position.x, &end->position.x, &kAnyPolygon, corridor.data(),
+                     &length, kMaxPathPolygons);
+    if (length == 0)
+        return {};
+    const dtPolyRef last = corridor[static_cast<std::size_t>(length - 1)];
+    NavPath path{{}, last == end->polygon ? NavPathStatus::Complete : NavPathStatus::Partial};
+
+    std::array<Vec3, kMaxCorners> corners;
+    std::array<dtPolyRef, kMaxCorners> polygons;
+    int found = 0;
+    _query->findStraightPath(&start->position.x, &end->position.x, corridor.data(), length, &corners[0].x, nullptr,
+                             polygons.data(), &found, kMaxCorners);
+    if (found == 0)
+        return {};
+
+    // The search compares polygons, not lines, so it can bend in open ground. Such corners are cut out.
+    const auto count = static_cast<std::size_t>(found);
+    Spot anchor = *start;
+    path.corners.push_back(anchor.position);
+    for (std::size_t i = 1; i < count; ++i) {
+        if (i + 1 < count && InSight(anchor, corners[i + 1]))
+            continue;
+        anchor = {polygons[i], {corners[i].x, 0, corners[i].z}};
+        path.corners.push_back(anchor.position);
+    }
+    return path;
+}
+
+std::optional<NavMesh::Spot> NavMesh::Nearest(Vec3 position, float maxDistance) const {
+    position.y = 0;
+    if (const std::optional<Spot> spot = Under(position))
+        return spot;
+
+    std::array<dtPolyRef, kMaxNearbyPolygons> polygons;
+    int count = 0;
+    const Vec3 extents{maxDistance, kSearchHeight, maxDistance};
+    _query->queryPolygons(&position.x, &extents.x, &kAnyPolygon, polygons.data(), &count, kMaxNearbyPolygons);
+
+    // A point behind a wall is taken only when there is no other.
+    std::optional<Spot> best;
+    std::pair<bool, float> bestRank;
+    for (const dtPolyRef polygon : std::span(polygons).first(static_cast<std::size_t>(count))) {
+        Spot spot{polygon};
+        _query->closestPointOnPolyBoundary(polygon, &position.x, &spot.position.x);
+        spot.position.y = 0;
+        const float distance = glm::distance(spot.position, position);
+        if (distance > maxDistance || (best && std::pair(false, distance) >= bestRank))
+            continue;
+        if (const std::pair rank(CrossesWall(position, spot.position), distance); !best || rank < bestRank) {
+            best = spot;
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
+std::optional<NavMesh::Spot> NavMesh::Under(Vec3 position) const {
+    const Vec3 extents{kRimMargin, kSearchHeight, kRimMargin};
+    Spot spot;
+    _query->findNearestPoly(&position.x, &extents.x, &kAnyPolygon, &spot.polygon, &spot.position.x);
+    spot.position.y = 0;
+    if (spot.polygon == 0 || glm::distance(spot.position, position) > kRimMargin)
+        return std::nullopt;
+    return spot;
+}
+
+bool NavMesh::CrossesWall(Vec3 from, Vec3 to) const {
+    return std::ranges::any_of(_walls, [&](const NavBox& wall) {
+        const Vec3 start(wall.ToLocal({from.x, from.z}), 0);
+        const Vec3 way = Vec3(wall.ToLocal({to.x, to.z}), 0) - start;
+        const Vec3 half(wall.HalfSize(), 1);
+        const std::optional<float> hit = Bounds{-half, half}.Intersect({start, Normalized(way)});
+        return hit && *hit <= glm::length(way);
+    });
+}
+
+bool NavMesh::InSight(const Spot& from, Vec3 to) const {
+    const float distance = glm::distance(from.position, to);
+    if (distance <= kRimMargin)
+        return true;
+    const Vec3 step = (to - from.position) * (kRimMargin / distance);
+    const std::optional<Spot> origin = Under(from.position + step);
+    if (!origin)
+        return false;
+    const Vec3 target = to - step;
+    dtRaycastHit hit{};
+    const dtStatus status = _query->raycast(origin->polygon, &origin->position.x, &target.x, &kAnyPolygon, 0, &hit);
+    return dtStatusSucceed(status) && hit.t >= 1;
+}
+
+} // namespace Engine

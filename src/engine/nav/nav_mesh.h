@@ -1,0 +1,79 @@
+// The walkable ground of a level: baked once from floor and obstacle boxes, then asked for points and paths.
+// The ground is flat, at y = 0, and every point that comes back lies on it.
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace Engine {
+
+/// A rectangle of the ground plane (x and z), turned by `yaw` degrees about its centre.
+struct NavBox {
+    Vec2 min{};
+    Vec2 max{};
+    float yaw = 0;
+
+    /// A point of the ground plane as seen from the centre, along the box's own sides.
+    Vec2 ToLocal(Vec2 point) const;
+    Vec2 HalfSize() const { return glm::abs(max - min) * 0.5f; }
+};
+
+/// Walkable are the floors without the obstacles and walls, shrunk by the agents' radius.
+struct NavGeometry {
+    std::vector<NavBox> floors;
+    std::vector<NavBox> obstacles;
+    /// Obstacles that the search for a nearest point does not look through, so nobody gets into bed from outside.
+    std::vector<NavBox> walls;
+    float agentRadius = 0.2f;
+    float cellSize = 0.1f;
+};
+
+enum class NavPathStatus { Invalid, Partial, Complete };
+
+struct NavPath {
+    /// From the start to the end; empty when the path is invalid.
+    std::vector<Vec3> corners;
+    NavPathStatus status = NavPathStatus::Invalid;
+};
+
+class NavMesh {
+public:
+    /// How far from the mesh the ends of a path may lie.
+    static constexpr float kSnapDistance = 3;
+
+    /// Throws when there is no floor or the settings are out of range.
+    static std::shared_ptr<NavMesh> Bake(const NavGeometry& geometry);
+
+    /// The nearest walkable point, when there is one within `maxDistance` on the ground plane.
+    std::optional<Vec3> SamplePosition(Vec3 position, float maxDistance) const;
+    /// Plans between the walkable points nearest to both ends. A path to a place that cannot be reached is partial
+    /// and ends as near to it as it can.
+    NavPath CalculatePath(Vec3 from, Vec3 to) const;
+
+private:
+    struct Free {
+        void operator()(dtNavMesh* mesh) const;
+        void operator()(dtNavMeshQuery* query) const;
+    };
+    struct Spot {
+        unsigned polygon = 0;
+        Vec3 position{};
+    };
+
+    std::optional<Spot> Nearest(Vec3 position, float maxDistance) const;
+    std::optional<Spot> Under(Vec3 position) const;
+    bool CrossesWall(Vec3 from, Vec3 to) const;
+    bool InSight(const Spot& from, Vec3 to) const;
+
+    std::vector<NavBox> _walls;
+    std::unique_ptr<dtNavMesh, Free> _mesh;
+    std::unique_ptr<dtNavMeshQuery, Free> _query;
+};
+
+} // namespace Engine

@@ -1,0 +1,73 @@
+#include "engine/assets/assets.h"
+#include "engine/core/time.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_surface.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+// A thin wall at x = 5 with a doorway at z = 8..8.8, a wide bed against it, and a closed yard in the corner.
+class NavigationTest : public EngineTest {
+protected:
+    NavigationTest() {
+        Assets::Provide("test_ground.json", R"({"floors": [[0, 0, 20, 10]], "obstacles": [[3, 0.8, 5, 4]],
+            "walls": [[5, 0, 5.02, 8], [5, 8.8, 5.02, 10], [15, 0, 15.2, 5], [15, 5, 20, 5.2], [2.8, 0, 3, 0.8]]})");
+        Build("<NavSurface name='Ground' source='test_ground'/>");
+        mesh = NavSurface::CurrentMesh();
+    }
+
+    const NavMesh* mesh;
+    Ref<SceneObject> walker = Build("<NavMeshAgent name='Walker' speed='2' stoppingDistance='0.05' position='1 0 6'/>");
+    Ref<NavMeshAgent> agent = walker->GetComponent<NavMeshAgent>();
+};
+
+TEST_F(NavigationTest, PathsAreStraightInTheOpenAndPartialIntoAClosedYard) {
+    const NavPath open = mesh->CalculatePath({6, 0, 1}, {19, 0, 9.5f});
+    EXPECT_EQ(open.corners.size(), 2u);
+    EXPECT_EQ(open.corners.front(), Vec3(6, 0, 1));
+
+    const NavPath partial = mesh->CalculatePath({10, 0, 2}, {17, 0, 2});
+    EXPECT_EQ(partial.status, NavPathStatus::Partial);
+    EXPECT_LT(partial.corners.back().x, 15);
+    EXPECT_EQ(mesh->CalculatePath({1, 0, 1}, {50, 0, 1}).status, NavPathStatus::Invalid);
+}
+
+TEST_F(NavigationTest, TheNearestPointIsNeitherBehindAWallNorInAPocket) {
+    EXPECT_FALSE(mesh->SamplePosition({4, 0, 2.5f}, 0.5f));
+    const Vec3 bedside = mesh->SamplePosition({4.7f, 0.5f, 1.2f}, 3).value();
+    EXPECT_LT(bedside.x, 3);
+    EXPECT_EQ(bedside.y, 0);
+}
+
+TEST_F(NavigationTest, AnAgentGoesThroughTheDoorwayAndNeverOvershootsAtEightTimesSpeed) {
+    Time::SetScale(8);
+    agent->SetDestination({8, 0, 2});
+    for (int frame = 0; frame < 100; ++frame) {
+        RunFrames();
+        ASSERT_TRUE(mesh->SamplePosition(walker->Position(), 0.02f)) << frame;
+        ASSERT_GE(walker->Position().z, 2);
+    }
+    EXPECT_LE(glm::distance(walker->Position(), Vec3(8, 0, 2)), 0.05f);
+    EXPECT_LE(agent->RemainingDistance(), agent->stoppingDistance);
+    EXPECT_EQ(agent->Velocity(), Vec3(0));
+}
+
+TEST_F(NavigationTest, AnAgentKeepsItsVelocityAtTimeScaleZero) {
+    agent->SetDestination({1, 0, 1});
+    RunFrames(5);
+    const Vec3 position = walker->Position();
+    Time::SetScale(0);
+    RunFrames(5);
+    EXPECT_EQ(walker->Position(), position);
+    EXPECT_NEAR(glm::length(agent->Velocity()), 2, 0.01f);
+}
+
+TEST_F(NavigationTest, ABadSourceNamesTheFileAndTheFault) {
+    Assets::Provide("bad_ground.json", R"({"floors": [[0, 0, 1]]})");
+    EXPECT_THAT(ErrorOf([this] { Build("<NavSurface name='Bad' source='bad_ground'/>"); }),
+                testing::HasSubstr("bad_ground: floors.0: a box is"));
+}
+
+} // namespace
+} // namespace Engine
