@@ -87,7 +87,8 @@ TEST_F(AuthoredMotionTest, AnAnimatorUsesATriggerOnceAndReportsItsStates) {
 }
 
 TEST_F(AuthoredMotionTest, AMoverTakesItsTimeFromWhereItStandsAndReportsOnlyArrival) {
-    const auto path = Build(R"(<WaypointPath name="Road" position="0 0 2" smooth="false" points="[[0,0,0],[6,0,0]]"/>)");
+    const auto path =
+        Build(R"(<WaypointPath name="Road" position="0 0 2" smooth="false" points="[[0,0,0],[6,0,0]]"/>)");
     const auto cart = Build(R"(<PathMover name="Cart" duration="2" moveToPath="true"/>)");
     const auto mover = cart->GetComponent<PathMover>();
     int arrivals = 0;
@@ -118,12 +119,14 @@ protected:
     void Play(const std::string& wrap, const std::string& call = "b") {
         stage = Build("<PlayableDirector name='Stage' realTime='true' wrap='" + wrap + R"('><MotionWitness/>
             <Object name="First"/><Object name="Second"/>
-            <TimelineTrack name="Events"><EventClip start="1.5" call=")" + call + R"("/><EventClip start="0" call="a"/></TimelineTrack>
+            <TimelineTrack name="Events"><EventClip start="1.5" call=")" +
+                      call + R"("/><EventClip start="0" call="a"/></TimelineTrack>
             <TimelineTrack name="Hero" binding="First">
               <KeyframeClip start="1" clip='{"tracks": [{"keys": [[0, 0], [1, "8 0 0"]]}]}'/>
             </TimelineTrack></PlayableDirector>)");
         director = stage->GetComponent<PlayableDirector>();
-        director->Stopped.Add(stage, [this] { Notes() += '.'; });
+        const auto witness = stage->GetComponent<MotionWitness>();
+        director->Stopped.Add(witness, [witness] { witness->notes += '.'; });
         director->Play();
     }
     std::string& Notes() { return stage->GetComponent<MotionWitness>()->notes; }
@@ -141,6 +144,7 @@ TEST_F(TimelineTest, OnlyAnEndWithoutHoldReportsStopped) {
         director->Play();
         RunLongFrame(2);
         EXPECT_EQ(Notes(), expected) << wrap;
+        stage->DestroyNow();
     }
 }
 

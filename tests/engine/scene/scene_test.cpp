@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/core/run_state.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
