@@ -6,7 +6,7 @@ A pose says where the hips, hands and feet are and how the trunk and head are tu
 import math
 from dataclasses import dataclass
 
-from kit import space
+from kit import Mesh, space
 
 from . import skeleton
 
@@ -78,6 +78,18 @@ def solve(pose):
         local["Slot" + side] = (hand, space.quaternion(prop))
     _express(local, pose.face)
     return local
+
+
+def freeze(mesh, pose):
+    """Returns a plain mesh of a figure that holds the pose."""
+    placed = {None: space.IDENTITY}
+    for joint, (position, rotation) in solve(pose).items():
+        placed[joint] = space.combine(placed[skeleton.JOINTS[joint][0]], space.transform(position, rotation))
+    statue = Mesh()
+    for face in mesh.faces:
+        with statue.transformed(placed[face.bone]), statue.at(space.scaled(skeleton.JOINTS[face.bone][1], -1)):
+            statue.polygon(face.points, list(face.colours))
+    return statue
 
 
 def _reach(local, joints, tip_height, parent, target, bend_towards):

@@ -39,7 +39,7 @@ def chilli_feast(t):
     flap = 0.14 * blaze * wave(t, 8)
     face = "howling" if blaze > 0.2 else "snoring" if bite > 0.6 else "alarmed" if t > 0.3 else "calm"
     right = space.lerp(space.lerp((0.24, 0.72, 0.34), (0.12, 0.98, 0.36), bite), (0.58, 0.95 - flap, 0.05), blaze)
-    return seated(kick=0.12 * blaze * wave(t, 8), chest=(-8 * blaze, 0, 0), head=(-8 * blaze, 0, 0), right=OnChest(*right),
+    return seated(kick=0.12 * blaze * wave(t, 8), chest=(-8 * blaze, 0, 0), head=(-4 * blaze, -58 * blaze, 0), right=OnChest(*right),
                   left=OnChest(*space.lerp((-0.22, 0.68, 0.32), (-0.58, 0.95 + flap, 0.05), blaze)),
                   whole=((0, 0.2 * blaze, 0), (0, 0, 0)), face=face)
 
