@@ -1,5 +1,6 @@
 #include "platform/gl/gl_renderer.h"
 
+#include "engine/assets/atlas.h"
 #include "platform/gl/gl_scene_painter.h"
 #include "platform/gl/gl_ui_painter.h"
 
@@ -66,6 +67,7 @@ Image GlRenderer::Capture(const Engine::DrawList& list) {
 }
 
 void GlRenderer::DrawInto(unsigned output, const Engine::DrawList& list) {
+    Engine::Atlas::Instance().PaintPending();
     _resources->DropDead();
     // Every shader gives premultiplied colours, so one function both covers and adds.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
