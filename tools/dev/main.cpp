@@ -1,10 +1,62 @@
+#include "dev/game_driver.h"
+#include "dev/script.h"
 #include "dev/view_command.h"
+#include "engine/core/error.h"
+#include "engine/core/files.h"
 
 #include <CLI/CLI.hpp>
 
+namespace {
+
+void PrintLine(const std::string& line) {
+    std::cout << line << std::endl;
+}
+
+struct DriveArguments {
+    Dev::DriverOptions options;
+    std::string now = "2030-01-01T09:00:00";
+    std::array<int, 2> size{720, 1280};
+    std::string script;
+    bool isVerbose = false;
+};
+
+void Drive(DriveArguments arguments) {
+    const std::optional<Engine::DateTime> now = Engine::DateTime::Parse(arguments.now);
+    if (!now)
+        throw Engine::Error("--now takes a date-time such as 2030-01-01T09:00:00");
+    arguments.options.now = *now;
+    arguments.options.size = Engine::Vec2(arguments.size[0], arguments.size[1]);
+    const std::string script = Engine::ReadFile(arguments.script == "-" ? "/dev/stdin" : arguments.script);
+
+    Dev::GameDriver driver(arguments.options);
+    if (arguments.isVerbose)
+        driver.Log().EchoFrom(Engine::Log::Level::Info);
+    Dev::RunScript(driver, script, PrintLine);
+}
+
+void AddDriveCommand(CLI::App& app) {
+    const auto arguments = std::make_shared<DriveArguments>();
+    CLI::App& command = *app.add_subcommand("drive", "Play a script of touches");
+    command.add_option("SCRIPT", arguments->script, "The script's file; - reads standard input")->required();
+    command.add_option("--data-dir", arguments->options.dataDir,
+                       "The saves and preferences; a temporary folder by default");
+    command.add_option("--seed", arguments->options.seed, "The seed of the random generator")->capture_default_str();
+    command.add_option("--now", arguments->now, "The date and time at the start")->capture_default_str();
+    command.add_option("--size", arguments->size, "WIDTHxHEIGHT in pixels")
+        ->delimiter('x')
+        ->check(CLI::Range(16, 8192));
+    command.add_option("--language", arguments->options.language, "The device's language")
+        ->check(CLI::IsMember({"en", "zh"}));
+    command.add_flag("--verbose", arguments->isVerbose, "Print the game's whole log");
+    command.callback([arguments] { Drive(*arguments); });
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    CLI::App app("Gaolwick's tools: the real game with no window");
+    CLI::App app("Gaolwick's tools: the real game with no window", "gaolwick-dev");
     app.require_subcommand(1);
+    AddDriveCommand(app);
     Dev::AddViewCommand(app);
     try {
         app.parse(argc, argv);

@@ -1,0 +1,131 @@
+#include "platform/desktop/desktop_app.h"
+
+#include "engine/audio/audio_device.h"
+#include "engine/core/log.h"
+#include "engine/input/screen.h"
+#include "engine/render/rendering.h"
+#include "engine/runtime.h"
+#include "platform/audio/open_al_device.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/desktop/sdl_input.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/gl/gl_window.h"
+#include "platform/images/sdl_image_decoder.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <thread>
+#include <utility>
+
+namespace Platform {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+/// The share of the display's height that a new window takes, which leaves room for its title bar.
+constexpr float kDisplayShare = 0.92f;
+constexpr int kMinWidth = 270;
+constexpr int kMinHeight = 480;
+/// The limit when the game asks for none, since a driver may ignore vertical sync.
+constexpr int kFastestFrameRate = 240;
+
+void FitToDisplay(GlWindow& window) {
+    const Engine::Vec2 design = Engine::Screen::kDesignSize;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window.Handle()), 0), &usable) == 0) {
+        const float height = std::max(static_cast<float>(usable.h) * kDisplayShare, static_cast<float>(kMinHeight));
+        SDL_SetWindowSize(window.Handle(), static_cast<int>(height * design.x / design.y), static_cast<int>(height));
+    }
+    SDL_SetWindowMinimumSize(window.Handle(), kMinWidth, kMinHeight);
+    SDL_SetWindowPosition(window.Handle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+class App {
+public:
+    App(GlWindow& window, const DesktopOptions& options)
+        : _window(window), _host(window, options.userFolder), _runtime(_host, std::random_device()()) {
+        Engine::SetImageDecoder(std::make_shared<SdlImageDecoder>());
+        Engine::SetAudioDevice(OpenAlDevice::Open());
+    }
+
+    /// Gives the reason when the game has failed.
+    std::optional<std::string> Run(void (*start)()) {
+        start();
+        while (!_runtime.WantsToQuit() && HandleEvents()) {
+            const SteadyClock::time_point frameStart = SteadyClock::now();
+            _host.ReadScreenSize();
+            _runtime.RunFrame();
+            Present(frameStart);
+        }
+        return _runtime.Failure();
+    }
+
+private:
+    /// False once the window is closed. While the app is paused this sleeps until the next event.
+    bool HandleEvents() {
+        SDL_Event event;
+        while (_runtime.IsPaused() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT)
+                return false;
+            if (event.type == SDL_WINDOWEVENT)
+                HandleWindowEvent(event.window);
+            ForwardInput(event, _window);
+        }
+        return true;
+    }
+
+    void HandleWindowEvent(const SDL_WindowEvent& event) {
+        if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN)
+            _runtime.SetPaused(true);
+        else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                 event.event == SDL_WINDOWEVENT_SHOWN)
+            _runtime.SetPaused(false);
+    }
+
+    void Present(SteadyClock::time_point frameStart) {
+        Engine::Rendering& rendering = Engine::Rendering::Get();
+        if (const bool sync = rendering.verticalSync; std::exchange(_verticalSync, sync) != sync)
+            _window.SetVerticalSync(sync);
+        _renderer.Draw(rendering.BuildFrame());
+        _window.Swap();
+
+        const int rate = rendering.targetFrameRate > 0 ? rendering.targetFrameRate : kFastestFrameRate;
+        std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / rate));
+    }
+
+    GlWindow& _window;
+    GlRenderer _renderer;
+    DesktopHost _host;
+    Engine::Runtime _runtime;
+    std::optional<bool> _verticalSync;
+};
+
+} // namespace
+
+int RunDesktopApp(const DesktopOptions& options, void (*start)()) {
+    // The engine gets fingers and the mouse apart, so SDL must not make one out of the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+
+    std::optional<GlWindow> window;
+    std::optional<std::string> failure;
+    try {
+        window.emplace(GlWindow::Kind::Desktop, options.title, kMinWidth, kMinHeight);
+        FitToDisplay(*window);
+        SDL_ShowWindow(window->Handle());
+        failure = App(*window, options).Run(start);
+    } catch (const std::exception& error) {
+        failure = error.what();
+        Engine::Log::Error(options.title + " cannot run. " + *failure);
+    }
+    if (failure && window)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, options.title.c_str(), failure->c_str(), window->Handle());
+    return failure ? 1 : 0;
+}
+
+} // namespace Platform

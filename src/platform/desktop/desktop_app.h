@@ -1,0 +1,18 @@
+// Runs a game in a portrait window until it is closed.
+#pragma once
+
+#include <string>
+
+namespace Platform {
+
+struct DesktopOptions {
+    std::string title;
+    /// Holds the saves and the preferences; empty for the user's usual folders.
+    std::string userFolder;
+};
+
+/// Opens the devices, starts the engine, calls `start` and runs frames. Returns the process's exit code. When the
+/// devices or the game fail, it says why on standard error, and in a message box if the window was opened.
+int RunDesktopApp(const DesktopOptions& options, void (*start)());
+
+} // namespace Platform

@@ -1,1 +1,0 @@
-// Keeps this floor's target alive until its first real source arrives.

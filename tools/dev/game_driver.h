@@ -1,0 +1,31 @@
+// The real game under a `TouchDriver`: what `gaolwick-dev` and the journeys drive.
+#pragma once
+
+#include "dev/touch_driver.h"
+
+namespace Dev {
+
+class GameDriver : public TouchDriver {
+public:
+    /// Starts the game; its first frame is yet to run.
+    explicit GameDriver(const DriverOptions& options = {});
+
+    /// Quits, lets `awaySeconds` pass and starts again on the same saves.
+    void Restart(double awaySeconds = 0);
+
+    /// The open pages by the names of their ids, such as "MainPage".
+    std::vector<std::string> Pages() const;
+    bool IsOpen(std::string_view page) const;
+    /// Runs until that page is open and takes input, and the loading screen is gone.
+    void Until(std::string_view page);
+    /// Drags the camera over the room if need be, and taps it.
+    void TapRoom(int roomInstanceId);
+
+    /// What can be seen and pressed.
+    Engine::Json Ui() const;
+    /// The newest save file, decrypted.
+    Engine::Json Record();
+    Engine::Json Stats();
+};
+
+} // namespace Dev

@@ -1,0 +1,96 @@
+#include "dev/script.h"
+
+#include "dev/game_driver.h"
+#include "engine/core/error.h"
+#include "engine/core/format.h"
+#include "engine/core/strings.h"
+
+#include <cmath>
+
+namespace Dev {
+namespace {
+
+using Engine::Error;
+using Engine::Json;
+
+/// One line of a script as it is carried out.
+struct Call {
+    GameDriver& driver;
+    std::vector<std::string_view> words;
+    Json result{};
+
+    std::string Text(std::size_t index) const { return std::string(words[index + 1]); }
+    double Number(std::size_t index) const {
+        const std::optional<double> number = Engine::ParseNumber(words[index + 1]);
+        if (!number || !(std::abs(*number) < 1e9))
+            throw Error(Engine::Format("\"{0}\" is not a usable number", words[index + 1]));
+        return *number;
+    }
+    int Whole(std::size_t index) const { return Engine::TruncateToInt(Number(index)); }
+    Engine::Vec2 Point(std::size_t index) const { return {Number(index), Number(index + 1)}; }
+};
+
+struct Step {
+    /// The step's name and the names of its arguments.
+    std::string_view usage;
+    void (*run)(Call&);
+};
+
+const Step kSteps[] = {
+    {"wait SECONDS", [](Call& c) { c.driver.Wait(c.Number(0)); }},
+    {"until PAGE", [](Call& c) { c.driver.Until(c.Text(0)); }},
+    {"tap NAME", [](Call& c) { c.driver.Tap(c.Text(0)); }},
+    {"hold NAME SECONDS", [](Call& c) { c.driver.Hold(c.Text(0), c.Number(1)); }},
+    {"tap-room ID", [](Call& c) { c.driver.TapRoom(c.Whole(0)); }},
+    {"tap-at X Y", [](Call& c) { c.driver.TapAt(c.Point(0)); }},
+    {"drag X1 Y1 X2 Y2", [](Call& c) { c.driver.Drag(c.Point(0), c.Point(2)); }},
+    {"zoom FACTOR", [](Call& c) { c.driver.Zoom(static_cast<float>(c.Number(0))); }},
+    {"away SECONDS", [](Call& c) { c.driver.Away(c.Number(0)); }},
+    {"restart", [](Call& c) { c.driver.Restart(); }},
+    {"monkey TOUCHES", [](Call& c) { c.driver.Monkey(c.Whole(0)); }},
+    {"shot FILE", [](Call& c) { c.driver.Shot(c.Text(0)); }},
+    {"ui", [](Call& c) { c.result = c.driver.Ui(); }},
+    {"record", [](Call& c) { c.result = c.driver.Record(); }},
+    {"stats", [](Call& c) { c.result = c.driver.Stats(); }},
+};
+
+void Run(Call& call) {
+    for (const Step& step : kSteps) {
+        const std::vector<std::string_view> usage = Engine::Split(step.usage, " ");
+        if (usage.front() != call.words.front())
+            continue;
+        if (usage.size() != call.words.size())
+            throw Error("Write it as: " + std::string(step.usage));
+        return step.run(call);
+    }
+    throw Error("There is no such step");
+}
+
+} // namespace
+
+void RunScript(GameDriver& driver, std::string_view script, const std::function<void(const std::string&)>& print) {
+    for (int number = 1; !script.empty(); ++number) {
+        const std::string_view line = script.substr(0, script.find('\n'));
+        script.remove_prefix(std::min(line.size() + 1, script.size()));
+        Call call{driver, Engine::Split(line, " \t\r")};
+        call.words.erase(std::ranges::find_if(call.words, [](std::string_view word) { return word.starts_with('#'); }),
+                         call.words.end());
+        if (call.words.empty())
+            continue;
+
+        std::string fault;
+        try {
+            Run(call);
+        } catch (const std::exception& error) {
+            fault = std::string(error.what()) + '\n';
+        }
+        if (const std::string logged = driver.TakeErrors(); !logged.empty())
+            fault += "The game logged:\n" + logged;
+        if (!fault.empty())
+            throw Error(Engine::Format("Line {0}, \"{1}\": {2}", number, Engine::Trim(line), Engine::Trim(fault)));
+        if (!call.result.IsNull())
+            print(call.result.Dump());
+    }
+}
+
+} // namespace Dev
