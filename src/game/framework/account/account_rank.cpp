@@ -1,0 +1,171 @@
+// The account's officer rank, and the two guides that follow from it.
+#include "game/framework/account/account_manager.h"
+
+#include "engine/tasks/routine.h"
+#include "game/commerce/sdk/analytics_util.h"
+#include "game/config/table_manager.h"
+#include "game/framework/game_links.h"
+#include "game/framework/language/loc.h"
+#include "game/framework/messages/account_messages.h"
+#include "game/framework/messages/level_messages.h"
+#include "game/framework/save/scoped_transaction.h"
+#include "game/framework/time/time_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace Gaolwick {
+namespace {
+
+/// The level that opens the second prison.
+constexpr int kSwitchMapGuideLevel = 3;
+
+bool IsMet(int total, int needed) {
+    return needed <= 0 || total >= needed;
+}
+
+bool IsOfficerLevel(int level) {
+    return level >= 1 && level <= TableManager::TbPrisonOfficerLevel().Count();
+}
+
+float OnlineSeconds() {
+    return TimeManager::Instance()->TotalOnlineSeconds();
+}
+
+} // namespace
+
+void AccountManager::Init() {
+    if (!TutorialManager::IsGuideCompleted(GuideId::OfficerLevelUp) && CanLevelUp())
+        TutorialManager::Instance()->TryStartGuide_OfficerLevelUp();
+    WatchForSwitchMapGuide();
+
+    for (const PrisonOfficerLevelInfo& level : TableManager::TbPrisonOfficerLevel().DataList())
+        _officerLevelMaxProgress[level.Rank] =
+            std::max(_officerLevelMaxProgress.GetOr(level.Rank, level.Progress), level.Progress);
+}
+
+const PrisonOfficerLevelInfo& AccountManager::CurrentLevelInfo() const {
+    return TableManager::TbPrisonOfficerLevel().GetById(_officerLevel);
+}
+
+std::string AccountManager::OfficalNameLoc() const {
+    return Loc::GetText(CurrentLevelInfo().Name);
+}
+
+bool AccountManager::IsOfficerLevelMax() const {
+    return _officerLevel >= TableManager::TbPrisonOfficerLevel().Count();
+}
+
+bool AccountManager::CanLevelUp() const {
+    if (IsOfficerLevelMax())
+        return false;
+    const PrisonOfficerLevelInfo& level = CurrentLevelInfo();
+    return IsMet(_officerExp, level.Exp) && IsMet(_officerPrisonerMoralize, level.PrisonerNeeded) &&
+           IsMet(_officerCase, level.CaseNeeded);
+}
+
+void AccountManager::LevelUp() {
+    if (!CanLevelUp())
+        return;
+    const ScopedTransaction transaction(ETransactionName::LevelUp);
+    ++_officerLevel;
+    ApplyLevelUpReward();
+    Messages::OnOfficalLevelUp.Broadcast(_officerLevel);
+    GameLinks::OnOfficerLevelReached();
+    AnalyticsUtil::OnOfficerLevelUp(_officerLevel, OnlineSeconds() - _officerLevelSeconds);
+    _officerLevelSeconds = OnlineSeconds();
+    TutorialManager::Instance()->TryStartGuide_HoldJailer();
+}
+
+void AccountManager::ApplyLevelUpReward() {
+    const PrisonOfficerLevelInfo& level = CurrentLevelInfo();
+    {
+        const ScopedTransaction transaction(ETransactionName::LevelUpReward);
+        SetLevelUpCash(_officerLevel);
+        AddCurrLevelCash(level.Cash);
+        AddGem(level.Gem);
+    }
+    Messages::OnOfficalLevelRewardGet.Broadcast(_officerLevel);
+}
+
+void AccountManager::AddExp(int amount) {
+    if (IsOfficerLevelMax())
+        return;
+    {
+        const ScopedTransaction transaction(ETransactionName::PlayerExpChange);
+        _officerExp = SaturatedSum(_officerExp, amount);
+        _lastExitOfficerLevel = _officerLevel;
+        _lastExitOfficerExp = _officerExp;
+    }
+    AnnounceProgress();
+}
+
+void AccountManager::AddOfficerPrisonerMoralize(int count) {
+    if (count < 0 || IsOfficerLevelMax())
+        return;
+    _officerPrisonerMoralize = SaturatedSum(_officerPrisonerMoralize, count);
+    AnnounceProgress();
+}
+
+void AccountManager::AddOfficerCase() {
+    if (IsOfficerLevelMax())
+        return;
+    _officerCase = SaturatedSum(_officerCase, 1);
+    AnnounceProgress();
+}
+
+void AccountManager::AnnounceProgress() {
+    if (CanLevelUp())
+        TutorialManager::Instance()->TryStartGuide_OfficerLevelUp();
+    Messages::OnOfficerContidionChanged.Broadcast();
+}
+
+void AccountManager::LevelSet(int level) {
+    if (!IsOfficerLevel(level))
+        return;
+    _officerLevel = level;
+    _officerLevelSeconds = OnlineSeconds();
+    if (const PrisonOfficerLevelInfo* below = TableManager::TbPrisonOfficerLevel().GetOrDefault(level - 1)) {
+        _officerExp = std::max(_officerExp, below->Exp);
+        _officerPrisonerMoralize = std::max(_officerPrisonerMoralize, below->PrisonerNeeded);
+        _officerCase = std::max(_officerCase, below->CaseNeeded);
+    }
+}
+
+void AccountManager::DebugLevelUp(int level) {
+    if (!IsOfficerLevel(level))
+        return;
+    const ScopedTransaction transaction(ETransactionName::LevelUpReward);
+    _officerLevel = level;
+    Messages::OnOfficalLevelUp.Broadcast(level);
+    GameLinks::OnOfficerLevelReached();
+    _officerLevelSeconds = OnlineSeconds();
+}
+
+bool AccountManager::CheckIfAnyNewMapAvailable() const {
+    return std::ranges::any_of(TableManager::TbPrisonLevel().DataList(), [this](const PrisonLevelInfo& prison) {
+        return prison.PlayerLevel <= _officerLevel && prison.Id > _levelProgress;
+    });
+}
+
+void AccountManager::WatchForSwitchMapGuide() {
+    _isSwitchMapWaitStarted = false;
+    if (TutorialManager::IsGuideCompleted(GuideId::SwitchMap))
+        return;
+    Messages::OnOfficalLevelRewardGet.AddListener(this, &AccountManager::StartSwitchMapWait);
+    Messages::OnGameLevelEnter.AddListener(this, &AccountManager::OnGameLevelEnter);
+    if (CheckLevelUpCash(kSwitchMapGuideLevel))
+        StartSwitchMapWait();
+}
+
+void AccountManager::StartSwitchMapWait() {
+    if (!std::exchange(_isSwitchMapWaitStarted, true))
+        Start(TutorialManager::Instance()->TryStartGuide_SwitchMap());
+}
+
+void AccountManager::OnGameLevelEnter() {
+    if (TutorialManager::IsGuideCompleted(GuideId::SwitchMap))
+        Messages::OnGameLevelEnter.RemoveListener(this, &AccountManager::OnGameLevelEnter);
+    else if (TutorialManager::IsGuideRunning(GuideId::SwitchMap))
+        OnSwitchMapGuideCanContinue();
+}
+
+} // namespace Gaolwick

@@ -1,0 +1,141 @@
+#include "game/framework/save/record_manager.h"
+
+#include "engine/core/frame.h"
+#include "engine/core/host.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/registry.h"
+#include "game/framework/build_config.h"
+#include "game/framework/mlog.h"
+#include "game/framework/save/save_cipher.h"
+#include "game/framework/save/save_folder.h"
+
+#include <ranges>
+
+namespace Gaolwick {
+namespace {
+
+constexpr std::string_view kTag = "RecordManager";
+
+std::string TimeStamp() {
+    return Engine::Time::Now().ToString("yyyy-MM-dd-HH-mm-ss");
+}
+
+std::optional<GameRecord> ReadRecord(const SaveFolder& folder, const std::string& name) {
+    try {
+        const std::string json = IOUtils::RijndaelDecrypt(folder.Read(name));
+        MLog::Log("IOUtils", "ReadData: " + json);
+        if (json.empty())
+            throw Engine::Error("the file is empty");
+        return GameRecord::Parse(json);
+    } catch (...) {
+        Engine::LogCurrentException("The save " + name + " cannot be read");
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+REGISTER_COMPONENT(RecordManager);
+
+GameRecord RecordManager::CreateEmptyRecord() {
+    GameRecord record;
+    record.dateTime = TimeStamp();
+    return record;
+}
+
+std::string RecordManager::SaveFolderPath() {
+    return Engine::GetHost().DataFolder() + "/Save";
+}
+
+void RecordManager::BeginTransaction(ETransactionName name) {
+    if (_isSaveBlocked)
+        return;
+    MLog::Log(kTag, " RecordManager Begin transaction " + Engine::EnumName(name));
+    _transactions.push_back(name);
+}
+
+void RecordManager::Commit(ETransactionName name) {
+    if (_isSaveBlocked)
+        return;
+    const auto open = std::ranges::find(_transactions, name);
+    if (open == _transactions.end()) {
+        Engine::Log::Error(" RecordManager Transaction " + Engine::EnumName(name) + " not found");
+        return;
+    }
+    _transactions.erase(open);
+    MLog::Log(kTag, " RecordManager Commit transaction " + Engine::EnumName(name));
+    Save(name, false);
+}
+
+void RecordManager::Save(ETransactionName name, bool checkTransaction) {
+    MLog::Log(kTag, " RecordManager Save " + Engine::EnumName(name));
+    if (InTransaction()) {
+        if (checkTransaction)
+            Engine::Log::Error(" RecordManager There are uncommitted transactions " + Engine::EnumName(name));
+        return;
+    }
+    // While the scenes are taken down, some managers are gone already, and their part of the record would be lost.
+    if (Engine::IsQuitting() ||
+        !std::ranges::all_of(_recorders, [](const Recorder& entry) { return bool(entry.owner); }))
+        return;
+
+    GameRecord record = CreateEmptyRecord();
+    record.version = GetLatestVersion();
+    record.transactionName = name;
+    for (const Recorder& entry : _recorders)
+        entry.recorder->Save(record);
+    Engine::Guarded("The game cannot be saved", [&] { WriteToFile(record); });
+}
+
+void RecordManager::WriteToFile(const GameRecord& record) {
+    const SaveFolder folder(SaveFolderPath());
+    std::vector<std::string> earlier = folder.List();
+    auto write = [&](std::string_view extension, std::string_view text) {
+        const std::string name = ("SaveData-" + record.dateTime).append(extension);
+        folder.Write(name, text);
+        // A file of the same second has just been replaced, so it is no longer an earlier one.
+        std::erase(earlier, name);
+    };
+
+    const std::string json = record.Serialize();
+    if (BuildConfig::Instance().Debug)
+        write(".json", json);
+    write(".sav", IOUtils::RijndaelEncrypt(json));
+    ++_saveCount;
+
+    for (int i = 0; i < std::ssize(earlier) - _history; ++i)
+        folder.Remove(earlier[i]);
+}
+
+std::optional<GameRecord> RecordManager::Load() {
+    const SaveFolder folder(SaveFolderPath());
+    MLog::Log(kTag, " RecordManager  Load, path:" + folder.Path() + ", ");
+    if (!folder.Exists()) {
+        MLog::Log(kTag, " RecordManager  Load ERROR!!!, path:" + folder.Path() + ", ");
+        return std::nullopt;
+    }
+
+    const std::vector<std::string> names = folder.List();
+    for (const std::string& name : std::views::reverse(names)) {
+        std::optional<GameRecord> record = ReadRecord(folder, name);
+        try {
+            if (record && IsAccepted(*record))
+                return record;
+        } catch (...) {
+            Engine::LogCurrentException("The save " + name + " cannot be checked");
+            ++_history;
+            return std::nullopt;
+        }
+        _errorOccured |= record.has_value();
+        ++_history;
+    }
+    return std::nullopt;
+}
+
+bool RecordManager::IsAccepted(const GameRecord& record) const {
+    return std::ranges::all_of(_recorders,
+                               [&](const Recorder& entry) { return !entry.owner || entry.recorder->Validate(record); });
+}
+
+} // namespace Gaolwick

@@ -1,0 +1,72 @@
+// Saves the game when the last open transaction closes, and finds the newest readable save at start-up.
+// It is placed in the main scene. Features use ScopedTransaction; docs/save_format.md describes the files.
+#pragma once
+
+#include "game/framework/save/game_record.h"
+#include "game/framework/singleton.h"
+
+namespace Gaolwick {
+
+class IRecorder {
+public:
+    virtual void Save(GameRecord& record) = 0;
+    /// Whether a loaded record is acceptable.
+    virtual bool Validate(const GameRecord& record) = 0;
+
+protected:
+    ~IRecorder() = default;
+};
+
+class RecordManager : public LevelManager<RecordManager> {
+public:
+    static constexpr GameRecordVersion GetLatestVersion() { return GameRecordVersion::GlobalTimeToLeveTime; }
+    /// The record of a new player.
+    static GameRecord CreateEmptyRecord();
+    static std::string SaveFolderPath();
+
+    /// Recorders are asked in the order in which they were added, for as long as they live.
+    template <class T>
+    void AddRecorder(T* recorder) {
+        _recorders.push_back({recorder, recorder});
+    }
+
+    /// A transaction opened here may stay open across frames. Names may repeat, and may close in any order.
+    void BeginTransaction(ETransactionName name);
+    void Commit(ETransactionName name);
+    bool InTransaction() const { return !_transactions.empty(); }
+
+    /// While it is set, opening and closing transactions is ignored.
+    bool SaveBlockFlag() const { return _isSaveBlocked; }
+    void SetSaveBlockFlag(bool isBlocked) { _isSaveBlocked = isBlocked; }
+
+    /// Builds a record and writes it inside this call, unless a transaction is open (an error if `checkTransaction`).
+    /// What a recorder throws passes through, and nothing is written. A failed write is logged and harms no file.
+    void Save(ETransactionName name, bool checkTransaction);
+
+    /// The newest record that can be read and that every recorder accepts. Files passed over are logged as errors.
+    std::optional<GameRecord> Load();
+
+    /// A recorder has rejected a record.
+    bool ErrorOccured() const { return _errorOccured; }
+    /// The files written in this run.
+    int SaveCount() const { return _saveCount; }
+
+private:
+    struct Recorder {
+        Engine::Ref<Engine::Referable> owner;
+        IRecorder* recorder;
+    };
+
+    void WriteToFile(const GameRecord& record);
+    bool IsAccepted(const GameRecord& record) const;
+
+    std::vector<Recorder> _recorders;
+    std::vector<ETransactionName> _transactions;
+    /// How many earlier files a write keeps. Each unreadable file adds one, so that it pushes out no good one.
+    int _history = 6;
+    int _saveCount = 0;
+    bool _isSaveBlocked = false;
+    bool _errorOccured = false;
+};
+
+} // namespace Gaolwick
