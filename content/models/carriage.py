@@ -18,7 +18,8 @@ FRAMES = 16
 SIDES = {"Left": -1, "Right": 1}
 
 # Each leg has its place and how far it lags in the stride. A trot moves diagonal pairs together.
-LEGS = {"FrontLeft": (-0.2, 0.42, 0), "FrontRight": (0.2, 0.42, 0.5), "HindLeft": (-0.2, -0.44, 0.5), "HindRight": (0.2, -0.44, 0)}
+LEGS = {"FrontLeft": (-0.2, 0.42, 0), "FrontRight": (0.2, 0.42, 0.5), "HindLeft": (-0.2, -0.44, 0.5),
+        "HindRight": (0.2, -0.44, 0)}
 
 
 def _skeleton():
@@ -67,8 +68,10 @@ def _wheels(mesh):
     for sign in SIDES.values():
         with mesh.at((sign * 0.86, WHEEL_RADIUS, -0.2), roll=90):
             inner = WHEEL_RADIUS - 0.12
-            mesh.lathe((0, 0, 0), [(inner, -0.05), (WHEEL_RADIUS, -0.05), (WHEEL_RADIUS, 0.05), (inner, 0.05), (inner, -0.05)],
-                       [palette.WOOD, palette.IRON, palette.WOOD, palette.WOOD_DARK], sides=2 * SPOKES, caps=(False, False))
+            mesh.lathe((0, 0, 0),
+                       [(inner, -0.05), (WHEEL_RADIUS, -0.05), (WHEEL_RADIUS, 0.05), (inner, 0.05), (inner, -0.05)],
+                       [palette.WOOD, palette.IRON, palette.WOOD, palette.WOOD_DARK], sides=2 * SPOKES,
+                       caps=(False, False))
             mesh.cylinder((0, -0.09, 0), 0.12, 0.18, palette.VERMILION, sides=8)
             for spoke in range(SPOKES // 2):
                 with mesh.at(yaw=360 * spoke / SPOKES):
@@ -112,7 +115,8 @@ def _horse(mesh):
 
 def _trot(t):
     # The wheels turn by two spokes in a stride, so the loop closes without a jump.
-    pose = {"Wheels": (720 / SPOKES * t, 0, 0), "Cart": (0.8 * wave(t, 2), 0, 1.2 * wave(t)), "Horse": (2 * wave(t, 2), 0, 0),
+    pose = {"Wheels": (720 / SPOKES * t, 0, 0), "Cart": (0.8 * wave(t, 2), 0, 1.2 * wave(t)),
+            "Horse": (2 * wave(t, 2), 0, 0),
             "Neck": (6 + 6 * wave(t, 2, 0.2), 0, 0), "Tail": (25 + 10 * wave(t, 2), 0, 12 * wave(t))}
     for name, (_, _, lag) in LEGS.items():
         pose[name] = (-32 * wave(t, lag=lag), 0, 0)
@@ -147,4 +151,5 @@ def build(package):
     shadow.halo((0, 0.02, 0.9), 2.4, strength=0.35)
     joints = [node for node, _ in _skeleton().walk()]
     model = Node("Carriage", children=[joints[0], Node("Body", mesh, skin=joints), Node("Shadow", shadow)])
-    write_model(package, "models/carriage/Carriage_Model", model, [_clip("Idle", 2.4, _idle, joints), _clip("Trot", 0.48, _trot, joints)])
+    write_model(package, "models/carriage/Carriage_Model", model,
+                [_clip("Idle", 2.4, _idle, joints), _clip("Trot", 0.48, _trot, joints)])

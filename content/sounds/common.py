@@ -25,8 +25,8 @@ def blip(seconds, *pitches):
 
 
 def coins(number, seconds):
-    return layers(*((seconds * (index + random.uniform(0, 0.6)) / number if index else 0, coin(random.randrange(1900, 2900, 100)),
-                     random.uniform(0.6, 1)) for index in range(number)))
+    return layers(*((seconds * (index + random.uniform(0, 0.6)) / number if index else 0,
+                     coin(random.randrange(1900, 2900, 100)), random.uniform(0.6, 1)) for index in range(number)))
 
 
 def write_effect(package, name, sound, peak):

@@ -53,25 +53,32 @@ def ice_block():
 
 def pincushion_cure():
     return [(0, envelope(lute(note("6"), 0.6, "*"), 0.2, 0.6, 1, 0), 0.5), (0.39, chime(note("3''"), 0.4), 0.6),
-            (0.4, cry(0.4, 420, 700, 560), 0.8), (0.42, slide_whistle(0.72, 600, 1500, 1400, 520), 0.25), (0.8, drum(120), 0.7)]
+            (0.4, cry(0.4, 420, 700, 560), 0.8), (0.42, slide_whistle(0.72, 600, 1500, 1400, 520), 0.25),
+            (0.8, drum(120), 0.7)]
 
 
 def tickling_feather():
     pitch = random.uniform(430, 500)
-    laughs = [(0.06 + index / 9, cry(0.13, pitch * (1.25 - 0.05 * index), pitch * (1.05 - 0.05 * index)), 0.9) for index in range(7)]
-    return [*laughs, (0, run(lute, "5' 6' 5' 6' 5' 6'", 0.06, 0), 0.2), (0.86, cry(0.24, 420, 720, vowel=(400, 2200)), 0.4)]
+    laughs = [(0.06 + index / 9, cry(0.13, pitch * (1.25 - 0.05 * index), pitch * (1.05 - 0.05 * index)), 0.9)
+              for index in range(7)]
+    return [*laughs, (0, run(lute, "5' 6' 5' 6' 5' 6'", 0.06, 0), 0.2),
+            (0.86, cry(0.24, 420, 720, vowel=(400, 2200)), 0.4)]
 
 
 def bubble_barrel():
     pitches = [random.uniform(300, 900) for _ in range(20)]
-    bubbles = [((index + random.random()) / 21, blip(0.07, pitch, pitch * 1.9), 0.35) for index, pitch in enumerate(pitches)]
-    return [*bubbles, (0.28, slide_whistle(0.35, 1100, 420), 0.2), (0.4, whoosh(0.4, 1600, 500), 1.2), (0.62, blip(0.12, 220, 900), 0.9),
-            (0.64, whoosh(0.6, 900, 3200, 2000), 1.4), (0.68, cry(0.3, 380, 520), 0.6)]
+    bubbles = [((index + random.random()) / 21, blip(0.07, pitch, pitch * 1.9), 0.35) for index,
+               pitch in enumerate(pitches)]
+    return [*bubbles, (0.28, slide_whistle(0.35, 1100, 420), 0.2), (0.4, whoosh(0.4, 1600, 500), 1.2),
+            (0.62, blip(0.12, 220, 900), 0.9), (0.64, whoosh(0.6, 900, 3200, 2000), 1.4),
+            (0.68, cry(0.3, 380, 520), 0.6)]
 
 
 def build(package):
     finale = ROUNDS * ACT_SECONDS
     for act in (wooden_donkey, chilli_feast, ice_block, pincushion_cure, tickling_feather, bubble_barrel):
-        rounds = [((index + phase) * ACT_SECONDS, sound, volume) for index in range(ROUNDS) for phase, sound, volume in act()]
-        ending = [(finale, gong(note("1"), 1.3), 0.7), (finale, cymbal(), 0.5), (finale + 0.1, run(lute, "5 3 2 1", 0.12), 0.5)]
+        rounds = [((index + phase) * ACT_SECONDS, sound, volume) for index in range(ROUNDS) for phase, sound,
+                  volume in act()]
+        ending = [(finale, gong(note("1"), 1.3), 0.7), (finale, cymbal(), 0.5),
+                  (finale + 0.1, run(lute, "5 3 2 1", 0.12), 0.5)]
         write_effect(package, act.__name__, reverb(layers(*rounds, *ending), 0.12, 0.6), 0.45)

@@ -1,6 +1,6 @@
 """Runs recipes, each in a process of its own, and notes what each one reads and writes."""
 
-import importlib
+import importlib.util
 import json
 import multiprocessing
 import os
@@ -53,11 +53,21 @@ def _run(job):
     read = _watch_reads()
     package = Package(source)
     try:
-        importlib.import_module(name[:-len(".py")].replace(os.sep, ".")).build(package)
+        _load(source, name).build(package)
     except (Exception, SystemExit) as error:
         return Result({}, [], _describe(error, source, name))
     ours = {path for path in read if (path + os.sep).startswith((source + os.sep, TOOLS + os.sep))}
     return Result(package.files, sorted(ours | {os.path.abspath(__file__)}), None)
+
+
+def _load(source, name):
+    """Imports a recipe by its path, since its name may also be that of a module that is already loaded."""
+    module_name = name.removesuffix(".py").replace(os.sep, ".")
+    spec = importlib.util.spec_from_file_location(module_name, os.path.join(source, name))
+    module = importlib.util.module_from_spec(spec)
+    sys.modules.setdefault(module_name, module)
+    spec.loader.exec_module(module)
+    return module
 
 
 def _watch_reads():

@@ -64,7 +64,8 @@ def _trunk(mesh, look, fine):
             mesh.loft([ring(look.hem, 1.2), ring(look.hem + 0.04, 1.17), ring(BELT[0]), ring(BELT[1], 1.03)],
                       [look.trim, look.coat, look.sash], caps=(True, False))
         else:
-            mesh.loft([ring(look.hem, 1.12), ring(BELT[0]), ring(BELT[1], 1.03)], [look.coat, look.sash], caps=(True, False))
+            mesh.loft([ring(look.hem, 1.12), ring(BELT[0]), ring(BELT[1], 1.03)], [look.coat, look.sash],
+                      caps=(True, False))
     with mesh.bone("Chest"):
         waist = [ring(BELT[0], 0.96), ring(CHEST_TOP)] if fine else [ring(BELT[0], 0.96)]
         mesh.loft([*waist, ring(0.93, 0.62 if fine else 0.9)], top, caps=(False, not fine))
@@ -86,7 +87,8 @@ def _arm(mesh, look, fine, side, sign):
     elbow, shoulder, hand = skeleton.ELBOW_HEIGHT, skeleton.SHOULDER_HEIGHT, skeleton.HAND_HEIGHT
     with mesh.bone("Arm" + side):
         round_off = [(0, shoulder + 0.06)] if fine else []
-        mesh.lathe(at, [(width, elbow - 0.03), (width, shoulder + 0.01), *round_off], sleeve, sides, caps=(False, not fine))
+        mesh.lathe(at, [(width, elbow - 0.03), (width, shoulder + 0.01), *round_off], sleeve, sides,
+                   caps=(False, not fine))
     with mesh.bone("Forearm" + side):
         if fine:
             mesh.lathe(at, [(width * 1.15, hand + 0.05), (width * 1.1, hand + 0.09), (width * 0.92, elbow + 0.04)],

@@ -15,11 +15,14 @@ CONVICT = Look(coat=palette.WHITE, trim="#7d7a80", sash=palette.ROPE, trousers=p
 PRISONERS = {
     "Prisoner_1": (replace(CONVICT, extras=(wear.forelock,)),
                    wear.topknot(palette.VERMILION),
-                   dict(coat="#7fb5dd", sash=palette.INDIGO, trousers="#50658f", extras=(wear.topknot(palette.INDIGO),))),
-    "Prisoner_2": (replace(CONVICT, skin="#f3c090", hair=None, brow=0.04, girth=1.28, extras=(wear.full_beard, wear.eyepatch)),
+                   dict(coat="#7fb5dd", sash=palette.INDIGO, trousers="#50658f",
+                        extras=(wear.topknot(palette.INDIGO),))),
+    "Prisoner_2": (replace(CONVICT, skin="#f3c090", hair=None, brow=0.04, girth=1.28,
+                           extras=(wear.full_beard, wear.eyepatch)),
                    wear.headband("#6f8fb5"),
                    dict(coat="#b8504a", sash=palette.GOLD, trousers=palette.INK, extras=(wear.skullcap(palette.INK),))),
-    "Prisoner_3": (replace(CONVICT, hair="#a9a6ad", whiskers="#77747c", girth=0.9, extras=(wear.moustache(0.07), wear.goatee(0.17))),
+    "Prisoner_3": (replace(CONVICT, hair="#a9a6ad", whiskers="#77747c", girth=0.9,
+                           extras=(wear.moustache(0.07), wear.goatee(0.17))),
                    wear.topknot(palette.WOOD_DARK),
                    dict(coat="#9a7bb8", sash=palette.PAPER, trousers="#6b5488", extras=(wear.scholar_cap("#4c3d66"),))),
 }
@@ -48,7 +51,7 @@ SKELETAL_TEMPLATE = """<Include template="{model}" name="{name}">
 """
 
 
-def _looks():
+def all_looks():
     """Returns every look by name."""
     looks = dict(STAFF)
     for name, (man, headwear, street_clothes) in PRISONERS.items():
@@ -56,7 +59,8 @@ def _looks():
         soiled = mix(man.coat, wear.GRIME, 0.42)
         towel = "#9fd3e6"
         looks[name] = inside
-        looks[name + "_Dirty"] = replace(inside, coat=soiled, trousers=soiled, trim="#6b5c4c", extras=(*inside.extras, wear.grime))
+        looks[name + "_Dirty"] = replace(inside, coat=soiled, trousers=soiled, trim="#6b5c4c",
+                                         extras=(*inside.extras, wear.grime))
         looks[name + "_Naked"] = replace(man, bare=True, coat=towel, trim=palette.WHITE, sash=towel,
                                          extras=(*man.extras, wear.head_towel, *((headwear,) if man.hair else ())))
         luggage = (*man.extras, *street_clothes["extras"], wear.bundle(palette.OCHRE))
@@ -73,7 +77,7 @@ def _model(name, look):
 
 
 def build(package):
-    for name, look in _looks().items():
+    for name, look in all_looks().items():
         model = f"models/characters/{name}_Model"
         write_model(package, model, _model(name, look))
         # Nothing steps a citizen's crowd animation, and a cutscene drives bones, so these two get a skeletal player.

@@ -25,4 +25,5 @@ def sample_clips():
 
 
 def build(package):
-    write_model(package, "models/characters/CharacterClips", Node("Figure", children=make_skeleton()[:1]), sample_clips())
+    write_model(package, "models/characters/CharacterClips", Node("Figure", children=make_skeleton()[:1]),
+                sample_clips())

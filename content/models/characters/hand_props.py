@@ -14,7 +14,8 @@ def _handle(mesh, start, end, radius=0.022, colour=palette.WOOD_LIGHT):
 
 
 def _rice_bowl(mesh, at):
-    mesh.lathe(at, [(0.06, 0), (0.125, 0.07), (0.13, 0.1), (0, 0.16)], [palette.PORCELAIN, "#4f7fc0", palette.WHITE], sides=6)
+    mesh.lathe(at, [(0.06, 0), (0.125, 0.07), (0.13, 0.1), (0, 0.16)], [palette.PORCELAIN, "#4f7fc0", palette.WHITE],
+               sides=6)
 
 
 def bowl(mesh):
@@ -183,7 +184,8 @@ def pincushion(mesh):
 def feather(mesh):
     _handle(mesh, -0.08, 0.3, 0.014, palette.PAPER)
     with mesh.at(roll=35):
-        mesh.prism((0, 0, 0), [(0, 0.18), (0.1, 0.32), (0.12, 0.52), (0, 0.76), (-0.12, 0.52), (-0.1, 0.32)], 0.015, palette.JADE)
+        mesh.prism((0, 0, 0), [(0, 0.18), (0.1, 0.32), (0.12, 0.52), (0, 0.76), (-0.12, 0.52), (-0.1, 0.32)], 0.015,
+                   palette.JADE)
         mesh.cylinder((0, -0.005, 0.54), 0.07, 0.025, palette.GOLD, sides=6)
         mesh.cylinder((0, -0.01, 0.54), 0.04, 0.035, palette.INDIGO, sides=6)
 
@@ -194,9 +196,9 @@ def scrubbing_brush(mesh):
     mesh.box((0, -0.11, 0.9), (0.18, 0.09, 0.28), palette.STRAW, taper=0.85)
 
 
-PROPS = (bowl, cup, chopsticks, meal_tray, steamers, laundry, cangue, book, incense, sponge, suds, hoe, dung_ladle, stone_lock,
-         watering_can, ladle, spoon, cleaver, wet_shirt, broom, brush, saw, palm_fan, cudgel, compress, stars, snore, chilli,
-         giant_needle, pincushion, feather, scrubbing_brush)
+PROPS = (bowl, cup, chopsticks, meal_tray, steamers, laundry, cangue, book, incense, sponge, suds, hoe, dung_ladle,
+         stone_lock, watering_can, ladle, spoon, cleaver, wet_shirt, broom, brush, saw, palm_fan, cudgel, compress,
+         stars, snore, chilli, giant_needle, pincushion, feather, scrubbing_brush)
 
 
 def build(package):

@@ -73,8 +73,10 @@ def solve(pose):
     for (side, sign), hand, foot, prop in limbs:
         if isinstance(hand, OnChest):
             hand = space.add(waist, space.rotate(chest, (hand.x, hand.y - skeleton.WAIST_HEIGHT, hand.z)))
-        hand = _reach(local, ("Arm" + side, "Forearm" + side), skeleton.HAND_HEIGHT, (waist, chest), hand, (sign, -0.6, -0.6))
-        _reach(local, ("Thigh" + side, "Shin" + side), skeleton.ANKLE_HEIGHT, (pose.hips, pelvis), foot, (sign * 0.2, 0.3, 1))
+        hand = _reach(local, ("Arm" + side, "Forearm" + side), skeleton.HAND_HEIGHT, (waist, chest), hand,
+                      (sign, -0.6, -0.6))
+        _reach(local, ("Thigh" + side, "Shin" + side), skeleton.ANKLE_HEIGHT, (pose.hips, pelvis), foot,
+               (sign * 0.2, 0.3, 1))
         local["Slot" + side] = (hand, space.quaternion(prop))
     _express(local, pose.face)
     return local

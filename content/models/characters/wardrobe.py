@@ -89,7 +89,8 @@ def straw_hat(mesh, _look, fine):
 def skullcap(colour):
     def build(mesh, _look, fine):
         with mesh.bone("Head"):
-            mesh.loft([ring(fine, 1.38, 1.08), ring(fine, 1.45, 1.04), ring(fine, 1.6, 0.55)], [palette.GOLD, colour], caps=OPEN)
+            mesh.loft([ring(fine, 1.38, 1.08), ring(fine, 1.45, 1.04), ring(fine, 1.6, 0.55)], [palette.GOLD, colour],
+                      caps=OPEN)
             mesh.sphere((0, 1.64, 0), 0.055, palette.LANTERN, sides=4, rings=2)
 
     return build
@@ -109,7 +110,8 @@ def moustache(droop):
 def goatee(length):
     def build(mesh, look, _fine):
         with mesh.bone("Head"):
-            mesh.rod((0, 1.0, FACE_DEPTH - 0.04), (0, 1.0 - length, FACE_DEPTH + 0.05), 0.09, look.whiskers, 4, end_radius=0)
+            mesh.rod((0, 1.0, FACE_DEPTH - 0.04), (0, 1.0 - length, FACE_DEPTH + 0.05), 0.09, look.whiskers, 4,
+                     end_radius=0)
 
     return build
 
@@ -142,7 +144,8 @@ def convict_mark(mesh, look, fine):
         paint_trunk(mesh, look, square(0.085), look.coat, side=-1, layer=2)
         if fine:
             for sign in (-1, 1):
-                paint_trunk(mesh, look, [(0, 0.76), (sign * 0.075, 0.61), (-sign * 0.005, 0.68)], palette.INK, -1, layer=3)
+                paint_trunk(mesh, look, [(0, 0.76), (sign * 0.075, 0.61), (-sign * 0.005, 0.68)], palette.INK, -1,
+                            layer=3)
 
 
 def grime(mesh, look, fine):
@@ -153,7 +156,8 @@ def grime(mesh, look, fine):
             cheek(mesh, -1, 1.19, (0.045, 0.04), GRIME)
             decal(mesh, (0.125, 1.06), oval(0.045, 0.03, 5), GRIME)
             for x, lean in ((-0.2, -0.16), (0.16, 0.2)):
-                mesh.polygon([(x, 1.46, 0.1), (x + 0.05, 1.46, 0.06), (x + lean, 1.7, 0.1)], palette.STRAW, both_sides=True)
+                mesh.polygon([(x, 1.46, 0.1), (x + 0.05, 1.46, 0.06), (x + lean, 1.7, 0.1)], palette.STRAW,
+                             both_sides=True)
 
 
 def head_towel(mesh, _look, _fine):
@@ -165,8 +169,8 @@ def apron(colour):
     def build(mesh, look, fine):
         front = look.depth
         with mesh.bone("Hips"):
-            mesh.quad((-0.15, BELT[0], front + 0.012), (0.15, BELT[0], front + 0.012), (0.19, 0.24, front * 1.3 + 0.012),
-                      (-0.19, 0.24, front * 1.3 + 0.012), colour, facing=(0, 0, 1))
+            mesh.quad((-0.15, BELT[0], front + 0.012), (0.15, BELT[0], front + 0.012),
+                      (0.19, 0.24, front * 1.3 + 0.012), (-0.19, 0.24, front * 1.3 + 0.012), colour, facing=(0, 0, 1))
         with mesh.bone("Chest"):
             paint_trunk(mesh, look, [(-0.15, BELT[1]), (0.15, BELT[1]), (0.1, 0.73), (-0.1, 0.73)], colour, layer=3)
 
@@ -176,9 +180,11 @@ def apron(colour):
 def badge(mesh, look, fine):
     with mesh.bone("Chest"):
         for side in (-1, 1):
-            paint_trunk(mesh, look, [(x, y + 0.665) for x, y in oval(0.1, 0.1, 8 if fine else 4)], palette.PAPER, side, 3)
+            paint_trunk(mesh, look, [(x, y + 0.665) for x, y in oval(0.1, 0.1, 8 if fine else 4)], palette.PAPER, side,
+                        3)
             if fine:
-                paint_trunk(mesh, look, [(0, 0.72), (0.05, 0.665), (0, 0.61), (-0.05, 0.665)], palette.VERMILION, side, 4)
+                paint_trunk(mesh, look, [(0, 0.72), (0.05, 0.665), (0, 0.61), (-0.05, 0.665)], palette.VERMILION, side,
+                            4)
 
 
 def sabre(mesh, _look, fine):
@@ -191,7 +197,8 @@ def sabre(mesh, _look, fine):
 def medicine_gourd(mesh, _look, fine):
     if fine:
         with mesh.bone("Hips"):
-            mesh.lathe((0.2, 0.28, 0.22), [(0, 0), (0.09, 0.07), (0.03, 0.15), (0.055, 0.19), (0, 0.26)], palette.OCHRE, 5)
+            mesh.lathe((0.2, 0.28, 0.22), [(0, 0), (0.09, 0.07), (0.03, 0.15), (0.055, 0.19), (0, 0.26)], palette.OCHRE,
+                       5)
 
 
 def bundle(colour):

@@ -1,4 +1,4 @@
-"""The sets of the six instrument cutscenes. Each is built around the prisoner's clip of characters/clips/punishments.py."""
+"""The sets of the six instrument cutscenes. Each is built around the prisoner's clip in punishments.py."""
 
 import math
 
@@ -66,19 +66,25 @@ def chilli_feast():
     for x in (-0.55, 0.55):
         for z in (0.58, 1.12):
             mesh.box((x, 0, z), (0.09, 0.42, 0.09), palette.WOOD_DARK)
-    for at, size in (((0, 0.5, 0.85), 0.9), ((-0.46, 0.5, 0.95), 0.5), ((0.46, 0.5, 0.95), 0.5), ((-1.15, 0, 0.1), 1.5)):
+    for at, size in (((0, 0.5, 0.85), 0.9), ((-0.46, 0.5, 0.95), 0.5), ((0.46, 0.5, 0.95), 0.5),
+                     ((-1.15, 0, 0.1), 1.5)):
         with mesh.at(at, scale=size):
-            mesh.lathe((0, 0, 0), [(0.16, 0), (0.32, 0.1), (0.34, 0.15), (0, 0.2)], [palette.PORCELAIN, "#4f7fc0", "#8f1a14"], 10)
+            mesh.lathe((0, 0, 0), [(0.16, 0), (0.32, 0.1), (0.34, 0.15), (0, 0.2)],
+                       [palette.PORCELAIN, "#4f7fc0", "#8f1a14"], 10)
             for index in range(11):
-                mesh.rod(_around(index, 0.07, 0.27 - 0.006 * index), _around(index + 0.25, 0.33, 0.19), 0.05, CHILLI, sides=5,
-                         end_radius=0, ends=palette.LEAF)
-    flame = stage.part("Flame", lambda t: ((-0.18, 1.27, 0.1), (72, -58, 0), max(chilli_blaze(t) * (1 + 0.14 * wave(t, 12)), GONE)))
+                mesh.rod(_around(index, 0.07, 0.27 - 0.006 * index), _around(index + 0.25, 0.33, 0.19), 0.05, CHILLI,
+                         sides=5, end_radius=0, ends=palette.LEAF)
+    flame = stage.part("Flame",
+                       lambda t: ((-0.18, 1.27, 0.1), (72, -58, 0),
+                                  max(chilli_blaze(t) * (1 + 0.14 * wave(t, 12)), GONE)))
     with flame.material(GLOW):
         for index in range(6):
             with flame.at(yaw=60 * index), flame.at(pitch=9 if index else 0, scale=0.65 + 0.07 * (5 - index)):
-                flame.lathe((0, 0, 0), [(0.03, 0), (0.14, 0.45), (0.23, 0.95), (0, 1.6)], ["#fff2a8", "#ffc23c", "#ff6a28"], sides=5)
+                flame.lathe((0, 0, 0), [(0.03, 0), (0.14, 0.45), (0.23, 0.95), (0, 1.6)],
+                            ["#fff2a8", "#ffc23c", "#ff6a28"], sides=5)
     for sign in (-1, 1):
-        steam = stage.part(f"Steam{sign + 1}", lambda t: ((0.05 + sign * 0.18, 1.4, sign * 0.28 - 0.12), (0, -58, -sign * 35),
+        steam = stage.part(f"Steam{sign + 1}",
+                           lambda t: ((0.05 + sign * 0.18, 1.4, sign * 0.28 - 0.12), (0, -58, -sign * 35),
                                                           max(chilli_blaze(t) * (1 + 0.2 * wave(t, 10)), GONE)))
         for y, radius in ((0.1, 0.06), (0.26, 0.1), (0.48, 0.15)):
             steam.sphere((0, y, 0), radius, palette.WHITE, sides=6)
@@ -93,7 +99,8 @@ def ice_block():
     for index in range(7):
         with mesh.at(_around(index + 1, 1.45, 0), yaw=37 * index):
             mesh.box((0, 0, 0), 0.16 + 0.03 * (index % 4), ICE, top=FOAM, bevel=0.03)
-    block = stage.part("Ice", lambda t: ((0.012 * wave(t, 12), keys(t, (0.76, 0), (0.84, 0.14), (0.92, 0)), 0), UPRIGHT, 1))
+    block = stage.part("Ice", lambda t: ((0.012 * wave(t, 12), keys(t, (0.76, 0), (0.84, 0.14), (0.92, 0)), 0), UPRIGHT,
+                                         1))
     with block.material(SHADE):
         block.box((0, 0.01, 0), (1.05, 0.86, 0.95), with_alpha(ICE, 0.55), top=with_alpha(FOAM, 0.7), bevel=0.1)
         for x, width in ((-0.3, 0.12), (-0.12, 0.04)):
@@ -101,7 +108,8 @@ def ice_block():
                        with_alpha(FOAM, 0.7), facing=(0, 0, 1))
     for index in range(9):
         block.sphere(_around(index, 0.42, 0.86), (0.14, 0.06, 0.14), FOAM, sides=6, rings=3)
-    for flake in stage.swarm("Snow", 16, lambda index, age: (_around(index + 0.3 * wave(age), 0.6 + 0.06 * index, 3 - 2.9 * age),
+    for flake in stage.swarm("Snow", 16, lambda index,
+                             age: (_around(index + 0.3 * wave(age), 0.6 + 0.06 * index, 3 - 2.9 * age),
                                                             (0, 0, 180 * age), _brief(age))):
         for roll in (0, 60, 120):
             with flake.at(roll=roll):
@@ -121,9 +129,11 @@ def pincushion_cure():
             end = _around(index, 0.15 + 0.05 * index, 1.3 - 0.07 * index)
             mesh.rod((0, 0.2, 0), end, 0.01, palette.STEEL, end_radius=0.025)
             mesh.sphere(end, 0.065, (palette.GOLD, palette.JADE, palette.LANTERN)[index % 3], sides=6)
-    ouch = stage.part("Ouch", lambda t: ((0.25, 0.6, -0.1), (0, 0, 90 * t), keys(t, (0.38, GONE), (0.44, 1), (0.52, 1.1), (0.6, GONE))))
+    ouch = stage.part("Ouch", lambda t: ((0.25, 0.6, -0.1), (0, 0, 90 * t),
+                                         keys(t, (0.38, GONE), (0.44, 1), (0.52, 1.1), (0.6, GONE))))
     with ouch.material(GLOW):
-        burst = [((0.2, 0.45)[index % 2] * math.cos(math.tau * index / 16), (0.2, 0.45)[index % 2] * math.sin(math.tau * index / 16))
+        burst = [((0.2, 0.45)[index % 2] * math.cos(math.tau * index / 16),
+                  (0.2, 0.45)[index % 2] * math.sin(math.tau * index / 16))
                  for index in range(16)]
         ouch.slab((0, 0, 0), burst, 0.03, palette.GOLD)
     return stage
@@ -141,14 +151,17 @@ def tickling_feather():
     mesh.box((0, BENCH_HEIGHT, 0.27), (0.76, 0.22, 0.06), palette.INDIGO, top=palette.GOLD)
     with mesh.at((-1.2, 0, -0.4)):
         mesh.contact_shadow((0, 0, 0), 0.25)
-        mesh.lathe((0, 0, 0), [(0.15, 0), (0.27, 0.3), (0.11, 0.6), (0.16, 0.7)], [palette.PORCELAIN, "#4f7fc0", palette.PORCELAIN], 10)
+        mesh.lathe((0, 0, 0), [(0.15, 0), (0.27, 0.3), (0.11, 0.6), (0.16, 0.7)],
+                   [palette.PORCELAIN, "#4f7fc0", palette.PORCELAIN], 10)
         for roll, colour in ((-24, palette.JADE), (0, palette.BLOSSOM), (24, palette.GOLD)):
             with mesh.at((0, 0.6, roll / 600), roll=roll):
-                mesh.slab((0, 0, 0), [(0, 0), (0.13, 0.45), (0.12, 0.7), (0, 0.95), (-0.12, 0.7), (-0.13, 0.45)], 0.02, colour)
+                mesh.slab((0, 0, 0), [(0, 0), (0.13, 0.45), (0.12, 0.7), (0, 0.95), (-0.12, 0.7), (-0.13, 0.45)], 0.02,
+                          colour)
 
     def tear(index, age):
         flight = age * 2 % 1
-        return (((-1) ** index * (0.25 + 0.75 * flight), 1.35 + 1.1 * flight - 1.7 * flight ** 2, 0), UPRIGHT, _brief(flight))
+        return (((-1) ** index * (0.25 + 0.75 * flight), 1.35 + 1.1 * flight - 1.7 * flight ** 2, 0), UPRIGHT,
+                _brief(flight))
 
     for drop in stage.swarm("Tear", 7, tear):
         drop.lathe((0, 0, 0), [(0, -0.05), (0.045, -0.01), (0, 0.09)], palette.WATER, sides=6)
@@ -161,13 +174,16 @@ def bubble_barrel():
     stage.scenery.contact_shadow((0, 0, 0), 0.75)
     barrel = stage.part("Barrel", lambda t: ((0, 0.02, 0), (2 * wave(t, 4), 0, 2.5 * wave(t, 4, 0.25)), 1))
     stave, hoop = palette.WOOD_LIGHT, palette.IRON
-    barrel.lathe((0, 0, 0), [(0.6, 0), (0.66, 0.15), (0.69, 0.24), (0.73, 0.5), (0.72, 0.76), (0.7, 0.85), (0.67, 1.0), (0.6, 1.0), (0.6, 0.93)],
-                 [stave, hoop, stave, stave, hoop, stave, palette.WOOD, palette.WOOD], sides=12, top=palette.WATER)
+    barrel.lathe((0, 0, 0),
+                 [(0.6, 0), (0.66, 0.15), (0.69, 0.24), (0.73, 0.5), (0.72, 0.76), (0.7, 0.85), (0.67, 1.0), (0.6, 1.0),
+                  (0.6, 0.93)], [stave, hoop, stave, stave, hoop, stave, palette.WOOD, palette.WOOD], sides=12,
+                 top=palette.WATER)
     for index in range(13):
         barrel.sphere(_around(index, 0.55, 1.0), 0.12 + 0.025 * (index % 3), FOAM, sides=6)
 
     def rising(index, age):
-        return (_around(index + 0.1 * wave(age, 2), 0.5 + 0.7 * age, 1 + 2 * age), UPRIGHT, _brief(age) * (0.6 + 0.2 * (index % 4)))
+        return (_around(index + 0.1 * wave(age, 2), 0.5 + 0.7 * age, 1 + 2 * age), UPRIGHT,
+                _brief(age) * (0.6 + 0.2 * (index % 4)))
 
     for index, bubble in enumerate(stage.swarm("Bubble", 14, rising)):
         with bubble.material(SHADE):

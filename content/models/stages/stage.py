@@ -28,7 +28,7 @@ class Stage:
         return self.root.add(Node(name, Mesh(), *frames[0])).mesh
 
     def swarm(self, name, count, motion):
-        """Returns the meshes of parts that all live the same life, one after another. `motion` takes an index and an age."""
+        """Returns the meshes of parts that live the same life in turn. `motion` takes an index and an age."""
         return [self.part(f"{name}{index}", lambda t: motion(index, (t + index / count) % 1)) for index in range(count)]
 
     def helper_spot(self, position, yaw):
@@ -56,11 +56,13 @@ def _yard(mesh, rug):
         mesh.cylinder((x, -0.14, WALL_Z + 0.35), 0.16, 3.1, palette.VERMILION)
         mesh.cylinder((x, -0.14, WALL_Z + 0.35), 0.25, 0.3, palette.STONE)
         with mesh.material(GLOW):
-            mesh.lathe((x, 2.05, WALL_Z + 0.8), [(0.12, 0), (0.12, 0.06), (0.28, 0.2), (0.28, 0.42), (0.12, 0.56), (0.12, 0.62), (0.01, 0.63), (0.01, 0.9)],
-                       [palette.GOLD, *[palette.LANTERN] * 3, *[palette.GOLD] * 3])
+            mesh.lathe((x, 2.05, WALL_Z + 0.8),
+                       [(0.12, 0), (0.12, 0.06), (0.28, 0.2), (0.28, 0.42), (0.12, 0.56), (0.12, 0.62), (0.01, 0.63),
+                        (0.01, 0.9)], [palette.GOLD, *[palette.LANTERN] * 3, *[palette.GOLD] * 3])
     for x in (-3.2, 0, 3.2):
         with mesh.at((x, 1.75, WALL_Z + 0.2), pitch=90):
-            mesh.lathe((0, 0, 0), [(0.8, 0), (0.8, 0.08), (0.68, 0.08), (0.68, 0.02)], palette.WOOD_DARK, sides=16, top="#bfe0e2")
+            mesh.lathe((0, 0, 0), [(0.8, 0), (0.8, 0.08), (0.68, 0.08), (0.68, 0.02)], palette.WOOD_DARK, sides=16,
+                       top="#bfe0e2")
             for offset, length in ((-0.35, 1.2), (0, 1.4), (0.35, 1.2)):
                 mesh.box((offset, 0, 0), (0.05, 0.06, length), palette.WOOD)
                 mesh.box((0, 0, offset), (length, 0.055, 0.05), palette.WOOD)

@@ -1,6 +1,6 @@
 """Writes a node tree as binary glTF.
 
-glTF is right-handed and its colours are linear, so x is negated, faces are wound the other way and colours are converted.
+glTF is right-handed and its colours are linear, so x is negated, faces are turned and colours are converted.
 """
 
 import json
@@ -40,7 +40,8 @@ def _mirror_rotation(rotation):
 def _mirror_matrix(matrix):
     """Returns the sixteen numbers of a transform, column by column."""
     rows = (*matrix, (0, 0, 0, 1))
-    return tuple(rows[row][column] * (-1 if (row == 0) != (column == 0) else 1) for column in range(4) for row in range(4))
+    return tuple(rows[row][column] * (-1 if (row == 0) != (column == 0) else 1) for column in range(4)
+                 for row in range(4))
 
 
 @lru_cache(maxsize=None)
@@ -134,7 +135,8 @@ class _Writer:
         for face in node.mesh.faces:
             groups[face.material].append(face)
         return {"name": name,
-                "primitives": [self._primitive(faces, material, node.skin) for material, faces in groups.items() if faces]}
+                "primitives": [self._primitive(faces, material, node.skin) for material,
+                               faces in groups.items() if faces]}
 
     def _primitive(self, faces, material, skin):
         positions, normals, colours, bones, indices = [], [], [], [], []

@@ -10,7 +10,7 @@ Clip = namedtuple("Clip", "name times tracks loops", defaults=(True,))
 
 
 class Node:
-    """`rotation` is (pitch, yaw, roll) or a quaternion. `skin` lists the joints, as nodes, that the mesh's bones name."""
+    """`rotation` is (pitch, yaw, roll) or a quaternion. `skin` lists the nodes that the mesh's bones name."""
 
     def __init__(self, name, mesh=None, position=(0, 0, 0), rotation=(0, 0, 0), scale=1, children=(), skin=None):
         self.name = name

@@ -78,4 +78,5 @@ class Shading:
             outer.append(space.add(point, space.scaled(space.unit((heading[2], 0, -heading[0])), softness)))
         clear = palette.with_alpha(colour, 0.0)
         for index in range(len(inner)):
-            self.quad(inner[index - 1], inner[index], outer[index], outer[index - 1], [colour, colour, clear, clear], UP)
+            self.quad(inner[index - 1], inner[index], outer[index], outer[index - 1], [colour, colour, clear, clear],
+                      UP)

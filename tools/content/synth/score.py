@@ -1,7 +1,7 @@
 """Plays music written in numbered notation.
 
-Each token is an eighth note, and `|` ends a bar of eight. 1 2 3 5 6 are the degrees of the pentatonic scale, `'` and `,`
-move one an octave up and down, `-` holds the note before and `0` rests. A note may end in an ornament of `voices`.
+Each token is an eighth note, and `|` ends a bar of eight. 1 2 3 5 6 are the degrees of the pentatonic scale, `'` and
+`,` move one an octave up and down, `-` holds the note before and `0` rests. A note may end in an ornament of `voices`.
 """
 
 import random
@@ -42,7 +42,8 @@ def read_tune(text):
             raise ValueError(f"bar {number} has {len(bar.split())} eighths: {bar.strip()}")
         tokens += bar.split()
     starts = [index for index, token in enumerate(tokens) if token != "-"] + [len(tokens)]
-    return [(start, end - start, *read_note(tokens[start])) for start, end in zip(starts, starts[1:]) if tokens[start] != "0"]
+    return [(start, end - start, *read_note(tokens[start])) for start,
+            end in zip(starts, starts[1:]) if tokens[start] != "0"]
 
 
 class Score:
@@ -58,7 +59,7 @@ class Score:
             self._note(bar * BAR + start, voice, step + octave * len(DEGREES), length, ornament, volume)
 
     def accompany(self, bar, voice, roots, figure, volume=0.4, octave=-1, length=1):
-        """Plays a figure over one root for each bar. It lists eighths as scale steps above the root, with `.` for silence."""
+        """Plays a figure over one root for each bar. Each eighth is a scale step above the root, or `.` for none."""
         for index, root in enumerate(roots.split()):
             for eighth, token in enumerate(figure.split()):
                 if token != ".":
@@ -70,7 +71,8 @@ class Score:
         for index in range(bar, bar + bars):
             for place, stroke in enumerate(pattern):
                 if stroke != ".":
-                    self._mix.add((index + place / len(pattern)) * BAR * self.eighth, sound, volume * (1 if stroke == "X" else 0.55))
+                    self._mix.add((index + place / len(pattern)) * BAR * self.eighth, sound,
+                                  volume * (1 if stroke == "X" else 0.55))
 
     def sweep_into(self, bar, voice, first_step, last_step, volume=0.3):
         """Runs up the strings during the last beat before a bar."""

@@ -115,7 +115,8 @@ def layers(*entries):
 def _feed_back(sound, delay, strength):
     result, step = list(sound), count(delay)
     for start in range(step, len(result), step):
-        result[start:start + step] = [now + strength * then for now, then in zip(result[start:start + step], result[start - step:start])]
+        result[start:start + step] = [now + strength * then for now,
+                                      then in zip(result[start:start + step], result[start - step:start])]
     return result
 
 

@@ -27,8 +27,9 @@ def _string(pitch, seconds, ornament, ring, pluck_point, cutoff):
     """Models a string as a wave that runs round a loop and loses a little, mostly treble, on each round."""
     # The loop runs at twice the rate and is then read at whatever speed tunes it, which also lets the pitch bend.
     period = round(2 * RATE / pitch)
-    shape = [sum(math.sin(math.pi * number * pluck_point) / number * math.sin(math.tau * number * index / period + number ** 2)
-                 for number in range(1, min(24, period // 6))) for index in range(period)]
+    overtones = {number: math.sin(math.pi * number * pluck_point) / number for number in range(1, min(24, period // 6))}
+    shape = [sum(strength * math.sin(math.tau * number * index / period + number ** 2)
+                 for number, strength in overtones.items()) for index in range(period)]
     places = list(accumulate(each * (period + 0.5) / RATE for each in _pitches(pitch, seconds, ornament)))
     loss = 0.5 * 0.001 ** (1 / (pitch * ring))
     loop = shape[-1:] + shape
@@ -50,7 +51,8 @@ def zither(pitch, seconds=0.5, ornament=""):
 def lute(pitch, seconds=0.25, ornament=""):
     if ornament == TREMOLO:
         strokes = max(round(seconds / TREMOLO_STROKE), 1)
-        return layers(*((index * TREMOLO_STROKE, lute(pitch, 0), random.uniform(0.4, 0.6) if index else 0.9) for index in range(strokes)))
+        return layers(*((index * TREMOLO_STROKE, lute(pitch, 0), random.uniform(0.4, 0.6) if index else 0.9)
+                        for index in range(strokes)))
     return _string(pitch, seconds + 0.25, ornament, ring=1.1, pluck_point=0.11, cutoff=3000)
 
 
@@ -106,4 +108,5 @@ def gong(pitch=147, seconds=2.5):
 @lru_cache(maxsize=None)
 def cymbal(seconds=0.4):
     hiss = noise(seconds)
-    return fade(decay(layers((0, band_pass(hiss, 4800, sharpness=3), 1), (0, band_pass(hiss, 3100, sharpness=12), 1.5)), seconds))
+    return fade(decay(layers((0, band_pass(hiss, 4800, sharpness=3), 1), (0, band_pass(hiss, 3100, sharpness=12), 1.5)),
+                      seconds))

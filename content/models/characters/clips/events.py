@@ -14,8 +14,9 @@ def report(t):
 @clip(2.4)
 def sigh(t):
     slump = keys(t, (0, 0.6), (0.3, -0.4), (0.4, -0.4), (0.6, 1), (1, 0.6))
-    return Pose(hips=(0, 0.405 - 0.02 * slump, 0), chest=(16 * slump, 0, 0), head=(8 * slump, 8 * max(slump, 0) * wave(t, 3), 0),
-                **hands(0.32, 0.46, 0.05 + 0.1 * slump), face="snoring" if 0.4 < t < 0.6 else "weary")
+    return Pose(hips=(0, 0.405 - 0.02 * slump, 0), chest=(16 * slump, 0, 0),
+                head=(8 * slump, 8 * max(slump, 0) * wave(t, 3), 0), **hands(0.32, 0.46, 0.05 + 0.1 * slump),
+                face="snoring" if 0.4 < t < 0.6 else "weary")
 
 
 @clip(1.2)
@@ -29,8 +30,8 @@ def nightmare(t):
 @clip(1.6)
 def ill(t):
     cough = keys(t, (0, 0), (0.15, 1), (0.6, 1), (0.8, 0))
-    return lying(chest=(cough * (22 + 9 * wave(t, 5)), 0, 0), left=OnChest(-0.08, 0.6, 0.24), right=OnChest(0.1, 0.95, 0.36),
-                 face="howling" if cough > 0.5 else "weary")
+    return lying(chest=(cough * (22 + 9 * wave(t, 5)), 0, 0), left=OnChest(-0.08, 0.6, 0.24),
+                 right=OnChest(0.1, 0.95, 0.36), face="howling" if cough > 0.5 else "weary")
 
 
 @clip(1.6)
@@ -49,8 +50,8 @@ def faint(t):
 @clip(1.2)
 def proud(t):
     chuckle = swell(t, 4)
-    return Pose(hips=(0, 0.4 + 0.015 * chuckle, 0.04), chest=(-12 - 3 * chuckle, 8 * wave(t), 0), head=(-6, 0, 0), **AKIMBO,
-                left_foot=(-0.19, 0.06, 0), right_foot=(0.19, 0.06, 0), face="snoring")
+    return Pose(hips=(0, 0.4 + 0.015 * chuckle, 0.04), chest=(-12 - 3 * chuckle, 8 * wave(t), 0), head=(-6, 0, 0),
+                **AKIMBO, left_foot=(-0.19, 0.06, 0), right_foot=(0.19, 0.06, 0), face="snoring")
 
 
 @clip(1.6)
@@ -65,8 +66,8 @@ def angry(t):
     stamp = wave(t)
     return Pose(hips=(0, 0.39 + 0.025 * swell(t, 2), 0), chest=(8, 0, 7 * stamp), head=(-6, 9 * wave(t, 2), 0),
                 left=OnChest(-0.44, 0.9 + 0.16 * stamp, 0.18), right=OnChest(0.44, 0.9 - 0.16 * stamp, 0.18),
-                left_foot=(-0.17, 0.06 + 0.15 * max(-stamp, 0), 0.03), right_foot=(0.17, 0.06 + 0.15 * max(stamp, 0), 0.03),
-                face="shouting")
+                left_foot=(-0.17, 0.06 + 0.15 * max(-stamp, 0), 0.03),
+                right_foot=(0.17, 0.06 + 0.15 * max(stamp, 0), 0.03), face="shouting")
 
 
 @clip(2.4)
@@ -75,6 +76,7 @@ def escape(t):
     look = keys(t, (0.5, 0), (0.58, 1), (0.7, 1), (0.78, -1), (0.9, -1), (1, 0))
     digging = keys(t, (0, 0), (0.06, 1), (0.48, 1), (0.56, 0))
     scoop = digging * swell(t, 8)
-    return Pose(hips=(0, 0.22, -0.06), chest=(10 + 16 * digging, 16 * look, 0), head=(-12, 42 * look, 0), left=(-0.26, 0.26, 0.24),
-                right=(0.16, 0.3 + 0.1 * scoop, 0.38 - 0.08 * scoop), right_prop=(50 - 45 * scoop, -15, 0),
-                left_foot=(-0.17, 0.06, 0.04), right_foot=(0.17, 0.06, 0.04), face="keen")
+    return Pose(hips=(0, 0.22, -0.06), chest=(10 + 16 * digging, 16 * look, 0), head=(-12, 42 * look, 0),
+                left=(-0.26, 0.26, 0.24), right=(0.16, 0.3 + 0.1 * scoop, 0.38 - 0.08 * scoop),
+                right_prop=(50 - 45 * scoop, -15, 0), left_foot=(-0.17, 0.06, 0.04), right_foot=(0.17, 0.06, 0.04),
+                face="keen")

@@ -22,8 +22,8 @@ def punch(t):
 @clip(0.64)
 def beaten(t):
     flinch = swell(t, 2)
-    return Pose(hips=(0, 0.34, -0.08 - 0.05 * flinch), chest=(-4 - 14 * flinch, 12 * wave(t), 0), head=(4, 18 * wave(t), 0),
-                **hands(0.33, 1.15, 0.2), **BRACED, face="howling")
+    return Pose(hips=(0, 0.34, -0.08 - 0.05 * flinch), chest=(-4 - 14 * flinch, 12 * wave(t), 0),
+                head=(4, 18 * wave(t), 0), **hands(0.33, 1.15, 0.2), **BRACED, face="howling")
 
 
 @clip(2.0)
@@ -35,16 +35,17 @@ def sulk(t):
 @clip(0.96)
 def scold(t):
     wag = wave(t, 3)
-    return Pose(chest=(12, -12, 0), head=(-8 + 4 * wag, 12, 0), left=AKIMBO["left"], right=OnChest(0.3, 0.9 + 0.08 * wag, 0.37),
-                **BRACED, face="shouting" if wag > -0.3 else "cross")
+    return Pose(chest=(12, -12, 0), head=(-8 + 4 * wag, 12, 0), left=AKIMBO["left"],
+                right=OnChest(0.3, 0.9 + 0.08 * wag, 0.37), **BRACED, face="shouting" if wag > -0.3 else "cross")
 
 
 @clip(0.8)
 def club(t):
     raised = keys(t, (0.05, 0), (0.55, 1), (0.65, 1), (0.82, 0))
-    return Pose(hips=(0, 0.36 + 0.04 * raised, 0), chest=(18 - 28 * raised, -20 + 40 * raised, 0), head=(-6, 14 - 28 * raised, 0),
-                right=space.lerp((0.14, 0.72, 0.46), (0.5, 1.12, 0), raised), right_prop=(-5 - 115 * raised, -10, 0),
-                left=OnChest(-0.36, 0.68, 0.16), **BRACED, face="shouting" if raised < 0.5 else "cross")
+    return Pose(hips=(0, 0.36 + 0.04 * raised, 0), chest=(18 - 28 * raised, -20 + 40 * raised, 0),
+                head=(-6, 14 - 28 * raised, 0), right=space.lerp((0.14, 0.72, 0.46), (0.5, 1.12, 0), raised),
+                right_prop=(-5 - 115 * raised, -10, 0), left=OnChest(-0.36, 0.68, 0.16), **BRACED,
+                face="shouting" if raised < 0.5 else "cross")
 
 
 @clip(0.96, loops=False)

@@ -34,7 +34,8 @@ def eat(t):
 
 @clip(2.0)
 def sit(t):
-    return seated(kick=0.08 * wave(t, 2), chest=(-3, 0, 4 * wave(t)), head=(0, 12 * wave(t), 5 * wave(t)), face=blinking(t))
+    return seated(kick=0.08 * wave(t, 2), chest=(-3, 0, 4 * wave(t)), head=(0, 12 * wave(t), 5 * wave(t)),
+                  face=blinking(t))
 
 
 @clip(2.4)
@@ -54,9 +55,9 @@ def toilet(t):
 @clip(1.6)
 def bath(t):
     scrub = wave(t, 4)
-    return Pose(hips=(0, 0.33 + 0.015 * wave(t, 2), 0), chest=(-4, 10 * wave(t), 5 * wave(t)), head=(-4, 0, 7 * wave(t)),
-                left=OnChest(-0.42, 1.1, 0.1), right=OnChest(0.04 + 0.09 * scrub, 0.82, 0.27),
-                face="snoring" if t < 0.5 else "content")
+    return Pose(hips=(0, 0.33 + 0.015 * wave(t, 2), 0), chest=(-4, 10 * wave(t), 5 * wave(t)),
+                head=(-4, 0, 7 * wave(t)), left=OnChest(-0.42, 1.1, 0.1),
+                right=OnChest(0.04 + 0.09 * scrub, 0.82, 0.27), face="snoring" if t < 0.5 else "content")
 
 
 @clip(2.0)
@@ -82,8 +83,8 @@ def talk(t):
 @clip(1.6)
 def warm(t):
     rub = 0.04 * wave(t, 5)
-    return Pose(hips=(0, 0.39, -0.02), chest=(10, 0, 3 * wave(t)), head=(-8, 0, 0), left=OnChest(-0.07, 0.75, 0.33 + rub),
-                right=OnChest(0.07, 0.75, 0.33 - rub), face="content")
+    return Pose(hips=(0, 0.39, -0.02), chest=(10, 0, 3 * wave(t)), head=(-8, 0, 0),
+                left=OnChest(-0.07, 0.75, 0.33 + rub), right=OnChest(0.07, 0.75, 0.33 - rub), face="content")
 
 
 @clip(2.0)
@@ -102,7 +103,8 @@ def stretch(t):
 
 
 def astride(saddle, **changes):
-    return Pose(hips=(0, saddle + 0.09, 0), left_foot=(-0.3, saddle - 0.16, 0.1), right_foot=(0.3, saddle - 0.16, 0.1), **changes)
+    return Pose(hips=(0, saddle + 0.09, 0), left_foot=(-0.3, saddle - 0.16, 0.1), right_foot=(0.3, saddle - 0.16, 0.1),
+                **changes)
 
 
 @clip(0.8)

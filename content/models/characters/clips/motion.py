@@ -71,7 +71,8 @@ def seated(height=SEAT_HEIGHT, kick=0.0, **changes):
 
 
 def on_the_ground(**changes):
-    pose = Pose(hips=(0, 0.13, 0), left_foot=(-0.22, 0.08, 0.34), right_foot=(0.22, 0.08, 0.34), **hands(0.4, 0.45, -0.05))
+    pose = Pose(hips=(0, 0.13, 0), left_foot=(-0.22, 0.08, 0.34), right_foot=(0.22, 0.08, 0.34),
+                **hands(0.4, 0.45, -0.05))
     return replace(pose, **changes)
 
 

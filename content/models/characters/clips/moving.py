@@ -13,8 +13,9 @@ def stride(t, reach=0.2, lift=0.1, bounce=0.04, lean=4, swing=0.2, hand_height=0
     step = wave(t)
     return Pose(hips=(0, 0.425 - bounce * swell(t, 2), 0), pelvis=(0, 6 * step, 0),
                 chest=(lean, -13 * step, 2.5 * wave(t, lag=0.25)), head=(-lean + 2 * wave(t, 2), 6 * step, 0),
-                left=OnChest(-0.34, hand_height, 0.03 - swing * step), right=OnChest(0.34, hand_height, 0.03 + swing * step),
-                left_foot=foot(-0.11, 0), right_foot=foot(0.11, 0.5))
+                left=OnChest(-0.34, hand_height, 0.03 - swing * step),
+                right=OnChest(0.34, hand_height, 0.03 + swing * step), left_foot=foot(-0.11, 0),
+                right_foot=foot(0.11, 0.5))
 
 
 def carrying(t, height, lean):

@@ -11,15 +11,16 @@ def plough(t):
     raised = keys(t, (0, 0), (0.5, 1), (0.58, 1), (0.72, 0))
     drag = keys(t, (0, 1), (0.4, 0), (0.74, 0), (1, 1))
     grip = space.lerp((0.12, 0.52, 0.2 - 0.1 * drag), (0.3, 0.72, 0.2), raised)
-    return Pose(hips=(0, 0.37 + 0.035 * raised, 0), chest=(22 - 30 * raised, 22, 0), head=(-12 + 10 * raised, -18, 0), **BRACED,
-                **tool(grip, space.lerp((-0.12, -0.38, 1), (-0.1, 1, 0.42), raised), 0.14), face="keen")
+    return Pose(hips=(0, 0.37 + 0.035 * raised, 0), chest=(22 - 30 * raised, 22, 0), head=(-12 + 10 * raised, -18, 0),
+                **BRACED, **tool(grip, space.lerp((-0.12, -0.38, 1), (-0.1, 1, 0.42), raised), 0.14), face="keen")
 
 
 @clip(1.6)
 def manure(t):
     sweep = wave(t)
     return Pose(chest=(6, 18 * sweep, 0), head=(-8, -35, -8), left=OnChest(-0.16, 1.02, 0.33),
-                right=OnChest(0.3, 0.64, 0.3), right_prop=(18, 22 * sweep, -55 * swell(t, 2)), **BRACED, face="straining")
+                right=OnChest(0.3, 0.64, 0.3), right_prop=(18, 22 * sweep, -55 * swell(t, 2)), **BRACED,
+                face="straining")
 
 
 @clip(0.8)
@@ -35,8 +36,9 @@ def lift(t):
     up = keys(t, (0.05, 0), (0.4, 1), (0.65, 1), (0.9, 0))
     shake = 0.015 * up * wave(t, 10)
     x, y = 0.42 + 0.14 * up, 0.42 + 0.62 * up
-    return Pose(hips=(0, 0.3 + 0.09 * up, 0), chest=(14 - 20 * up, 0, 0), left=(-x, y + shake, 0.12), right=(x, y - shake, 0.12),
-                left_foot=(-0.22, 0.06, 0), right_foot=(0.22, 0.06, 0), face="straining" if up > 0.3 else "keen")
+    return Pose(hips=(0, 0.3 + 0.09 * up, 0), chest=(14 - 20 * up, 0, 0), left=(-x, y + shake, 0.12),
+                right=(x, y - shake, 0.12), left_foot=(-0.22, 0.06, 0), right_foot=(0.22, 0.06, 0),
+                face="straining" if up > 0.3 else "keen")
 
 
 @clip(2.0)
@@ -48,15 +50,16 @@ def water(t):
 @clip(0.96)
 def cook(t):
     stir = (0.08 * wave(t), 0.06 * wave(t, lag=0.25))
-    return Pose(hips=(0.02 * wave(t), 0.41, 0), chest=(6, -8 + 6 * wave(t), 0), head=(0, 8, 5 * wave(t)), left=AKIMBO["left"],
-                right=(0.17 + stir[0], 0.9, 0.32 + stir[1]), right_prop=(42, -28, 0), face="content")
+    return Pose(hips=(0.02 * wave(t), 0.41, 0), chest=(6, -8 + 6 * wave(t), 0), head=(0, 8, 5 * wave(t)),
+                left=AKIMBO["left"], right=(0.17 + stir[0], 0.9, 0.32 + stir[1]), right_prop=(42, -28, 0),
+                face="content")
 
 
 @clip(0.8)
 def chop(t):
     up = swell(t, 3)
-    return Pose(chest=(8 - 3 * up, 0, 0), head=(4, 0, 0), left=(-0.15, 0.68, 0.38), right=(0.16, 0.73 + 0.15 * up, 0.36),
-                right_prop=(-50 * up, -10, 0), face="keen")
+    return Pose(chest=(8 - 3 * up, 0, 0), head=(4, 0, 0), left=(-0.15, 0.68, 0.38),
+                right=(0.16, 0.73 + 0.15 * up, 0.36), right_prop=(-50 * up, -10, 0), face="keen")
 
 
 @clip(1.6)
@@ -72,8 +75,8 @@ def serve(t):
 def wash(t):
     push = swell(t)
     y, z = 0.62 - 0.12 * push, 0.36 + 0.12 * push
-    return Pose(hips=(0, 0.39, -0.02), pelvis=(8, 0, 0), chest=(14 + 13 * push, 0, 0), head=(-18, 0, 0), left=(-0.12, y, z),
-                right=(0.12, y, z), **BRACED, face="keen")
+    return Pose(hips=(0, 0.39, -0.02), pelvis=(8, 0, 0), chest=(14 + 13 * push, 0, 0), head=(-18, 0, 0),
+                left=(-0.12, y, z), right=(0.12, y, z), **BRACED, face="keen")
 
 
 @clip(0.96)
@@ -110,7 +113,8 @@ def take(t):
 def saw(t):
     push = swell(t)
     return Pose(hips=(0, 0.39, 0), chest=(12 + 6 * push, 14 - 26 * push, 0), head=(-4, -10 + 20 * push, 0), **BRACED,
-                left=(-0.2, 0.66, 0.38), right=(0.18, 0.78 - 0.06 * push, 0.12 + 0.3 * push), right_prop=(16, -8, 0), face="keen")
+                left=(-0.2, 0.66, 0.38), right=(0.18, 0.78 - 0.06 * push, 0.12 + 0.3 * push), right_prop=(16, -8, 0),
+                face="keen")
 
 
 @clip(0.96)
