@@ -59,16 +59,14 @@ def _trunk(mesh, look, fine):
         return [(x, y, z) for x, z in outline.rectangle(width, depth, 0.085 * scale if fine else 0)]
 
     top = look.skin if look.bare else look.coat
+    # The sash turns with the chest, and hides the place where the skirt narrows into it.
     with mesh.bone("Hips"):
-        if fine:
-            mesh.loft([ring(look.hem, 1.2), ring(look.hem + 0.04, 1.17), ring(BELT[0]), ring(BELT[1], 1.03)],
-                      [look.trim, look.coat, look.sash], caps=(True, False))
-        else:
-            mesh.loft([ring(look.hem, 1.12), ring(BELT[0]), ring(BELT[1], 1.03)], [look.coat, look.sash],
-                      caps=(True, False))
+        hem = [ring(look.hem, 1.2), ring(look.hem + 0.04, 1.17)] if fine else [ring(look.hem, 1.12)]
+        mesh.loft([*hem, ring(BELT[0] + 0.03, 0.85)], [look.trim, look.coat] if fine else look.coat, caps=(True, False))
     with mesh.bone("Chest"):
-        waist = [ring(BELT[0], 0.96), ring(CHEST_TOP)] if fine else [ring(BELT[0], 0.96)]
-        mesh.loft([*waist, ring(0.93, 0.62 if fine else 0.9)], top, caps=(False, not fine))
+        chest = [ring(CHEST_TOP), ring(0.93, 0.62)] if fine else [ring(0.93, 0.9)]
+        mesh.loft([ring(BELT[0], 1.03), ring(BELT[1]), *chest], [look.sash] + [top] * len(chest),
+                  caps=(False, not fine))
         if fine and not look.bare:
             _crossed_collar(mesh, look)
 

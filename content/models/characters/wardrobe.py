@@ -71,8 +71,8 @@ def scholar_cap(colour):
             if fine:
                 mesh.box((0, 1.5, 0.215), (0.09, 0.09, 0.04), palette.PAPER)
                 for sign in (-1, 1):
-                    mesh.quad((sign * 0.04, 1.55, -0.27), (sign * 0.12, 1.55, -0.27), (sign * 0.22, 1.0, -0.36),
-                              (sign * 0.12, 0.98, -0.36), colour, both_sides=True)
+                    mesh.quad((sign * 0.04, 1.62, -0.28), (sign * 0.12, 1.62, -0.28), (sign * 0.22, 1.05, -0.48),
+                              (sign * 0.12, 1.03, -0.48), colour, both_sides=True)
 
     return build
 
