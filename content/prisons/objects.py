@@ -1,0 +1,218 @@
+"""The level scenes, the room and item templates, and the placements that name them."""
+
+from prisons import addresses, grounds, items, rooms
+from prisons.frame import EAST, NORTH, Frame, Spot
+from prisons.markup import element
+
+ROOM_HEIGHT = 2.0
+TAP_HEIGHT = 1.0
+CARRIAGE_LANE = -6.4
+FOOTWAY = -4.3
+AMBIENCE = {"spring": "#f9c4d0 #f7a8bc #fde4ea", "autumn": "#e2552f #f08a30 #f2bd3c", "capital": "#f3cc48 #f7f0ea"}
+
+
+def _ground(x, z, y=0.0):
+    return (x, y, z)
+
+
+def _markers(prefix, spots, frame):
+    """Returns empty objects at the spots, and their names."""
+    placed = [frame.spot(spot) for spot in spots]
+    names = tuple(f"{prefix}{i}" for i in range(len(placed)))
+    return [element("Object", name=name, position=_ground(spot.x, spot.z), rotation=(0, spot.yaw, 0))
+            for name, spot in zip(names, placed)], names
+
+
+def _clip(name):
+    return [{"AnimKey": name}]
+
+
+def _upgrade_effect(width, depth):
+    return element("Include", template="level/UpgradeEffect", name="UpgradeEffect", area=(width, 0.2, depth),
+                   burst=round(10 + 2 * width * depth))
+
+
+def _door(prison, style, frame, x, leaves, trigger):
+    """`leaves` lists each leaf's hinge, as an offset along the wall, and whether it closes towards the east."""
+    hung, swings = [], []
+    for i, (offset, eastwards) in enumerate(leaves):
+        # A leaf's model lies along its own x, which is a quarter turn from the way it faces. Leaves open inwards.
+        closed = frame.spot(Spot(0, 0, EAST if eastwards else -EAST)).yaw - 90
+        swing = -88 if eastwards != frame.mirrored else 88
+        hung.append(element("Include", template=addresses.door_model(prison, style), name=f"Leaf{i}", tag="NoMeshMerger",
+                            position=_ground(*frame.unmoved().point(offset, 0)), rotation=(0, closed, 0)))
+        swings.append({"target": f"Leaf{i}", "property": "Rotation", "from": [0, closed, 0], "to": [0, closed + swing, 0],
+                       "duration": 0.3, "join": i > 0})
+    width, depth = frame.unmoved().point(*trigger)
+    return element("Object", element("Door", triggerOpen={"center": [0, 0.5, 0], "size": [width, 2, depth]}),
+                   element("AnimationSequence", steps=swings, realTime=False), hung,
+                   name="Door", position=_ground(*frame.point(x, 0)))
+
+
+# Items
+
+def _queue_name(room):
+    return f"Queue_{room.id}"
+
+
+def _interaction(item):
+    use, frame = item.kind.use, item.frame.unmoved()
+    points, point_names = _markers("Point", use.points, frame)
+    work_points, work_names = _markers("WorkPoint", use.staff_points, frame)
+    is_bed = item.kind.type == "Bed"
+    fields = {"points": point_names, "effects": _clip(use.clip) + (_clip("SleepSide") if is_bed else [])}
+    if not is_bed:
+        fields["isShowAccelerateUi"] = "interactio_time" in item.kind.gives
+        fields["durationInfo"] = ({"Type": "Time", "Time": use.seconds} if use.seconds
+                                  else {"Type": "Items", "ItemInstancesQueryList": [items.this()]})
+    if use.reward or use.completes:
+        fields["completeInfo"] = {"Type": use.completes or "PrisonerAttribute", "ItemInstancesQueryList": use.reward or []}
+    if use.trickle:
+        seconds, share, queries = use.trickle
+        fields["interactingInfo"] = {"Type": "PrisonerAttribute", "EffectiveInterval": seconds, "AttributeRatio": share,
+                                     "ItemInstancesQueryList": queries}
+    if use.staff_points:
+        fields.update(workPoints=work_names, workEffects=_clip(use.staff_clip), isAllowNotWorkActorReceive=use.before_staff,
+                      waitEffects=_clip(use.clip if use.before_staff else "Wait"))
+    if use.queued:
+        fields["actorQueueNames"] = (_queue_name(item.room),)
+    return [element("InteractionFixedBed" if is_bed else "InteractionFixed", **fields), points, work_points]
+
+
+def _rotor(prison, item):
+    turn = [{"target": "Rotor", "property": "Rotation", "by": [0, 0, -360], "duration": 9, "ease": "Linear"}]
+    return element("Object", element("AnimationSequence", steps=turn, autoPlay=True, loops=-1, realTime=False),
+                   element("Include", template=addresses.rotor_model(prison, item.kind), name="Rotor", tag="NoMeshMerger"),
+                   name="Axle", position=(0, item.kind.hub, 0), rotation=(0, 90 * item.frame.mirrored, 0))
+
+
+def item_template(prison, item):
+    return element("Object", element("Include", template=addresses.item_model(prison, item), name="Model"),
+                   item.kind.use and _interaction(item), item.kind.hub and _rotor(prison, item),
+                   _upgrade_effect(*item.footprint.size), name=item.kind.type)
+
+
+# Rooms. A room's object stands at the middle of its floor.
+
+def _room_frame(room):
+    return room.frame.unmoved().child(-room.layout.width / 2, -room.layout.depth / 2)
+
+
+def _tap_box(room):
+    width, depth = room.bounds.size
+    return element("BoxCollider", center=(0, TAP_HEIGHT / 2, 0), size=(width, TAP_HEIGHT, depth))
+
+
+def _service_point(name, spot, frame, *components):
+    spot = frame.spot(spot)
+    return element("Object", *components, element("Object", name="CountUiPosition", position=(0, 1.9, 0)),
+                   name=name, position=_ground(spot.x, spot.z), rotation=(0, spot.yaw, 0))
+
+
+def _clothes_point(spot, frame):
+    points, names = _markers("Point", items.row(3, 0.5, 0, NORTH), Frame())
+    take = element("InteractionFixed", points=names, effects=_clip("Take"), isAllowMultiple=True, isShowAccelerateUi=False,
+                   durationInfo={"Type": "Time", "Time": 1.5},
+                   completeInfo={"Type": "PrisonerAttribute", "ItemInstancesQueryList": items.FRESH_CLOTHES})
+    return _service_point("Clothes", spot, frame, element("CleanClothesPoint", countUiPosition="CountUiPosition"), take, points)
+
+
+def _queue(room, frame):
+    slots, slot_names = _markers("Slot", room.layout.queue[:-1], frame)
+    waits, wait_names = _markers("Wait", room.layout.queue[-1:], frame)
+    return element("ActorQueue", slots, waits, name=_queue_name(room), points=slot_names, waitPoints=wait_names,
+                   waitAreaRange=2, waitAnimKey="Wait")
+
+
+def _garbage(number, x, z, frame):
+    points, names = _markers("Point", [Spot(0, -0.6, NORTH)], frame.unmoved())
+    return element("InteractionFixedGarbage", points, name=f"Garbage{number}", position=_ground(*frame.point(x, z)),
+                   points=names, effects=_clip("Sweep"), isPreciseOrientation=True,
+                   durationInfo={"Type": "Garbage", "ItemInstancesQueryList": [items.in_prison("CleaningTool")]})
+
+
+def built_room(prison, room):
+    layout, frame = room.layout, _room_frame(room)
+    hinge = [(0.09 - rooms.DOOR_WIDTH / 2, True)]
+    style = "bars" if room.type in ("Cell", "Penalty") else "wicket"
+    return element(
+        "Object", _tap_box(room), element("Include", template=addresses.room_model(prison, room, "built"), name="Model"),
+        layout.door and _door(prison, style, frame, layout.door, hinge, (1.5, 2.6)),
+        layout.queue and _queue(room, frame),
+        layout.food and _service_point("Food", layout.food, frame,
+                                       element("FoodStoragePoint", countUiPosition="CountUiPosition")),
+        layout.clothes and _clothes_point(layout.clothes, frame),
+        [_garbage(number, x, z, frame) for number, (x, z) in enumerate(layout.garbage)],
+        _upgrade_effect(*room.bounds.size), name=room.type)
+
+
+def building_site(prison, room):
+    return element("Object", element("Include", template=addresses.room_model(prison, room, "site"), name="Model"),
+                   element("Include", template="level/Construction", name="Construction"), name="BuildingSite")
+
+
+def _placement(rect, bottom, height):
+    x, z = rect.centre
+    width, depth = rect.size
+    return {"Position": [x, 0, z], "BoundBox": {"center": [x, bottom + height / 2, z], "size": [width, height, depth]}}
+
+
+def room_placement(room, plot, site, built):
+    # The box starts under the floor, so that it holds the feet of whoever stands there.
+    return {**_placement(room.bounds, -0.2, ROOM_HEIGHT), "SpawnPoint": _ground(*room.spawn),
+            "NotUnlockModelPrefab": plot, "CanUnlockEffectPrefab": "level/CanBuild" if room.layout else plot,
+            "ConstructionEffectPrefab": site, "UnlockModelPrefab": built}
+
+
+def item_placement(item, template):
+    return {**_placement(item.footprint, item.kind.lift, item.kind.size[1]), "ModelPrefab": template}
+
+
+# Scenes
+
+def _path(prison, name, *points):
+    return element("WaypointPath", name=name, points=[_ground(*prison.frame.point(x, z)) for x, z in points], smooth=False)
+
+
+def _arrivals(prison):
+    start, stop, end = prison.gate - 58, prison.gate + 2.2, prison.gate + 75
+    parked = prison.frame.spot(Spot(start, CARRIAGE_LANE, EAST))
+    step_off = prison.frame.spot(Spot(prison.gate + 0.3, CARRIAGE_LANE, NORTH))
+    return element(
+        "Object", element("Include", template="level/Arrivals", name="Manager"),
+        _path(prison, "EnterPath", (start, CARRIAGE_LANE), (stop, CARRIAGE_LANE)),
+        _path(prison, "LeavePath", (stop, CARRIAGE_LANE), (end, CARRIAGE_LANE)),
+        element("Object", name="PrisonerSpawnPoint", position=_ground(step_off.x, step_off.z), rotation=(0, step_off.yaw, 0)),
+        element("Include", template="carriage/Carriage", name="Carriage", position=_ground(parked.x, parked.z),
+                rotation=(0, parked.yaw, 0)),
+        name="Arrivals")
+
+
+def _camera(prison):
+    bounds = prison.bounds
+    width, depth = bounds.size
+    first_cell = prison.of_type("Cell")[0].bounds.centre
+    gate = prison.frame.point(prison.gate, 0)
+    # The first view holds the gate below and the first cells above.
+    aim = [a + (b - a) * 0.62 for a, b in zip(gate, first_cell)]
+    return element("Include", template="LevelCameraRig", name="Camera", position=_ground(*aim), size=23,
+                   boundsCenter=_ground(bounds.centre[0] - 4, bounds.centre[1] - 4), boundsSize=(width + 4, 10, depth + 4))
+
+
+def level_scene(prison):
+    gate, half = prison.gate, grounds.GATE_OPENING / 2 - 0.03
+    width, depth = prison.bounds.grown(12).size
+    return element(
+        "Scene",
+        element("NavSurface", name="Navigation", source=f"navigation/{prison.key}.json"),
+        element("Include", template="level/LevelManagers", name="Managers"),
+        _camera(prison),
+        element("Include", element("AutoAddToMerger"), template=addresses.scenery_model(prison), name="Scenery"),
+        element("Include", template="level/Drift", name="Drift", colors=AMBIENCE[prison.theme],
+                position=_ground(*prison.bounds.centre, 6), area=(width, 2, depth)),
+        _door(prison, "gate", prison.frame.child(0, -0.7), gate, [(-half, True), (half, False)], (3, 6)),
+        _arrivals(prison),
+        [_path(prison, f"CitizenLeave{n}", (gate, FOOTWAY), (gate + way * 3, FOOTWAY), (gate + way * 55, FOOTWAY))
+         for n, way in enumerate((-1, 1), 1)],
+        [element("JailerPatrolPoint", name=f"Patrol{n}", position=_ground(*prison.frame.point(*point)))
+         for n, point in enumerate(prison.patrol)])
