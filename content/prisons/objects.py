@@ -183,8 +183,8 @@ def _arrivals(prison):
         _path(prison, "EnterPath", (start, CARRIAGE_LANE), (stop, CARRIAGE_LANE)),
         _path(prison, "LeavePath", (stop, CARRIAGE_LANE), (end, CARRIAGE_LANE)),
         element("Object", name="PrisonerSpawnPoint", position=_ground(step_off.x, step_off.z), rotation=(0, step_off.yaw, 0)),
-        element("Include", template="carriage/Carriage", name="Carriage", position=_ground(parked.x, parked.z),
-                rotation=(0, parked.yaw, 0)),
+        element("Include", element("PathMover"), template="carriage/Carriage", name="Carriage",
+                position=_ground(parked.x, parked.z), rotation=(0, parked.yaw, 0)),
         name="Arrivals")
 
 
