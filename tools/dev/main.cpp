@@ -25,6 +25,8 @@ void Drive(DriveArguments arguments) {
     if (!now)
         throw Engine::Error("--now takes a date-time such as 2030-01-01T09:00:00");
     arguments.options.now = *now;
+    if (arguments.options.language == "zh")
+        arguments.options.language = "zh-CN";
     arguments.options.size = Engine::Vec2(arguments.size[0], arguments.size[1]);
     const std::string script = Engine::ReadFile(arguments.script == "-" ? "/dev/stdin" : arguments.script);
 

@@ -23,7 +23,7 @@ struct DriverOptions {
     std::uint64_t seed = 1;
     Engine::DateTime now = Engine::DateTime::From(2030, 1, 1, 9);
     Engine::Vec2 size{720, 1280};
-    /// The device's language.
+    /// The device's language, such as "zh-CN".
     std::string language = "en";
 };
 
