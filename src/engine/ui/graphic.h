@@ -42,6 +42,11 @@ protected:
     virtual bool GreysWithControl() const { return true; }
 
     void InvalidateMesh() { _isMeshStale = true; }
+    /// Sets a field that the mesh depends on.
+    template <class T>
+    void Change(T& field, const T& value) {
+        _isMeshStale |= std::exchange(field, value) != value;
+    }
     /// The mesh and the content's size.
     void InvalidateContent();
     bool HasColor() const { return _color.has_value(); }

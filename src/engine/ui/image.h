@@ -80,7 +80,7 @@ class RawImage : public Graphic {
 public:
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
     void SetTexture(std::shared_ptr<Texture> texture);
-    /// The texture coordinates of the bottom left and the top right corner.
+    /// The part of the texture that is shown, in fractions, y up.
     const Rect& UvRect() const { return _uvRect; }
     void SetUvRect(const Rect& uvRect);
 

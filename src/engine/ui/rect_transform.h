@@ -133,6 +133,7 @@ private:
     bool NeedsLayout() const;
     RectTransform& LayoutRoot();
     void Solve(Axis axis);
+    void SolveTree();
     void SolveSubtree();
 
     Authored _authored;

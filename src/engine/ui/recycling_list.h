@@ -105,9 +105,10 @@ private:
         std::vector<Ref<ListCell>> spare{};
     };
 
-    void Reload(float position, bool isNormalized);
+    void ReadEntries();
     Pool& PoolOf(const CellKind& kind);
-    Ref<ListCell> MakeCell(const Pool& pool);
+    Ref<ListCell> MakeCell(const CellKind& kind, std::size_t poolIndex);
+    void Place(const ListCell& cell) const;
     Ref<ListCell> TakeAnyCell(const CellKind& kind);
     void Recycle(const Ref<ListCell>& cell);
     void ShowVisibleCells();
@@ -123,7 +124,8 @@ private:
     std::vector<Ref<ListCell>> _active;
     /// The entry that the source is being asked for, or -1.
     int _filling = -1;
-    bool _isBusy = false;
+    /// The size of the content when the cells were last placed.
+    Vec2 _placedFor{0};
 
     DERIVED_FIELDS(ScrollView, _padding, _spacing)
 };

@@ -46,6 +46,11 @@ public:
 
 protected:
     Axis ScrollAxis() const { return _direction == ScrollDirection::Vertical ? kAxisY : kAxisX; }
+    float ViewLength() const;
+    /// `ScrollTo` for content that is laid out already.
+    void TravelTo(float position, float seconds, Ease ease = Ease::OutQuad);
+    /// Moves the content and leaves a drag or a glide to go on.
+    void MoveTo(float position);
     /// Called after each move of the content.
     virtual void OnMoved() {}
 
@@ -63,7 +68,6 @@ private:
         float elapsed = 0;
     };
 
-    void MoveTo(float position);
     float FingerPosition(Vec2 screen) const;
     void Glide(float seconds);
     void SnapToPage(float startPosition);

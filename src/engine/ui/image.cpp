@@ -1,0 +1,174 @@
+#include "engine/ui/image.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/image_shapes.h"
+
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+/// The band of light: half its width as a share of the image's width, and how far it leans.
+constexpr float kShineHalfWidth = 0.18f;
+constexpr float kShineSlant = 0.4f;
+
+Rect Fitted(const Rect& area, Vec2 pictureSize) {
+    const Vec2 ratio = area.Size() / pictureSize;
+    const Vec2 half = pictureSize * std::min(ratio.x, ratio.y) * 0.5f;
+    return {area.Center() - half, area.Center() + half};
+}
+
+/// Shrinks all of a border alike where it does not fit, so that round corners stay round.
+float BorderScale(const Rect& area, const SpriteBorder& border, float wanted) {
+    const Vec2 total{border.left + border.right, border.top + border.bottom};
+    for (const Axis axis : {kAxisX, kAxisY})
+        if (total[axis] > 0)
+            wanted = std::min(wanted, area.Size()[axis] / total[axis]);
+    return wanted;
+}
+
+Rect FilledPart(FillMethod method, bool isReversed, float amount) {
+    Rect part = UiMesh::kWholePicture;
+    const Axis axis = method == FillMethod::Vertical ? kAxisY : kAxisX;
+    if (isReversed)
+        part.min[axis] = 1 - amount;
+    else
+        part.max[axis] = amount;
+    return part;
+}
+
+float ShineAt(Vec2 point, const Rect& area, float sweep) {
+    const float halfWidth = area.Width() * kShineHalfWidth;
+    const float reach = (area.Width() + area.Height() * kShineSlant) / 2 + halfWidth;
+    const Vec2 offset = point - area.Center();
+    return (offset.x - offset.y * kShineSlant - Lerp(-reach, reach, sweep)) / halfWidth;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(Image);
+REGISTER_COMPONENT(RawImage);
+
+void Image::SetSprite(const Sprite& sprite) {
+    ++_latestRequest;
+    _wantsSprite = true;
+    if (std::exchange(_sprite, sprite) != sprite || !sprite)
+        InvalidateContent();
+}
+
+void Image::AsyncSetSprite(const std::string& address) {
+    if (address.empty()) {
+        Log::Error("The image " + Object().Path() + " was given an empty sprite address");
+        return;
+    }
+    if (!std::exchange(_wantsSprite, true))
+        InvalidateMesh();
+    Sprite::LoadAsync(address, [image = Ref(this), request = ++_latestRequest](const Sprite& sprite) {
+        if (image && image->_latestRequest == request)
+            image->SetSprite(sprite);
+    });
+}
+
+void Image::SetOverrideSprite(const Sprite& sprite) {
+    Change(_overrideSprite, sprite);
+}
+
+void Image::SetNativeSize() {
+    if (_sprite)
+        Rectangle().SetSize(_sprite.Size());
+}
+
+void Image::SetFillAmount(float amount) {
+    // Callers divide counts, and nothing out of nothing is an empty bar.
+    Change(_fillAmount, std::isnan(amount) ? 0 : Clamp01(amount));
+}
+
+void Image::SetFillMethod(FillMethod method, bool isReversed) {
+    Change(_fillMethod, method);
+    Change(_fillReversed, isReversed);
+}
+
+void Image::SetKeepAspect(bool keeps) {
+    Change(_keepAspect, keeps);
+}
+
+void Image::SetGreyed(bool isGreyed) {
+    Change(_greyed, isGreyed);
+}
+
+void Image::SetShining(bool isShining) {
+    _shining = isShining;
+}
+
+void Image::SetTileOffset(Vec2 offset) {
+    Change(_tileOffset, offset);
+}
+
+void Image::CopyShapeFrom(const Image& other) {
+    _sprite = other._sprite;
+    _fillMethod = other._fillMethod;
+    _fillReversed = other._fillReversed;
+    _fillAmount = other._fillAmount;
+    _keepAspect = other._keepAspect;
+    _sliceScale = other._sliceScale;
+    _tiled = other._tiled;
+    InvalidateContent();
+}
+
+bool Image::IsAnimating() {
+    std::optional<float> sweep;
+    if (_shining) {
+        const auto seconds = static_cast<float>(std::fmod(Time::Real(), _shineDuration + _shineInterval));
+        if (seconds < _shineDuration)
+            sweep = seconds / _shineDuration;
+    }
+    return std::exchange(_sweep, sweep) != sweep;
+}
+
+void Image::BuildMesh(UiMesh& mesh, float pixelsPerUnit) {
+    const Sprite& sprite = _overrideSprite ? _overrideSprite : _sprite;
+    Rect area = Rectangle().LocalRect();
+    if (area.IsEmpty() || (!sprite && (_wantsSprite || !HasColor())))
+        return;
+    if (sprite && _keepAspect)
+        area = Fitted(area, sprite.Size());
+
+    auto shapesAt = [&](float scale) { return ImageShapes{mesh, sprite.Region(pixelsPerUnit * scale), GetColor()}; };
+    const Vec2 stretch = sprite ? area.Size() / sprite.Size() : Vec2(1);
+    const Rect filled = FilledPart(_fillMethod, _fillReversed, _fillAmount);
+    if (_fillMethod == FillMethod::Radial) {
+        shapesAt(std::max(stretch.x, stretch.y)).AddSector(area, _fillAmount, !_fillReversed);
+    } else if (sprite && _tiled) {
+        shapesAt(_sliceScale).AddTiled(PartOf(area, filled), sprite.Size() * _sliceScale, _tileOffset);
+    } else if (sprite && sprite.Border().Any()) {
+        const float scale = BorderScale(area, sprite.Border(), _sliceScale);
+        shapesAt(scale).AddSliced(PartOf(area, filled), sprite, scale);
+    } else {
+        shapesAt(std::max(stretch.x, stretch.y)).AddCropped(area, filled);
+    }
+
+    for (UiVertex& vertex : mesh.Vertices()) {
+        vertex.grey = ToByte(_greyed);
+        vertex.additive = ToByte(_additive);
+        if (_sweep)
+            vertex.shine = ShineAt(vertex.position, area, *_sweep);
+    }
+}
+
+void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
+    Change(_texture, texture);
+}
+
+void RawImage::SetUvRect(const Rect& uvRect) {
+    Change(_uvRect, uvRect);
+}
+
+void RawImage::BuildMesh(UiMesh& mesh, float) {
+    // A texture's first row is its top.
+    if (_texture)
+        mesh.AddRect(Rectangle().LocalRect(), {_texture, {0, 1}, {1, 0}}, GetColor(), _uvRect);
+}
+
+} // namespace Engine

@@ -1,0 +1,35 @@
+// A rectangle as its canvas shows it: with everything that it inherits from above. Only the UI's own code includes
+// this.
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <optional>
+
+namespace Engine {
+
+class RectTransform;
+
+struct UiItem {
+    struct Look {
+        float alpha = 1;
+        float brightness = 1;
+        bool isGreyed = false;
+        /// A pressed control is drawn with each world point multiplied by `scale` and moved by `shift`.
+        float scale = 1;
+        Vec3 shift{0};
+        bool isInWorld = false;
+        float pixelsPerUnit = 1;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    RectTransform* rect = nullptr;
+    Look look;
+    bool blocksTouches = true;
+    int order = 0;
+    /// In screen pixels.
+    std::optional<Rect> clip;
+};
+
+} // namespace Engine

@@ -1,0 +1,145 @@
+#include "engine/ui/ui_system.h"
+
+#include "engine/assets/atlas.h"
+#include "engine/core/error.h"
+#include "engine/core/frame.h"
+#include "engine/core/run_state.h"
+#include "engine/input/screen.h"
+#include "engine/render/rendering.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_queue.h"
+
+namespace Engine {
+namespace {
+
+/// A world canvas changes its size on the screen with the zoom, so its pictures are made once, somewhat finer.
+constexpr float kWorldOversampling = 1.25f;
+
+template <class T>
+T* IfEnabled(const Ref<T>& component) {
+    T* target = component.Get();
+    return target && target->IsEnabled() ? target : nullptr;
+}
+
+void ApplyGroup(const CanvasGroup& group, UiItem& item) {
+    if (group.IgnoreParentGroups()) {
+        item.look.alpha = 1;
+        item.blocksTouches = true;
+    }
+    item.look.alpha *= group.Alpha();
+    item.blocksTouches &= group.BlocksRaycasts();
+}
+
+void ApplyControl(const Selectable& control, UiItem& item) {
+    const Selectable::Look own = control.CurrentLook();
+    UiItem::Look& look = item.look;
+    look.isGreyed |= own.isGreyed;
+    look.brightness *= own.brightness;
+    if (own.scale != 1) {
+        const Vec3 center = control.Object().TransformPoint({item.rect->LocalRect().Center(), 0});
+        look.shift += center * (1 - own.scale) * look.scale;
+        look.scale *= own.scale;
+    }
+}
+
+bool StopsTouches(const UiItem& item) {
+    const SceneObject& object = item.rect->Object();
+    if (HasHandler<PointerHandler>(object) || HasHandler<DragHandler>(object))
+        return true;
+    const bool isSolid = std::ranges::any_of(item.rect->parts.graphics, [](const Ref<Graphic>& graphic) {
+        return IfEnabled(graphic) && graphic->RaycastTarget();
+    });
+    // The gauges and bubbles over a crowd must not get in the way of dragging the view.
+    return isSolid && (!item.look.isInWorld || NearestWith<PointerHandler>(item.rect));
+}
+
+} // namespace
+
+UiSystem& UiSystem::Get() {
+    return RunState<UiSystem>();
+}
+
+UiSystem::UiSystem() {
+    EveryFrame(Phase::Layout, {this, &UiSystem::LayOut});
+    Input::Instance().SetReceiver(&_router);
+    Rendering::Get().SetUiSource(Callback<UiDrawList&>(this, &UiSystem::Draw));
+}
+
+void UiSystem::Add(Canvas& canvas) {
+    std::erase_if(_canvases, [&](const Ref<Canvas>& known) { return !known || known == &canvas; });
+    _canvases.push_back(canvas);
+}
+
+void UiSystem::LayOut() {
+    for (const Ref<Canvas>& canvas : _canvases)
+        if (canvas)
+            canvas->FitToScreen();
+    LayoutQueue::Get().Flush();
+}
+
+std::span<const UiItem> UiSystem::Items() {
+    LayOut();
+    _items.clear();
+    for (const CanvasMode mode : {CanvasMode::World, CanvasMode::Screen}) {
+        const auto first = static_cast<std::ptrdiff_t>(_items.size());
+        UiItem top;
+        top.look.isInWorld = mode == CanvasMode::World;
+        top.look.pixelsPerUnit = Screen::Scale() * (top.look.isInWorld ? kWorldOversampling : 1);
+        for (const Ref<Canvas>& canvas : _canvases)
+            if (canvas && canvas->Mode() == mode && canvas->IsRoot())
+                Collect(canvas->Rectangle(), top);
+        if (!std::ranges::is_sorted(_items.begin() + first, _items.end(), {}, &UiItem::order))
+            std::ranges::stable_sort(_items.begin() + first, _items.end(), {}, &UiItem::order);
+    }
+    return _items;
+}
+
+void UiSystem::Collect(RectTransform& rect, UiItem item) {
+    const SceneObject& object = rect.Object();
+    if (!object.IsActiveInHierarchy() || object.LocalScale().x == 0 || object.LocalScale().y == 0)
+        return;
+
+    item.rect = &rect;
+    if (const Canvas* canvas = rect.parts.canvas.Get()) {
+        if (!canvas->IsEnabled())
+            return;
+        if (canvas->HasOwnOrder()) {
+            item.order = canvas->SortingOrder();
+            item.clip.reset();
+        }
+    }
+    if (const CanvasGroup* group = IfEnabled(rect.parts.group))
+        ApplyGroup(*group, item);
+    if (const Selectable* control = IfEnabled(rect.parts.control))
+        ApplyControl(*control, item);
+    _items.push_back(item);
+
+    if (rect.parts.clip && !item.look.isInWorld)
+        item.clip = item.clip ? item.clip->Intersection(rect.ScreenRect()) : rect.ScreenRect();
+    for (const Ref<RectTransform>& child : rect.Children())
+        if (child)
+            Collect(*child, item);
+}
+
+void UiSystem::Draw(UiDrawList& list) {
+    Atlas::Instance().BeginFrame();
+    for (const UiItem& item : Items()) {
+        if (item.look.alpha <= 0)
+            continue;
+        for (const Ref<Graphic>& entry : item.rect->parts.graphics)
+            if (Graphic* graphic = IfEnabled(entry))
+                Guarded("Drawing the UI failed", [&] { graphic->Draw(item, list); });
+    }
+}
+
+Ref<RectTransform> UiSystem::HitTest(std::span<const UiItem> items, Vec2 screen) {
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        const bool isExposed = item->blocksTouches && (!item->clip || item->clip->Contains(screen));
+        if (isExposed && item->rect->IsTouchedAt(screen) && StopsTouches(*item))
+            return item->rect;
+    }
+    return {};
+}
+
+} // namespace Engine

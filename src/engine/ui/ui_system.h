@@ -1,0 +1,38 @@
+// Joins the canvases to the frame: layout, drawing and hit testing. Only the UI's own code includes this.
+#pragma once
+
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/ui_item.h"
+
+#include <span>
+
+namespace Engine {
+
+class Canvas;
+class UiDrawList;
+
+class UiSystem : public Referable {
+public:
+    static UiSystem& Get();
+    UiSystem();
+
+    void Add(Canvas& canvas);
+
+    /// Every active rectangle on every canvas, freshly laid out, in drawing order. Valid until the next call.
+    std::span<const UiItem> Items();
+
+    /// The topmost rectangle that stops a touch there.
+    Ref<RectTransform> HitTest(Vec2 screen) { return HitTest(Items(), screen); }
+    static Ref<RectTransform> HitTest(std::span<const UiItem> items, Vec2 screen);
+
+private:
+    void LayOut();
+    void Collect(RectTransform& rect, UiItem item);
+    void Draw(UiDrawList& list);
+
+    std::vector<Ref<Canvas>> _canvases;
+    std::vector<UiItem> _items;
+    PointerRouter _router;
+};
+
+} // namespace Engine
