@@ -1,0 +1,45 @@
+// The action of using one interaction after another. Its queriers are asked in turn which comes next; while none has
+// any, the character loiters and asks again twice a second.
+#pragma once
+
+#include "game/prison/actors/states/action_state.h"
+#include "game/prison/actors/states/actor_idle_state.h"
+#include "game/prison/actors/states/to_interaction_state.h"
+
+namespace Gaolwick {
+
+class InteractionSequence : public ActionState {
+public:
+    using Querier = std::function<Engine::Ref<InteractionBase>()>;
+    using LoiterSetUp = std::function<void(ActorIdleState&)>;
+    static constexpr int kEndless = -1;
+
+    /// Gets the index of the querier whose interaction has been used.
+    std::function<void(int)> OnCompleteInteraction;
+
+    /// It completes after `cycle` passes over the queriers. `initLoiter` runs before each spell of loitering.
+    InteractionSequence(ActorController& owner, int cycle, LoiterSetUp initLoiter, std::vector<Querier> queriers);
+
+    ToInteractionState& Interactions() const { return _interactions; }
+
+    void OnEnter() override;
+    void OnLogic() override;
+
+private:
+    void TryToInteract();
+    Engine::Ref<InteractionBase> Next();
+    void Advance();
+    bool IsOutOfPasses() const { return _cycle > 0 && _currentCycle >= _cycle; }
+
+    int _cycle;
+    LoiterSetUp _initLoiter;
+    std::vector<Querier> _queriers;
+    ToInteractionState& _interactions;
+    ActorIdleState& _loiter;
+
+    int _currentIndex = -1;
+    int _currentCycle = 0;
+    float _tryInterval;
+};
+
+} // namespace Gaolwick

@@ -1,0 +1,40 @@
+// Brings its character to an interaction and has him use it. He queues if it has a queue, and otherwise waits near it
+// until it has room.
+//
+// Set `Target` before each entry, and leave the state when `InteractionComplete` holds. An unforced change waits only
+// for a use that has begun. The steps are "ToQueue", "GoNearby", "Competitive", "DoInteraction" and
+// "InteractionComplete".
+#pragma once
+
+#include "game/prison/actors/interactions/interaction_base.h"
+
+namespace Gaolwick {
+
+class ActorMoveSate;
+class ActorQueueState;
+
+class ToInteractionState : public Engine::StateMachine<>, public Engine::Referable {
+public:
+    Engine::Ref<InteractionBase> Target;
+    /// With no queue, takes a place at once. It is an error if there is none.
+    bool SkipGoNearby = false;
+    /// Called when he has reached his place. It is good for one use.
+    std::function<void(DoInteractionBaseState&)> OnDoInteraction;
+
+    explicit ToInteractionState(ActorController& owner);
+
+    bool InteractionComplete() const { return IsIn("InteractionComplete"); }
+
+    void OnExit() override;
+
+private:
+    void Begin();
+    void Receive(InteractionBase& interaction);
+
+    ActorController& _owner;
+    ActorQueueState& _toQueue;
+    ActorMoveSate& _goNearby;
+    std::shared_ptr<DoInteractionBaseState> _doInteraction;
+};
+
+} // namespace Gaolwick
