@@ -82,12 +82,13 @@ def towers(prison):
     inside, rooms = squares(prison.courts), _room_bounds(prison)
     corners = {end for stretch in outer_wall(prison) if stretch.back for end in (stretch.a, stretch.b)}
     found = []
-    for x, z in sorted(corners):
+    for x, z in sorted(corners, key=sum, reverse=True):
         around = [(u, v) for u in (-1, 0) for v in (-1, 0) if (x + u, z + v) in inside]
         if len(around) != 1:
             continue
         place = (x - (around[0][0] + 0.5) * 1.2, z - (around[0][1] + 0.5) * 1.2)
-        if not any(room.overlaps(Rect.around(place[0] + s, place[1] + s, 2.5, 2.5)) for room in rooms for s in (0, 2, 4)):
+        hides = any(room.overlaps(Rect.around(place[0] + s, place[1] + s, 2.5, 2.5)) for room in rooms for s in (0, 2, 4))
+        if not hides and _apart(*place, found, 16):
             found.append(place)
     return found
 
@@ -96,11 +97,11 @@ def ornaments(prison):
     """Free places in the courts for a tree or a well, as (x, z, whether something tall would hide nothing)."""
     rooms = _room_bounds(prison)
     free = squares(prison.courts) - paved_squares(prison) - squares([r.grown(0.3) for r in rooms + [gatehouse(prison)]])
-    found = []
+    found, watched = [], towers(prison)
     for x, z in sorted(free):
         if all((x + u, z + v) in free for u in (-1, 0, 1) for v in (-1, 0)) and _apart(x + 0.5, z, found, 3.2):
             hides = any(room.grown(0.3).holds(x + s, z + s) for room in rooms for s in (1.5, 2.5))
-            if _apart(x + 0.5, z, towers(prison), 2.6):
+            if _apart(x + 0.5, z, watched, 2.6):
                 found.append((x + 0.5, z, not hides))
     return found
 

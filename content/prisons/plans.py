@@ -20,7 +20,7 @@ def county_gaol():
 
     p.room(rooms.COURT_HOUSE, -16, -1)
     p.room(rooms.REGISTRY, 1, 3)
-    p.room(rooms.POND, 14, 3.5)
+    p.room(rooms.POND, 15, 3.5)
     p.room(rooms.JAILER_ROOM, 21, 3)
     p.room(rooms.CANTEEN, 1, 11)
     p.room(rooms.KITCHEN, 14.5, 11)
@@ -62,7 +62,7 @@ def prefecture_prison():
     p.room(rooms.COURT_HOUSE, -16, -1)
     p.room(rooms.JAILER_ROOM, 1, 3)
     p.room(rooms.REGISTRY, 9, 3)
-    p.room(rooms.POND, 22, 3.5)
+    p.room(rooms.POND, 23.2, 3.2)
     p.room(rooms.STOREHOUSE, 29, 3)
     p.room(rooms.KITCHEN, 1, 12)
     p.room(rooms.CANTEEN, 8.5, 11)
@@ -106,7 +106,7 @@ def imperial_prison():
 
     p.room(rooms.COURT_HOUSE, -16, -1)
     p.room(rooms.REGISTRY, 3, 3)
-    p.room(rooms.POND, 16.5, 3.5)
+    p.room(rooms.POND, 17.3, 3.2)
     p.room(rooms.JAILER_ROOM, 23, 3)
     p.room(rooms.STOREHOUSE, 30.5, 3)
     p.room(rooms.UTILITY_ROOM, 38, 3)

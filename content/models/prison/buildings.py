@@ -6,16 +6,15 @@ from kit import GLOW, darker, lighter
 from kit import palette as p
 from models.prison import masonry, props
 from models.prison.masonry import GROUND, PAVING, UP
-from models.prison.props import blob, panel, spread
+from models.prison.props import LIT_PAPER, blob, panel, spread
 from prisons.grounds import GATE_DEPTH, GATE_OPENING, GATE_WIDTH
 
-PAPER_GLOW = "#fbe3a6"
 
 
 def window(m, t, x, y, z, width, height):
     panel(m, x, y - 0.06, z, width + 0.12, height + 0.12, t.frame)
     with m.material(GLOW):
-        panel(m, x, y, z - 0.005, width, height, PAPER_GLOW)
+        panel(m, x, y, z - 0.005, width, height, LIT_PAPER)
     for u in spread(3, width / 2):
         panel(m, x + u, y, z - 0.01, 0.04, height, t.frame)
     panel(m, x, y + height / 2, z - 0.01, width, 0.04, t.frame)
@@ -59,7 +58,7 @@ def hall(m, t, width, depth, height, tile, bays=3, terrace=0.25, upper=False):
         window(m, t, 0, terrace + 0.55, 0, depth * 0.4, height * 0.42)
     for x in (pillars[bays // 2], pillars[bays // 2 + 1]):
         props.lantern(m, x, eaves - 0.65, -depth / 2 - 0.3, 0.24)
-    m.halo((0, 0, -depth / 2 - 1.6), 3.2)
+    props.lamplight(m, 0, -depth / 2 - 1.6, 4)
 
 
 def gatehouse(m, t):
@@ -76,11 +75,11 @@ def gatehouse(m, t):
         plaque(m, 2.2, -GATE_DEPTH / 2 - 0.3, 1.9)
         m.roof((0, 3.2, 0), (GATE_WIDTH + 1.2, 1.1, GATE_DEPTH + 1.3), t.rampart_tile, sweep=0.45)
         if t.grade > 1:
-            m.box((0, 3.7, 0), (3.8, 1.0, 1.3), p.VERMILION)
-            m.roof((0, 4.6, 0), (5.2, 0.9, 2.5), t.rampart_tile, sweep=0.4)
+            m.box((0, 3.7, 0), (3.8, 1.4, 1.3), p.VERMILION)
+            m.roof((0, 5.05, 0), (5.2, 0.9, 2.5), t.rampart_tile, sweep=0.4)
     for side in (-1, 1):
         stone_lion(m, side * 2.6, -2.1)
-    m.halo((0, 0, -2), 4.2)
+    props.lamplight(m, 0, -2.2, 5, 0.65, 10)
 
 
 def tower(m, t):
@@ -88,7 +87,7 @@ def tower(m, t):
         m.box((0, GROUND, 0), (2.5, 3.0, 2.5), p.BRICK if t.grade < 3 else t.rampart, taper=0.82)
         m.box((0, 2.9, 0), (2.5, 0.5, 2.5), t.frame, t.wood_top)
         with m.material(GLOW):
-            m.box((0, 3.4, 0), (1.5, 1.1, 1.5), PAPER_GLOW)
+            m.box((0, 3.4, 0), (1.5, 1.1, 1.5), LIT_PAPER)
         for x, z in ((-1, -1), (1, -1), (-1, 1), (0, -1), (-1, 0)):
             m.box((x * 0.78, 3.4, z * 0.78), (0.16, 1.1, 0.16), p.VERMILION)
         m.roof((0, 4.45, 0), (3.1, 1.1, 3.1), t.rampart_tile, ridge=0, sweep=0.35, tile_width=0.45)
@@ -101,13 +100,13 @@ def pagoda(m, t, storeys=5):
     with m.casting_shadow(PAVING, 0.18, 0.4):
         m.box((0, GROUND, 0), (6, 0.6, 6), p.STONE, lighter(p.STONE, 0.35))
         for storey in range(storeys):
-            width, y = 4.2 - storey * 0.5, 0.5 + storey * 2.0
-            m.box((0, y, 0), (width, 1.9, width), p.VERMILION if t.grade == 3 else t.plaster)
+            width, y = 4.2 - storey * 0.5, 0.5 + storey * 2.4
+            m.box((0, y, 0), (width, 2.3, width), p.VERMILION)
             for yaw in (0, 90):
                 with m.at(yaw=yaw), m.material(GLOW):
-                    panel(m, 0, y + 0.45, -width / 2 - 0.01, 0.7, 0.7, PAPER_GLOW)
-            m.roof((0, y + 1.6, 0), (width + 1.7, 1.2, width + 1.7), t.rampart_tile, ridge=0, sweep=0.4, tile_width=0.8)
-    m.cone((0, storeys * 2 + 1.2, 0), 0.2, 1.5, p.GOLD, 5)
+                    panel(m, 0, y + 0.6, -width / 2 - 0.01, 0.7, 0.7, LIT_PAPER)
+            m.roof((0, y + 2.1, 0), (width + 1.5, 1.0, width + 1.5), t.rampart_tile, ridge=0, sweep=0.4, tile_width=0.8)
+    m.cone((0, storeys * 2.4 + 1.2, 0), 0.2, 1.5, p.GOLD, 5)
 
 
 def house(m, t, width, depth, tile, wall, awning=None):
@@ -131,12 +130,12 @@ def house(m, t, width, depth, tile, wall, awning=None):
     panel(m, 0, GROUND, front - 0.01, 0.9, 1.5, t.frame)
     with m.material(GLOW):
         for side in (-1, 1):
-            panel(m, side * width * 0.3, 0.7, front, 0.7, 0.6, PAPER_GLOW)
+            panel(m, side * width * 0.3, 0.7, front, 0.7, 0.6, LIT_PAPER)
         with m.at(yaw=90):
-            props.roundel(m, 0, 1.4, -width / 2 - 0.01, 0.36, PAPER_GLOW, 6)
+            props.roundel(m, 0, 1.4, -width / 2 - 0.01, 0.36, LIT_PAPER, 6)
     if awning:
         _awning(m, width * 0.8, 1.7, front, awning)
-    m.halo((0, -0.05, front - 1), 2.2, strength=0.3, sides=6)
+    props.lamplight(m, 0, front - 1, 2.6, 0.35, 6)
 
 
 def _awning(m, width, y, z, colour):
@@ -180,7 +179,7 @@ def lamp_post(m, t, x, z):
     m.box((x, 0.2, z), (0.1, 2.0, 0.1), t.frame)
     m.beam((x - 0.1, 2.1, z + 0.1), (x + 0.35, 2.15, z - 0.35), 0.07, t.frame)
     props.lantern(m, x + 0.28, 1.82, z - 0.28, 0.24)
-    m.halo((x + 0.2, 0, z - 0.2), 3.0, sides=8)
+    props.lamplight(m, x + 0.2, z - 0.2, 3.8)
 
 
 def banner(m, x, z, height, colour):

@@ -55,8 +55,8 @@ def _walled(m, t, layout, floor, tile, colour=None):
     _door_posts(m, t, layout, 1.05)
     props.lantern(m, right, 1.22, 0, 0.18)
     m.rect((layout.door, 0, -0.3), (DOOR_WIDTH + 0.2, 0.6), lighter(p.STONE, 0.25))
-    m.halo((w / 2, 0, d / 2), min(w, d) * 0.62, strength=0.42)
-    m.halo((right, 0, -0.5), 1.6, strength=0.4, sides=8)
+    props.lamplight(m, w / 2, d / 2, min(w, d) * 0.72, sides=10)
+    props.lamplight(m, right, -0.5, 2.0, 0.45)
 
 
 def _fenced(m, t, layout, floor):
@@ -67,7 +67,7 @@ def _fenced(m, t, layout, floor):
         masonry.fence(m, a, b, t.frame, spacing=1.5)
     _door_posts(m, t, layout, 1.05)
     props.lantern(m, right, 1.22, 0, 0.18)
-    m.halo((right, 0, 0.4), 2.6, strength=0.4)
+    props.lamplight(m, right, 0.4, 3.2)
 
 
 def _scroll(m, x, z, colour=p.PAPER, ink=p.INK):
@@ -87,7 +87,7 @@ def _cell(m, t, layout):
     w, d = layout.width, layout.depth
     left, right = _doorway(layout)
     colour = t.plaster
-    tiled_floor(m, w, d, ("#cdb88e", "#bfb09a", "#b9b8b0")[t.grade - 1], (1.35, 1.5), variety=0.07)
+    tiled_floor(m, w, d, ("#cdb88e", "#d0bc9c", "#cdbfa8")[t.grade - 1], (1.35, 1.5), variety=0.07)
     masonry.wall_shade(m, w, d)
     _back_wall(m, t, layout, colour)
     # Both sides are alike, because neighbouring cells draw the wall between them twice.
@@ -100,6 +100,7 @@ def _cell(m, t, layout):
     for x, z, yaw in ((1.5, 2.7, 20), (1.7, 2.5, 80), (2.7, 1.9, -30), (0.9, 1.0, 50)):
         with m.at((x, 0.005, z), yaw=yaw):
             m.rect((0, 0, 0), (0.4, 0.05), p.STRAW)
+    props.lamplight(m, w / 2, d / 2 - 0.3, 2.4, 0.3, 6)
     for i in range(4):
         panel(m, 1.95 + i * 0.07, 0.65, d - WALL / 2 - 0.005, 0.02, 0.2, p.STONE_DARK)
 
@@ -306,7 +307,7 @@ def _yamen(m, t, layout):
         m.box((0, 0.6, 0), (1.7, 1.0, 0.06), t.wood)
         with m.material(GLOW):
             for x in spread(3, 1.04):
-                panel(m, x, 0.75, -0.04, 0.4, 0.66, p.PAPER)
+                panel(m, x, 0.75, -0.04, 0.4, 0.66, props.LIT_PAPER)
         masonry.coping(m, -1.1, 1.1, 1.7, 0.7, t.tile, 0.3)
 
 

@@ -2,7 +2,7 @@
 
 import math
 
-from kit import lighter
+from kit import lighter, mix
 from kit import palette as p
 from models.prison import buildings, masonry, nature
 from models.prison.land import CANAL_DEPTH, HORIZON, Land
@@ -103,12 +103,16 @@ def _autumn_hills(land):
     _crossing(land, 2, river(2), 10, p.WOOD_LIGHT, p.VERMILION)
     _road_lamps(land, 13)
     _stalls(land, [(26, -2.3)])
-    _landmark(land, 4, 48, (8, 8), lambda m, t: buildings.pagoda(m, t, 4))
-    for count, radius, height in ((12, 11, 11), (18, 6.5, 5.5)):
+    _landmark(land, -6, 46, (8, 8), lambda m, t: buildings.pagoda(m, t, 4))
+    for count, radius, height in ((12, 9.5, 11), (18, 6, 5.5)):
         for x, z in land.scatter(count, (radius * 1.7, radius * 1.7), height, 0.6):
-            shoulders = nature.hill(m, x, z, radius, height * rng.uniform(0.8, 1.15), rng, t.grass[0], "#a39a94")
-            for u, y, v in rng.sample(shoulders, 5):
-                nature.pine(m, u, v, rng.uniform(0.6, 0.95), rng, rng.choice((p.LEAF_DARK, "#4a7a48")), y - 0.3)
+            shoulders = nature.hill(m, x, z, radius, height * rng.uniform(0.8, 1.15), rng, "#c4b65a", "#cdbca8",
+                                    "#a9b058")
+            for u, y, v in rng.sample(shoulders, round(radius * 1.3)):
+                if rng.random() < 0.5:
+                    nature.pine(m, u, v, rng.uniform(0.6, 0.95), rng, y=y - 0.3)
+                else:
+                    nature.crown(m, (u, y + 0.5, v), rng.uniform(0.8, 1.3), rng.choice(t.crowns), u * 20)
     thatch, walls = ("#c9a24c", "#b88f44"), ("#e6cfa0", "#d9bd8c")
     _houses(land, land.beside(0.8, 9, (6.2, 4.6), 3), thatch, walls, 0)
     _houses(land, land.scatter(10, (7, 6), 3), thatch, walls, 0)
@@ -133,8 +137,23 @@ def _palace(m, t):
             buildings.hall(m, t, width, depth, height, t.rampart_tile, 5, 0.7, upper=width > 12)
 
 
-def _capital(land):
+def _city_lot(land, x, z, tiles, walls):
+    """A piece of street, and behind it a house, a garden or a market stall."""
     m, t, rng = land.m, land.t, land.rng
+    m.rect((x, masonry.YARD, z - 1.2), (6.6, 9), mix(t.road, t.paving, rng.uniform(0.2, 0.5)))
+    use = rng.random()
+    if use < 0.7:
+        _houses(land, [(x, z + 0.4)], tiles, walls, 0.4)
+    elif use < 0.92:
+        m.rect((x, masonry.PAVING, z + 0.5), (5.4, 4.2), t.grass[1])
+        _trees(land, [(x, z + 0.5)], t.crowns)
+    else:
+        with m.at((x, 0, z)):
+            buildings.stall(m, t, rng.choice(AWNINGS), rng.choice(WARES))
+
+
+def _capital(land):
+    m, t = land.m, land.t
     land.canal(-17, -11.5, "#e6e2d8")
     land.road(paved=True)
     _crossing(land, -3, -14.25, 9, "#efebe0", p.WHITE)
@@ -144,20 +163,16 @@ def _capital(land):
         if land.claim(x, -9.8, 0.5, 0.5):
             buildings.banner(m, x, -9.8, 3.6, p.VERMILION)
     _stalls(land, [(x, -2.3) for x in (21, 24, 30, 33, 39)])
-    _landmark(land, 2, 74, (30, 34), _palace)
-    _landmark(land, -33, 22, (8, 8), lambda m, t: buildings.pagoda(m, t, 6))
+    _landmark(land, 0, 75, (29, 33), _palace)
+    _landmark(land, -22, 44, (8, 8), lambda m, t: buildings.pagoda(m, t, 6))
     tiles, walls = ("#5a7886", "#68727c", "#4a8a7a", "#6b7f8e"), ("#fff8e6", "#ffefcc", "#fadcb8")
     _houses(land, land.beside(0.5, 6.6, (6.2, 4.6), 3), tiles, walls, 0.6)
-    for z in (-22, -34, -46, 13, 25, 37, 49, 61, 73):
-        for x, _ in land.beside(z, 6.6, (6.5, 7.5), 3):
-            m.rect((x, masonry.YARD, z - 2.6), (6.6, 6.4), t.road)
-            if rng.random() < 0.72:
-                _houses(land, [(x, z + 0.4)], tiles, walls, 0.4)
-            else:
-                _trees(land, [(x, z + 1)], t.crowns)
+    for z in (*range(-22, -60, -9), *range(10, 120, 9)):
+        for x, _ in land.beside(z, 6.6, (6.5, 6), 3):
+            _city_lot(land, x, z, tiles, walls)
     _trees(land, land.beside(-9.9, 6, (1.4, 1.4), 3), t.crowns[1:2], (0.9, 1.05))
-    _trees(land, land.scatter(90, (2.6, 2.6), 4), t.crowns)
-    land.undergrowth(140, ("#f27a9a", p.WHITE))
+    _trees(land, land.scatter(40, (2.6, 2.6), 4, 0.4), t.crowns)
+    land.undergrowth(90, ("#f27a9a", p.WHITE))
 
 
 _SETTINGS = {"spring": _canal_town, "autumn": _autumn_hills, "capital": _capital}

@@ -93,9 +93,9 @@ def pond(m, x, z, width, depth, rng, y=PAVING):
     m.sphere((x - 0.2 * width, y, z - 0.4 * depth), (0.2, 0.04, 0.08), p.FIRE, 4, 2)
 
 
-def hill(m, x, z, radius, height, rng, foot, top):
-    """A craggy hill. Returns points on its shoulders where a tree can stand."""
-    shares = ((1, 0), (0.72, 0.32), (0.45, 0.72), (0.2, 0.97))
+def hill(m, x, z, radius, height, rng, foot, top, cap):
+    """A craggy hill with a grassy cap. Returns points on its shoulders where a tree can stand."""
+    shares = ((1, 0), (0.78, 0.2), (0.55, 0.62), (0.3, 0.94))
     wobble = [rng.uniform(0.8, 1.15) for _ in range(9)]
     rings = [[(x + u * radius * r * w, GROUND + height * h * rng.uniform(0.85, 1.1), z + v * radius * r * w)
               for (u, v), w in zip(ring(9, 1), wobble)] for r, h in shares]
@@ -103,8 +103,8 @@ def hill(m, x, z, radius, height, rng, foot, top):
     for band, (lower, upper) in enumerate(zip(rings, rings[1:] + [[peak] * 9])):
         for i in range(9):
             for corners in ((lower[i - 1], lower[i], upper[i]), (lower[i - 1], upper[i], upper[i - 1])):
-                m.polygon(corners, mix(foot, top, min(1, band / 3 + rng.uniform(0, 0.2))), UP)
-    return rings[1] + rings[2]
+                m.polygon(corners, mix((foot, foot, top, cap)[band], top, rng.uniform(0, 0.6) * (band == 1)), UP)
+    return rings[1] + rings[2] + rings[3]
 
 
 def field(m, x, z, width, depth, crop, soil=p.SOIL):

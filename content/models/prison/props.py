@@ -9,6 +9,7 @@ SEAT = 0.3  # Heights that suit the characters' poses.
 TABLE = 0.58
 COUNTER = 0.62
 BED_HEIGHT = 0.36
+LIT_PAPER = "#f7d5a0"
 STEAM = with_alpha(p.WHITE, 0.55)
 
 
@@ -134,6 +135,11 @@ def lantern(m, x, y, z, size=0.2):
         m.lathe((0, 0, 0), [(0.45, -0.9), (1, -0.35), (1, 0.35), (0.45, 0.9)], [p.LANTERN, "#f4673a", p.LANTERN], 6,
                 top=p.GOLD)
     m.cone((x, y - size * 1.9, z), size * 0.22, size, p.GOLD, 3)
+
+
+def lamplight(m, x, z, radius, strength=0.55, sides=8):
+    """A pool of light at night. It is added to a blue ground, so it must be redder than it is to look."""
+    m.halo((x, 0, z), radius, "#ff9c3c", strength, sides)
 
 
 def water(m, x0, z0, x1, z1, y, colour=p.WATER):

@@ -2,7 +2,7 @@
 
 import random
 
-from kit import GLOW, darker, lighter
+from kit import GLOW, darker, lighter, mix
 from kit import palette as p
 from models.prison import masonry, props
 from models.prison.props import panel, roundel, spread
@@ -30,7 +30,8 @@ def _planks(m, x, z):
 def plot(m, t, layout):
     w, d = layout.width, layout.depth
     rng = random.Random(w)
-    m.rect((w / 2, -0.02, d / 2), (w - 2 * INSET, d - 2 * INSET), darker(t.yard, 0.13))
+    m.rect((w / 2, -0.02, d / 2), (w - 2 * INSET, d - 2 * INSET), mix(t.grass[1], t.yard, 0.3))
+    m.disc((w * 0.45, -0.015, d * 0.55), min(w, d) * 0.33, mix(t.grass[1], t.yard, 0.7), 9)
     corners = _corners(layout)
     for (x0, z0), (x, z) in zip(corners[-1:] + corners, corners):
         m.box((x, -0.05, z), (0.36, 0.14, 0.36), p.STONE, lighter(p.STONE))
@@ -76,8 +77,8 @@ def mallet(m):
 def build_sign(m):
     """A jade token with a plus, turned to the camera. It glows, so that it can be found at night."""
     with m.material(GLOW), m.at(yaw=45, pitch=35):
-        for y, z, radius, colour in ((-0.05, 0.03, 0.78, p.INK), (0, 0.02, 0.72, p.GOLD), (0, 0.01, 0.62, "#3d8a54"),
-                                     (0.04, 0, 0.56, "#58b872")):
+        for y, z, radius, colour in ((-0.05, 0.03, 0.78, p.INK), (0, 0.02, 0.72, p.PAPER), (0, 0.01, 0.62, "#2f7a48"),
+                                     (0.04, 0, 0.56, "#44a060")):
             roundel(m, 0, y, z, radius, colour, 20)
         m.polygon([(-0.3, -0.68, 0.04), (0.3, -0.68, 0.04), (0, -1.12, 0.04)], p.INK, (0, 0, -1))
         panel(m, 0, -0.1, -0.01, 0.76, 0.22, p.WHITE)

@@ -32,6 +32,6 @@ THEMES = {
                     "#d2c2a6", "#66626f", ("#b3ab58", "#d2bd6a"), "#d8b88a", "#c4b8a6", "#cfa672",
                     ("#e2552f", "#f08a30", "#f2bd3c", "#c43c2c")),
     "capital": Theme(3, p.LACQUER, "#b8503a", "#8e2f26", p.GOLD, ("#e9b93f", "#7a5aa8"), "#fff4de", "#3f7a6c",
-                     "#d04a34", "#f2b93e", ("#7fae66", "#98be74"), "#d3c9b2", "#e6e0d0", "#c9c4b6",
-                     ("#5aa45e", "#f3cc48", "#7cb860", "#f7f0ea")),
+                     "#d04a34", "#f2b93e", ("#7fae66", "#98be74"), "#d9c49c", "#d6d2c8", "#c9c4b6",
+                     ("#5aa45e", "#f3cc48", "#fbd9e0", "#7cb860")),
 }

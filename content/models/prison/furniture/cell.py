@@ -63,13 +63,13 @@ def torch(m, t):
     else:
         m.beam((0, 1.6, 0.1), (0, 1.65, -0.15), 0.05, t.trim)
         props.lantern(m, 0, 1.4, -0.12)
-    m.halo((0, 0, -1.5), 2.0, strength=0.45, sides=8)
+    props.lamplight(m, 0, -1.5, 2.0, 0.45, 6)
 
 
 def casement(m, t):
     m.box((0, 0.98, 0.05), (1.25, 0.74, 0.08), t.frame)
     with m.material(GLOW):
-        panel(m, 0, 1.05, 0, 1.1, 0.6, "#fdeab4")
+        panel(m, 0, 1.05, 0, 1.1, 0.6, props.LIT_PAPER)
     for x in spread(3 + t.grade, 0.8):
         panel(m, x, 1.05, -0.01, 0.04, 0.6, t.frame)
     for y in (1.2, 1.46):

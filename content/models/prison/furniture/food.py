@@ -68,7 +68,7 @@ def kitchen_range(m, t):
             m.polygon([(x - 0.18, 0.05, -0.44), (x + 0.18, 0.05, -0.44), (x + 0.03, 0.36, -0.44)],
                       ["#ffd75e", "#ffd75e", p.LANTERN], (0, 0, -1))
         props.steam(m, x, 1.0, 0)
-    m.halo((0, 0, -1), 1.6, p.FIRE, 0.4, 8)
+    props.lamplight(m, 0, -1, 1.6, 0.3)
 
 
 def food_steamer(m, t):
