@@ -5,6 +5,8 @@
 
 namespace Gaolwick {
 
+struct DynamicPressureData;
+
 DESCRIBED_ENUM(DynamicPressureType, Increasing_Current, Add_Current, Fixd);
 
 struct DynamicPressure {
@@ -14,6 +16,14 @@ struct DynamicPressure {
     float IncreasingTime = 0;        ///< Seconds over which an increasing term grows to its full value.
     float TotalAddPressure = 0;
     float FixedPressure = 0;
+
+    /// Starts the term now, for a prisoner under that static pressure.
+    void Init(float staticPressure);
+    /// An increasing term grows in real time, also while the game is closed. Throws for an unknown type.
+    float GetValue() const;
+
+    DynamicPressureData ToData() const;
+    static DynamicPressure FromData(const DynamicPressureData& data);
 
     FIELDS(Type, CurrentStaticPressure, StartTime, IncreasingTime, TotalAddPressure, FixedPressure)
 };

@@ -22,8 +22,9 @@ struct DynamicPressureData {
     double StartTime = 0;
     float IncreasingTime = 0;
     float TotalAddPressure = 0;
+    float FixedPressure = 0; ///< Older saves lack it.
 
-    FIELDS(Type, CurrentStaticPressure, StartTime, IncreasingTime, TotalAddPressure)
+    FIELDS(Type, CurrentStaticPressure, StartTime, IncreasingTime, TotalAddPressure, FixedPressure)
 };
 
 struct PrisonerRecordData {
