@@ -1,6 +1,7 @@
 #include "engine/assets/atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -14,8 +15,9 @@ namespace {
 
 // Each picture's edge is repeated once around it, so filtering never reads a neighbour.
 constexpr int kMargin = 1;
-constexpr int kFirstPageBudget = 3;
-constexpr int kShelfStep = 8;
+// Pictures from two pages cannot share a draw call, so one page is kept for as long as a frame fits on it.
+constexpr int kFirstPageBudget = 1;
+constexpr int kColumnWidth = 8;
 constexpr int kWhiteSize = 4;
 
 struct Place {
@@ -36,31 +38,25 @@ Bitmap WithMargin(const Bitmap& picture) {
 
 } // namespace
 
-// Pictures stand side by side on shelves, each on a shelf that is not much taller than itself.
+// The page is divided into narrow columns that fill from the top. A picture goes where they are least full.
 struct Atlas::Page {
-    struct Shelf {
-        int top = 0;
-        int height = 0;
-        int used = 0;
-    };
-
     std::shared_ptr<Texture> texture = std::make_shared<Texture>(kPageSize, kPageSize);
-    std::vector<Shelf> shelves;
-    int usedHeight = 0;
+    std::array<int, kPageSize / kColumnWidth> filled{};
 
     std::optional<Place> Allocate(int width, int height) {
-        const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-        for (Shelf& shelf : shelves) {
-            const bool suits = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 4 / 3;
-            if (suits && shelf.used + width <= kPageSize) {
-                return Place{std::exchange(shelf.used, shelf.used + width), shelf.top};
+        const int span = (width + kColumnWidth - 1) / kColumnWidth;
+        Place best{0, kPageSize};
+        for (int first = 0; first + span <= std::ssize(filled); ++first) {
+            const int top = *std::max_element(filled.begin() + first, filled.begin() + first + span);
+            if (top < best.y) {
+                best = {first * kColumnWidth, top};
             }
         }
-        if (usedHeight + shelfHeight > kPageSize) {
+        if (best.y + height > kPageSize) {
             return std::nullopt;
         }
-        shelves.push_back({usedHeight, shelfHeight, width});
-        return Place{0, std::exchange(usedHeight, usedHeight + shelfHeight)};
+        std::fill_n(filled.begin() + best.x / kColumnWidth, span, best.y + height);
+        return best;
     }
 };
 
@@ -110,7 +106,7 @@ void Atlas::BeginFrame() {
     }
     // When a single frame needs more than the budget, starting afresh would only happen every frame.
     if (justStarted) {
-        _pageBudget = PageCount() + 1;
+        _pageBudget = PageCount();
         return;
     }
     _pages.clear();

@@ -43,8 +43,8 @@ public:
     // Plain white, for filled rectangles that batch with everything else.
     AtlasRegion White();
 
-    // Call once a frame, before any region is asked for. An atlas that has outgrown its budget (after
-    // the window was resized many times, say) starts afresh here.
+    // Call once a frame, before any region is asked for. An atlas that has outgrown its budget starts
+    // afresh here, and so forgets the pictures that are no longer shown.
     void BeginFrame();
 
     // Paints what has been reserved since the last call. A renderer calls it before it draws.

@@ -102,11 +102,27 @@ TEST_F(SpriteTest, IsPaintedOnlyWhenDrawnAndOnceForEachSize) {
     EXPECT_THAT(TexelAtCentre(greyed), ElementsAre(38, 38, 38, 128));
 }
 
+TEST_F(SpriteTest, PicturesOfMixedSizesShareAPageWithoutOverlapping) {
+    std::vector<AtlasRegion> regions;
+    for (int i = 0; i < 400; ++i) {
+        const bool isPanel = i % 40 == 0;
+        const int width = isPanel ? 700 : 10 + i * 37 % 110;
+        const int height = isPanel ? 100 : 10 + i * 53 % 130;
+        const AtlasRegion region = Atlas::Instance().Reserve(width, height, {});
+        for (const AtlasRegion& other : regions) {
+            ASSERT_TRUE(region.uvMin.x > other.uvMax.x || other.uvMin.x > region.uvMax.x ||
+                        region.uvMax.y > other.uvMin.y || other.uvMax.y > region.uvMin.y);
+        }
+        regions.push_back(region);
+    }
+    EXPECT_EQ(Atlas::Instance().PageCount(), 1);
+}
+
 TEST_F(SpriteTest, AnOvergrownAtlasStartsAfreshButNotEveryFrame) {
     Atlas& atlas = Atlas::Instance();
     const Sprite sprite = Sprite::Load("slab");
     const auto fillPages = [&atlas] {
-        for (int page = 0; page < 4; ++page) {
+        for (int page = 0; page < 2; ++page) {
             atlas.Reserve(Atlas::kLargestPicture, Atlas::kLargestPicture, [] { return Bitmap(1, 1); });
         }
     };
