@@ -9,6 +9,8 @@
 #include "engine/scene/plan.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "game/presentation/crowd/character.h"
+#include "game/presentation/lighting/day_night_manager.h"
 #include "platform/gl/offscreen_renderer.h"
 
 #include <cmath>
@@ -23,7 +25,6 @@ constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kLeastFrames = 8;
 constexpr float kCameraDistance = 400;
 constexpr float kMargin = 1.06f;
-constexpr Color kNightTint{0.40f, 0.49f, 0.80f, 1};
 
 void LayOutInRows(const std::vector<Ref<SceneObject>>& subjects, float yaw) {
     float pitch = 0;
@@ -65,6 +66,24 @@ void PlayClip(const std::string& clip, float seconds) {
             model->Object().AddComponent<SkeletalPlayer>();
     for (const Ref<SkeletalPlayer>& player : Scenes::FindComponents<SkeletalPlayer>())
         player->Sample(clip, seconds);
+    for (const Ref<Gaolwick::Character>& character : Scenes::FindComponents<Gaolwick::Character>()) {
+        character->PlayAnim(clip);
+        character->ManualUpdate(seconds);
+    }
+}
+
+/// Takes the pose that was asked for, now that its clip is baked.
+void ShowCrowdPoses() {
+    for (const Ref<Gaolwick::Character>& character : Scenes::FindComponents<Gaolwick::Character>()) {
+        character->ManualUpdate(0);
+        character->SetAsset(character->Asset());
+    }
+}
+
+Gaolwick::DayNightManager::Look LookAt(float hour, Ref<SceneObject> stage) {
+    const Ref<SceneObject> settings = Instantiate("presentation/Presentation", stage, Activation::Inactive);
+    return settings->GetComponentInChildren<Gaolwick::DayNightManager>(Search::IncludeInactive)
+        ->EvaluateLook(hour / 24);
 }
 
 } // namespace
@@ -86,12 +105,12 @@ Platform::Image TakeModelShot(const ModelShot& shot, Runtime& runtime, HeadlessH
         host.Advance(kFrameSeconds);
         runtime.RunFrame();
     }
+    ShowCrowdPoses();
 
-    const Color tint = shot.isNight ? kNightTint : Color{};
-    Rendering::Get().Globals().SetColor("_NightColor", tint);
-    Rendering::Get().Globals().SetFloat("_NightRatio", shot.isNight ? 1 : 0);
+    const auto look = LookAt(shot.hour, stage);
+    Gaolwick::DayNightManager::Publish(look);
     const Ref<Camera> camera = SceneObject::Create("Camera", stage)->AddComponent<Camera>();
-    camera->clearColor = shot.background * tint;
+    camera->clearColor = shot.background * look.color;
     Aim(*camera, shot);
 
     Platform::Image image = renderer.Capture(Rendering::Get().BuildFrame());

@@ -26,7 +26,8 @@ struct ModelShot {
     std::optional<float> zoom;
     float pitch = 35;
     float yaw = 45;
-    bool isNight = false;
+    /// The time of day whose light it gets.
+    float hour = 12;
     /// A clip for every skeleton or crowd character to play.
     std::string clip;
     /// How long effects and clips run before the picture is taken.

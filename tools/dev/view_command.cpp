@@ -54,7 +54,9 @@ void AddViewCommand(CLI::App& app) {
     command.add_option("--zoom", shot.zoom, "Half the height of the view, in metres")->check(CLI::PositiveNumber);
     command.add_option("--pitch", shot.pitch, "Degrees below the horizon")->capture_default_str();
     command.add_option("--yaw", shot.yaw, "Degrees about the vertical")->capture_default_str();
-    command.add_flag("--night", shot.isNight, "Show it at night");
+    command.add_option("--hour", shot.hour, "The time of day")->check(CLI::Range(0.0, 24.0));
+    command.add_flag_callback(
+        "--night", [&shot] { shot.hour = 0; }, "The same as --hour 0");
     command.add_option("--clip", shot.clip, "A clip for the figures to play");
     command.add_option("--time", shot.seconds, "Seconds for clips and effects to run first");
     command.add_option("--size", options->size, "WIDTHxHEIGHT in pixels")->delimiter('x')->check(CLI::PositiveNumber);

@@ -9,6 +9,9 @@
 
 namespace Engine {
 
+/// An object has one renderer, so in a template each further part of a node is a child object with this tag.
+inline constexpr const char* kModelPartTag = "ModelPart";
+
 /// A place relative to a parent.
 struct Pose {
     Vec3 position{0.0f};

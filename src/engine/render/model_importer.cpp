@@ -37,6 +37,14 @@ Element MakeRenderer(const Model& model, int index, std::size_t part) {
     return renderer;
 }
 
+Element MakePart(const Model& model, int index, std::size_t part) {
+    const ModelNode& node = model.nodes[index];
+    Element object = MakeObject(model, node.name + "_" + node.parts[part].material);
+    object.attributes.push_back({"tag", kModelPartTag});
+    object.children.push_back(MakeRenderer(model, index, part));
+    return object;
+}
+
 void AddChildren(const Model& model, int parent, Element& object);
 
 Element MakeNode(const Model& model, int index) {
@@ -48,13 +56,8 @@ Element MakeNode(const Model& model, int index) {
     if (!node.joints.empty() && node.name.ends_with(kCoarseCopySuffix))
         object.attributes.push_back({"active", "false"});
 
-    // An object has one renderer, so further materials go on children.
-    for (std::size_t part = 0; part < node.parts.size(); ++part) {
-        Element& holder =
-            part == 0 ? object
-                      : object.children.emplace_back(MakeObject(model, node.name + "_" + node.parts[part].material));
-        holder.children.push_back(MakeRenderer(model, index, part));
-    }
+    for (std::size_t part = 0; part < node.parts.size(); ++part)
+        object.children.push_back(part == 0 ? MakeRenderer(model, index, part) : MakePart(model, index, part));
     AddChildren(model, index, object);
     return object;
 }

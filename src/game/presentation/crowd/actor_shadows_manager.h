@@ -1,0 +1,33 @@
+// The soft shadows under characters. Each is asked for anew in every frame, and all are drawn as one mesh. The vertices
+// are world positions, so the manager's object stays at the origin, where it carries the renderer and its material.
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "game/framework/singleton.h"
+
+namespace Gaolwick {
+
+class ActorShadowsManager final : public Singleton<ActorShadowsManager> {
+public:
+    static constexpr std::size_t kMaxShadows = 675;
+
+    /// A shadow's size along x and along z.
+    float width = 1;
+    float height = 1;
+
+    /// Adds a shadow to this frame, unless it has its fill. The first call of a run only makes the mesh.
+    void Show(const Engine::Vec3& position);
+
+    void OnLateUpdate() override;
+
+private:
+    void Initialize();
+
+    std::shared_ptr<Engine::Mesh> _shadowMesh;
+    std::vector<Engine::MeshVertex> _vertices;
+    std::vector<std::uint32_t> _triangles;
+
+    FIELDS(width, height)
+};
+
+} // namespace Gaolwick

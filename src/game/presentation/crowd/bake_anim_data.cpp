@@ -1,0 +1,78 @@
+#include "game/presentation/crowd/bake_anim_data.h"
+
+#include "engine/core/format.h"
+#include "game/presentation/crowd/character_asset.h"
+
+namespace Gaolwick {
+
+using namespace Engine;
+
+/// All that the worker reads, checked so that no index in it leads outside.
+struct BakeAnimData::Job {
+    int frameCount;
+    int boneCount;
+    std::vector<Mat4> frames;
+    std::vector<Mat4> bindPoses;
+    std::vector<BoneWeight> weights;
+    std::vector<Vec3> vertices;
+};
+
+BakeAnimData::BakeAnimData(int lod, const AnimClip& animClip, CharacterAsset& asset) {
+    Guarded(Format("Clip '{0}' of '{1}' cannot be baked", animClip.Name, asset.Name), [&] {
+        const CharacterLodData& level = asset.SkinnedMeshLodList.at(lod);
+        _length = static_cast<long long>(level.StaticMesh->VertexCount()) * animClip.FrameCount;
+        _range = AnimTexture::Reserve(_length, CharacterAsset::kAnimAccuracy);
+        BakeAnimAsync(PrepareJob(lod, animClip, asset), level.MinMaxBonePosBounds);
+    });
+}
+
+BakeAnimData::Job BakeAnimData::PrepareJob(int lod, const AnimClip& animClip, CharacterAsset& asset) {
+    CharacterLodData& level = asset.SkinnedMeshLodList[lod];
+    const std::vector<Mat4>& frames = animClip.LodAnimFrames.at(lod)->Frames();
+    if (level.Vertices.empty())
+        for (const MeshVertex& vertex : level.StaticMesh->Vertices())
+            level.Vertices.push_back(vertex.position);
+
+    if (level.BoneCount <= 0 || std::ssize(frames) < static_cast<long long>(animClip.FrameCount) * level.BoneCount)
+        throw Error("it has too few bone frames");
+    if (std::ssize(level.Vertices) != level.StaticMesh->VertexCount() ||
+        level.BoneWeights.size() != level.Vertices.size())
+        throw Error("its vertices and bone weights do not match its mesh");
+    const int boneLimit = std::min(level.BoneCount, static_cast<int>(level.BindPoses.size()));
+    for (const BoneWeight& weight : level.BoneWeights)
+        if (const int bone = std::ranges::max(weight.bones); bone >= boneLimit)
+            throw Error(Format("a vertex is bound to bone {0}, and there are {1}", bone, boneLimit));
+
+    return {animClip.FrameCount, level.BoneCount, frames, level.BindPoses, level.BoneWeights, level.Vertices};
+}
+
+std::vector<Vec3> BakeAnimData::Skin(Job job) {
+    std::vector<Vec3> positions;
+    positions.reserve(job.frameCount * job.vertices.size());
+    std::vector<Mat4> bones(std::min<std::size_t>(job.boneCount, job.bindPoses.size()));
+    for (std::size_t frame = 0; frame < static_cast<std::size_t>(job.frameCount); ++frame) {
+        for (std::size_t bone = 0; bone < bones.size(); ++bone)
+            bones[bone] = job.frames[frame * job.boneCount + bone] * job.bindPoses[bone];
+        for (std::size_t vertex = 0; vertex < job.vertices.size(); ++vertex) {
+            const BoneWeight& weight = job.weights[vertex];
+            Vec3 position(0);
+            for (std::size_t slot = 0; slot < weight.bones.size(); ++slot)
+                if (weight.weights[slot] != 0)
+                    position += weight.weights[slot] * TransformPoint(bones[weight.bones[slot]], job.vertices[vertex]);
+            positions.push_back(position);
+        }
+    }
+    return positions;
+}
+
+Async<> BakeAnimData::BakeAnimAsync(Job job, Vec2 bounds) {
+    auto skinning = OnWorker(&Skin, std::move(job));
+    const std::vector<Vec3> positions = co_await skinning;
+    _range.texture->Write(_range.start, positions, bounds);
+    // Waiting lets all the ranges that are written in one frame share an upload.
+    co_await EndOfFrame();
+    _range.texture->Apply();
+    _ready = true;
+}
+
+} // namespace Gaolwick

@@ -1,0 +1,238 @@
+#include "game/presentation/crowd/character.h"
+
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/registry.h"
+#include "game/presentation/crowd/character_asset.h"
+#include "game/presentation/crowd/crowd_materials.h"
+
+#include <cmath>
+
+namespace Gaolwick {
+
+using namespace Engine;
+
+namespace {
+
+constexpr PropertyId kIsAnim = "_IsAnim";
+constexpr PropertyId kAnimFrameIndex = "_AnimFrameIndex";
+constexpr PropertyId kVertexCount = "_VertexCount";
+constexpr PropertyId kAnimStartPos = "_AnimStartPos";
+constexpr PropertyId kMinMaxBonePosBounds = "_MinMaxBonePosBounds";
+
+/// The bones of one frame at the finest level, or none if the clip's data is faulty, which its bake has reported.
+std::span<const Mat4> BonesOf(const AnimClip& clip, int frame, int boneCount) {
+    if (clip.LodAnimFrames.empty() || clip.LodAnimFrames.front()->IsDamaged() || boneCount <= 0)
+        return {};
+    const std::span<const Mat4> frames = clip.LodAnimFrames.front()->Frames();
+    const std::size_t first = static_cast<std::size_t>(frame) * boneCount;
+    return first + boneCount <= frames.size() ? frames.subspan(first, boneCount) : frames.first(0);
+}
+
+void Place(SceneObject& object, const Mat4& matrix) {
+    object.SetLocalPosition(Vec3(matrix[3]));
+    object.SetLocalRotation(RotationOf(matrix));
+}
+
+} // namespace
+
+REGISTER_COMPONENT(Character);
+
+void Character::SetAsset(std::shared_ptr<CharacterAsset> asset) {
+    if (asset && asset->SkinnedMeshLodList.empty())
+        throw Error("The crowd character '" + asset->Name + "' has no mesh");
+    _characterAsset = std::move(asset);
+    // The clip's index and the sockets' bones were those of the old asset.
+    _currentAnimClipIndex.reset();
+    _currentBakeAnimData.reset();
+    InitBoneSocket();
+    UpdateMesh();
+}
+
+void Character::SwitchLod(int lodIndex) {
+    if (std::exchange(_currentLod, lodIndex) != lodIndex && _init)
+        UpdateMesh();
+}
+
+void Character::PlayAnim(std::string_view animNameOrAlias, std::optional<bool> loop, float speed, bool resetTime) {
+    if (!_characterAsset)
+        return;
+    SetPlayback(loop, speed, resetTime);
+    const std::optional<int> index = FindClip(animNameOrAlias);
+    if (!index) {
+        Log::Error(Format("Asset:{0} 找不到动画:{1}", _characterAsset->Name, animNameOrAlias));
+        return;
+    }
+    _time = 0;
+    _targetAnimNameOrAlias = animNameOrAlias;
+    SetCurrentAnimClipIndex(*index);
+}
+
+void Character::PlayAnimByIndex(int animClipIndex, std::optional<bool> loop, float speed, bool resetTime) {
+    if (!_characterAsset)
+        return;
+    SetPlayback(loop, speed, resetTime);
+    if (animClipIndex == _currentAnimClipIndex)
+        return;
+    if (animClipIndex < 0 || animClipIndex >= std::ssize(_characterAsset->AnimClips)) {
+        Log::Error(Format("Asset:{0} 找不到动画下标:{1}", _characterAsset->Name, animClipIndex));
+        return;
+    }
+    _time = 0;
+    SetCurrentAnimClipIndex(animClipIndex);
+    _targetAnimNameOrAlias = CurrentAnimClip()->Name;
+}
+
+void Character::ManualUpdate(float deltaTime) {
+    UpdateAnim(deltaTime);
+    UpdateGpuAnimState();
+}
+
+const AnimClip* Character::CurrentAnimClip() const {
+    return _currentAnimClipIndex ? &_characterAsset->AnimClips[*_currentAnimClipIndex] : nullptr;
+}
+
+void Character::OnBuilt() {
+    if (!_asset.empty())
+        _characterAsset = CharacterAsset::Load(_asset, _clips);
+}
+
+void Character::OnCreate() {
+    ResetAnimState();
+    SetAsset(_characterAsset);
+    _init = true;
+}
+
+MeshRenderer& Character::Renderer() {
+    if (!_renderer)
+        _renderer = Object().GetOrAddComponent<MeshRenderer>();
+    return *_renderer;
+}
+
+int Character::ShownLod() const {
+    return std::clamp(_currentLod, 0, static_cast<int>(_characterAsset->SkinnedMeshLodList.size()) - 1);
+}
+
+std::optional<int> Character::FindClip(std::string_view nameOrAlias) const {
+    const std::optional<int> byAlias = _characterAsset->GetAnimClipIndexByAlias(nameOrAlias);
+    return byAlias ? byAlias : _characterAsset->GetAnimClipIndex(nameOrAlias);
+}
+
+void Character::SetPlayback(std::optional<bool> loop, float speed, bool resetTime) {
+    _loop = loop;
+    _speed = speed;
+    if (resetTime)
+        _time = 0;
+}
+
+void Character::ResetAnimState() {
+    _currentAnimClipIndex.reset();
+    _currentBakeAnimData.reset();
+    _targetAnimNameOrAlias.clear();
+    _frameIndex = 0;
+    SetPlayback(std::nullopt, 1, true);
+    UpdateMaterial();
+}
+
+void Character::SetCurrentAnimClipIndex(int index) {
+    _currentBakeAnimData = _characterAsset->GetBakeAnimData(index, ShownLod());
+    _currentAnimClipIndex = index;
+    // The frame that was shown may lie beyond the end of this clip.
+    _frameIndex = std::max(0, std::min(_frameIndex, CurrentAnimClip()->FrameCount - 1));
+    UpdateMaterial();
+}
+
+void Character::UpdateAnim(float deltaTime) {
+    const AnimClip* clip = CurrentAnimClip();
+    if (!clip)
+        return;
+    const int frame = std::max(0, std::min(FloorToInt(_time * clip->FrameRate), clip->FrameCount - 1));
+    _needUpdateGpuAnimState |= std::exchange(_frameIndex, frame) != frame;
+
+    _time += deltaTime * _speed;
+    const bool wraps = _loop.value_or(clip->IsLoop) && clip->Length > 0;
+    _time = wraps ? std::fmod(_time, clip->Length) : glm::clamp(_time, 0.0f, clip->Length);
+}
+
+void Character::UpdateMesh() {
+    Renderer().SetMesh(_characterAsset ? _characterAsset->SkinnedMeshLodList[ShownLod()].StaticMesh : nullptr);
+    const bool hasTarget = _characterAsset && !_targetAnimNameOrAlias.empty();
+    if (const std::optional<int> index = hasTarget ? FindClip(_targetAnimNameOrAlias) : std::nullopt)
+        SetCurrentAnimClipIndex(*index);
+    else
+        ResetAnimState();
+    _needUpdateGpuAnimState = true;
+    UpdateGpuAnimState();
+}
+
+void Character::UpdateMaterial() {
+    MeshRenderer& renderer = Renderer();
+    std::shared_ptr<Material> material;
+    if (_characterAsset && _characterAsset->Material) {
+        const AnimTexture* target = _currentBakeAnimData ? _currentBakeAnimData->TargetAnimTexture() : nullptr;
+        material =
+            GetCrowdMaterial(renderer.GetMesh(), _characterAsset->Material, target ? target->Texture() : nullptr);
+    }
+    if (material == renderer.GetMaterial())
+        return;
+    renderer.SetMaterial(std::move(material));
+    // The values point into the old material's texture, and may be drawn before the next step.
+    renderer.Properties().Clear();
+    _needUpdateGpuAnimState = true;
+}
+
+void Character::UpdateGpuAnimState() {
+    if (!std::exchange(_needUpdateGpuAnimState, false))
+        return;
+    UpdateBondSocketPos();
+
+    PropertyBlock& values = Renderer().Properties();
+    if (!_currentBakeAnimData || !_currentBakeAnimData->Ready()) {
+        values.Clear();
+        return;
+    }
+    const CharacterLodData& lod = _characterAsset->SkinnedMeshLodList[ShownLod()];
+    const TexelPos start = _currentBakeAnimData->StartPos();
+    values.SetFloat(kIsAnim, 1);
+    values.SetFloat(kAnimFrameIndex, static_cast<float>(_frameIndex));
+    values.SetFloat(kVertexCount, static_cast<float>(lod.StaticMesh->VertexCount()));
+    values.SetVector(kAnimStartPos, Vec4(start.x, start.y, 0, 0));
+    values.SetVector(kMinMaxBonePosBounds, Vec4(lod.MinMaxBonePosBounds, lod.MinMaxBonePosBounds));
+}
+
+void Character::InitBoneSocket() {
+    const std::vector<BoneSocket> earlier = std::exchange(_boneSockets, {});
+    if (!_characterAsset)
+        return;
+    for (const std::string& bone : _characterAsset->ExportBoneNames) {
+        const std::optional<int> index = _characterAsset->FindBoneIndex(bone);
+        if (!index)
+            continue;
+        const std::string name = "BoneSocket_" + bone;
+        const Ref<SceneObject> existing = Object().Find(name);
+        _boneSockets.push_back({*index, existing ? existing : SceneObject::Create(name, Object())});
+        _boneSockets.back().object->SetActive(true);
+    }
+    for (const BoneSocket& socket : earlier)
+        if (socket.object && std::ranges::count(_boneSockets, socket.object, &BoneSocket::object) == 0)
+            socket.object->SetActive(false);
+}
+
+void Character::UpdateBondSocketPos() {
+    if (_boneSockets.empty())
+        return;
+    const CharacterLodData& finest = _characterAsset->SkinnedMeshLodList.front();
+    const AnimClip* clip = CurrentAnimClip();
+    const std::span<const Mat4> bones = clip ? BonesOf(*clip, _frameIndex, finest.BoneCount) : std::span<const Mat4>();
+    for (const BoneSocket& socket : _boneSockets) {
+        if (!socket.object)
+            continue;
+        if (socket.boneIndex < std::ssize(bones))
+            Place(*socket.object, bones[socket.boneIndex]);
+        else if (socket.boneIndex < std::ssize(finest.BindPoses))
+            Place(*socket.object, Inverse(finest.BindPoses[socket.boneIndex]));
+    }
+}
+
+} // namespace Gaolwick

@@ -1,0 +1,89 @@
+// A crowd character: a plain mesh that the shader moves through baked frames, so that all characters of one model cost
+// one draw call. It does nothing by itself; its owner picks the clips and steps it. Children named "BoneSocket_" + a
+// bone's name follow that bone, for props and effects to hang on.
+//
+//     <Character asset="characters/Cook_Model" clips="characters/CharacterClips"/>
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Engine {
+class MeshRenderer;
+}
+
+namespace Gaolwick {
+
+struct AnimClip;
+class BakeAnimData;
+struct CharacterAsset;
+
+class Character final : public Engine::Component {
+public:
+    /// Null for a character that shows nothing.
+    const std::shared_ptr<CharacterAsset>& Asset() const { return _characterAsset; }
+    /// The clip goes on if the new asset has one of its name.
+    void SetAsset(std::shared_ptr<CharacterAsset> asset);
+    /// Keeps the clip and its time. A level that the asset lacks shows the nearest that it has.
+    void SwitchLod(int lodIndex);
+
+    /// Starts the clip from its beginning, even if it is playing. `loop` overrides the clip's own setting. An unknown
+    /// name is logged as an error, and the other arguments then apply to the clip that goes on.
+    void PlayAnim(std::string_view animNameOrAlias, std::optional<bool> loop = {}, float speed = 1,
+                  bool resetTime = false);
+    /// The same, but the clip that is playing goes on.
+    void PlayAnimByIndex(int animClipIndex, std::optional<bool> loop = {}, float speed = 1, bool resetTime = false);
+    void StopAnim() { ResetAnimState(); }
+
+    /// Shows the frame of the present time, and then advances the time. A step of 0 holds the pose.
+    void ManualUpdate(float deltaTime);
+
+    /// Null when none is playing.
+    const AnimClip* CurrentAnimClip() const;
+    float AnimTime() const { return _time; }
+    int AnimFrameIndex() const { return _frameIndex; }
+
+    void OnBuilt() override;
+    void OnCreate() override;
+
+private:
+    struct BoneSocket {
+        int boneIndex;
+        Engine::Ref<Engine::SceneObject> object;
+    };
+
+    Engine::MeshRenderer& Renderer();
+    int ShownLod() const;
+    std::optional<int> FindClip(std::string_view nameOrAlias) const;
+    void SetPlayback(std::optional<bool> loop, float speed, bool resetTime);
+    void ResetAnimState();
+    void SetCurrentAnimClipIndex(int index);
+    void UpdateAnim(float deltaTime);
+    void UpdateMesh();
+    void UpdateMaterial();
+    void UpdateGpuAnimState();
+    void InitBoneSocket();
+    void UpdateBondSocketPos();
+
+    /// The addresses of the model, and of the model with the clips if that is another.
+    std::string _asset;
+    std::string _clips;
+
+    std::shared_ptr<CharacterAsset> _characterAsset;
+    Engine::Ref<Engine::MeshRenderer> _renderer;
+    std::vector<BoneSocket> _boneSockets;
+    bool _init = false;
+    int _currentLod = 0;
+    std::optional<int> _currentAnimClipIndex;
+    std::shared_ptr<BakeAnimData> _currentBakeAnimData;
+    bool _needUpdateGpuAnimState = false;
+
+    std::string _targetAnimNameOrAlias;
+    std::optional<bool> _loop;
+    float _speed = 1;
+    float _time = 0;
+    int _frameIndex = 0;
+
+    FIELDS(_asset, _clips)
+};
+
+} // namespace Gaolwick
