@@ -1,7 +1,11 @@
 #include "engine/assets/assets.h"
+#include "engine/motion/animation_sequence.h"
 #include "engine/render/rendering.h"
 #include "engine/ui/inspect.h"
+#include "game/framework/assets/ui_config.h"
 #include "support/engine_test.h"
+
+#include <set>
 
 namespace Engine {
 namespace {
@@ -40,6 +44,30 @@ TEST_F(UiKitTest, AWindowFitsItsTextsTakesTouchesAndIsAFewDrawCalls) {
     }
     EXPECT_THAT(controls, testing::IsSupersetOf({"closeBtn", "buyBtn"}));
     EXPECT_LE(Rendering::Get().BuildFrame().Stats().drawCalls, 3);
+}
+
+TEST_F(UiKitTest, PagesOpenIntoTheirPlace) {
+    for (const std::string page : {"kit/Window", "kit/Sheet"}) {
+        const Ref<SceneObject> screen = Show("<Include template='" + page + "' text='Kitchen'/>");
+        const auto titleCorner = [] { return Inspect::VisibleTexts().at(0).screenRect.min; };
+        const Vec2 atRest = titleCorner();
+
+        screen->Children().at(0)->GetComponent<AnimationSequence>()->Play();
+        RunFrames(4);
+        EXPECT_GT(glm::distance(titleCorner(), atRest), 1) << page;
+        RunSeconds(0.3);
+        EXPECT_LT(glm::distance(titleCorner(), atRest), 0.01f) << page;
+        screen->DestroyNow();
+    }
+}
+
+TEST_F(UiKitTest, EveryPropertyHasAPictureOfItsOwn) {
+    std::set<std::string> pictures;
+    for (const Gaolwick::PropertyIcon property : EnumValues<Gaolwick::PropertyIcon>()) {
+        const std::string& address = Gaolwick::UIConfig::Instance().GetPropertyIconInfo(property).IconUrl1;
+        EXPECT_TRUE(pictures.insert(Sprite::Load(address).Address()).second) << address;
+    }
+    EXPECT_TRUE(Sprite::Exists(Gaolwick::UIConfig::expIconPath));
 }
 
 } // namespace
