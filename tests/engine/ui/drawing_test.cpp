@@ -1,0 +1,172 @@
+#include "engine/core/time.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/ui_mesh.h"
+#include "engine/ui/ui_particles.h"
+#include "ui_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using UiDrawingTest = UiTest;
+
+float AreaOf(const UiDrawList& list) {
+    float area = 0;
+    for (std::size_t i = 0; i < list.Indices().size(); i += 3) {
+        auto corner = [&](std::size_t k) { return list.Vertices()[list.Indices()[i + k]].position; };
+        area += glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+    }
+    return area;
+}
+
+TEST_F(UiDrawingTest, ImagesTakeTheirShapes) {
+    struct Case {
+        const char* attributes;
+        Rect bounds;
+        float area;
+        std::size_t quads;
+    };
+    const Case cases[] = {
+        {R"(color="#ffffff")", {{0, 0}, {100, 100}}, 10000, 1},
+        {R"(sprite="test_wide" keepAspect="true")", {{0, 25}, {100, 75}}, 5000, 1},
+        {R"(sprite="test_frame")", {{0, 0}, {100, 100}}, 10000, 9},
+        {R"(sprite="test_frame" fillAmount="0.1")", {{0, 0}, {10, 100}}, 1000, 6},
+        {R"(sprite="test_wide" fillAmount="0.3" fillMethod="vertical" fillReversed="true")",
+         {{0, 70}, {100, 100}},
+         3000,
+         1},
+        {R"(sprite="test_wide" fillAmount="0.25" fillMethod="radial")", {{50, 50}, {100, 100}}, 2500, 2},
+        {R"(sprite="test_wide" fillMethod="radial")", {{0, 0}, {100, 100}}, 10000, 5},
+        {R"(sprite="test_wide" tiled="true")", {{0, 0}, {100, 100}}, 10000, 15},
+    };
+    for (const auto& [attributes, bounds, area, quads] : cases) {
+        SCOPED_TRACE(attributes);
+        Show(std::string(R"(<Image name="It" anchor="bottom-left" size="100" )") + attributes + "/>");
+        EXPECT_THAT(DrawnBounds(), IsRect(bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y));
+        EXPECT_NEAR(AreaOf(Drawn()), area, 1);
+        EXPECT_EQ(Drawn().Vertices().size(), quads * 4);
+        root->DestroyNow();
+    }
+}
+
+TEST_F(UiDrawingTest, TheLatestSpriteRequestWinsInALaterFrame) {
+    Show(R"(<Image name="Icon" size="50"/>)");
+    Image& icon = Get<Image>("Icon");
+    Time::SetScale(0);
+    icon.AsyncSetSprite("test_frame");
+    icon.AsyncSetSprite("test_wide");
+    EXPECT_TRUE(Drawn().Vertices().empty()) << "no white square while it waits";
+    RunFrames(3);
+    EXPECT_EQ(icon.GetSprite(), Sprite::Load("test_wide"));
+
+    icon.AsyncSetSprite("test_wide");
+    icon.SetSprite(Sprite::Load("test_frame"));
+    icon.AsyncSetSprite("");
+    RunFrames(3);
+    EXPECT_EQ(icon.GetSprite(), Sprite::Load("test_frame"));
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("Root/Icon"));
+
+    icon.AsyncSetSprite("no_such_picture");
+    RunFrames(3);
+    EXPECT_FALSE(icon.GetSprite());
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("no_such_picture"));
+
+    icon.AsyncSetSprite("test_wide");
+    root->DestroyNow();
+    RunFrames(3);
+}
+
+TEST_F(UiDrawingTest, OrdersDecideBeforeTheTreeAndGroupsMultiply) {
+    Show(R"(<CanvasGroup name="Faded" alpha="0.5">
+              <Image name="Top" color="#030000"><Canvas order="5"/><CanvasGroup alpha="0.5"/></Image>
+              <Image name="Own" color="#010000"><CanvasGroup ignoreParentGroups="true"/></Image>
+              <Image name="Hidden" color="#090000" scale="0"/>
+            </CanvasGroup>
+            <Image name="Later" color="#020000"><Canvas/></Image>)");
+    std::vector<std::pair<int, int>> redAndAlpha;
+    for (std::size_t i = 0; i < Drawn().Vertices().size(); i += 4)
+        redAndAlpha.emplace_back(Drawn().Vertices()[i].color.r, Drawn().Vertices()[i].color.a);
+    EXPECT_THAT(redAndAlpha, ElementsAre(std::pair(1, 255), std::pair(2, 255), std::pair(3, 64)));
+    EXPECT_EQ(Inspect::HitTest({1, 1}).object->Name(), "Top");
+}
+
+TEST_F(UiDrawingTest, OnlyClippingBreaksABatch) {
+    Show(
+        R"(<Image name="Panel" sprite="test_frame"/><Text name="Label" text="One 狱" outline="2"/><Image name="Plain" color="#000000"/>
+            <Clip name="Window" anchor="bottom-left" size="100">
+              <Image name="Inside" color="#ffffff" size="300"/><Image name="Outside" color="#ffffff" size="10" pos="500 0"/>
+            </Clip>)");
+    const std::vector<UiBatch>& batches = Drawn().Batches();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[1].state.clip, (UiClip{0, 0, 100, 100}));
+    EXPECT_EQ(batches[1].indexCount, 6u);
+    EXPECT_EQ(Inspect::HitTest({150, 50}).object->Name(), "Plain");
+}
+
+class CountingGraphic : public Graphic {
+public:
+    int builds = 0;
+    void BuildMesh(UiMesh& mesh, float) override {
+        ++builds;
+        mesh.AddRect(Rectangle().LocalRect(), Atlas::Instance().White(), GetColor());
+    }
+};
+
+TEST_F(UiDrawingTest, MovingAndFadingNeedNoNewMesh) {
+    Show(R"(<CanvasGroup name="Group"><Object name="It" anchor="bottom-left" size="10"/></CanvasGroup>)");
+    const Ref<CountingGraphic> graphic = Get("It").Object().AddComponent<CountingGraphic>();
+    Drawn();
+    Get("Group").SetAnchoredPosition({5, 0});
+    EXPECT_THAT(DrawnBounds(), IsRect(5, 0, 15, 10));
+    Get<CanvasGroup>("Group").SetAlpha(0.2f);
+    EXPECT_EQ(Drawn().Vertices()[0].color.a, 51);
+    EXPECT_EQ(graphic->builds, 1);
+
+    Get("It").SetWidth(20);
+    EXPECT_THAT(DrawnBounds(), IsRect(5, 0, 25, 10));
+    EXPECT_EQ(graphic->builds, 2);
+}
+
+TEST_F(UiDrawingTest, TermsFollowTheLanguageUntilTextIsSet) {
+    Show(
+        R"(<Text name="Shown" term="hello"/><Text name="Closed" term="bye" active="false"/><Text name="Fixed" term="old"/>)");
+    std::string language = "en";
+    SetTranslator([&](const std::string& term) { return language + ":" + term; });
+    EXPECT_EQ(Get<Text>("Shown").GetText(), "en:hello");
+
+    Get<Text>("Fixed").SetText("<color=red>12");
+    language = "zh";
+    RefreshTranslations();
+    EXPECT_EQ(Get<Text>("Closed").GetText(), "zh:bye");
+    EXPECT_THAT(Inspect::VisibleTexts(),
+                ElementsAre(Field(&Inspect::SeenText::text, "zh:hello"), Field(&Inspect::SeenText::text, "12")));
+
+    Get("Shown").Object().SetActive(false);
+    Get<Text>("Fixed").SetVisibleCount(1);
+    EXPECT_EQ(Drawn().Vertices().size(), 4u);
+}
+
+TEST_F(UiDrawingTest, TextShrinksBeforeItIsReportedAsOverflowing) {
+    Show(R"(<Text name="Snug" text="Upgrade now" fontSize="40" size="160 40"/>
+            <Text name="Spilt" text="Upgrade now or never" size="60 30"/>
+            <Text name="Unseen" text="Upgrade now or never" size="60 30" pos="900 0"/>)");
+    EXPECT_THAT(Inspect::VisibleTexts().front().fontSize, testing::AllOf(testing::Ge(20), testing::Lt(40)));
+    ASSERT_EQ(Inspect::OverflowingTexts().size(), 1u);
+    EXPECT_EQ(Inspect::OverflowingTexts().front().object->Name(), "Spilt");
+}
+
+TEST_F(UiDrawingTest, ParticlesReachTheirAttractorInRealTime) {
+    Show(
+        R"(<UiParticles name="Sparks" burst="5" lifetime="1" size="10" attractor="Goal"/><Object name="Goal" size="1" pos="0 500"/>)");
+    Time::SetScale(0);
+    Get<UiParticles>("Sparks").Play();
+    RunSeconds(0.97);
+    EXPECT_EQ(Drawn().Vertices().size(), 20u);
+    EXPECT_NEAR(DrawnBounds().Center().y, 1140, 45);
+    RunSeconds(0.2);
+    EXPECT_TRUE(Drawn().Vertices().empty());
+}
+
+} // namespace
+} // namespace Engine
