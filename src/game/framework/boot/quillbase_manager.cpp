@@ -10,6 +10,7 @@
 #include "game/framework/language/language_manager.h"
 #include "game/framework/mlog.h"
 #include "game/framework/vibration_manager.h"
+#include "game/presentation/performance/performance_manager.h"
 
 namespace Gaolwick::QuillbaseManager {
 namespace {
@@ -21,6 +22,7 @@ struct State {
 } // namespace
 
 void PreInit() {
+    PerformanceManager::Instance()->Init();
     LanguageManager::Init();
     AudioManager::Init();
     TableManager::Init();
