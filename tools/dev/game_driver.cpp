@@ -2,16 +2,27 @@
 
 #include "engine/core/error.h"
 #include "engine/core/time.h"
+#include "engine/render/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
+#include "game/framework/save/record_manager.h"
+#include "game/framework/save/save_cipher.h"
+#include "game/framework/save/save_folder.h"
 #include "game/framework/start_game.h"
+#include "game/prison/actors/actor_controller.h"
+#include "game/prison/level/game_level_config.h"
+#include "game/prison/level/game_level_manager.h"
+#include "game/prison/level/rooms/room_instance.h"
+#include "game/prison/level/rooms/room_instance_manager.h"
 
 namespace Dev {
 namespace {
 
 using Engine::Json;
 using Engine::SceneObject;
+using Engine::Vec2;
 
 constexpr std::string_view kPagePrefix = "UI_";
 
@@ -36,6 +47,27 @@ Engine::Ref<SceneObject> FindPage(std::string_view name) {
         if (page->Name().substr(kPagePrefix.size()) == name)
             return page;
     return {};
+}
+
+bool IsLoading() {
+    return std::ranges::any_of(Engine::Scenes::Roots(), [](const auto& root) { return root->Name() == "SplashCanvas"; });
+}
+
+/// A free spot of the screen at which a tap selects the room.
+std::optional<Vec2> PointOnRoom(const Gaolwick::RoomInstance& room, Vec2 screen) {
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const Engine::Bounds& box = room.ArtInfo().BoundBox;
+    for (const float x : {0.0f, -0.3f, 0.3f}) {
+        for (const float z : {0.0f, -0.3f, 0.3f}) {
+            const Vec2 point(camera.WorldToScreenPoint(box.Center() + box.Size() * Engine::Vec3(x, 0, z)));
+            if (!Engine::Rect{Vec2(0), screen}.Contains(point) || Engine::Inspect::HitTest(point).object)
+                continue;
+            const auto hit = Engine::Raycast(camera.ScreenPointToRay(point), Engine::LayerBit(Gaolwick::kRoomLayer));
+            if (hit && hit->collider->GetComponentInParent<Gaolwick::RoomInstance>() == &room)
+                return point;
+        }
+    }
+    return std::nullopt;
 }
 
 Json ToList(const std::vector<std::string>& texts) {
@@ -71,15 +103,45 @@ bool GameDriver::IsOpen(std::string_view page) const {
 void GameDriver::Until(std::string_view name) {
     auto isReady = [name] {
         const Engine::Ref<SceneObject> page = FindPage(name);
-        return page && !Engine::Scenes::FindObject("SplashCanvas") &&
+        return page && !IsLoading() &&
                std::ranges::any_of(Engine::Inspect::PressableControls(),
                                    [&](const auto& control) { return control.object->IsChildOf(*page); });
     };
     WaitUntil(isReady, name);
 }
 
-void GameDriver::TapRoom(int) {
-    throw Engine::Error("WIRE(lead)");
+void GameDriver::UntilInPrison() {
+    auto isReady = [this] {
+        return !IsLoading() && Gaolwick::GameLevelManager::GameLevelValid() && !IsOpen("CloudLoadPage");
+    };
+    WaitUntil(isReady, "a prison to be entered", 30);
+}
+
+void GameDriver::EnterPrison(int levelId) {
+    UntilInPrison();
+    const auto levels = Gaolwick::GameLevelManager::Instance();
+    if (levels->CurrLevelID() != levelId)
+        levels->LoadGameLevel(levelId, false);
+    UntilInPrison();
+}
+
+void GameDriver::TapRoom(int roomInstanceId) {
+    constexpr int kMaxDrags = 12;
+    const auto registry = Gaolwick::RoomInstanceManager::Current();
+    const Engine::Ref<Gaolwick::RoomInstance> room = registry ? registry->RoomInstanceMap().GetOr(roomInstanceId) : nullptr;
+    if (!room)
+        throw Engine::Error("This prison has no room " + std::to_string(roomInstanceId));
+
+    const Vec2 screen = Host().screenSize;
+    for (int drags = 0; drags <= kMaxDrags; ++drags) {
+        if (const std::optional<Vec2> point = PointOnRoom(*room, screen))
+            return TapAt(*point);
+        const Vec2 middle = screen * 0.5f;
+        const Vec2 toMiddle = middle - Vec2(Engine::Camera::Main()->WorldToScreenPoint(room->ArtInfo().BoundBox.Center()));
+        Drag(middle, middle + glm::clamp(toMiddle, screen * -0.4f, screen * 0.4f), 0.8);
+        Wait(0.5);
+    }
+    throw Engine::Error("Room " + std::to_string(roomInstanceId) + " is covered or cannot be tapped");
 }
 
 Json GameDriver::Ui() const {
@@ -87,17 +149,25 @@ Json GameDriver::Ui() const {
 }
 
 Json GameDriver::Record() {
-    throw Engine::Error("WIRE(lead)");
+    const Gaolwick::SaveFolder folder(Gaolwick::RecordManager::SaveFolderPath());
+    const std::vector<std::string> files = folder.List();
+    if (files.empty())
+        throw Engine::Error("The game has not been saved yet");
+    return Json::Parse(Gaolwick::IOUtils::RijndaelDecrypt(folder.Read(files.back())), files.back());
 }
 
 Json GameDriver::Stats() {
     const Engine::DrawStats drawn = Engine::Rendering::Get().BuildFrame().Stats();
+    const auto saver = Gaolwick::RecordManager::Current();
     return Json()
         .Set("frames", Engine::Time::Frame())
         .Set("errors", Log().Count(Engine::Log::Level::Error))
         .Set("warnings", Log().Count(Engine::Log::Level::Warning))
+        .Set("actors", Gaolwick::ActorController::Actors().size())
+        // WIRE(prisoners): .Set("prisoners", the number of prisoners, or 0 between prisons)
         .Set("drawCalls", drawn.drawCalls)
-        .Set("triangles", drawn.triangles);
+        .Set("triangles", drawn.triangles)
+        .Set("saves", saver ? saver->SaveCount() : 0);
 }
 
 } // namespace Dev

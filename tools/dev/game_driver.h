@@ -18,6 +18,10 @@ public:
     bool IsOpen(std::string_view page) const;
     /// Runs until that page is open and takes input, and the loading screen is gone.
     void Until(std::string_view page);
+    /// Runs until a prison is running and nothing covers it.
+    void UntilInPrison();
+    /// Moves to a prison without touches, whatever the rank.
+    void EnterPrison(int levelId);
     /// Drags the camera over the room if need be, and taps it.
     void TapRoom(int roomInstanceId);
 

@@ -4,6 +4,8 @@
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "game/framework/time/sim_game_timer.h"
+#include "game/root/cheats.h"
 
 #include <cmath>
 
@@ -36,6 +38,17 @@ struct Step {
     void (*run)(Call&);
 };
 
+void Grant(Call& call) {
+    if (call.Text(0) == "cash")
+        Gaolwick::Cheats::AddCash(call.Whole(1));
+    else if (call.Text(0) == "gems")
+        Gaolwick::Cheats::AddGems(call.Whole(1));
+    else if (call.Text(0) == "exp")
+        Gaolwick::Cheats::AddExp(call.Whole(1));
+    else
+        throw Error("Only cash, gems and exp can be given");
+}
+
 const Step kSteps[] = {
     {"wait SECONDS", [](Call& c) { c.driver.Wait(c.Number(0)); }},
     {"until PAGE", [](Call& c) { c.driver.Until(c.Text(0)); }},
@@ -47,6 +60,11 @@ const Step kSteps[] = {
     {"zoom FACTOR", [](Call& c) { c.driver.Zoom(static_cast<float>(c.Number(0))); }},
     {"away SECONDS", [](Call& c) { c.driver.Away(c.Number(0)); }},
     {"restart", [](Call& c) { c.driver.Restart(); }},
+    {"prison ID", [](Call& c) { c.driver.EnterPrison(c.Whole(0)); }},
+    {"give cash|gems|exp AMOUNT", &Grant},
+    {"build-all", [](Call&) { Gaolwick::Cheats::BuildEverything(); }},
+    {"hire-all", [](Call&) { Gaolwick::Cheats::HireEveryone(); }},
+    {"clock HOUR MINUTE", [](Call& c) { Gaolwick::SimGameTimer::Instance()->SetGameTime(c.Whole(0), c.Whole(1)); }},
     {"monkey TOUCHES", [](Call& c) { c.driver.Monkey(c.Whole(0)); }},
     {"shot FILE", [](Call& c) { c.driver.Shot(c.Text(0)); }},
     {"ui", [](Call& c) { c.result = c.driver.Ui(); }},

@@ -1,0 +1,177 @@
+#include "game/prison/level/economy/accelerate_manager.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/registry.h"
+#include "engine/tasks/routine.h"
+#include "game/commerce/sdk/analytics_util.h"
+#include "game/framework/app_util.h"
+#include "game/framework/assets/audio_config.h"
+#include "game/framework/assets/game_config.h"
+#include "game/framework/audio/audio_manager.h"
+#include "game/framework/messages/hub_messages.h"
+#include "game/framework/messages/level_messages.h"
+#include "game/framework/save/game_record.h"
+#include "game/framework/save/scoped_transaction.h"
+
+namespace Gaolwick {
+
+using Engine::TimeSpan;
+namespace Time = Engine::Time;
+
+REGISTER_COMPONENT(AccelerateManager);
+
+void AccelerateManager::OnUpdate() {
+    const GameConfig& config = GameConfig::Instance();
+    switch (_state) {
+    case AccelerationState::Recovering:
+        _accelerationPower = Engine::Clamp01(_accelerationPower + config.AccelerationPowerIPS * Time::UnscaledDelta());
+        if (_accelerationPower >= 1)
+            ChangeAccelerationState(AccelerationState::Full);
+        break;
+    case AccelerationState::Full:
+        break;
+    case AccelerationState::NormalAcc:
+        _accelerationPower = Engine::Clamp01(_accelerationPower - config.AccelerationPowerCPS * Time::UnscaledDelta());
+        if (_accelerationPower <= 0) {
+            ChangeAccelerationState(AccelerationState::Recovering);
+            Messages::OnAccelerationPowerRunOut.Broadcast();
+        }
+        break;
+    case AccelerationState::SuperAcc:
+        if (GetSuperAccelerationTimeLeft() <= TimeSpan{})
+            ChangeAccelerationState(AccelerationState::NormalAcc);
+        break;
+    }
+}
+
+bool AccelerateManager::IsAccelerating() const {
+    return _state == AccelerationState::NormalAcc || _state == AccelerationState::SuperAcc;
+}
+
+void AccelerateManager::ChangeAccelerationState(AccelerationState target) {
+    if (target == _state)
+        return;
+    if (IsAccelerating())
+        AppUtil::ScaleTime(1);
+    _state = target;
+    if (target == AccelerationState::Full)
+        Messages::OnAccelerationPowerFull.Broadcast();
+    else if (target == AccelerationState::NormalAcc)
+        AppUtil::ScaleTime(GameConfig::Instance().AccelerationScale);
+    else if (target == AccelerationState::SuperAcc)
+        AppUtil::ScaleTime(GameConfig::Instance().SuperAccelerationScale);
+}
+
+void AccelerateManager::StartGameAccelerate() {
+    if (_accelerationPower <= 0)
+        return;
+    AudioManager::PlaySound(AudioConfig::Instance().SpeedUp);
+    const bool isSuper = GetSuperAccelerationTimeLeft() > TimeSpan{};
+    AnalyticsUtil::OnUIButtonClick(isSuper ? "mainpage_superspeed" : "mainpage_doublespeed", true);
+    ChangeAccelerationState(isSuper ? AccelerationState::SuperAcc : AccelerationState::NormalAcc);
+    Messages::OnAccelerationStart.Broadcast();
+}
+
+void AccelerateManager::EndGameAccelerate() {
+    if (IsAccelerating())
+        ChangeAccelerationState(AccelerationState::Recovering);
+}
+
+void AccelerateManager::ActiveSuperAcceleration() {
+    const ScopedTransaction transaction(ETransactionName::SuperAcceleration);
+    _accelerationPower = 1;
+    _superAccelerationEndTime = std::max(_superAccelerationEndTime, Time::Now()).AddSeconds(GameConfig::Instance().SuperAccelerationDuration);
+}
+
+TimeSpan AccelerateManager::GetSuperAccelerationTimeLeft() const {
+    return std::max(_superAccelerationEndTime - Time::Now(), TimeSpan{});
+}
+
+TimeSpan AccelerateManager::GetDoubleGainTimeLeft() const {
+    return _doubleGainEndTime.IsNone() ? TimeSpan{} : _doubleGainEndTime - Time::Now();
+}
+
+int AccelerateManager::GetIntDoubleGainTimeLeft() const {
+    return Engine::CeilToInt(GetDoubleGainTimeLeft().TotalSeconds());
+}
+
+float AccelerateManager::GetDoubleGainAddition() const {
+    return GetDoubleGainTimeLeft() > TimeSpan{} ? 1 : 0;
+}
+
+void AccelerateManager::AddDoubleGainTime() {
+    const GameConfig& config = GameConfig::Instance();
+    const Engine::DateTime extended = std::max(_doubleGainEndTime, Time::Now()).AddSeconds(config.DoubleGainSecondIncrease);
+    _doubleGainEndTime = std::min(extended, Time::Now().AddSeconds(config.DoubleGainSecondMax));
+}
+
+void AccelerateManager::AddDoubleGainProgressCount() {
+    _doubleGainProgressCount = std::min(_doubleGainProgressCount, kDoubleGainProgressMax - 1) + 1;
+    Messages::OnDoubleGainProgressChange.Broadcast(_doubleGainProgressCount);
+}
+
+int AccelerateManager::DoubleGainGoldRewardDailyCountLeft() const {
+    return GameConfig::Instance().DoubleGainGoldRewardDailyMaxCount - _doubleGainGoldRewardDailyCount;
+}
+
+void AccelerateManager::StartCountingHint() {
+    if (_hintState == DoubleGainHintState::Counting)
+        return;
+    _doubleGainHintCoolDown = GameConfig::Instance().DoubleGainEntryHintCoolDown;
+    _hintState = DoubleGainHintState::Counting;
+    if (!_hintCountdown.IsRunning())
+        _hintCountdown = Start(CountDownHint());
+}
+
+void AccelerateManager::ResetCountingHint() {
+    Messages::OnMainPageDoubleGainHintHide.Broadcast();
+    _doubleGainHintCoolDown = GameConfig::Instance().DoubleGainEntryHintCoolDown;
+    _hintState = DoubleGainHintState::Disable;
+}
+
+Engine::Routine AccelerateManager::CountDownHint() {
+    while (_doubleGainHintCoolDown > 0) {
+        co_await Engine::RealSeconds(1);
+        if (--_doubleGainHintCoolDown <= 0) {
+            Messages::OnMainPageDoubleGainHintShow.Broadcast();
+            _hintState = DoubleGainHintState::Showing;
+        }
+    }
+}
+
+void AccelerateManager::AddAllowanceParameter() {
+    const GameConfig& config = GameConfig::Instance();
+    AllowanceParameter = std::max(1.0f, std::min(AllowanceParameter + config.AllowanceParameterIncrease, config.AllowanceParameterMax));
+}
+
+void AccelerateManager::SetDefaultData() {
+    Load({.version = GameRecordVersion::InitialVersion, .accelerationPower = 1, .AllowanceParameter = 1});
+}
+
+void AccelerateManager::Load(const GameRecord& record) {
+    if (record.IsNewGame())
+        return SetDefaultData();
+    _accelerationPower = record.accelerationPower;
+    _superAccelerationEndTime = record.superAccelerationEndTime;
+    AllowanceParameter = record.AllowanceParameter;
+    _doubleGainEndTime = record.DoubleGainEndTime;
+    _doubleGainProgressCount = record.DoubleGainProgressCount;
+    _doubleGainGoldRewardDailyCount = std::max(record.DoubleGainGoldRewardDailyCount, 0);
+    _lastAccBuildAdTimes = record.lastAccBuildAdTimes;
+    _accBuildAdCounts = record.AccBuildAdCounts;
+    _quickPassAdWatchTime = record.QuickPassAdWatchTime;
+}
+
+void AccelerateManager::Save(GameRecord& record) const {
+    record.accelerationPower = _accelerationPower;
+    record.superAccelerationEndTime = _superAccelerationEndTime;
+    record.AllowanceParameter = AllowanceParameter;
+    record.DoubleGainEndTime = _doubleGainEndTime;
+    record.DoubleGainProgressCount = _doubleGainProgressCount;
+    record.DoubleGainGoldRewardDailyCount = _doubleGainGoldRewardDailyCount;
+    record.lastAccBuildAdTimes = _lastAccBuildAdTimes;
+    record.AccBuildAdCounts = _accBuildAdCounts;
+    record.QuickPassAdWatchTime = _quickPassAdWatchTime;
+}
+
+} // namespace Gaolwick

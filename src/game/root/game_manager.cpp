@@ -1,0 +1,177 @@
+#include "game/root/game_manager.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/registry.h"
+#include "engine/tasks/async.h"
+#include "game/commerce/ad_mgr.h"
+#include "game/commerce/sdk/analytics_util.h"
+#include "game/commerce/shop/iap_manager.h"
+#include "game/commerce/shop/shop_manager.h"
+#include "game/commerce/timed_rewards/new_year_activity_manager.h"
+#include "game/commerce/timed_rewards/online_reward_manager.h"
+#include "game/commerce/timed_rewards/seven_days_bonus_manager.h"
+#include "game/debug/gm_manager.h"
+#include "game/features/dispatch/dispatch_manager.h"
+#include "game/features/dispatch/hold_jailer_manager.h"
+#include "game/features/official_business/official_business_manager.h"
+#include "game/framework/account/account_manager.h"
+#include "game/framework/app_util.h"
+#include "game/framework/assets/app_config.h"
+#include "game/framework/assets/game_config.h"
+#include "game/framework/build_config.h"
+#include "game/framework/messages/app_messages.h"
+#include "game/framework/messages/hub_messages.h"
+#include "game/framework/messages/level_messages.h"
+#include "game/framework/time/time_manager.h"
+#include "game/prison/level/economy/accelerate_manager.h"
+#include "game/prison/level/game_level_manager.h"
+#include "game/prison/level/items/item_attributes.h"
+#include "game/prison/level/rooms/room_instance_manager.h"
+#include "game/root/cheats.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace Gaolwick {
+namespace {
+
+using Engine::Clock;
+
+constexpr float kFrameRateSampleDelay = 12;
+/// The build that gave items and ranks their finer levels.
+constexpr int kFinerLevelsBuild = 7000;
+/// An earlier build's officer level, and the one that takes its place.
+constexpr std::pair<int, int> kOfficerLevelUpdates[] = {{1, 1}, {2, 4}, {3, 6}, {4, 10}, {5, 13}, {6, 16}, {7, 18}, {8, 22}, {9, 24}};
+
+} // namespace
+
+REGISTER_COMPONENT(GameManager);
+
+void GameManager::OnCreate() {
+    GameRecordManager->AddRecorder(this);
+    Messages::OnEndGuide.AddListener(this, &GameManager::StartWaitForMainPageAd);
+}
+
+void GameManager::OnFirstFrame() {
+    LoadGameRecordData();
+    InitManagers();
+    if (BuildConfig::Instance().Debug)
+        GMManager::OnDrawInstruct().Add(&Cheats::RegisterGMHelper);
+    ResetAllowanceTimeCount(false);
+    IsSimGuideEndAd = TutorialManager::IsGuideCompleted(GuideId::Simulation);
+}
+
+void GameManager::LoadGameRecordData() {
+    GameRecordManager->SetSaveBlockFlag(true);
+    _currGameRecord = GameRecordManager->Load().value_or(RecordManager::CreateEmptyRecord());
+
+    const GameRecord& record = _currGameRecord;
+    AccountManager::Instance()->Load(record);
+    GameLevelManager::Instance()->Load(record);
+    AccelerateManager::Instance()->Load(record);
+    ShopManager::Instance()->Load(record);
+    TutorialManager::Instance()->Load(record);
+    TimeManager::Instance()->Load(record);
+    OnlineRewardManager::Instance()->Load(record);
+    SevenDaysBonusManager::Instance()->Load(record);
+    OfficialBusinessManager::Instance()->Load(record);
+    HoldJailerManager::Instance()->Load(record);
+    DispatchManager::Instance()->Load(record);
+    NewYearActivityManager::Instance()->Load(record);
+}
+
+void GameManager::InitManagers() {
+    // WIRE(tables): UIPreloadManager PreloadPageLowPriority, UIManager Init
+
+    // WIRE(worldui): WorldUI Init
+    TutorialManager::Instance()->Init();
+    // WIRE(hub): FlyItemManager Init
+    AccountManager::Instance()->Init();
+    HoldJailerManager::Instance()->Init();
+    DispatchManager::Instance()->Init();
+    ItemAttributeManager::Init();
+    GameLevelManager::Instance()->Init();
+    OnlineRewardManager::Instance()->Init();
+    SevenDaysBonusManager::Instance()->Init();
+    ShopManager::Instance()->Init();
+    OfficialBusinessManager::Instance()->Init();
+    NewYearActivityManager::Instance()->Init();
+    IAPManager::Instance()->InitIap();
+    AdMgr::Instance();
+    AnalyticsUtil::OnGameStart();
+    Engine::After(kFrameRateSampleDelay, Clock::Real, [] { AnalyticsUtil::QorUserSetOnce("first_loading_fps", std::to_string(AppUtil::FPS())); });
+}
+
+void GameManager::Save(GameRecord& record) {
+    AccountManager::Instance()->Save(record);
+    GameLevelManager::Instance()->Save(record);
+    AccelerateManager::Instance()->Save(record);
+    ShopManager::Instance()->Save(record);
+    TimeManager::Instance()->Save(record);
+    OnlineRewardManager::Instance()->Save(record);
+    SevenDaysBonusManager::Instance()->Save(record);
+    HoldJailerManager::Instance()->Save(record);
+    DispatchManager::Instance()->Save(record);
+    NewYearActivityManager::Instance()->Save(record);
+    _currGameRecord = record;
+}
+
+void GameManager::LoadWhenGameLevelEnter() {
+    GameLevelManager::Instance()->SubManagerLoad(_currGameRecord);
+    GameRecordManager->SetSaveBlockFlag(false);
+}
+
+void GameManager::GameRecordUpdate() {
+    AccountManager& account = *AccountManager::Instance();
+    // The stamp is read from the record, which a new game and every save of this run have brought up to date.
+    const bool isOld = _currGameRecord.LastSavedBundleVersion < kFinerLevelsBuild && AppConfig::Instance().BundleVersionCode >= kFinerLevelsBuild;
+    if (!isOld || std::exchange(_isRecordUpdated, true))
+        return;
+
+    const ScopedTransaction transaction(ETransactionName::RecordUpdate);
+    const auto update = std::ranges::find(kOfficerLevelUpdates, account.OfficerLevel(), &std::pair<int, int>::first);
+    if (update != std::end(kOfficerLevelUpdates))
+        account.LevelSet(update->second);
+    RoomInstanceManager::Current()->UpdateItemRecord7000();
+}
+
+void GameManager::AddAutoPopEvent(std::shared_ptr<IAutoPopEvent> popEvent) {
+    _autoPopHandler.AddEvent(std::move(popEvent));
+}
+
+void GameManager::RunAutoPopQueue() {
+    _autoPopHandler.StartPopQueue();
+}
+
+void GameManager::RunAutoPopQueue(float delaySeconds) {
+    Engine::After(delaySeconds, Clock::Real, {this, [this] { RunAutoPopQueue(); }});
+}
+
+void GameManager::ResetAllowanceTimeCount(bool isLongTime) {
+    _allowanceTimeCount = isLongTime ? GameConfig::Instance().AllowanceLongCD : GameConfig::Instance().AllowanceShortCD;
+}
+
+void GameManager::OnUpdate() {
+    if (IsAllowanceShow)
+        return;
+    _allowanceTimeCount -= Engine::Time::UnscaledDelta();
+    if (_allowanceTimeCount <= 0 && IsSimGuideEndAd)
+        Messages::OnAllowanceRefresh.Broadcast(true);
+}
+
+void GameManager::StartWaitForMainPageAd(GuideId guide) {
+    auto openSlot = [this] {
+        Messages::OnMainPageAdShow.Broadcast();
+        IsSimGuideEndAd = true;
+    };
+    if (guide == GuideId::Simulation)
+        Engine::After(GameConfig::Instance().FirstMainPageAdShow, Clock::Real, {this, openSlot});
+}
+
+void GameManager::OnAppPause(bool isPaused) {
+    AnalyticsUtil::OnAppPause(isPaused);
+}
+
+void GameManager::OnQuit() {
+    AnalyticsUtil::OnGameExit();
+}
+
+} // namespace Gaolwick

@@ -1,0 +1,142 @@
+// The order in which a prison's features are loaded, started, saved and left. The order is behaviour: each step may
+// rely on those before it.
+#include "game/prison/level/level_sequence.h"
+
+#include "game/commerce/sdk/analytics_util.h"
+#include "game/commerce/timed_rewards/new_year_activity_manager.h"
+#include "game/features/official_business/official_business_manager.h"
+#include "game/features/trial/trial_manager.h"
+#include "game/framework/account/account_manager.h"
+#include "game/framework/assets/audio_config.h"
+#include "game/framework/audio/audio_manager.h"
+#include "game/framework/messages/account_messages.h"
+#include "game/framework/messages/level_messages.h"
+#include "game/framework/time/sim_game_timer.h"
+#include "game/framework/time/time_manager.h"
+#include "game/prison/level/game_level_manager.h"
+#include "game/prison/level/items/item_attributes.h"
+#include "game/prison/level/rooms/room_instance_manager.h"
+#include "game/root/game_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace Gaolwick::LevelSequence {
+namespace {
+
+constexpr float kMusicFadeSeconds = 0.2f;
+
+} // namespace
+
+void BeforeSwitch() {
+    // WIRE(quests): PrisonEventManager::Instance()->EndEvent(true);
+}
+
+bool OpenClouds([[maybe_unused]] const std::string& sceneName, [[maybe_unused]] Engine::Callback<> onLoaded) {
+    // WIRE(levelpages): open CloudLoadPage, SetTargetLevel(sceneName, onLoaded), return true.
+    return false;
+}
+
+void Leave() {
+    NewYearActivityManager::Instance()->OnExitGameLevel();
+    GameLevelManager::LeaveGameLevelPreEvent()();
+    // WIRE(discipline): tell the rebellion context that the level is left.
+    // WIRE(lead): close every page except CloudLoadPage.
+    AudioManager::ReleaseStreams();
+    // WIRE(render): CameraManager UnloadLevelCamera
+}
+
+void BeforeLoad() {
+    // WIRE(hub): FlyItemManager OnEnterGameLevelPre
+    // WIRE(worldui): WorldUI OnEnterGameLevelPre
+    ItemAttributeManager::OnEnterGameLevelPre();
+    // WIRE(render): ModelMergerManager ClearAll
+    // WIRE(render): PerformanceManager StartReleaseNotUsedMeshLod
+}
+
+void BringUp(bool isFirstOfRun) {
+    GameManager::Instance()->LoadWhenGameLevelEnter();
+    TimeManager::Instance()->Init();
+    TutorialManager::Instance()->OnEnterGameLevelPost();
+    if (!isFirstOfRun) {
+        AudioManager::StopCurrentMusic(kMusicFadeSeconds);
+        AudioManager::PlayMusic(AudioConfig::Instance().GetRandomMusic());
+    }
+    // WIRE(quests): QuestManager InitLevelQuestData
+
+    RoomInstanceManager::Current()->OnEnterGameLevelPost();
+    // WIRE(prisoners): PrisonerManager OnEnterGameLevelPost
+
+    // WIRE(staff): OnEnterGameLevelPost of the jailer, cook and cleaner managers
+
+    // WIRE(render): DayNightManager OnEnterGameLevelPost
+
+    // WIRE(prisoners): PrisonerSpawnManager OnEnterGameLevelPost
+    NewYearActivityManager::Instance()->OnEnterGameLevelPost();
+    // WIRE(quests): QuestManager InitAfter
+    TrialManager::Instance()->Init();
+    // WIRE(render): CameraManager LoadVirtualCam
+
+    // WIRE(hub): open MainPage and then MainInfoBarPage
+    TutorialManager::Instance()->TryStartGuide_Comic();
+    TutorialManager::Instance()->TryStartGuide_Simulation();
+    // WIRE(quests): PrisonEventManager Init
+
+    // WIRE(worldui): ActorBubbleManager Init
+    Messages::OnGameLevelEnter.Broadcast();
+}
+
+void AfterBringUp() {
+    // WIRE(render): PerformanceManager EndReleaseNotUsedMeshLod
+    TutorialManager::Instance()->TryStartGuide_HoldJailer();
+    AnalyticsUtil::OnMapEnter();
+    // WIRE(render): reset the model highlight preview
+
+    // WIRE(levelpages): StartClose on CloudLoadPage, if it is open.
+}
+
+void Load(const GameRecord& record, GameLevelRecordData& lvRecord) {
+    SimGameTimer::Instance()->Load(record, lvRecord);
+    // WIRE(quests): QuestManager Load
+    RoomInstanceManager::Current()->Load(record);
+    // WIRE(prisoners): PrisonerManager Load
+
+    // WIRE(staff): Load of the jailer, cook, doctor and cleaner managers
+    TrialManager::Instance()->Load(record, lvRecord);
+}
+
+// Saves are on hold between two prisons, so every manager is there.
+void Save(GameRecord& record, GameLevelRecordData& lvRecord) {
+    SimGameTimer::Instance()->Save(record, lvRecord);
+    // WIRE(prisoners): PrisonerManager Save
+
+    // WIRE(staff): Save of the jailer, cleaner, cook and doctor managers
+    RoomInstanceManager::Current()->Save(record);
+    TrialManager::Instance()->Save(record, lvRecord);
+    // WIRE(quests): QuestManager Save
+    TutorialManager::Instance()->Save(record);
+    OfficialBusinessManager::Instance()->Save(record);
+}
+
+bool OpenOfflinePage(const OfflineEarningResult&) {
+    // WIRE(levelpages): open OfflinePage and give it the result.
+    return false;
+}
+
+void FlyOfflineEarnings(int, std::optional<Engine::Vec2>, int, std::optional<Engine::Vec2>) {
+    // WIRE(levelpages): fly the cash and the experience, and broadcast these two as they arrive.
+    Messages::OnCashUpdate.Broadcast(AccountManager::Instance()->CurrLevelCash());
+    Messages::OnExpUpdate.Broadcast();
+}
+
+int EnteredPrisonerCount(const RoomInstance&) {
+    return 0; // WIRE(prisoners)
+}
+
+int StaffCount(PrisonOfficialType) {
+    return 0; // WIRE(staff): 0 too while there is no such manager.
+}
+
+int TotalBedCount() {
+    return 0; // WIRE(prisoners)
+}
+
+} // namespace Gaolwick::LevelSequence
