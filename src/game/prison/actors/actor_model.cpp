@@ -1,0 +1,129 @@
+#include "game/prison/actors/actor_model.h"
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/render/skeletal_player.h"
+#include "game/framework/assets/game_config.h"
+#include "game/framework/pools/pool.h"
+#include "game/framework/pools/prefab_pool.h"
+#include "game/presentation/crowd/character.h"
+
+namespace Gaolwick {
+namespace {
+
+using Engine::Ref;
+using Engine::SceneObject;
+
+constexpr int kInitialPoolSize = 2;
+
+class ModelPools {
+public:
+    ModelPools() { _container->KeepAcrossScenes(); }
+
+    Ref<SceneObject> Take(const std::string& prefabPath) {
+        if (!_pools.Contains(prefabPath)) {
+            const Engine::Template prefab(prefabPath);
+            if (!prefab || !prefab.Exists())
+                throw Engine::Error("无效预制体路径：" + prefabPath);
+            _pools[prefabPath] = Pool({.name = prefab.Name(),
+                                       .singlePoolPrefab = prefab,
+                                       .multiPoolPrefabs = {},
+                                       .size = kInitialPoolSize,
+                                       .objectsContainer = _container});
+        }
+        return _pools[prefabPath].GetPooledObject();
+    }
+
+    void GiveBack(SceneObject& model) {
+        model.SetActive(false);
+        model.SetParent(_container);
+    }
+
+private:
+    Ref<SceneObject> _container = SceneObject::Create("ActorModelPoolObjContainer");
+    Engine::OrderedMap<std::string, Pool> _pools;
+};
+
+const std::vector<ActorAnimEffect>& EffectsOf(const ActorAnim& anim, int actorId) {
+    const auto* overlays = GameConfig::Instance().ActorOverlayAnimEffect.Find(actorId);
+    const auto* overlay = overlays ? overlays->Find(anim.Name) : nullptr;
+    return overlay ? *overlay : anim.DefaultEffectList;
+}
+
+} // namespace
+
+void ActorModel::Load(const std::string& prefabPath, SceneObject& owner) {
+    ModelPools& pools = Engine::RunState<ModelPools>();
+    const Ref<SceneObject> model = pools.Take(prefabPath);
+    ClearEffects();
+    _slots.clear();
+    if (_object)
+        pools.GiveBack(*_object);
+
+    _path = prefabPath;
+    _object = model;
+    model->SetParent(owner);
+    model->SetLocalPosition(Engine::Vec3(0));
+    model->SetLocalRotation(Engine::kNoRotation);
+    _gpuAnimator = model->GetComponentInChildren<Character>();
+    _meshAnimator = model->GetComponentInChildren<Engine::SkeletalPlayer>();
+}
+
+void ActorModel::Play(const ActorAnim& anim, int actorId, float speed, std::optional<bool> isLoop) {
+    if (_gpuAnimator)
+        _gpuAnimator->PlayAnim(anim.Name, isLoop, speed, false);
+    if (_meshAnimator) {
+        _meshAnimator->Play(anim.Name);
+        _meshAnimator->speed = speed;
+    }
+    ShowEffects(EffectsOf(anim, actorId));
+}
+
+void ActorModel::SetSkeletalSpeed(float speed) {
+    if (_meshAnimator)
+        _meshAnimator->speed = speed;
+}
+
+void ActorModel::Advance(float seconds) {
+    if (_gpuAnimator)
+        _gpuAnimator->ManualUpdate(seconds);
+}
+
+void ActorModel::ShowEffects(const std::vector<ActorAnimEffect>& effects) {
+    if (_effects == &effects || !_object)
+        return;
+    ClearEffects();
+    _effects = &effects;
+    for (const ActorAnimEffect& effect : effects) {
+        const Ref<SceneObject> slot = FindSlot(effect.SlotName);
+        for (const Engine::Template& asset : effect.AssetList) {
+            if (!slot || !asset)
+                continue;
+            const Ref<SceneObject> object = PrefabPool::Instantiate(asset, slot);
+            if (effect.ShiftingPosition != Engine::Vec3(0))
+                object->SetLocalPosition(effect.ShiftingPosition);
+            _effectObjects.push_back(object);
+        }
+    }
+}
+
+void ActorModel::ClearEffects() {
+    for (const Ref<SceneObject>& object : _effectObjects)
+        PrefabPool::ReturnToPool(object);
+    _effectObjects.clear();
+    _effects = nullptr;
+}
+
+Ref<SceneObject> ActorModel::FindSlot(const std::string& slotName) {
+    for (const auto& [name, slot] : _slots)
+        if (name == slotName)
+            return slot;
+    const Ref<SceneObject> slot = _object->FindDescendant(slotName);
+    if (slot)
+        _slots.emplace_back(slotName, slot);
+    else
+        Engine::Log::Warning("模型[ " + _object->Name() + " ]缺少[ " + slotName + " ]插槽！");
+    return slot;
+}
+
+} // namespace Gaolwick

@@ -1,0 +1,85 @@
+#include "game/prison/actors/interactions/interaction_sequence.h"
+
+#include "engine/core/time.h"
+
+namespace Gaolwick {
+namespace {
+
+using enum AllActionState;
+
+constexpr float kRetrySeconds = 0.5f;
+constexpr float kLoiterMinSeconds = 0.5f;
+constexpr float kLoiterMaxSeconds = 4;
+constexpr float kLoiterRange = 2;
+
+} // namespace
+
+InteractionSequence::InteractionSequence(ActorController& owner, int cycle, LoiterSetUp initLoiter,
+                                         std::vector<Querier> queriers)
+    : _cycle(cycle), _initLoiter(std::move(initLoiter)), _queriers(std::move(queriers)),
+      _interactions(Add<ToInteractionState>(AllActionState::Interactions, owner)),
+      _loiter(Add<ActorIdleState>(Loiter, owner)), _tryInterval(kRetrySeconds) {
+    _loiter.MinRandomTime = kLoiterMinSeconds;
+    _loiter.MaxRandomTime = kLoiterMaxSeconds;
+    _loiter.RandomRange = kLoiterRange;
+
+    SetStartState(AllActionState::Next);
+    AddState(AllActionState::Next, {.onEnter = [this] { TryToInteract(); }});
+    AddState(InteractionsComplete, {.onEnter = [this] {
+                 if (OnCompleteInteraction)
+                     OnCompleteInteraction(_currentIndex);
+                 RequestStateChange(AllActionState::Next);
+             }});
+    AddTransition(AllActionState::Interactions, InteractionsComplete,
+                  [this] { return _interactions.InteractionComplete(); });
+}
+
+void InteractionSequence::OnEnter() {
+    _currentIndex = -1;
+    _currentCycle = 0;
+    ActionState::OnEnter();
+}
+
+void InteractionSequence::OnLogic() {
+    ActionState::OnLogic();
+    if (!IsIn(Loiter))
+        return;
+    if (_tryInterval <= 0) {
+        _tryInterval = kRetrySeconds;
+        TryToInteract();
+    }
+    _tryInterval -= Engine::Time::Delta();
+}
+
+void InteractionSequence::TryToInteract() {
+    if (const Engine::Ref<InteractionBase> target = Next()) {
+        _interactions.Target = target;
+        RequestStateChange(AllActionState::Interactions);
+    } else if (!IsIn(Loiter)) {
+        if (_initLoiter)
+            _initLoiter(_loiter);
+        RequestStateChange(Loiter);
+    }
+}
+
+Engine::Ref<InteractionBase> InteractionSequence::Next() {
+    Advance();
+    if (!IsOutOfPasses()) {
+        for (std::size_t asked = 0; asked < _queriers.size(); ++asked) {
+            if (const Engine::Ref<InteractionBase> found = _queriers[static_cast<std::size_t>(_currentIndex)]())
+                return found;
+            Advance();
+        }
+    }
+    IsComplete = _queriers.empty() || IsOutOfPasses();
+    return nullptr;
+}
+
+void InteractionSequence::Advance() {
+    if (++_currentIndex < std::ssize(_queriers))
+        return;
+    _currentIndex = 0;
+    ++_currentCycle;
+}
+
+} // namespace Gaolwick

@@ -1,0 +1,38 @@
+#include "game/prison/actors/states/action_state.h"
+
+namespace Gaolwick {
+
+void ActionState::OnEnter() {
+    IsComplete = false;
+    StateMachine::OnEnter();
+}
+
+ActionRunState::ActionRunState(std::vector<std::shared_ptr<ActionState>> actions)
+    : StateMachine(Engine::kNeedsExitTime), _actionList(std::move(actions)) {
+    AddState("Next", {.onEnter = [this] { RunNext(); }});
+    AddTransition("Action", "Next", [this] { return _actionList[_nextIndex - 1]->IsComplete; });
+}
+
+void ActionRunState::OnEnter() {
+    _nextIndex = 0;
+    _isComplete = false;
+    StateMachine::OnEnter();
+    if (EnterEvent)
+        EnterEvent();
+}
+
+void ActionRunState::OnExit() {
+    StateMachine::OnExit();
+    if (ExitEvent)
+        ExitEvent();
+}
+
+void ActionRunState::RunNext() {
+    _isComplete = _nextIndex == _actionList.size();
+    if (_isComplete)
+        return;
+    AddState("Action", _actionList[_nextIndex++]);
+    RequestStateChange("Action");
+}
+
+} // namespace Gaolwick

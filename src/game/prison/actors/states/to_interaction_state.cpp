@@ -1,0 +1,62 @@
+#include "game/prison/actors/states/to_interaction_state.h"
+
+#include "engine/core/error.h"
+#include "game/prison/actors/interactions/actor_queue_state.h"
+#include "game/prison/actors/states/actor_move_state.h"
+#include "game/prison/level/prison_utility.h"
+
+namespace Gaolwick {
+namespace {
+
+// The ring around an item in which characters wait for it.
+constexpr float kNearbyMinRadius = 0.6f;
+constexpr float kNearbyMaxRadius = 2.5f;
+constexpr float kDetourFactor = 1.5f;
+
+} // namespace
+
+ToInteractionState::ToInteractionState(ActorController& owner)
+    : StateMachine(Engine::kNeedsExitTime), _owner(owner), _toQueue(Add<ActorQueueState>("ToQueue", owner)),
+      _goNearby(Add<ActorMoveSate>("GoNearby", owner)) {
+    SetStartState("Start");
+    AddState("Start", {.onEnter = [this] { Begin(); }});
+    AddState("Competitive", {.onLogic = [this] {
+                 if (Target->CanReceive())
+                     Receive(*Target);
+             }});
+    AddState("InteractionComplete");
+    AddTransition("GoNearby", "Competitive", [this] { return _goNearby.MoveComplete(); });
+    AddTransition("DoInteraction", "InteractionComplete", [this] { return _doInteraction->InteractionCompletion; });
+}
+
+void ToInteractionState::OnExit() {
+    OnDoInteraction = nullptr;
+    _doInteraction.reset();
+    StateMachine::OnExit();
+}
+
+void ToInteractionState::Begin() {
+    if (const Engine::Ref<ActorQueue> queue = Target->AssignQueue()) {
+        _toQueue.TargetQueue = queue;
+        _toQueue.OnDequeue = {this, &ToInteractionState::Receive};
+        RequestStateChange("ToQueue");
+    } else if (SkipGoNearby) {
+        if (!Target->CanReceive())
+            throw Engine::Error("不应该走到这");
+        Receive(*Target);
+    } else {
+        const Engine::Vec3 item = Target->Object().Position();
+        _goNearby.SetPosition(
+            PrisonUtility::RandomNavPosition(item, kNearbyMinRadius, kNearbyMaxRadius, kDetourFactor));
+        RequestStateChange("GoNearby");
+    }
+}
+
+void ToInteractionState::Receive(InteractionBase& interaction) {
+    _doInteraction = interaction.Receive(_owner);
+    _doInteraction->OnStartInteraction = std::exchange(OnDoInteraction, nullptr);
+    AddState("DoInteraction", _doInteraction);
+    RequestStateChange("DoInteraction");
+}
+
+} // namespace Gaolwick
