@@ -18,11 +18,14 @@
 #include "game/framework/app_util.h"
 #include "game/framework/assets/app_config.h"
 #include "game/framework/assets/game_config.h"
+#include "game/framework/boot/quillbase_manager.h"
 #include "game/framework/build_config.h"
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/time/time_manager.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_preload_manager.h"
 #include "game/prison/level/economy/accelerate_manager.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_attributes.h"
@@ -39,7 +42,8 @@ constexpr float kFrameRateSampleDelay = 12;
 /// The build that gave items and ranks their finer levels.
 constexpr int kFinerLevelsBuild = 7000;
 /// An earlier build's officer level, and the one that takes its place.
-constexpr std::pair<int, int> kOfficerLevelUpdates[] = {{1, 1}, {2, 4}, {3, 6}, {4, 10}, {5, 13}, {6, 16}, {7, 18}, {8, 22}, {9, 24}};
+constexpr std::pair<int, int> kOfficerLevelUpdates[] = {{1, 1},  {2, 4},  {3, 6},  {4, 10}, {5, 13},
+                                                        {6, 16}, {7, 18}, {8, 22}, {9, 24}};
 
 } // namespace
 
@@ -79,7 +83,8 @@ void GameManager::LoadGameRecordData() {
 }
 
 void GameManager::InitManagers() {
-    // WIRE(tables): UIPreloadManager PreloadPageLowPriority, UIManager Init
+    UIPreloadManager::Instance()->PreloadPageLowPriority();
+    UIManager::Instance()->Init();
 
     // WIRE(worldui): WorldUI Init
     TutorialManager::Instance()->Init();
@@ -94,10 +99,12 @@ void GameManager::InitManagers() {
     ShopManager::Instance()->Init();
     OfficialBusinessManager::Instance()->Init();
     NewYearActivityManager::Instance()->Init();
+    QuillbaseManager::CheckUMP();
     IAPManager::Instance()->InitIap();
     AdMgr::Instance();
     AnalyticsUtil::OnGameStart();
-    Engine::After(kFrameRateSampleDelay, Clock::Real, [] { AnalyticsUtil::QorUserSetOnce("first_loading_fps", std::to_string(AppUtil::FPS())); });
+    Engine::After(kFrameRateSampleDelay, Clock::Real,
+                  [] { AnalyticsUtil::QorUserSetOnce("first_loading_fps", std::to_string(AppUtil::FPS())); });
 }
 
 void GameManager::Save(GameRecord& record) {
@@ -122,7 +129,8 @@ void GameManager::LoadWhenGameLevelEnter() {
 void GameManager::GameRecordUpdate() {
     AccountManager& account = *AccountManager::Instance();
     // The stamp is read from the record, which a new game and every save of this run have brought up to date.
-    const bool isOld = _currGameRecord.LastSavedBundleVersion < kFinerLevelsBuild && AppConfig::Instance().BundleVersionCode >= kFinerLevelsBuild;
+    const bool isOld = _currGameRecord.LastSavedBundleVersion < kFinerLevelsBuild &&
+                       AppConfig::Instance().BundleVersionCode >= kFinerLevelsBuild;
     if (!isOld || std::exchange(_isRecordUpdated, true))
         return;
 

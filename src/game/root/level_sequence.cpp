@@ -13,6 +13,12 @@
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/time/time_manager.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/presentation/camera/camera_manager.h"
+#include "game/presentation/highlight/model_highlight_preview.h"
+#include "game/presentation/lighting/day_night_manager.h"
+#include "game/presentation/performance/model_merger_manager.h"
+#include "game/presentation/performance/performance_manager.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_attributes.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
@@ -39,17 +45,17 @@ void Leave() {
     NewYearActivityManager::Instance()->OnExitGameLevel();
     GameLevelManager::LeaveGameLevelPreEvent()();
     // WIRE(discipline): tell the rebellion context that the level is left.
-    // WIRE(lead): close every page except CloudLoadPage.
+    UIManager::Instance()->CloseAll({UIPageID::CloudLoadPage});
     AudioManager::ReleaseStreams();
-    // WIRE(render): CameraManager UnloadLevelCamera
+    CameraManager::Instance()->UnloadLevelCamera();
 }
 
 void BeforeLoad() {
     // WIRE(hub): FlyItemManager OnEnterGameLevelPre
     // WIRE(worldui): WorldUI OnEnterGameLevelPre
     ItemAttributeManager::OnEnterGameLevelPre();
-    // WIRE(render): ModelMergerManager ClearAll
-    // WIRE(render): PerformanceManager StartReleaseNotUsedMeshLod
+    ModelMergerManager::Instance()->ClearAll();
+    PerformanceManager::Instance()->StartReleaseNotUsedMeshLod();
 }
 
 void BringUp(bool isFirstOfRun) {
@@ -67,13 +73,13 @@ void BringUp(bool isFirstOfRun) {
 
     // WIRE(staff): OnEnterGameLevelPost of the jailer, cook and cleaner managers
 
-    // WIRE(render): DayNightManager OnEnterGameLevelPost
+    DayNightManager::Current()->OnEnterGameLevelPost();
 
     // WIRE(prisoners): PrisonerSpawnManager OnEnterGameLevelPost
     NewYearActivityManager::Instance()->OnEnterGameLevelPost();
     // WIRE(quests): QuestManager InitAfter
     TrialManager::Instance()->Init();
-    // WIRE(render): CameraManager LoadVirtualCam
+    CameraManager::Instance()->LoadVirtualCam();
 
     // WIRE(hub): open MainPage and then MainInfoBarPage
     TutorialManager::Instance()->TryStartGuide_Comic();
@@ -85,10 +91,10 @@ void BringUp(bool isFirstOfRun) {
 }
 
 void AfterBringUp() {
-    // WIRE(render): PerformanceManager EndReleaseNotUsedMeshLod
+    PerformanceManager::Instance()->EndReleaseNotUsedMeshLod();
     TutorialManager::Instance()->TryStartGuide_HoldJailer();
     AnalyticsUtil::OnMapEnter();
-    // WIRE(render): reset the model highlight preview
+    ModelHighlightPreview::Resets();
 
     // WIRE(levelpages): StartClose on CloudLoadPage, if it is open.
 }

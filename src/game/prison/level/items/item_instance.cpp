@@ -10,6 +10,7 @@
 #include "game/framework/assets/game_config.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/level_messages.h"
+#include "game/presentation/performance/grid_model_merger_manager.h"
 #include "game/prison/level/economy/cost_utility.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/rooms/room_instance.h"
@@ -98,8 +99,10 @@ bool ItemInstance::Upgrade(bool skipCondition) {
             return false;
         }
         if (const UnlockConditions met = MeetUnlockCost(); !met) {
-            Engine::Log::Error(Format("没有满足解锁需求 meetMoney:{0} meetGold:{1} meetWood:{2} meetWater:{3} meetOfficerLevel:{4} 物品实例ID:{5}",
-                                      met.meetMoney, met.meetGold, met.meetWood, met.meetWater, met.meetOfficerLevel, Id()));
+            Engine::Log::Error(Format("没有满足解锁需求 meetMoney:{0} meetGold:{1} meetWood:{2} meetWater:{3} "
+                                      "meetOfficerLevel:{4} 物品实例ID:{5}",
+                                      met.meetMoney, met.meetGold, met.meetWood, met.meetWater, met.meetOfficerLevel,
+                                      Id()));
             return false;
         }
     }
@@ -157,7 +160,7 @@ void ItemInstance::UpgradeToLevel(int level) {
 void ItemInstance::UpdateArt() {
     if (Level() <= 0 || !_room->IsUnlocked() || _art->IsActiveSelf())
         return;
-    // WIRE(render): GridModelMergerManager::Instance()->AddModel(_art, 0);
+    GridModelMergerManager::Instance()->AddModel(_art, 0);
     _art->SetActive(true);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/motion/timeline.h"
 #include "engine/render/box_collider.h"
 #include "engine/scene/template.h"
+#include "game/presentation/performance/grid_model_merger_manager.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/rooms/room_instance.h"
 
@@ -18,7 +19,10 @@ void ShowMerged(const Ref<SceneObject>& model, bool isShown) {
     if (model->IsActiveSelf() == isShown)
         return;
     model->SetActive(isShown);
-    // WIRE(render): GridModelMergerManager AddModel(model, 0) when shown, else RemoveModel(model).
+    if (isShown)
+        GridModelMergerManager::Instance()->AddModel(model);
+    else
+        GridModelMergerManager::Instance()->RemoveModel(model);
 }
 
 } // namespace
@@ -35,7 +39,8 @@ void RoomArt::InitArt(RoomInstance& room) {
 
     _upgradeEffect = UpgradeEffect(*ArtUnlock);
     // The builders work in real time, like the construction itself.
-    if (const auto director = ArtConstruction->GetComponentInChildren<Engine::PlayableDirector>(Search::IncludeInactive))
+    if (const auto director =
+            ArtConstruction->GetComponentInChildren<Engine::PlayableDirector>(Search::IncludeInactive))
         director->SetRealTime(true);
 }
 

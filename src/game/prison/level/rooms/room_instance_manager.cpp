@@ -13,6 +13,7 @@
 #include "game/framework/messages/actor_messages.h"
 #include "game/framework/save/game_record.h"
 #include "game/framework/time/update_manager.h"
+#include "game/presentation/performance/model_merger_manager.h"
 #include "game/prison/actors/actor_controller.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/game_level_manager.h"
@@ -30,7 +31,8 @@ using Item = RoomInstanceManager::Item;
 /// Only this many actors are located in a frame, so the cost does not grow with the prison.
 constexpr std::size_t kActorsTrackedPerFrame = 5;
 
-template <class T, class Test> std::vector<T> Filter(const std::vector<T>* list, Test test) {
+template <class T, class Test>
+std::vector<T> Filter(const std::vector<T>* list, Test test) {
     std::vector<T> matches;
     if (list)
         std::ranges::copy_if(*list, std::back_inserter(matches), test);
@@ -81,7 +83,7 @@ void RoomInstanceManager::OnEnterGameLevelPost() {
     for (const int id : GameLevelManager::GetLevelTable().RoomInstanceList)
         GetRoomInstance(id);
     CheckCellGroupShowedCell();
-    // WIRE(render): ModelMergerManager::Instance()->ManualUpdate();
+    ModelMergerManager::Instance()->ManualUpdate();
     InitPageSwitchInfo();
 }
 
@@ -90,10 +92,12 @@ Room RoomInstanceManager::GetRoomInstance(int roomInstanceId) {
         return *known;
 
     const PrisonRoomInstance& row = TableManager::TbPrisonRoomInstance().GetById(roomInstanceId);
-    const Room room = Engine::SceneObject::Create(std::to_string(roomInstanceId), Object())->AddComponent<RoomInstance>();
+    const Room room =
+        Engine::SceneObject::Create(std::to_string(roomInstanceId), Object())->AddComponent<RoomInstance>();
     bool isIgnored = false;
     if (row.PrototypeId_Ref->Type == PrisonRoomType::Cell)
-        isIgnored = row.DefaultState != PrisonRoomState::Unlocked || !_cellGroupShowedCell.TryAdd(row.OwnerCellGroup.value(), room);
+        isIgnored = row.DefaultState != PrisonRoomState::Unlocked ||
+                    !_cellGroupShowedCell.TryAdd(row.OwnerCellGroup.value(), room);
     _roomsById[roomInstanceId] = room;
     _rooms.push_back(room);
 
@@ -121,7 +125,8 @@ float RoomInstanceManager::TotalProgress() const {
 }
 
 std::vector<Room> RoomInstanceManager::GetRoomInstancesByType(PrisonRoomType type, bool isUnlock) const {
-    return Filter(_typeToRoomInstanceMap.Find(type), [isUnlock](const Room& room) { return !isUnlock || room->IsUnlocked(); });
+    return Filter(_typeToRoomInstanceMap.Find(type),
+                  [isUnlock](const Room& room) { return !isUnlock || room->IsUnlocked(); });
 }
 
 Room RoomInstanceManager::GetRoomInstanceByType(PrisonRoomType type, bool isUnlock) const {
@@ -137,21 +142,26 @@ Room RoomInstanceManager::GetRoomInstancesByType_CA(PrisonRoomType type, int own
 }
 
 std::vector<Item> RoomInstanceManager::GetItemInstancesByType(PrisonItemType type, bool isUnlock) const {
-    return Filter(_typeToItemInstanceMap.Find(type), [isUnlock](const Item& item) { return !isUnlock || IsWorking(item); });
+    return Filter(_typeToItemInstanceMap.Find(type),
+                  [isUnlock](const Item& item) { return !isUnlock || IsWorking(item); });
 }
 
-std::vector<Item> RoomInstanceManager::GetItemInstancesByType(const RoomInstance& room, PrisonItemType type, bool isUnlock) const {
-    return Filter(&room.ItemInstanceList(), [=](const Item& item) { return item->Type() == type && (!isUnlock || IsWorking(item)); });
+std::vector<Item> RoomInstanceManager::GetItemInstancesByType(const RoomInstance& room, PrisonItemType type,
+                                                              bool isUnlock) const {
+    return Filter(&room.ItemInstanceList(),
+                  [=](const Item& item) { return item->Type() == type && (!isUnlock || IsWorking(item)); });
 }
 
-Ref<InteractionBase> RoomInstanceManager::GetInteractionByItemType(const RoomInstance& room, PrisonItemType type) const {
+Ref<InteractionBase> RoomInstanceManager::GetInteractionByItemType(const RoomInstance& room,
+                                                                   PrisonItemType type) const {
     for (const Item& item : GetItemInstancesByType(room, type, true))
         if (item->Interaction())
             return item->Interaction();
     return {};
 }
 
-std::vector<Ref<InteractionBase>> RoomInstanceManager::GetInteractionByItemType_CG(PrisonItemType type, int ownerCellGroupId) const {
+std::vector<Ref<InteractionBase>> RoomInstanceManager::GetInteractionByItemType_CG(PrisonItemType type,
+                                                                                   int ownerCellGroupId) const {
     std::vector<Ref<InteractionBase>> interactions;
     for (const Item& item : GetItemInstancesByType(type, true))
         if (item->Interaction() && item->Room()->RoomInstanceInfo().OwnerCellGroup == ownerCellGroupId)
@@ -241,7 +251,8 @@ void RoomInstanceManager::UpdateActorsInRoom() {
     std::size_t& index = _lastUpdateActorsInRoomIndex;
     index = count < kActorsTrackedPerFrame ? 0 : std::min(index, count - 1);
     // A listener may take an actor out of the list meanwhile.
-    for (std::size_t left = std::min(count, kActorsTrackedPerFrame); left > 0 && index < _roomStatisticsActors.size(); --left) {
+    for (std::size_t left = std::min(count, kActorsTrackedPerFrame); left > 0 && index < _roomStatisticsActors.size();
+         --left) {
         const Ref<ActorController> actor = _roomStatisticsActors[index];
         index = (index + 1) % count;
         const Engine::Vec3 position = actor->Object().Position();
@@ -261,9 +272,12 @@ void RoomInstanceManager::DrawDebug() const {
     DebugGui::Label(capacity(ItemAttributeManager::Totals()));
     ItemAttributes sum;
     for (const Room& room : _rooms) {
-        DebugGui::Header(Engine::Format("{0}-{1}-{2}", room->Id(), room->RoomInfo().Id, Loc::GetText(room->RoomInfo().Name)));
-        DebugGui::Label(Engine::Format("Actors {0}  {1}", room->ActorsInRoom().size(), capacity(room->GetTotalModifier())));
-        // WIRE(staff): for a room with garbage state, a label with its shown and maximum count, spawn probability and debuff factor.
+        DebugGui::Header(
+            Engine::Format("{0}-{1}-{2}", room->Id(), room->RoomInfo().Id, Loc::GetText(room->RoomInfo().Name)));
+        DebugGui::Label(
+            Engine::Format("Actors {0}  {1}", room->ActorsInRoom().size(), capacity(room->GetTotalModifier())));
+        // WIRE(staff): for a room with garbage state, a label with its shown and maximum count, spawn probability and
+        // debuff factor.
         sum.Add(room->GetTotalModifier());
     }
     DebugGui::Label(capacity(sum));
