@@ -174,4 +174,6 @@ def statue(m, y, height, robe, skin, seated=False):
         else:
             m.lathe((0, 0, 0), [(0.22, 0), (0.16, 0.35), (0.21, 0.56), (0.08, 0.64)], robe, 6)
         m.sphere((0, 0.76, 0), 0.19, skin, 6, 4)
+        for x in (-0.06, 0.06):
+            panel(m, x, 0.78, -0.168, 0.06, 0.025, p.INK)
     return y + height * 0.76

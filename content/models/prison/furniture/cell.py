@@ -37,10 +37,10 @@ def table(m, t):
 
 
 def buddha(m, t):
-    metal = (lighter(p.STONE, 0.2), p.BRONZE, p.GOLD)[t.grade - 1]
+    metal = ("#dca868", "#e0ac48", lighter(p.GOLD))[t.grade - 1]
     m.box((0, 0, 0), (0.7, 0.5, 0.46), t.wood, p.VERMILION)
     panel(m, 0, 0.14, -0.235, 0.4, 0.36, p.VERMILION)
-    roundel(m, 0, 1.08, 0.2, 0.3, p.GOLD if t.grade < 3 else p.JADE)
+    roundel(m, 0, 1.08, 0.2, 0.3, p.VERMILION if t.grade < 3 else p.JADE)
     head = props.statue(m, 0.5, 0.72, metal, lighter(metal), seated=True)
     m.cone((0, head + 0.11, 0), 0.06, 0.1, darker(metal), 4)
     props.flame(m, 0.27, 0.5, -0.16, 0.05)
