@@ -189,14 +189,15 @@ def _arrivals(prison):
 
 
 def _camera(prison):
-    bounds = prison.bounds
-    width, depth = bounds.size
+    (x, z), span = prison.bounds.centre, max(prison.bounds.size)
+    court = prison.of_type("Yamen")[0].bounds.centre
     first_cell = prison.of_type("Cell")[0].bounds.centre
     gate = prison.frame.point(prison.gate, 0)
     # The first view holds the gate below and the first cells above.
     aim = [a + (b - a) * 0.62 for a, b in zip(gate, first_cell)]
     return element("Include", template="LevelCameraRig", name="Camera", position=_ground(*aim), size=23,
-                   boundsCenter=_ground(bounds.centre[0] - 4, bounds.centre[1] - 4), boundsSize=(width + 4, 10, depth + 4))
+                   sizeMinMax=(5, span * 0.76), trialAim=_ground(court[0] - aim[0], court[1] - aim[1]),
+                   boundsCenter=_ground(x - 5, z - 5), boundsSize=(span * 0.72, 0, span * 1.35), boundsYaw=45)
 
 
 def level_scene(prison):

@@ -24,7 +24,7 @@ class Land:
         self.rng = random.Random(prison.key)
         whole = Rect.enclosing(prison.courts)
         self.middle = whole.centre
-        self.reach = (whole.size[0] * 0.6 + 22, whole.size[0] * 1.0 + 48)
+        self.reach = (whole.size[0] * 0.6 + 22, whole.size[0] * 1.6 + 28)
         court_house = grounds.in_plan(prison, prison.of_type("Yamen")[0].bounds)
         self._in_plain_view = [*prison.courts, court_house, Rect(prison.gate - 8, ROAD.z0 + 2, prison.gate + 8, 0)]
         self._taken = [rect.grown(1.2) for rect in prison.courts] + [court_house, ROAD, grounds.gatehouse(prison).grown(2)]
@@ -49,7 +49,7 @@ class Land:
     def scatter(self, count, size, height, spread=0.5):
         """Yields up to `count` free places, most of them near the prison."""
         for _ in range(count * 30):
-            x, z = self.place(self.rng.gauss(0, self.reach[0] * spread), self.rng.gauss(0, self.reach[1] * spread))
+            x, z = self.place(self.rng.gauss(0, self.reach[0] * spread), self.rng.gauss(0, self.reach[1] * spread * 0.9))
             if count and self.claim(x, z, *size, height):
                 count -= 1
                 yield x, z

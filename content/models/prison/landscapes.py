@@ -167,7 +167,7 @@ def _capital(land):
     _landmark(land, -22, 44, (8, 8), lambda m, t: buildings.pagoda(m, t, 6))
     tiles, walls = ("#5a7886", "#68727c", "#4a8a7a", "#6b7f8e"), ("#fff8e6", "#ffefcc", "#fadcb8")
     _houses(land, land.beside(0.5, 6.6, (6.2, 4.6), 3), tiles, walls, 0.6)
-    for z in (*range(-22, -60, -9), *range(10, 120, 9)):
+    for z in (*range(-22, -80, -9), *range(10, 150, 9)):
         for x, _ in land.beside(z, 6.6, (6.5, 6), 3):
             _city_lot(land, x, z, tiles, walls)
     _trees(land, land.beside(-9.9, 6, (1.4, 1.4), 3), t.crowns[1:2], (0.9, 1.05))

@@ -17,6 +17,8 @@ public:
     /// The heights are ignored.
     Engine::Vec3 center{0};
     Engine::Vec3 size{100};
+    /// Turns the rectangle about its centre. At the camera's own yaw its sides run with the edges of the screen.
+    float yaw = 0;
     float radius = 50;
     /// The nearer to 1, the more slowly corners that have left the area are pulled back.
     float edgeElasticity = 0.9f;
@@ -24,7 +26,7 @@ public:
     /// The nearest point of the area, at the point's own height.
     Engine::Vec3 Clamp(const Engine::Vec3& point) const;
 
-    FIELDS(shape, mode, center, size, radius, edgeElasticity)
+    FIELDS(shape, mode, center, size, yaw, radius, edgeElasticity)
 };
 
 } // namespace Gaolwick
