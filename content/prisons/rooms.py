@@ -84,10 +84,10 @@ class Layout:
 
 CELL = Layout(
     "Cell", 4, 4.5, door=1.05, spawn=(1.6, 1.8),
-    furniture=[built("Bed", 2.92, 3.42), to_buy("Closestool", 0.75, 2.5), built("Table", 3.36, 0.75),
+    furniture=[built("Bed", 2.92, 3.42), to_buy("Closestool", 0.62, 2.15), built("Table", 3.36, 0.75),
                to_buy("Buddha", 0.95, 4.1), to_buy("Spiling", 2.25, 0.55), to_buy("Torch", 1.7, 4.24),
                to_buy("Casement", 2.95, 4.3)],
-    garbage=[(1.4, 2.7), (2.5, 2.0)])
+    garbage=[(1.4, 2.9), (2.5, 2.0)])
 
 BATHHOUSE = Layout(
     "Bathhouse", 6, 4.5, door=1.1, spawn=(2.4, 2.1),

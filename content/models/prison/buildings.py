@@ -226,11 +226,12 @@ def haystack(m):
                 [darker(p.STRAW, 0.1), p.STRAW, lighter(p.STRAW)], 7)
 
 
-def rampart(m, t, a, b, height):
-    """A stretch of the outer wall, with a buttress every few steps."""
+def rampart(m, t, a, b, height, bare_ends=()):
+    """A stretch of the outer wall, with a buttress every few steps and at each end that is not to be bare."""
     with m.casting_shadow(PAVING, 0.18, 0.25):
         masonry.wall(m, a, b, height, 0.55, t.rampart, t.rampart_tile, height * 0.35, 0.5)
     with masonry.along(m, a, b) as length:
-        for x in spread(max(2, round(length / 4.5) + 1), length):
+        places = spread(max(2, round(length / 4.5) + 1), length)
+        for x in places[a in bare_ends:len(places) - (b in bare_ends)]:
             m.box((length / 2 + x, GROUND, 0), (0.75, height + 0.4, 0.85), darker(t.rampart, 0.08))
             m.box((length / 2 + x, height + 0.3, 0), (1.0, 0.28, 1.1), t.rampart_tile, taper=0.35)

@@ -15,8 +15,10 @@ FRONT_RAMPART = 0.85
 def draw(m, t, prison):
     rng = random.Random(prison.id)
     _ground(m, t, prison, rng)
-    for stretch in grounds.outer_wall(prison):
-        buildings.rampart(m, t, stretch.a, stretch.b, BACK_RAMPART if stretch.back else FRONT_RAMPART)
+    stretches = grounds.outer_wall(prison)
+    tall_corners = {end for stretch in stretches if stretch.back for end in (stretch.a, stretch.b)}
+    for a, b, back in stretches:
+        buildings.rampart(m, t, a, b, BACK_RAMPART if back else FRONT_RAMPART, () if back else tall_corners)
     with m.at((prison.gate, 0, 0)):
         buildings.gatehouse(m, t)
     for x, z in grounds.towers(prison):

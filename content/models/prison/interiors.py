@@ -93,10 +93,10 @@ def _cell(m, t, layout):
     # Both sides are alike, because neighbouring cells draw the wall between them twice.
     for x in (0, w):
         _stepped_wall(m, t, x, ((0, d - 0.9, 0.55), (d - 0.9, d, 1.4)), colour)
-        m.box((x, GROUND, 0), (0.26, 1.42, 0.3), t.frame, t.trim)
-    masonry.bars(m, (0, 0), (left, 0), 1.15, t.frame)
+        m.box((x, GROUND, 0), (0.24, 1.42, 0.24), t.frame, t.trim)
+    masonry.bars(m, (0, 0), (left + 0.05, 0), 1.15, t.frame, 0.2)
     masonry.bars(m, (right, 0), (w, 0), 1.15, t.frame, 0.33)
-    _door_posts(m, t, layout, 1.35)
+    m.box((right, GROUND, 0), (0.14, 1.35, 0.18), t.frame, t.trim)
     for x, z, yaw in ((1.5, 2.7, 20), (1.7, 2.5, 80), (2.7, 1.9, -30), (0.9, 1.0, 50)):
         with m.at((x, 0.005, z), yaw=yaw):
             m.rect((0, 0, 0), (0.4, 0.05), p.STRAW)

@@ -26,7 +26,7 @@ class Theme:
 
 THEMES = {
     "spring": Theme(1, p.WOOD, p.WOOD_LIGHT, "#8c5832", p.IRON, ("#5b84b8", "#d9705a"), "#fff1d2", "#62828f",
-                    "#fff8e6", "#5a7886", ("#86b45c", "#a6c970"), "#dcc596", "#cbc6b8", "#dfc28d",
+                    "#fff0cf", "#5a7886", ("#86b45c", "#a6c970"), "#dcc596", "#cbc6b8", "#dfc28d",
                     ("#f7b3c2", "#f9c9d2", "#f29bb2", "#6db262")),
     "autumn": Theme(2, "#7e4a2e", "#b67c4a", "#5f3824", p.BRONZE, ("#3f8f86", "#e0a23e"), "#ffe2ae", "#77727e",
                     "#d2c2a6", "#66626f", ("#b3ab58", "#d2bd6a"), "#d8b88a", "#c4b8a6", "#cfa672",
