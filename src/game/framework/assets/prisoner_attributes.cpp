@@ -1,8 +1,12 @@
 #include "game/framework/assets/prisoner_attributes.h"
 
 #include "engine/core/error.h"
+#include "game/config/records/instrument_records.h"
+#include "game/framework/assets/game_config.h"
+#include "game/framework/save/prisoner_records.h"
+#include "game/prison/level/items/item_attributes.h"
 
-#include <array>
+#include <algorithm>
 
 namespace Gaolwick {
 
@@ -18,6 +22,24 @@ float PrisonerAttributes::*MemberOf(PrisonAttributeType type) {
     return kMembers[index];
 }
 
+float Clamped(PrisonAttributeType type, float value) {
+    const float maximum = PrisonerAttributes::GetMaxValueByType(type);
+    if (maximum < 0)
+        throw Engine::Error("The maximum of the prisoner attribute " + Engine::EnumName(type) + " is negative");
+    return std::clamp(value, 0.0f, maximum);
+}
+
+/// The six of anything that has members of these names.
+template <class Source>
+PrisonerAttributes SixOf(const Source& source) {
+    return {source.Cleanliness, source.Satiety, source.Safety, source.Mood, source.Health, source.Comfort};
+}
+
+PrisonerAttributes PercentagesOf(const TortureInstrumentInfo& instrument, bool isSingle) {
+    const auto of = [isSingle](const PenaltyAttributeValue& value) { return isSingle ? value.Single : value.Multiple; };
+    return {of(instrument.Cleanliness), of(instrument.Satiety), of(instrument.Safety), of(instrument.Mood), of(instrument.Health), of(instrument.Comfort)};
+}
+
 } // namespace
 
 float& PrisonerAttributes::operator[](PrisonAttributeType type) {
@@ -26,6 +48,86 @@ float& PrisonerAttributes::operator[](PrisonAttributeType type) {
 
 float PrisonerAttributes::operator[](PrisonAttributeType type) const {
     return this->*MemberOf(type);
+}
+
+void PrisonerAttributes::Add(const PrisonerAttributes& other, bool clamp) {
+    for (const PrisonAttributeType type : kPrisonAttributeTypes) {
+        const float sum = (*this)[type] + other[type];
+        (*this)[type] = clamp ? Clamped(type, sum) : sum;
+    }
+}
+
+void PrisonerAttributes::Add(const ItemAttributes& item, float factor) {
+    const PrisonerAttributes gain = SixOf(item);
+    for (const PrisonAttributeType type : kPrisonAttributeTypes)
+        (*this)[type] = Clamped(type, (*this)[type] + gain[type] * factor);
+}
+
+bool PrisonerAttributes::Add(float addPercentage, float maxPercentage) {
+    bool haveAllReached = true;
+    for (const PrisonAttributeType type : kPrisonAttributeTypes) {
+        float& value = (*this)[type];
+        const float maximum = GetMaxValueByType(type);
+        if (value < maximum * maxPercentage)
+            value = Clamped(type, value + maximum * addPercentage);
+        haveAllReached = haveAllReached && value >= maximum * maxPercentage;
+    }
+    return haveAllReached;
+}
+
+void PrisonerAttributes::Add(const TortureInstrumentInfo& instrument, bool isSingle) {
+    PrisonerAttributes gain;
+    gain.SetPercentage(PercentagesOf(instrument, isSingle));
+    Add(gain, true);
+}
+
+void PrisonerAttributes::Minus(const PrisonerAttributes& falloff, float factor, float garbageDebuffFactor) {
+    for (const PrisonAttributeType type : kPrisonAttributeTypes) {
+        const float ownFactor = type == PrisonAttributeType::Comfort ? factor + garbageDebuffFactor : factor;
+        (*this)[type] = Clamped(type, (*this)[type] - falloff[type] * ownFactor);
+    }
+}
+
+void PrisonerAttributes::Minus(PrisonAttributeType type, float percentage) {
+    (*this)[type] = Clamped(type, (*this)[type] - GetMaxValueByType(type) * percentage);
+}
+
+void PrisonerAttributes::Divide(float value) {
+    for (const PrisonAttributeType type : kPrisonAttributeTypes)
+        (*this)[type] = Clamped(type, (*this)[type] / value);
+}
+
+void PrisonerAttributes::SetPercentage(float percentage) {
+    for (const PrisonAttributeType type : kPrisonAttributeTypes)
+        (*this)[type] = GetMaxValueByType(type) * percentage;
+}
+
+void PrisonerAttributes::SetPercentage(const PrisonerAttributes& percentages) {
+    for (const PrisonAttributeType type : kPrisonAttributeTypes)
+        (*this)[type] = GetMaxValueByType(type) * percentages[type];
+}
+
+PrisonerAttributes PrisonerAttributes::Difference(const PrisonerAttributes& oldValues, const PrisonerAttributes& newValues) {
+    PrisonerAttributes difference;
+    for (const PrisonAttributeType type : kPrisonAttributeTypes)
+        difference[type] = newValues[type] - oldValues[type];
+    return difference;
+}
+
+float PrisonerAttributes::GetMaxValueByType(PrisonAttributeType type) {
+    return GameConfig::Instance().MaxPrisonerAttributes[type];
+}
+
+float PrisonerAttributes::GetRatioByType(PrisonAttributeType type) const {
+    return std::clamp((*this)[type] / GetMaxValueByType(type), 0.0f, 1.0f);
+}
+
+PrisonerAttributesData PrisonerAttributes::ToData() const {
+    return {Cleanliness, Satiety, Safety, Mood, Health, Comfort};
+}
+
+PrisonerAttributes PrisonerAttributes::FromData(const PrisonerAttributesData& data) {
+    return SixOf(data);
 }
 
 } // namespace Gaolwick

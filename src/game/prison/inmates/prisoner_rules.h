@@ -12,6 +12,8 @@ namespace Gaolwick {
 
 namespace PrisonerRules {
 
+inline constexpr int kSecondsPerHour = 3600;
+
 /// The mean of his six needs: 0 when every attribute is full, and 1 when all are empty.
 float StaticPressure(const PrisonerAttributes& attributes);
 float SumOfTerms(const std::vector<DynamicPressure>& terms);

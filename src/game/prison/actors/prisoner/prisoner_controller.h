@@ -107,6 +107,7 @@ public:
     void OnEnterMove() override { Hurry = false; }
 
 private:
+    void OnDisable() override;
     void FsmInit() override;
     void OnPlayAnim() override { UpdateModel(); }
     void UpdateModel();
