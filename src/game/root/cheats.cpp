@@ -5,6 +5,7 @@
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/account_messages.h"
+#include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance.h"
@@ -26,12 +27,12 @@ const Cheat kCheats[] = {
     {"增加1000EXP", [] { AddExp(1000); }},
     {"增加10000EXP", [] { AddExp(10'000); }},
     {"全部房间物品等级升满", &BuildEverything},
-    // WIRE(prisoners): {"一键教化完成", [] { PrisonerManager::Current()->ForceEducation(); }},
+    {"一键教化完成", [] { PrisonerManager::Current()->ForceEducation(); }},
     {"一键雇佣官吏", &HireEveryone},
     {"完成当前已解锁的主线案件", [] { TrialManager::Instance()->DebugCompleteCurrVitalCase(); }},
     {"立刻完成一个支线判案", [] { TrialManager::Instance()->DebugCompleteGeneralCase(); }},
     {"七日签到计时刷新一天", [] { SevenDaysBonusManager::Instance()->DebugSimulateDayPass(); }},
-    // WIRE(prisoners): {"立刻让一个囚犯准备释放", [] { PrisonerManager::Current()->StartReleaseFromPrison_Debug(); }},
+    {"立刻让一个囚犯准备释放", [] { PrisonerManager::Current()->StartReleaseFromPrison_Debug(); }},
 };
 
 } // namespace

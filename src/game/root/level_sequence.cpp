@@ -19,6 +19,9 @@
 #include "game/presentation/lighting/day_night_manager.h"
 #include "game/presentation/performance/model_merger_manager.h"
 #include "game/presentation/performance/performance_manager.h"
+#include "game/prison/actors/prisoner/prisoner_controller.h"
+#include "game/prison/inmates/prisoner_manager.h"
+#include "game/prison/inmates/prisoner_spawn_manager.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_attributes.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
@@ -69,13 +72,13 @@ void BringUp(bool isFirstOfRun) {
     // WIRE(quests): QuestManager InitLevelQuestData
 
     RoomInstanceManager::Current()->OnEnterGameLevelPost();
-    // WIRE(prisoners): PrisonerManager OnEnterGameLevelPost
+    PrisonerManager::Current()->OnEnterGameLevelPost();
 
     // WIRE(staff): OnEnterGameLevelPost of the jailer, cook and cleaner managers
 
     DayNightManager::Current()->OnEnterGameLevelPost();
 
-    // WIRE(prisoners): PrisonerSpawnManager OnEnterGameLevelPost
+    PrisonerSpawnManager::Current()->OnEnterGameLevelPost();
     NewYearActivityManager::Instance()->OnEnterGameLevelPost();
     // WIRE(quests): QuestManager InitAfter
     TrialManager::Instance()->Init();
@@ -103,7 +106,7 @@ void Load(const GameRecord& record, GameLevelRecordData& lvRecord) {
     SimGameTimer::Instance()->Load(record, lvRecord);
     // WIRE(quests): QuestManager Load
     RoomInstanceManager::Current()->Load(record);
-    // WIRE(prisoners): PrisonerManager Load
+    PrisonerManager::Current()->Load(record, lvRecord);
 
     // WIRE(staff): Load of the jailer, cook, doctor and cleaner managers
     TrialManager::Instance()->Load(record, lvRecord);
@@ -112,7 +115,7 @@ void Load(const GameRecord& record, GameLevelRecordData& lvRecord) {
 // Saves are on hold between two prisons, so every manager is there.
 void Save(GameRecord& record, GameLevelRecordData& lvRecord) {
     SimGameTimer::Instance()->Save(record, lvRecord);
-    // WIRE(prisoners): PrisonerManager Save
+    PrisonerManager::Current()->Save(record, lvRecord);
 
     // WIRE(staff): Save of the jailer, cleaner, cook and doctor managers
     RoomInstanceManager::Current()->Save(record);
@@ -133,8 +136,9 @@ void FlyOfflineEarnings(int, std::optional<Engine::Vec2>, int, std::optional<Eng
     Messages::OnExpUpdate.Broadcast();
 }
 
-int EnteredPrisonerCount(const RoomInstance&) {
-    return 0; // WIRE(prisoners)
+int EnteredPrisonerCount(const RoomInstance& cell) {
+    const auto livesThere = [&cell](const auto& prisoner) { return &prisoner->Cell() == &cell; };
+    return static_cast<int>(std::ranges::count_if(PrisonerManager::Current()->AllEnterCompletePrisoner(), livesThere));
 }
 
 int StaffCount(PrisonOfficialType) {
@@ -142,7 +146,8 @@ int StaffCount(PrisonOfficialType) {
 }
 
 int TotalBedCount() {
-    return 0; // WIRE(prisoners)
+    const Engine::Ref<PrisonerManager> prisoners = PrisonerManager::Current();
+    return prisoners ? prisoners->TotalBedCount() : 0;
 }
 
 } // namespace Gaolwick::LevelSequence

@@ -84,7 +84,7 @@ void PrisonerManager::ApplyPrestigeReward(PrisonerHazardLevel hazardLevel, std::
     const PrisonLevelInfo& level = GameLevelManager::GetLevelTable();
     const int cash = level.ReleaseCashReward;
     AccountManager::Instance()->AddCurrLevelCash(cash);
-    AnalyticsUtil::OnResourceChange(AnalyticsUtil::kGain, "coin", "Civilize_AddCash", cash);
+    AnalyticsUtil::OnResourceChange(AnalyticsUtil::kResourceGain, "coin", "Civilize_AddCash", cash);
     if (position) {
         _releaseEffects->FlyCash(cash, *position);
         Messages::OnMainPageInfo.Broadcast(std::make_shared<MainPageResourceData>(MainPageResourceType::Cash, cash, Loc::GetText("ui_prisoner_out"), kReleaseFeedPriority));
@@ -94,7 +94,7 @@ void PrisonerManager::ApplyPrestigeReward(PrisonerHazardLevel hazardLevel, std::
         return;
     const int exp = PrisonerRules::ReleaseExp(level, hazardLevel);
     AccountManager::Instance()->AddExp(exp);
-    AnalyticsUtil::OnResourceChange(AnalyticsUtil::kGain, "exp", "Civilize_AddExp", exp);
+    AnalyticsUtil::OnResourceChange(AnalyticsUtil::kResourceGain, "exp", "Civilize_AddExp", exp);
     if (position) {
         _releaseEffects->FlyExp(exp, *position);
         Messages::OnMainPageInfo.Broadcast(std::make_shared<MainPageExpData>(exp));

@@ -29,7 +29,7 @@ void PayRegisterReward() {
     const int cash = GameLevelManager::GetLevelTable().RegisterCashReward;
     AccountManager::Instance()->AddCurrLevelCash(cash);
     Messages::OnCashUpdate.Broadcast(AccountManager::Instance()->CurrLevelCash());
-    AnalyticsUtil::OnResourceChange(AnalyticsUtil::kGain, "coin", "Imprisoned_AddCash", cash);
+    AnalyticsUtil::OnResourceChange(AnalyticsUtil::kResourceGain, "coin", "Imprisoned_AddCash", cash);
     if (TutorialManager::IsGuideRunning(GuideId::Simulation))
         Messages::MainPageClear.Broadcast();
     Messages::OnMainPageInfo.Broadcast(std::make_shared<MainPageResourceData>(MainPageResourceType::Cash, cash, Loc::GetText("Register_Cash_Reward"), kRegisterFeedPriority));
