@@ -12,6 +12,7 @@
 #include "game/framework/save/save_folder.h"
 #include "game/framework/start_game.h"
 #include "game/prison/actors/actor_controller.h"
+#include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/rooms/room_instance.h"
@@ -159,12 +160,13 @@ Json GameDriver::Record() {
 Json GameDriver::Stats() {
     const Engine::DrawStats drawn = Engine::Rendering::Get().BuildFrame().Stats();
     const auto saver = Gaolwick::RecordManager::Current();
+    const auto prisoners = Gaolwick::PrisonerManager::Current();
     return Json()
         .Set("frames", Engine::Time::Frame())
         .Set("errors", Log().Count(Engine::Log::Level::Error))
         .Set("warnings", Log().Count(Engine::Log::Level::Warning))
         .Set("actors", Gaolwick::ActorController::Actors().size())
-        // WIRE(prisoners): .Set("prisoners", the number of prisoners, or 0 between prisons)
+        .Set("prisoners", prisoners ? prisoners->PrisonerCount() : 0)
         .Set("drawCalls", drawn.drawCalls)
         .Set("triangles", drawn.triangles)
         .Set("saves", saver ? saver->SaveCount() : 0);

@@ -1,7 +1,6 @@
 #include "game/prison/inmates/pages/pressure_chart.h"
 
 #include "engine/scene/registry.h"
-#include "engine/scene/template.h"
 
 namespace Gaolwick {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/motion/animation_sequence.h"
+#include "engine/scene/template.h"
 #include "engine/ui/ui.h"
 
 namespace Gaolwick {
