@@ -1,3 +1,4 @@
+#include "dev/check/check.h"
 #include "dev/game_driver.h"
 #include "dev/script.h"
 #include "dev/view_command.h"
@@ -53,11 +54,30 @@ void AddDriveCommand(CLI::App& app) {
     command.callback([arguments] { Drive(*arguments); });
 }
 
+void Check() {
+    Dev::Faults faults;
+    {
+        Dev::TouchDriver bareEngine;
+        Dev::CheckFiles(faults);
+        for (std::string& error : bareEngine.Log().Take(Engine::Log::Level::Error))
+            faults.Add(std::move(error));
+    }
+    Dev::GameDriver game;
+    Dev::CheckPrisons(faults, game);
+
+    for (const std::string& fault : faults.List())
+        std::cerr << fault << '\n';
+    PrintLine(Engine::Json().Set("faults", faults.List().size()).Dump());
+    if (!faults.List().empty())
+        throw Engine::Error("The content has faults");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     CLI::App app("Gaolwick's tools: the real game with no window", "gaolwick-dev");
     app.require_subcommand(1);
+    app.add_subcommand("check", "Load every asset and verify what the code expects of the content")->callback(Check);
     AddDriveCommand(app);
     Dev::AddViewCommand(app);
     try {

@@ -1,0 +1,57 @@
+#include "dev/check/check.h"
+#include "dev/game_driver.h"
+#include "dev/script.h"
+#include "engine/assets/assets.h"
+#include "support/engine_test.h"
+
+namespace Dev {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+
+/// Replaces a JSON file of the package, for this run, with what `edit` makes of it.
+void Spoil(const std::string& path, void (*edit)(Engine::Json&)) {
+    Engine::Json json = Engine::Assets::LoadJson(path);
+    edit(json);
+    Engine::Assets::Provide(path, json.Dump());
+}
+
+TEST(CheckTest, NamesTheFileAndRowOfABrokenReferenceTermAndAddress) {
+    const TouchDriver engine;
+    Spoil("data/gaolwick_tbprisonlevel.json", [](Engine::Json& rows) {
+        rows.Items()[0].Find("room_instance_list")->Add(999);
+        rows.Items()[1].Set("name", "no_such_term").Set("icon", "no/such_picture");
+    });
+    Engine::Assets::Provide("pages/Broken.xml", "<Object>\n<Include template=\"Nowhere\"/></Object>");
+    Faults faults;
+    CheckFiles(faults);
+    EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("tbprisonlevel.json, row 1"), HasSubstr("no room 999"))));
+    EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("row 2"), HasSubstr("no_such_term"))));
+    EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("row 2"), HasSubstr("no/such_picture"))));
+    EXPECT_THAT(faults.List(), Contains(HasSubstr("pages/Broken.xml:2")));
+}
+
+TEST(CheckTest, FindsPointsThatAWallCutsOff) {
+    GameDriver game;
+    Spoil("navigation/county_gaol.json",
+          [](Engine::Json& ground) { ground.Find("walls")->Add(Engine::Json::Parse("[-99, 19.8, 99, 20.2]")); });
+    Faults faults;
+    CheckPrisons(faults, game);
+    EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("county_gaol"), HasSubstr("cannot be reached on foot"))));
+}
+
+TEST(ScriptTest, AFailingStepNamesItsLine) {
+    const std::pair<const char*, const char*> cases[] = {{"dance", "no such step"},
+                                                         {"wait", "wait SECONDS"},
+                                                         {"wait soon", "not a usable number"},
+                                                         {"tap Nothing", "hidden or covered"}};
+    GameDriver game;
+    for (const auto& [step, fault] : cases)
+        EXPECT_THAT(ErrorOf([&] { RunScript(game, std::string("# A comment\n") + step, {}); }),
+                    AllOf(HasSubstr("Line 2"), HasSubstr(fault)));
+}
+
+} // namespace
+} // namespace Dev
