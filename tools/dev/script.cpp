@@ -67,6 +67,11 @@ const Step kSteps[] = {
     {"clock HOUR MINUTE", [](Call& c) { Gaolwick::SimGameTimer::Instance()->SetGameTime(c.Whole(0), c.Whole(1)); }},
     {"monkey TOUCHES", [](Call& c) { c.driver.Monkey(c.Whole(0)); }},
     {"shot FILE", [](Call& c) { c.driver.Shot(c.Text(0)); }},
+    {"locate NAME",
+     [](Call& c) {
+         const Engine::Vec2 at = c.driver.Require(c.Text(0));
+         c.result.Set("x", Engine::RoundToInt(at.x)).Set("y", Engine::RoundToInt(at.y));
+     }},
     {"ui", [](Call& c) { c.result = c.driver.Ui(); }},
     {"record", [](Call& c) { c.result = c.driver.Record(); }},
     {"stats", [](Call& c) { c.result = c.driver.Stats(); }},

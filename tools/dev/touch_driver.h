@@ -44,6 +44,8 @@ public:
     /// Where a touch reaches the control with this object name, bound field name or path; none if hidden or covered.
     /// "row#2" is the third of several that can be reached, in the order of the tree.
     std::optional<Engine::Vec2> Locate(std::string_view name) const;
+    /// The same, but throws when there is none.
+    Engine::Vec2 Require(std::string_view name) const;
     void Tap(std::string_view name);
     void Hold(std::string_view name, double seconds);
     /// Positions are screen pixels from the bottom left.
@@ -73,7 +75,6 @@ protected:
     void RestartEngine();
 
 private:
-    Engine::Vec2 Require(std::string_view name) const;
     void Press(Engine::Vec2 point, double seconds);
 
     Engine::Log::Capture _log;
