@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
 
 #include <cmath>
 
@@ -12,10 +13,16 @@ constexpr float kLowestPitch = 0.01f;
 
 struct AudioOutput {
     std::shared_ptr<AudioDevice> device;
+    float listenerVolume = 1;
 };
 
 AudioDevice* Device() {
     return RunState<AudioOutput>().device.get();
+}
+
+VoiceSettings AsHeard(VoiceSettings settings) {
+    settings.volume *= ListenerVolume();
+    return settings;
 }
 
 } // namespace
@@ -24,6 +31,16 @@ REGISTER_COMPONENT(AudioSource);
 
 void SetAudioDevice(std::shared_ptr<AudioDevice> device) {
     RunState<AudioOutput>().device = std::move(device);
+}
+
+float ListenerVolume() {
+    return RunState<AudioOutput>().listenerVolume;
+}
+
+void SetListenerVolume(float volume) {
+    RunState<AudioOutput>().listenerVolume = Clamp01(volume);
+    for (const Ref<AudioSource>& source : Scenes::FindComponents<AudioSource>())
+        source->SetVolume(source->Volume());
 }
 
 void AudioSource::SetClip(AudioClip clip) {
@@ -86,7 +103,7 @@ void AudioSource::Adjust(const VoiceSettings& settings) {
     _isRunning = isPlaying;
     _settings = settings;
     if (isPlaying && Device())
-        Device()->Adjust(_voice, _settings);
+        Device()->Adjust(_voice, AsHeard(_settings));
 }
 
 void AudioSource::StartAt(double seconds) {
@@ -94,7 +111,7 @@ void AudioSource::StartAt(double seconds) {
     _isRunning = true;
     _since = Time::Real();
     if (Device())
-        _voice = Device()->Start(_clip.Data(), _settings, static_cast<float>(seconds));
+        _voice = Device()->Start(_clip.Data(), AsHeard(_settings), static_cast<float>(seconds));
 }
 
 void AudioSource::HaltAt(double seconds) {

@@ -8,6 +8,10 @@
 
 namespace Engine {
 
+/// A factor, 0..1, on the volume of every source.
+float ListenerVolume();
+void SetListenerVolume(float volume);
+
 class AudioSource : public Component {
 public:
     const AudioClip& Clip() const { return _clip; }

@@ -1,6 +1,8 @@
 #include "engine/core/log.h"
 
 #include "engine/core/error.h"
+#include "engine/core/log_event.h"
+#include "engine/core/run_state.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +13,10 @@ namespace {
 
 Capture* activeCapture = nullptr;
 
+struct Readers {
+    Event<Level, std::string_view> lineWritten;
+};
+
 void Print(Level level, std::string_view text) {
     const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
@@ -18,7 +24,13 @@ void Print(Level level, std::string_view text) {
 
 } // namespace
 
+Event<Level, std::string_view>& LineWritten() {
+    return RunState<Readers>().lineWritten;
+}
+
 void Write(Level level, std::string_view text) {
+    if (const Readers* readers = ExistingRunState<Readers>())
+        readers->lineWritten(level, text);
     if (!activeCapture || static_cast<int>(level) >= activeCapture->_echoFrom)
         Print(level, text);
     if (activeCapture && level != Level::Info)

@@ -9,6 +9,9 @@ namespace Gaolwick {
 using TextCallback = Engine::Callback<const std::string&>;
 using TextListCallback = Engine::Callback<const std::vector<std::string>&>;
 
+/// The kind of ad in the notices about rewarded videos.
+inline constexpr char kRewardedVideoAdType[] = "RewardedVideo";
+
 class ISdkAppHandler {
 public:
     virtual void Init() = 0;

@@ -56,9 +56,6 @@ public:
     static float MusicVolume();
     static void SetMusicVolume(float volume);
 
-    /// Silences everything without stopping it, as during a video.
-    static void SetMuted(bool isMuted);
-
     /// Play beside the current track, without fades. The handle is empty when that kind is switched off.
     static Handle PlaySmartMusic(const Engine::AudioClip& clip, float volumePercentage = 1, float pitch = 1);
     static Handle PlaySmartSound(const Engine::AudioClip& clip, float volumePercentage = 1, float pitch = 1);
