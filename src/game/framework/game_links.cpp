@@ -1,0 +1,84 @@
+#include "game/framework/game_links.h"
+
+#include "engine/core/frame.h"
+#include "game/commerce/shop/shop_manager.h"
+#include "game/commerce/timed_rewards/new_year_activity_manager.h"
+#include "game/commerce/timed_rewards/online_reward_manager.h"
+#include "game/commerce/timed_rewards/seven_days_bonus_manager.h"
+#include "game/features/official_business/official_business_manager.h"
+#include "game/features/trial/trial_manager.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/prison/level/economy/accelerate_manager.h"
+#include "game/prison/level/game_level_manager.h"
+#include "game/root/game_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace Gaolwick::GameLinks {
+namespace {
+
+bool IsHeldByPage() {
+    const UIManager& pages = *UIManager::Instance();
+    // WIRE(discipline): || PenaltyResultWindow::StopAiSimulation()
+    return pages.IsPageOpen(UIPageID::PenaltyPage) || pages.IsPageOpen(UIPageID::TortureInstrumentPage);
+}
+
+bool IsRebellionBeingSettled() {
+    // WIRE(discipline): PrisonerManager::Current() exists and its rebellion's stage is Settlement
+    return false;
+}
+
+bool IsHeldByFeature() {
+    // WIRE(quests): || PrisonEventManager::Instance()->StopAiSimulation()
+    return TrialManager::Instance()->IsTrialCauseSimPause() || !TutorialManager::ShouldSimulateAI() ||
+           OfficialBusinessManager::Instance()->IsAiSimulationPause();
+}
+
+} // namespace
+
+bool IsLevelValid() {
+    return GameLevelManager::GameLevelValid();
+}
+
+int CurrentLevelId() {
+    return GameLevelManager::Instance()->CurrentGameLevelId;
+}
+
+GameLevelRecordData& CurrentLevelRecord() {
+    return GameLevelManager::Instance()->GetGameLevel(CurrentLevelId());
+}
+
+int CurrentTotalItemLevel() {
+    return TOTAL_LEVEL;
+}
+
+bool IsSimulationHeld() {
+    // The level comes first: until one is entered, the other managers may not be there to be asked.
+    return Engine::IsQuitting() || !IsLevelValid() || IsHeldByPage() || IsRebellionBeingSettled() || IsHeldByFeature();
+}
+
+void OnOfficerLevelReached() {
+    // WIRE(quests): QuestManager::Instance()->UpdateQuestData(QuestType::ReachOfficerLevel);
+}
+
+void RefreshPenaltyGoods() {
+    ShopManager::Instance()->RefreshCertain(ShopItemType::Penalty);
+}
+
+void RunDailyResets() {
+    ShopManager::Instance()->InitRefreshAll();
+    SevenDaysBonusManager::Instance()->DayPassRefresh();
+    OnlineRewardManager::Instance()->RefreshRewardGroup();
+    NewYearActivityManager::Instance()->RefreshEveryDay();
+    ShopManager::Instance()->ResetGiftPackBuyCountLeft();
+    AccelerateManager::Instance()->ResetDailyCount();
+}
+
+void AddAutoPopEvent(std::shared_ptr<IAutoPopEvent> event) {
+    GameManager::Instance()->AddAutoPopEvent(std::move(event));
+}
+
+void WhenMainPageIsOnTop(Engine::Callback<> action) {
+    UIManager::Instance()->AddMainPageTopEvent(std::move(action));
+}
+
+} // namespace Gaolwick::GameLinks
