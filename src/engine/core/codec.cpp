@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 
 #include <algorithm>
 #include <charconv>
@@ -19,9 +20,27 @@ Json WriteFloats(std::initializer_list<float> values) {
     return json;
 }
 
+TimeSpan LocalUtcOffset() {
+    const auto* clock = ExistingRunState<Detail::FrameClock>();
+    return clock ? clock->now - clock->utcNow : TimeSpan();
+}
+
+/// The zone at the end of a well-formed date-time, if it names one.
+std::optional<TimeSpan> StatedUtcOffset(std::string_view text) {
+    if (text.ends_with('Z'))
+        return TimeSpan();
+    const std::size_t sign = text.find_first_of("+-", text.find(':'));
+    if (sign == text.npos)
+        return std::nullopt;
+    const long long minutes =
+        ParseInteger(text.substr(sign + 1, 2)).value_or(0) * 60 + ParseInteger(text.substr(sign + 4, 2)).value_or(0);
+    return TimeSpan{(text[sign] == '-' ? -minutes : minutes) * TimeSpan::kTicksPerMinute};
+}
+
 } // namespace
 
-Decoder::Step::Step(Decoder& decoder, std::string_view name) : _decoder(decoder), _exceptions(std::uncaught_exceptions()) {
+Decoder::Step::Step(Decoder& decoder, std::string_view name)
+    : _decoder(decoder), _exceptions(std::uncaught_exceptions()) {
     decoder._openNames.push_back(name);
 }
 
@@ -51,7 +70,8 @@ long long Decoder::ReadInteger(const Json& json, long long min, long long max) c
     std::optional<long long> value;
     if (json.IsString())
         value = ParseInteger(Trim(json.AsString()));
-    else if (json.GetKind() == Json::Kind::Number && std::abs(json.AsNumber()) < 1e18 && std::trunc(json.AsNumber()) == json.AsNumber())
+    else if (json.GetKind() == Json::Kind::Number && std::abs(json.AsNumber()) < 1e18 &&
+             std::trunc(json.AsNumber()) == json.AsNumber())
         value = static_cast<long long>(json.AsNumber());
     const long long whole = value ? *value : json.AsInteger();
     if (whole < min || whole > max)
@@ -79,7 +99,9 @@ int Decoder::ReadEnum(const Json& json, std::span<const Enumerator> enumerators)
 }
 
 void Decoder::ReadFloats(const Json& json, float* values, std::size_t count) const {
-    auto read = [this](const Json& number) { return static_cast<float>(ReadNumber(number, std::numeric_limits<float>::max())); };
+    auto read = [this](const Json& number) {
+        return static_cast<float>(ReadNumber(number, std::numeric_limits<float>::max()));
+    };
     Json storage;
     const Json& source = Unfold(json, storage);
     if (source.IsArray() && source.Items().size() != 1)
@@ -168,10 +190,16 @@ void Codec<DateTime>::Read(const Json& json, DateTime& value, Decoder&) {
     const std::optional<DateTime> time = DateTime::Parse(json.AsString());
     if (!time)
         throw Error(json.Dump() + " is no date-time");
-    value = *time;
+    // A time that was written in another zone, or before a change to summer time, is the same instant here.
+    const std::optional<TimeSpan> offset = time->IsNone() ? std::nullopt : StatedUtcOffset(json.AsString());
+    value = offset ? *time + (LocalUtcOffset() - *offset) : *time;
 }
 Json Codec<DateTime>::Write(const DateTime& value) {
-    return value.ToIso();
+    if (value.IsNone())
+        return value.ToIso();
+    const TimeSpan offset = LocalUtcOffset();
+    return Format("{0}{1}{2:D2}:{3:D2}", value.ToIso(), offset.ticks < 0 ? "-" : "+", std::abs(offset.Hours()),
+                  std::abs(offset.Minutes()));
 }
 
 void Codec<TimeSpan>::Read(const Json& json, TimeSpan& value, Decoder& decoder) {

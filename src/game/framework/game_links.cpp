@@ -10,6 +10,8 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/prison/level/economy/accelerate_manager.h"
 #include "game/prison/level/game_level_manager.h"
+#include "game/prison/level/items/item_instance.h"
+#include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/root/game_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -48,7 +50,11 @@ GameLevelRecordData& CurrentLevelRecord() {
 }
 
 int CurrentTotalItemLevel() {
-    return TOTAL_LEVEL;
+    int total = 0;
+    if (const auto rooms = RoomInstanceManager::Current())
+        for (const auto& [id, item] : rooms->ItemInstanceMap())
+            total += item->Level();
+    return total;
 }
 
 bool IsSimulationHeld() {

@@ -6,6 +6,7 @@
 #include "engine/render/rendering.h"
 #include "engine/runtime.h"
 #include "platform/audio/open_al_device.h"
+#include "platform/desktop/describe_device.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/sdl_input.h"
 #include "platform/gl/gl_renderer.h"
@@ -49,6 +50,7 @@ public:
         : _window(window), _host(window, options.userFolder), _runtime(_host, std::random_device()()) {
         Engine::SetImageDecoder(std::make_shared<SdlImageDecoder>());
         Engine::SetAudioDevice(OpenAlDevice::Open());
+        DescribeDevice(window);
     }
 
     /// Gives the reason when the game has failed.
