@@ -106,8 +106,8 @@ void CameraManager::OnCreate() {
     RunState<CurrentManager>().manager = this;
     UpdateCameraPriority();
     // The console drops the page's drawer when this manager goes.
-    // WIRE(tables): if (BuildConfig::Instance().Debug) GMManager::AddCategoryDebug("镜头", {this,
-    // &CameraManager::OnGM});
+    if (BuildConfig::Instance().Debug)
+        GMManager::AddCategoryDebug("镜头", {this, &CameraManager::OnGM});
 }
 
 void CameraManager::OnGM() {

@@ -96,7 +96,7 @@ void Show(const std::string& key, Ref<SceneObject> previewTarget, bool isHideLas
     Previews& previews = RunState<Previews>();
     if (!previews.material) {
         previews.material = Material::Load(UIConfig::Instance().HighlightMaterial);
-        // WIRE(tables): GMManager::AddCategoryDebug("其他", &OnGM);
+        GMManager::AddCategoryDebug("其他", &OnGM);
     }
     Ref<SceneObject> copy = previews.byKey.GetOr(key);
     if (!copy)
