@@ -5,6 +5,11 @@
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "game/framework/time/sim_game_timer.h"
+#include "game/framework/app_util.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/presentation/camera/camera_manager.h"
+#include "game/presentation/camera/main_camera_controller.h"
+#include "game/prison/inmates/prisoner_spawn_manager.h"
 #include "game/root/cheats.h"
 
 #include <cmath>
@@ -49,6 +54,20 @@ void Grant(Call& call) {
         throw Error("Only cash, gems and exp can be given");
 }
 
+void Open(Call& call) {
+    const auto id = Engine::ParseEnum<Gaolwick::UIPageID>(call.Text(0));
+    if (!id)
+        throw Error("There is no such page");
+    Gaolwick::UIManager::Instance()->OpenPage(*id);
+    call.driver.Until(call.Text(0));
+}
+
+void Look(Call& call) {
+    const Engine::Vec3 ground{call.Number(0), 0, call.Number(1)};
+    Gaolwick::CameraManager::Instance()->CurrLevelCameraController()->DirectSet(ground, static_cast<float>(call.Number(2)));
+    call.driver.Frame();
+}
+
 const Step kSteps[] = {
     {"wait SECONDS", [](Call& c) { c.driver.Wait(c.Number(0)); }},
     {"until PAGE", [](Call& c) { c.driver.Until(c.Text(0)); }},
@@ -65,6 +84,10 @@ const Step kSteps[] = {
     {"build-all", [](Call&) { Gaolwick::Cheats::BuildEverything(); }},
     {"hire-all", [](Call&) { Gaolwick::Cheats::HireEveryone(); }},
     {"clock HOUR MINUTE", [](Call& c) { Gaolwick::SimGameTimer::Instance()->SetGameTime(c.Whole(0), c.Whole(1)); }},
+    {"speed FACTOR", [](Call& c) { Gaolwick::AppUtil::ScaleTime(static_cast<float>(c.Number(0))); }},
+    {"carriage", [](Call&) { Gaolwick::PrisonerSpawnManager::Current()->StartPrisonerSpawn(); }},
+    {"open PAGE", &Open},
+    {"look X Z HALFHEIGHT", &Look},
     {"monkey TOUCHES", [](Call& c) { c.driver.Monkey(c.Whole(0)); }},
     {"shot FILE", [](Call& c) { c.driver.Shot(c.Text(0)); }},
     {"locate NAME",

@@ -1,0 +1,91 @@
+#include "game/config/records/schedule_records.h"
+#include "game/framework/assets/game_config.h"
+#include "game/prison/actors/prisoner/psm_schedule.h"
+#include "game/prison/actors/service/clean_clothes_point.h"
+#include "game/prison/level/rooms/room_instance.h"
+#include "game/root/cheats.h"
+#include "prisoners_fixture.h"
+
+namespace Gaolwick {
+namespace {
+
+class PrisonerDayTest : public PrisonersFixture {
+protected:
+    static constexpr int kBathHour = 5;
+    static constexpr int kWorkHour = 7;
+    static constexpr int kMealHour = 10;
+    static constexpr int kCellHour = 16;
+    static constexpr int kSleepHour = 22;
+
+    static bool IsAt(const PrisonerController& prisoner, PS_Schedule stage) { return prisoner.PrisonerSM->Schedule.IsIn(stage); }
+};
+
+TEST_F(PrisonerDayTest, ANewcomerIsRegisteredPaidForAndEscortedToHisCellInShackles) {
+    const int cash = Cash();
+    const PrisonerController& prisoner = Arrive();
+    UntilHePlays(prisoner, "Talk");
+    EXPECT_EQ(prisoner.GetActorBubbleType(), ActorBubbleType::PrisonerEnterPrison);
+    EXPECT_EQ(Cash(), cash);
+
+    UntilHePlays(prisoner, "WalkShackles");
+    EXPECT_EQ(Cash(), cash + Level().RegisterCashReward);
+    EXPECT_TRUE(prisoner.EscortJailer);
+    EXPECT_EQ(Manager().EnterPrisonerCount(), 0u);
+
+    game.WaitUntil([] { return Manager().EnterPrisonerCount() == 1; }, "the intake to end");
+    EXPECT_LT(glm::distance(prisoner.Position(), prisoner.Cell().ArtInfo().SpawnPoint), 1);
+    EXPECT_FALSE(prisoner.EscortJailer);
+}
+
+TEST_F(PrisonerDayTest, HeRisesDirtyAndChangesAfterHisBathOnlyIfThereAreCleanClothes) {
+    PrisonerController& prisoner = Admit();
+    CleanClothesPoint& clothes = *prisoner.PrisonerRoomInfo->BathhouseClothesPoint;
+    SetClock(kSleepHour);
+    UntilHePlays(prisoner, "Sleep");
+    EXPECT_EQ(prisoner.GetEventStateType(), PrisonEventTriggerType::PrisonerSleep);
+
+    SetClock(kBathHour);
+    EXPECT_TRUE(IsAt(prisoner, PS_Schedule::Bathhouse));
+    UntilHePlays(prisoner, "Bath");
+    game.WaitUntil([&] { return prisoner.PrisonerSM->Schedule.GetDetailedActiveAction(PS_Schedule::CellDetention) != ""; }, "his return to the cell");
+    EXPECT_TRUE(prisoner.DirtyModel());
+
+    clothes.ToDeliveryClothes(1);
+    clothes.DeliveryClothes(1);
+    const auto bathe = [&] {
+        prisoner.PrisonerSM->RequestStateChange(PrisonerState::Schedule, Engine::kForced);
+        game.WaitUntil([&] { return clothes.BookingCount() == 1; }, "him to book clothes");
+    };
+    SetClock(kBathHour);
+    bathe();
+    // Starting over gives the booking back.
+    bathe();
+    game.WaitUntil([&] { return !prisoner.DirtyModel(); }, "him to change");
+    EXPECT_EQ(clothes.BookingCount(), 0);
+    EXPECT_EQ(clothes.ClothesCount(), 0);
+}
+
+TEST_F(PrisonerDayTest, HeFinishesHisBathBeforeHurryingOn) {
+    const PrisonerController& prisoner = Admit();
+    SetClock(kBathHour);
+    UntilHePlays(prisoner, "Bath");
+    SetClock(kWorkHour);
+    EXPECT_TRUE(IsAt(prisoner, PS_Schedule::Bathhouse));
+    EXPECT_EQ(prisoner.GetMoveSpeed(), prisoner.GetRunSpeed());
+    game.WaitUntil([&] { return IsAt(prisoner, PS_Schedule::Work); }, "work");
+    EXPECT_FALSE(prisoner.Hurry);
+}
+
+TEST_F(PrisonerDayTest, HeCarriesHisMealFromTheWindowToATable) {
+    const PrisonerController& prisoner = Admit();
+    SetClock(kMealHour - 1, 20);
+    UntilHePlays(prisoner, "WalkFood");
+    const float satiety = prisoner.Record->Attributes.Satiety;
+    UntilHePlays(prisoner, "Eat");
+    EXPECT_EQ(prisoner.GetEventStateType(), PrisonEventTriggerType::PrisonerCanteen);
+    game.WaitUntil([&] { return !prisoner.WithFood; }, "the end of the meal");
+    EXPECT_GT(prisoner.Record->Attributes.Satiety, satiety);
+}
+
+} // namespace
+} // namespace Gaolwick
