@@ -89,7 +89,7 @@ TEST_F(PrisonerRulesTest, ARecordSurvivesSavingWithItsFixedTerms) {
     PrisonerRules::TrimTerms(record.DynamicPressures, 0.25f);
 
     const auto saved = [](const Engine::Json& json) {
-        return PrisonerRecord::FromData(Engine::FromJson<PrisonerRecordData>(json, Engine::Decoder::kStored, "test"));
+        return PrisonerRecord::FromData(Engine::FromJson<PrisonerRecordData>(json, Engine::Decoder::Rules::Stored, "test"));
     };
     const Engine::Json json = Engine::ToJson(record.ToData());
     EXPECT_EQ(saved(json).Attributes, record.Attributes);
