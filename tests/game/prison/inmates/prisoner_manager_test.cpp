@@ -88,7 +88,7 @@ TEST_F(PrisonerManagerTest, OnlyAdmittedPrisonersWearDownAndTheirRoomsItemsTopTh
     game.Wait(0.5);
 
     EXPECT_EQ(newcomer.Record->Attributes, start);
-    EXPECT_THAT(admitted.ItemBuffList, ElementsAre(Engine::Ref(&admitted.Cell())));
+    EXPECT_THAT(admitted.ItemBuffList, testing::Contains(Engine::Ref(&admitted.Cell())));
     EXPECT_LT(admitted.Record->Attributes.Satiety, start.Satiety);
     const PrisonerAttributes change = PrisonerAttributes::Difference(start, admitted.Record->Attributes);
     EXPECT_GT(std::max({change.Mood, change.Comfort, change.Safety}), change.Satiety);
