@@ -6,6 +6,9 @@
 namespace Gaolwick {
 
 ScopedTransaction::ScopedTransaction(ETransactionName name) : _manager(RecordManager::Current()), _name(name) {
+    // One that is ignored at its opening must not be committed when the block has been lifted meanwhile.
+    if (_manager && _manager->SaveBlockFlag())
+        _manager = nullptr;
     if (_manager)
         _manager->BeginTransaction(name);
 }
