@@ -94,14 +94,16 @@ void GameLevelManager::Save(GameRecord& record) {
 }
 
 void GameLevelManager::Init() {
-    _autoPopEvtOfflineEarning = std::make_shared<AutoPopEvent>(Engine::Callback<>{this, &GameLevelManager::HandleOfflineEarning});
+    _autoPopEvtOfflineEarning =
+        std::make_shared<AutoPopEvent>(Engine::Callback<>{this, &GameLevelManager::HandleOfflineEarning});
     const bool canResume = IsFirstGameLevel && TableManager::TbPrisonLevel().Contains(CurrentGameLevelId);
     LoadGameLevel(canResume ? CurrentGameLevelId : GameLevelConfig::Instance().firstGameLevelId, false);
     SimGameTimer::Instance()->AddHourListener({this, &GameLevelManager::ApplyOnlineEarningPerHour});
 
     EnableLvActiveTimeStampUpdate = false;
     if (!TutorialManager::IsGuideCompleted(GuideId::Simulation))
-        Messages::OnEndGuide.AddListener(this, [this](GuideId guide) { EnableLvActiveTimeStampUpdate |= guide == GuideId::Simulation; });
+        Messages::OnEndGuide.AddListener(
+            this, [this](GuideId guide) { EnableLvActiveTimeStampUpdate |= guide == GuideId::Simulation; });
     _isInitDone = true;
 }
 
@@ -124,9 +126,11 @@ Engine::Routine GameLevelManager::SwitchTo(int gameLevelId, bool isOpenLoadUi) {
     }
 
     _switchingLevel = true;
-    if (_currentLeveId)
+    // Before the first prison saving is blocked anyway, and no transaction can be opened.
+    if (_currentLeveId) {
         OnLeaveGameLevelPreEvent();
-    _savesOnHold.emplace(ETransactionName::GameLevelExit);
+        _savesOnHold.emplace(ETransactionName::GameLevelExit);
+    }
     _currentLeveId.reset();
     LevelSequence::BeforeLoad();
     CurrentGameLevelId = gameLevelId;
