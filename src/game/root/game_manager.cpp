@@ -26,6 +26,7 @@
 #include "game/framework/time/time_manager.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_preload_manager.h"
+#include "game/prison/actors/world_ui/world_ui.h"
 #include "game/prison/level/economy/accelerate_manager.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_attributes.h"
@@ -86,7 +87,7 @@ void GameManager::InitManagers() {
     UIPreloadManager::Instance()->PreloadPageLowPriority();
     UIManager::Instance()->Init();
 
-    // WIRE(worldui): WorldUI Init
+    WorldUI::Instance()->Init();
     TutorialManager::Instance()->Init();
     // WIRE(hub): FlyItemManager Init
     AccountManager::Instance()->Init();

@@ -20,6 +20,8 @@
 #include "game/presentation/performance/model_merger_manager.h"
 #include "game/presentation/performance/performance_manager.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
+#include "game/prison/actors/world_ui/actor_bubble_manager.h"
+#include "game/prison/actors/world_ui/world_ui.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/inmates/prisoner_spawn_manager.h"
 #include "game/prison/level/game_level_manager.h"
@@ -55,7 +57,7 @@ void Leave() {
 
 void BeforeLoad() {
     // WIRE(hub): FlyItemManager OnEnterGameLevelPre
-    // WIRE(worldui): WorldUI OnEnterGameLevelPre
+    WorldUI::Instance()->OnEnterGameLevelPre();
     ItemAttributeManager::OnEnterGameLevelPre();
     ModelMergerManager::Instance()->ClearAll();
     PerformanceManager::Instance()->StartReleaseNotUsedMeshLod();
@@ -89,7 +91,7 @@ void BringUp(bool isFirstOfRun) {
     TutorialManager::Instance()->TryStartGuide_Simulation();
     // WIRE(quests): PrisonEventManager Init
 
-    // WIRE(worldui): ActorBubbleManager Init
+    ActorBubbleManager::Instance()->Init();
     Messages::OnGameLevelEnter.Broadcast();
 }
 

@@ -6,6 +6,7 @@
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/messages/staff_messages.h"
 #include "game/prison/actors/actor_links.h"
+#include "game/prison/actors/world_ui/count_widgets.h"
 #include "game/prison/level/prison_utility.h"
 #include "game/prison/level/rooms/room_instance.h"
 
@@ -62,11 +63,13 @@ bool CleanClothesPoint::ShouldShowCount() const {
 void CleanClothesPoint::OnScheduleChange() {
     if (!ShouldShowCount())
         CloseCount();
-    // WIRE(worldui): else if (!_countUi) _countUi = CleanClothesCount::New(CountUiPosition, <live _cleanClothesCount>);
+    else if (!_countUi)
+        _countUi = CleanClothesCount::New(CountUiPosition, [this] { return _cleanClothesCount; });
 }
 
 void CleanClothesPoint::CloseCount() {
-    // WIRE(worldui): if (const auto count = std::exchange(_countUi, nullptr)) count->Close();
+    if (const auto count = std::exchange(_countUi, nullptr))
+        count->Close();
 }
 
 } // namespace Gaolwick

@@ -8,7 +8,17 @@
 
 namespace Gaolwick {
 
+class AttributeChange;
+class AttributeChangeProcess;
+class CleanClothesCount;
+class InteractionCountDownItem;
+class PressureValue;
 class PrisonerController;
+class ReleasedFromPrisonUI;
+class RunTips;
+class WUI_Bubble;
+class WUI_FoodCount;
+class WUI_Hp;
 struct ItemAttributes;
 struct PrisonerAttributes;
 
@@ -22,7 +32,8 @@ public:
     // From the highest priority to the lowest.
 
     void InitReleaseFromPrisonUI(Engine::Callback<> onClick);
-    /// Shows or hides the release button without closing it. False when there is none.
+    /// Shows or hides the release button without closing it; a hidden one makes way for the others. False when there
+    /// is none.
     bool SetReleaseFromPrisonUI(bool isShow);
     void CloseReleaseFromPrisonUI();
 
@@ -64,6 +75,41 @@ public:
     void Show();
     void Hide();
     void UpdatePriority();
+
+    void OnDisable() override;
+    void OnQuit() override { _isQuit = true; }
+
+private:
+    using Point = Engine::Ref<Engine::SceneObject>;
+
+    template <class Widget>
+    void Close(Engine::Ref<Widget>& widget);
+
+    Point _hpUIPosition;
+    Point _runUIPosition;
+    Point _countDownUIPosition;
+    Point _attributeChangeUIPosition;
+    Point _pressureUIPosition;
+    Point _cleanClothesCountUIPosition;
+    Point _foodCountUIPosition;
+    Point _actorBubbleUIPosition;
+    Point _releaseFromPrisonUIPosition;
+
+    Engine::Ref<ReleasedFromPrisonUI> _releasedFromPrisonUI;
+    Engine::Ref<WUI_Hp> _hpUi;
+    Engine::Ref<WUI_Bubble> _bubbleUi;
+    Engine::Ref<InteractionCountDownItem> _countDownUi;
+    Engine::Ref<RunTips> _runTipsUi;
+    Engine::Ref<AttributeChange> _attributeChangeUi;
+    Engine::Ref<AttributeChangeProcess> _attributeChangeProcessUi;
+    Engine::Ref<PressureValue> _pressureValueUi;
+    Engine::Ref<CleanClothesCount> _cleanClothesCountUi;
+    Engine::Ref<WUI_FoodCount> _foodCountUi;
+    bool _hideAll = false;
+    bool _isQuit = false;
+
+    FIELDS(_hpUIPosition, _runUIPosition, _countDownUIPosition, _attributeChangeUIPosition, _pressureUIPosition,
+           _cleanClothesCountUIPosition, _foodCountUIPosition, _actorBubbleUIPosition, _releaseFromPrisonUIPosition)
 };
 
 } // namespace Gaolwick

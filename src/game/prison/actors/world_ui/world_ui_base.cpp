@@ -1,0 +1,70 @@
+#include "game/prison/actors/world_ui/world_ui_base.h"
+
+#include "game/framework/assets/game_config.h"
+#include "game/presentation/camera/camera_manager.h"
+#include "game/presentation/camera/main_camera_controller.h"
+#include "game/presentation/camera/ortho_camera.h"
+
+namespace Gaolwick {
+
+void WorldUiBase::Init(Point targetPoint, Engine::Callback<> close) {
+    _targetPoint = targetPoint;
+    _onDisable = std::move(close);
+    Object().SetPosition(_targetPoint->Position());
+    _show = true;
+    ApplyScale();
+}
+
+void WorldUiBase::SetShow(bool isShown) {
+    if (std::exchange(_show, isShown) != isShown)
+        ApplyScale();
+}
+
+bool WorldUiBase::ManualUpdate() {
+    if (!_targetPoint || !_targetPoint->IsActiveInHierarchy()) {
+        ManualDisable();
+        return false;
+    }
+    if (_isUpdatePosition)
+        Object().SetPosition(_targetPoint->Position());
+    if (_isUpdateScaleWithCamera && _show)
+        ApplyScale();
+    return true;
+}
+
+void WorldUiBase::ManualDisable() {
+    // Closing clears the member while it runs.
+    const Engine::Callback<> close = _onDisable;
+    close();
+}
+
+void WorldUiBase::OnCreate() {
+    _defaultScale = Object().LocalScale();
+}
+
+void WorldUiBase::OnDisable() {
+    _targetPoint = nullptr;
+    _onDisable = nullptr;
+}
+
+void WorldUiBase::ApplyScale() {
+    const Engine::Vec3 scale = _show ? _defaultScale * CameraScale() : Engine::Vec3(0);
+    if (scale != Object().LocalScale())
+        Object().SetLocalScale(scale);
+}
+
+float WorldUiBase::CameraScale() const {
+    const auto cameras = CameraManager::Instance();
+    if (!_isUpdateScaleWithCamera || !cameras || !cameras->CurrLevelCameraController())
+        return 1;
+    const Engine::Ref<OrthoCamera> camera = cameras->CurrLevelCameraController()->GetOrthoCamera();
+    if (!camera)
+        return 1;
+
+    const GameConfig& config = GameConfig::Instance();
+    const float scale =
+        camera->Size() * Engine::Lerp(config.ActorBubbleSizeMax, config.ActorBubbleSizeMin, camera->NormalizedSize());
+    return std::min(scale, _maxCameraScale.value_or(scale));
+}
+
+} // namespace Gaolwick
