@@ -27,7 +27,6 @@
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_attributes.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
-#include "game/root/game_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick::LevelSequence {
@@ -64,7 +63,6 @@ void BeforeLoad() {
 }
 
 void BringUp(bool isFirstOfRun) {
-    GameManager::Instance()->LoadWhenGameLevelEnter();
     TimeManager::Instance()->Init();
     TutorialManager::Instance()->OnEnterGameLevelPost();
     if (!isFirstOfRun) {

@@ -156,6 +156,10 @@ void GameLevelManager::OnLoadGameLevelCompleted() {
     // Time away is counted up to here, so the stamp must stand still until the offline pop-up has looked at it.
     EnableLvActiveTimeStampUpdate = false;
 
+    GameManager::Instance()->LoadWhenGameLevelEnter();
+    // The first prison of a run is also saved once, when it stands, and not room by room.
+    if (!_savesOnHold)
+        _savesOnHold.emplace(ETransactionName::RoomUnlock);
     LevelSequence::BringUp(std::exchange(_isFirst, false));
     if (Engine::Scenes::FindObject("SplashCanvas"))
         Messages::OnLoadingComplete.AddListener(this, &GameLevelManager::AutoPopLevelEnter);

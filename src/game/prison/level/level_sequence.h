@@ -24,7 +24,7 @@ bool OpenClouds(const std::string& sceneName, Engine::Callback<> onLoaded);
 void Leave();
 /// The next prison's scene is about to be loaded.
 void BeforeLoad();
-/// The scene is there: loads its managers, builds the rooms, fills them and opens the main page.
+/// The scene and its managers are loaded: builds the rooms, fills them and opens the main page.
 void BringUp(bool isFirstOfRun);
 /// The prison stands, and its pop-ups have been queued.
 void AfterBringUp();
