@@ -193,6 +193,7 @@ TEST_F(PrisonerManagerTest, ASavedPrisonerWhoCannotBePlacedIsKeptInTheSave) {
     const int cellId = prisoner.Cell().Id();
     Manager().GetPrisonerRoomRecord(12345).PrisonerList.push_back(std::make_shared<PrisonerRecord>(*prisoner.Record));
     prisoner.Record->BedIndex = 9;
+    RecordManager::Current()->Save(ETransactionName::GameHourPass, true);
 
     Restart();
     EXPECT_EQ(Manager().PrisonerCount(), 0);
