@@ -26,7 +26,8 @@ class Land:
         self.middle = whole.centre
         self.reach = (whole.size[0] * 0.6 + 22, whole.size[0] * 1.6 + 28)
         court_house = grounds.in_plan(prison, prison.of_type("Yamen")[0].bounds)
-        self._in_plain_view = [*prison.courts, court_house, Rect(prison.gate - 8, ROAD.z0 + 2, prison.gate + 8, 0)]
+        carriage_stop = Rect(prison.gate - 8, ROAD.z0, prison.gate + 8, 0)
+        self._in_plain_view = [*prison.courts, court_house, carriage_stop]
         self._taken = [rect.grown(1.2) for rect in prison.courts] + [court_house, ROAD, grounds.gatehouse(prison).grown(2)]
 
     def place(self, across, up):
