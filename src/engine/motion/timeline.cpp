@@ -57,7 +57,8 @@ Ref<TimelineTrack> PlayableDirector::FindTrack(std::string_view name) const {
     return found;
 }
 
-void PlayableDirector::OnBuilt() {
+void PlayableDirector::CollectClips() {
+    _entries.clear();
     for (const Ref<TimelineTrack>& track : Tracks())
         for (const Ref<TimelineClip>& clip : track->Object().GetComponents<TimelineClip>())
             _entries.push_back({track, clip});

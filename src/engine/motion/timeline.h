@@ -72,7 +72,10 @@ public:
     /// The last track with this name, or none.
     Ref<TimelineTrack> FindTrack(std::string_view name) const;
 
-    void OnBuilt() override;
+    /// Finds the clips anew, after some have been added by code. Call it only while stopped.
+    void CollectClips();
+
+    void OnBuilt() override { CollectClips(); }
     void OnEnable() override { _isPlayDue = _playOnEnable; }
     void OnUpdate() override;
     void OnDisable() override { Stop(); }

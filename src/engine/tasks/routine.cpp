@@ -19,9 +19,12 @@ std::shared_ptr<Detail::Fiber> Routine::IntoFiber() && {
 }
 
 bool EndOfFrame::Begin(Detail::Fiber& fiber) {
-    NextTime(Phase::EndOfFrame, Callback<>::Unowned([waiting = fiber.weak_from_this()] {
-                 if (const auto alive = waiting.lock())
+    NextTime(Phase::EndOfFrame, Callback<>::Unowned([this, waiting = fiber.weak_from_this()] {
+                 // Nothing else ends this wait, so it still exists as long as its task is running.
+                 if (const auto alive = waiting.lock(); alive && alive->IsRunning()) {
+                     _hasCome = true;
                      alive->Poll();
+                 }
              }));
     return true;
 }

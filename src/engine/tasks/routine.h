@@ -52,7 +52,8 @@ public:
 
     // An awaited routine begins at once, and its parent goes on in the frame in which it ends.
     bool await_ready() const noexcept { return !_promise; }
-    template <class Promise> std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> parent) {
+    template <class Promise>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> parent) {
         _promise->parent = &parent.promise();
         return parent.promise().fiber->SwitchTo(*_promise);
     }
@@ -73,8 +74,9 @@ class NextFrame final : public Detail::Wait {
 
 /// Waits until this frame has been drawn.
 class EndOfFrame final : public Detail::Wait {
-    bool IsOver() override { return true; }
+    bool IsOver() override { return _hasCome; }
     bool Begin(Detail::Fiber& fiber) override;
+    bool _hasCome = false;
 };
 
 /// Waits in scaled time, and always at least one frame.
@@ -98,9 +100,11 @@ private:
 };
 
 /// Waits until the condition holds. It is tested at once, and then once a frame.
-template <class Condition> class Until final : public Detail::Wait {
+template <class Condition>
+class Until final : public Detail::Wait {
     // g++ 12 destroys the captures of a lambda inside a co_await expression twice.
-    static_assert(std::is_trivially_destructible_v<Condition>, "Capture by reference: the routine's locals outlive the wait");
+    static_assert(std::is_trivially_destructible_v<Condition>,
+                  "Capture by reference: the routine's locals outlive the wait");
 
 public:
     explicit Until(Condition condition) : _condition(condition) {}

@@ -72,7 +72,9 @@ public:
         if constexpr (!std::is_void_v<T>) {
             const Engine::Ref<BaseClipAsset<T>> mixer = Object().template AddComponent<BaseClipAsset<T>>();
             mixer->SetData(*this);
-            mixer->duration = GetComponentInParent<Engine::PlayableDirector>()->Duration();
+            const Engine::Ref<Engine::PlayableDirector> director = GetComponentInParent<Engine::PlayableDirector>();
+            mixer->duration = director->Duration();
+            director->CollectClips();
         }
     }
 };

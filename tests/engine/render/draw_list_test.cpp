@@ -1,0 +1,127 @@
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/rendering.h"
+#include "engine/render/texture.h"
+#include "support/engine_test.h"
+#include "support/test_shapes.h"
+
+using namespace Engine;
+
+namespace {
+
+class DrawListTest : public EngineTest {
+protected:
+    static const DrawList& List() { return Rendering::Get().BuildFrame(); }
+
+    Ref<Camera> camera = Build(R"(<Camera name="Eye" position="0 0 -10"/>)")->GetComponent<Camera>();
+};
+
+TEST_F(DrawListTest, ObjectsThatShareMeshAndMaterialAreOneCallInQueueOrder) {
+    const auto square = MakeSquare();
+    Place(square, {0, 0, 0}, "Shade");
+    for (const float x : {-1.0f, 0.0f, 1.0f})
+        Place(square, {x, 0, 0});
+    Place(square, {0, 1, 0})->Object().SetLocalScale({-1, 1, 1});
+
+    const DrawList& list = List();
+    ASSERT_EQ(list.Stats().drawCalls, 3);
+    EXPECT_EQ(list.Stats().triangles, 10);
+    ASSERT_EQ(list.draws[0].instanceCount, 3u);
+    EXPECT_EQ(list.instances[list.draws[0].firstInstance + 2].world[0].w, 1);
+    EXPECT_TRUE(list.draws[1].mirrored);
+    EXPECT_EQ(list.draws[2].material->name, "Shade");
+}
+
+TEST_F(DrawListTest, LeavesOutWhatCannotBeSeenButKeepsItsBounds) {
+    const Ref<MeshRenderer> square = Place(MakeSquare(2), {0, 5.9f, 0});
+    EXPECT_EQ(List().Stats().drawCalls, 1);
+    for (const Vec3 outside : {Vec3(0, 6.1f, 0), Vec3(-4, 0, 0), Vec3(0, 0, -11), Vec3(0, 0, 1000)}) {
+        square->Object().SetPosition(outside);
+        EXPECT_EQ(List().Stats().drawCalls, 0);
+    }
+
+    square->Object().SetPosition(Vec3(0));
+    square->Object().SetLayer(LayerId("Details"));
+    camera->cullingMask = ~LayerBit("Details");
+    EXPECT_EQ(List().Stats().drawCalls, 0);
+
+    camera->cullingMask = Camera::kAllLayers;
+    square->Object().SetActive(false);
+    square->Object().SetPosition({1, 0, 0});
+    EXPECT_EQ(List().Stats().drawCalls, 0);
+    EXPECT_TRUE(IsNear(square->WorldBounds().max, {2, 1, 0}));
+}
+
+TEST_F(DrawListTest, ObjectPropertiesFallBackOnTheMaterial) {
+    const auto square = MakeSquare();
+    Place(square, {}, "Aura");
+    Place(square, {}, "Aura")->Properties().SetFloat("_Breath_Rate", 7);
+    const DrawList& list = List();
+    ASSERT_EQ(list.draws.size(), 1u);
+    EXPECT_EQ(list.instances[0].properties[1].x, 1);
+    EXPECT_EQ(list.instances[1].properties[1].x, 7);
+}
+
+TEST_F(DrawListTest, AllParticlesAreOneCallAndFollowScaledTime) {
+    const Ref<SceneObject> effect = Build(R"(
+        <ParticleSystem name="Effect" burst="3" rate="10" duration="1" lifetime="2" speed="0.1">
+          <ParticleSystem name="Late" delay="0.5" burst="100" maxParticles="4" lifetime="2" speed="0.1" shape="Coin"/>
+        </ParticleSystem>)");
+    const Ref<ParticleSystem> system = effect->GetComponent<ParticleSystem>();
+    RunSeconds(0.25);
+    EXPECT_EQ(List().Stats().triangles, 2 * 5);
+    RunSeconds(1);
+    EXPECT_EQ(List().Stats().drawCalls, 1);
+    EXPECT_NEAR(List().Stats().triangles, 2 * (13 + 4), 2);
+
+    Time::SetScale(0);
+    RunSeconds(5);
+    EXPECT_TRUE(system->IsAlive());
+    Time::SetScale(1);
+    RunSeconds(2);
+    EXPECT_FALSE(system->IsAlive());
+
+    system->Play();
+    RunSeconds(0.6);
+    EXPECT_EQ(effect->Find("Late")->GetComponent<ParticleSystem>()->Particles().size(), 4u);
+    effect->SetActive(false);
+    EXPECT_TRUE(system->Particles().empty());
+}
+
+TEST(UiDrawListTest, JoinsNeighboursUntilATextureOrClipDiffers) {
+    const Texture sprites(1, 1), otherSprites(1, 1), glyphs(1, 1);
+    const std::array<UiVertex, 4> quad;
+    UiDrawList canvas;
+    canvas.AddQuads({.sprites = &sprites, .clip = {}}, quad);
+    canvas.AddQuads({.glyphs = &glyphs, .clip = {}}, quad);
+    canvas.AddQuads({}, quad);
+    EXPECT_EQ(canvas.Batches().size(), 1u);
+
+    UiDrawList frame;
+    frame.AddQuads({.sprites = &otherSprites, .clip = {}}, quad);
+    frame.Append(canvas);
+    frame.AddQuads({.sprites = &sprites, .clip = UiClip{0, 0, 1, 1}}, quad);
+    ASSERT_EQ(frame.Batches().size(), 3u);
+    EXPECT_EQ(frame.Batches()[1].firstIndex, 6u);
+    EXPECT_EQ(frame.Batches()[1].indexCount, 18u);
+    EXPECT_EQ(frame.Indices()[6], 4u);
+}
+
+TEST(TextureTest, ReportsChangedRowsAndRefusesWritesOutside) {
+    Texture texture(4, 8, TextureFormat::R8);
+    const std::array<std::uint8_t, 6> bytes{1, 2, 3, 4, 5, 6};
+    const std::uint32_t before = texture.Version();
+    texture.Write(1, 2, 2, 2, bytes.data(), 3);
+    const std::uint32_t between = texture.Version();
+    texture.Write(0, 6, 1, 1, bytes.data());
+
+    EXPECT_EQ(texture.Texels()[3 * 4 + 2], 5);
+    EXPECT_EQ(texture.RowsChangedSince(before).first, 2);
+    EXPECT_EQ(texture.RowsChangedSince(before).count, 5);
+    EXPECT_EQ(texture.RowsChangedSince(between).count, 1);
+    EXPECT_THROW(texture.Write(3, 0, 2, 1, bytes.data()), std::out_of_range);
+    EXPECT_THROW(texture.Store(30, 3, bytes.data()), std::out_of_range);
+}
+
+} // namespace

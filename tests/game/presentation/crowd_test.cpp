@@ -1,0 +1,243 @@
+#include "engine/render/camera.h"
+#include "engine/render/rendering.h"
+#include "engine/render/skeletal_player.h"
+#include "engine/scene/template.h"
+#include "game/presentation/crowd/actor_shadows_manager.h"
+#include "game/presentation/crowd/character.h"
+#include "game/presentation/crowd/character_asset.h"
+#include "game/presentation/crowd/skinned_mesh_lod.h"
+#include "platform/gl/offscreen_renderer.h"
+#include "support/engine_test.h"
+#include "support/test_shapes.h"
+
+#include <glm/gtc/packing.hpp>
+
+#include <cstring>
+
+using namespace Engine;
+using namespace Gaolwick;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int kFrameCount = 10;
+
+/// A square on one bone, which rises by a tenth in each frame of the clips "Loop" and "Once".
+std::shared_ptr<CharacterAsset> MakeAsset() {
+    auto asset = std::make_shared<CharacterAsset>();
+    asset->Name = "Dummy";
+    asset->Material = Material::Load("Crowd");
+    asset->BoneNames = {"Hand"};
+    asset->ExportBoneNames = {"Hand", "Tail"};
+    asset->AnimAliasList = {{"Wave", "Once"}, {"Wave", "Loop"}};
+    for (const float side : {1.0f, 2.0f})
+        asset->SkinnedMeshLodList.push_back(
+            {MakeSquare(side), 1, {-2, 2}, std::vector(4, BoneWeight{{}, {1}}), {Mat4(1)}, {}});
+
+    std::vector<Mat4> bones;
+    for (int frame = 0; frame < kFrameCount; ++frame)
+        bones.push_back(ComposeMatrix({0, frame * 0.1f, 0}, kNoRotation, Vec3(1)));
+    for (const bool loops : {true, false}) {
+        const auto frames = std::make_shared<LodAnimFramesData>(LodAnimFramesData::Compress(bones, 0.001f));
+        asset->AnimClips.push_back({loops ? "Loop" : "Once", 1, kFrameCount, kFrameCount, loops, {frames, frames}, {}});
+    }
+    return asset;
+}
+
+class CrowdTest : public EngineTest {
+protected:
+    Ref<Character> Spawn() {
+        const Ref<Character> character = SceneObject::Create("Figure")->AddComponent<Character>();
+        character->SetAsset(asset);
+        return character;
+    }
+    static const MeshRenderer& RendererOf(const Ref<Character>& character) {
+        return *character->GetComponent<MeshRenderer>();
+    }
+
+    std::shared_ptr<CharacterAsset> asset = MakeAsset();
+};
+
+TEST(BoneFramesTest, ReadsTheStoredFormat) {
+    // Position steps 300, 0 and 127; w is the largest; y is stored as 4095, a quarter turn. A spare byte follows.
+    LodAnimFramesData data(1, {{{-1, 5, 0.01f}, {2, 3, 1}, {0, 1, 1}}},
+                           {0xAC, 0x02, 0, 127, 3, 0x80, 0x10, 0xFF, 0x1F, 0x80, 0x10, 0xFF});
+    EXPECT_TRUE(IsNear(TransformPoint(data.Frames().at(0), kForward), {3, 2, 1}));
+}
+
+TEST(BoneFramesTest, CompressingKeepsEveryKindOfRotation) {
+    std::vector<Mat4> bones;
+    for (const Vec3 angles : {Vec3(0), {170, 10, 0}, {5, 200, 20}, {0, 30, 185}, {90, 0, 0}, {-40, 300, 77}})
+        bones.push_back(ComposeMatrix(angles / 100.0f, FromEuler(angles), Vec3(1)));
+    LodAnimFramesData data = LodAnimFramesData::Compress(bones, 0.001f);
+    for (std::size_t bone = 0; bone < bones.size(); ++bone)
+        EXPECT_TRUE(IsNear(TransformPoint(data.Frames()[bone], {1, 2, 3}), TransformPoint(bones[bone], {1, 2, 3})));
+}
+
+TEST_F(CrowdTest, RangesAreHandedOutFirstFit) {
+    const auto reserve = [](int length) { return AnimTexture::Reserve(length, AnimAccuracy::Low); };
+    EXPECT_THROW(AnimTexture::Reserve(1, static_cast<AnimAccuracy>(3)), std::out_of_range);
+    AnimTexture* first = reserve(2050).texture;
+    const int rest = first->AvailableSize();
+    const AnimTexture::Range tooLong = reserve(rest + 1);
+    EXPECT_NE(tooLong.texture, first);
+    EXPECT_EQ(tooLong.start, TexelPos{});
+    EXPECT_EQ(reserve(rest).start, (TexelPos{2, 1}));
+    EXPECT_EQ(first->WritePos(), (TexelPos{0, 2048}));
+}
+
+TEST_F(CrowdTest, AClipIsBakedOnceForAllLevelsInFrameMajorOrderWithOneUpload) {
+    const Texture& texture = *AnimTexture::Reserve(2040, CharacterAsset::kAnimAccuracy).texture->Texture();
+    const std::uint32_t version = texture.Version();
+    Spawn()->PlayAnim("Loop");
+    Spawn()->PlayAnim("Loop");
+    const auto& ranges = asset->AnimClips[0].LodAnimDataList;
+    ASSERT_EQ(ranges.size(), 2u);
+    EXPECT_EQ(ranges[1]->StartPos(), (TexelPos{32, 1}));
+    EXPECT_FALSE(ranges[0]->Ready());
+
+    RunFrames();
+    EXPECT_TRUE(ranges[0]->Ready() && ranges[1]->Ready());
+    EXPECT_EQ(texture.Version(), version + 1);
+    std::uint64_t texel = 0;
+    std::memcpy(&texel, &texture.Texels()[(2040 + 7 * 4 + 1) * sizeof texel], sizeof texel);
+    EXPECT_TRUE(IsNear(Vec3(glm::unpackHalf4x16(texel)) * 4.0f - 2.0f, {-0.5f, 1.2f, 0}));
+}
+
+TEST_F(CrowdTest, FaultyDataIsRefusedAndTheCharacterStandsStill) {
+    using Damage = void (*)(CharacterAsset&);
+    const std::pair<Damage, const char*> cases[] = {
+        {[](CharacterAsset& a) { a.AnimClips[0].FrameCount = AnimTexture::kTexelCount / 4 + 1; }, "texels"},
+        {[](CharacterAsset& a) { a.AnimClips[0].FrameCount = kFrameCount + 5; }, "too few bone frames"},
+        {[](CharacterAsset& a) { a.SkinnedMeshLodList[0].BoneWeights[2].bones[3] = 1; }, "bone 1"},
+        {[](CharacterAsset& a) { a.SkinnedMeshLodList[0].BoneWeights.pop_back(); }, "bone weights"},
+        {[](CharacterAsset& a) {
+             *a.AnimClips[0].LodAnimFrames[0] = {kFrameCount, {}, {0, 0, 0, 3, 0x80}};
+         },
+         "cut short"},
+        {[](CharacterAsset& a) {
+             *a.AnimClips[0].LodAnimFrames[0] = {1, {}, {0, 0, 0, 4, 0, 0, 0}};
+         },
+         "malformed"}};
+    for (const auto& [damage, complaint] : cases) {
+        asset = MakeAsset();
+        damage(*asset);
+        const Ref<Character> character = Spawn();
+        character->PlayAnim("Loop");
+        RunFrames(2);
+        character->ManualUpdate(0.95f);
+        character->ManualUpdate(0);
+        EXPECT_THAT(TakeErrors(), testing::AllOf(HasSubstr("'Loop' of 'Dummy'"), HasSubstr(complaint)));
+        EXPECT_TRUE(RendererOf(character).Properties().IsEmpty()) << complaint;
+    }
+}
+
+TEST_F(CrowdTest, TimeWrapsOrHoldsAndTheFrameComesFromBeforeTheStep) {
+    const std::tuple<const char*, std::optional<bool>, int> cases[] = {
+        {"Loop", {}, 2}, {"Once", {}, 9}, {"Loop", false, 9}, {"Once", true, 2}, {"Wave", {}, 9}};
+    for (const auto& [clip, loop, frame] : cases) {
+        const Ref<Character> character = Spawn();
+        character->PlayAnim(clip, loop, 2);
+        character->ManualUpdate(0.625f);
+        EXPECT_EQ(character->AnimFrameIndex(), 0);
+        character->ManualUpdate(0);
+        EXPECT_EQ(character->AnimFrameIndex(), frame) << clip;
+        EXPECT_TRUE(IsNear(character->Object().Find("BoneSocket_Hand")->Position(), {0, frame * 0.1f, 0}));
+        EXPECT_EQ(character->Object().ChildCount(), 1);
+    }
+}
+
+TEST_F(CrowdTest, ANameRestartsAnIndexGoesOnAndAnUnknownOneKeepsTheClip) {
+    const Ref<Character> character = Spawn();
+    character->PlayAnim("Loop");
+    character->ManualUpdate(0.25f);
+    character->PlayAnimByIndex(0);
+    character->PlayAnimByIndex(-1);
+    character->PlayAnim("Fly", {}, 2);
+    character->ManualUpdate(0.25f);
+    EXPECT_EQ(TakeErrors(), "Asset:Dummy 找不到动画下标:-1\nAsset:Dummy 找不到动画:Fly\n");
+    EXPECT_EQ(character->AnimTime(), 0.75f);
+    character->PlayAnim("Loop");
+    EXPECT_EQ(character->AnimTime(), 0);
+}
+
+TEST_F(CrowdTest, ALevelSwitchKeepsTheFrameAndAMissingLevelIsClamped) {
+    const Ref<Character> character = Spawn();
+    const MeshRenderer& renderer = RendererOf(character);
+    EXPECT_EQ(renderer.GetMaterial()->renderQueue, 2000);
+    character->PlayAnim("Loop");
+    RunFrames();
+    character->ManualUpdate(0.55f);
+    character->ManualUpdate(0);
+    EXPECT_EQ(renderer.GetMaterial()->renderQueue, 2001);
+
+    for (const auto& [asked, shown] : {std::pair(7, 1), std::pair(-1, 0)}) {
+        character->SwitchLod(asked);
+        EXPECT_EQ(renderer.GetMesh(), asset->SkinnedMeshLodList[shown].StaticMesh);
+        EXPECT_EQ(renderer.GetMaterial()->renderQueue, 2001 + shown);
+        EXPECT_EQ(renderer.Properties().GetFloat("_AnimFrameIndex"), 5);
+        EXPECT_EQ(renderer.Properties().GetFloat("_AnimStartPos"), shown * 4 * kFrameCount);
+    }
+}
+
+TEST_F(CrowdTest, TheShaderPlaysTheSamePoseAsTheSkeletonInOneCallForAll) {
+    host.screenSize = {160, 160};
+    Build(R"(<Camera name="Eye" position="-10 1 0" rotation="0 90 0" orthographicSize="1.5" clearColor="#00000000"/>)");
+    Platform::OffscreenRenderer gl;
+    const auto outline = [&] { return gl.Capture(Rendering::Get().BuildFrame()).pixels; };
+    const auto difference = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+        int count = 0;
+        for (std::size_t alpha = 3; alpha < a.size(); alpha += 4)
+            count += std::abs(a[alpha] - b[alpha]) > 128;
+        return count;
+    };
+
+    std::vector<Ref<Character>> crowd;
+    for (int count = 0; count < 20; ++count) {
+        crowd.push_back(Instantiate("characters/Jailer")->GetComponent<Character>());
+        crowd.back()->PlayAnim("Run");
+    }
+    const std::vector<std::uint8_t> atRest = outline();
+    RunFrames();
+    const float time = 3.001f / crowd[0]->CurrentAnimClip()->FrameRate;
+    for (const Ref<Character>& character : crowd) {
+        character->ManualUpdate(time);
+        character->ManualUpdate(0);
+    }
+    const std::vector<std::uint8_t> baked = outline();
+    EXPECT_EQ(Rendering::Get().BuildFrame().Stats().drawCalls, 1);
+
+    for (const Ref<Character>& character : crowd)
+        character->Object().SetActive(false);
+    Instantiate("characters/Jailer_Stage")->GetComponent<SkeletalPlayer>()->Sample("Run", time);
+    EXPECT_GT(difference(baked, atRest), 200);
+    EXPECT_LT(difference(baked, outline()), 10);
+}
+
+TEST_F(CrowdTest, ASkeletalModelSwapsItsMeshUpToItsLast) {
+    const Ref<SceneObject> figure = Instantiate("characters/Cook_Stage", {}, Activation::Inactive);
+    const Ref<SkinnedMeshLod> lod = figure->AddComponent<SkinnedMeshLod>();
+    lod->Target = figure->GetComponentInChildren<SkinnedMeshRenderer>(Search::IncludeInactive);
+    lod->LodList = {MakeSquare(), MakeSquare()};
+    const std::shared_ptr<Mesh> fine = lod->Target->GetMesh();
+    figure->SetActive(true);
+    lod->SwitchLod(5);
+    EXPECT_EQ(lod->Target->GetMesh(), lod->LodList[1]);
+    figure->SetActive(false);
+    figure->SetActive(true);
+    EXPECT_EQ(lod->Target->GetMesh(), fine);
+}
+
+TEST_F(CrowdTest, ShadowsLastOneFrameAndAreCapped) {
+    const Ref<ActorShadowsManager> shadows = ActorShadowsManager::Instance();
+    for (const auto& [asked, drawn] : {std::pair(1, 0), {2, 2}, {676, 675}, {0, 0}}) {
+        for (int count = 0; count < asked; ++count)
+            shadows->Show({3, 1, 0});
+        RunFrames();
+        const MeshRenderer& renderer = *shadows->GetComponent<MeshRenderer>();
+        EXPECT_EQ(renderer.GetMesh()->TriangleCount(), 2 * drawn);
+        EXPECT_TRUE(drawn == 0 || IsNear(renderer.WorldBounds().max, {3.5f, 1.1f, 0.5f}));
+    }
+}
+
+} // namespace
