@@ -1,0 +1,24 @@
+// Chooses a cleaner's activity. Without a laundry, or without clothes to carry, he sweeps.
+#pragma once
+
+#include "game/prison/actors/factotum/fsm_clean.h"
+#include "game/prison/actors/factotum/fsm_clothes.h"
+
+namespace Gaolwick {
+
+enum class FactotumState { Start, Clean, DeliveryClothes, DeliveryComplete, WashClothes };
+
+class FactotumStateMachine final : public Engine::StateMachine<FactotumState> {
+public:
+    Gaolwick::FSM_Clean& FSM_Clean;
+    Gaolwick::FSM_DeliveryClothes& FSM_DeliveryClothes;
+
+    explicit FactotumStateMachine(FactotumController& owner);
+
+    /// Chooses anew. He first finishes the piece that he is at, or delivers the clothes that he carries.
+    void OnStageChange();
+
+    void OnExit() override;
+};
+
+} // namespace Gaolwick
