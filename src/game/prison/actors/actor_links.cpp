@@ -4,6 +4,8 @@
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/world_ui/actor_world_ui.h"
 #include "game/prison/inmates/prisoner_manager.h"
+#include "game/prison/inmates/staff/cook_manager.h"
+#include "game/prison/inmates/staff/factotum_manager.h"
 
 namespace Gaolwick::ActorLinks {
 
@@ -13,8 +15,8 @@ const ScheduleStage* PrisonerStage() {
 }
 
 const FactotumScheduleStage* FactotumStage() {
-    // WIRE(staff): the CurrentStage of FactotumManager::Current(), if there is one
-    return nullptr;
+    const Engine::Ref<FactotumManager> cleaners = FactotumManager::Current();
+    return cleaners ? cleaners->CurrentStage() : nullptr;
 }
 
 std::optional<int> BedIndexOf(ActorController& actor) {
@@ -40,15 +42,15 @@ void ShowAttributeProgress(ActorController& actor, const ItemAttributes& gain, f
 }
 
 void AddFood() {
-    // WIRE(staff): CookManager::Current()->AddFood();
+    CookManager::Current()->AddFood();
 }
 
-void RemoveFood(InteractionBase& /*diningWindow*/) {
-    // WIRE(staff): CookManager::Current()->RemoveFood(diningWindow);
+void RemoveFood(InteractionBase& diningWindow) {
+    CookManager::Current()->RemoveFood(diningWindow);
 }
 
-void OnGarbageCleaned(RoomFactotumInfo& /*room*/) {
-    // WIRE(staff): room.CleanGarbage();
+void OnGarbageCleaned(RoomFactotumInfo& room) {
+    room.CleanGarbage();
 }
 
 } // namespace Gaolwick::ActorLinks
