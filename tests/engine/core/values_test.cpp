@@ -57,7 +57,7 @@ TEST(MathTest, PositivePitchLooksDownAndAnglesReadBackPositive) {
 
 TEST(CodecTest, StoredFilesRoundTripAndPassOverUnknownKeys) {
     const std::string text =
-        R"({"Beds":{"7":[{"Level":2,"Comfort":0.1,"Temper":5}],"3":[]},"Built":"2030-01-01T09:00:00"})";
+        R"({"Beds":{"7":[{"Level":2,"Comfort":0.1,"Temper":5}],"3":[]},"Built":"2030-01-01T09:00:00+00:00"})";
     const Json json = Json::Parse(text).Set("Later", 1);
     EXPECT_EQ(ToJson(FromJson<Cell>(json, Decoder::Rules::Stored, "save")).Dump(), text);
 }

@@ -1,0 +1,90 @@
+#include "dev/touch_driver.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/scenes.h"
+#include "game/debug/debug_console.h"
+#include "game/debug/debug_gui.h"
+#include "game/debug/gm_manager.h"
+#include "game/framework/account/account_manager.h"
+#include "game/framework/build_config.h"
+#include "game/framework/time/sim_game_timer.h"
+#include "game/game_test.h"
+
+using namespace Gaolwick;
+
+namespace {
+
+class Console : public testing::Test {
+protected:
+    Engine::Ref<DebugConsole> Begin(bool isDebug) {
+        Engine::Assets::Provide("config/BuildConfig.json", Engine::Json().Set("Debug", isDebug).Dump());
+        GMManager::Init();
+        screen.Wait(1.1);
+        return Engine::Scenes::FindComponent<DebugConsole>();
+    }
+    void Tap(std::string_view name) {
+        screen.Tap(name);
+        screen.Wait(0.1);
+    }
+
+    Dev::TouchDriver screen;
+};
+
+TEST_F(Console, AReleaseBuildHasNone) {
+    EXPECT_FALSE(Begin(false));
+}
+
+TEST_F(Console, ItListsFiltersAndClearsTheNewestLinesOfTheLog) {
+    const DebugLog& log = Begin(true)->Log();
+    EXPECT_TRUE(screen.Shows("FPS: 60.0"));
+    Engine::Log::Warning("the gate creaks");
+    Tap("gmButton");
+    Tap("Console");
+    EXPECT_TRUE(screen.Shows("] the gate creaks"));
+    Tap("Warning [1]");
+    EXPECT_FALSE(screen.Shows("the gate creaks"));
+
+    for (int i = 0; i < DebugLog::kMaxLogCount; ++i)
+        Engine::Log::Info("line " + std::to_string(i));
+    EXPECT_EQ(log.Entries().front().message, "line 0");
+    Tap("Clear");
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(log.Count(DebugLog::Warning), 0);
+
+    Tap("gmButton");
+    EXPECT_FALSE(screen.Shows("DEBUGGER"));
+    Tap("gmButton");
+    EXPECT_TRUE(screen.Shows("显示/隐藏FPS"));
+    EXPECT_EQ(screen.TakeErrors(), "");
+}
+
+class ConsoleInPrison : public GameTest {
+protected:
+    // The game has not run a frame yet, so the switch still takes effect.
+    ConsoleInPrison() { Engine::Assets::Provide("config/BuildConfig.json", R"({"Debug": true})"); }
+
+    void Tap(std::string_view name) {
+        const auto control = Engine::Scenes::FindObject("GMCanvas")->FindDescendant(name);
+        ASSERT_TRUE(control) << name;
+        if (const auto view = control->GetComponentInParent<Engine::ScrollView>())
+            view->ScrollIntoView(*control->GetComponent<Engine::RectTransform>());
+        game.Frame();
+        game.TapAt(control->GetComponent<Engine::RectTransform>()->ScreenCenter());
+        game.Wait(0.1);
+    }
+};
+
+TEST_F(ConsoleInPrison, CommandsTakeTypedNumbersAndTheSwitchStopsTheClock) {
+    for (const char* control : {"gmButton", "1", "4", "完成", "官职升级到"})
+        Tap(control);
+    EXPECT_EQ(AccountManager::Instance()->OfficerLevel(), 4);
+
+    Tap("经营");
+    Tap("AI模拟");
+    const double stoppedAt = SimGameTimer::Instance()->PlayedTime();
+    game.Wait(1);
+    EXPECT_EQ(SimGameTimer::Instance()->PlayedTime(), stoppedAt);
+    Tap("AI模拟");
+    EXPECT_GT(SimGameTimer::Instance()->PlayedTime(), stoppedAt);
+}
+
+} // namespace
