@@ -59,8 +59,11 @@ TEST_F(Console, ItListsFiltersAndClearsTheNewestLinesOfTheLog) {
 
 class ConsoleInPrison : public GameTest {
 protected:
-    // The game has not run a frame yet, so the switch still takes effect.
-    ConsoleInPrison() { Engine::Assets::Provide("config/BuildConfig.json", R"({"Debug": true})"); }
+    void SetUp() override {
+        if (!BuildConfig::Instance().Debug)
+            GTEST_SKIP() << "Only debug builds start with the console";
+        GameTest::SetUp();
+    }
 
     void Tap(std::string_view name) {
         const auto control = Engine::Scenes::FindObject("GMCanvas")->FindDescendant(name);
