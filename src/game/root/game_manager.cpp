@@ -33,6 +33,7 @@
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/root/cheats.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/main/fly_item_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -89,7 +90,7 @@ void GameManager::InitManagers() {
 
     WorldUI::Instance()->Init();
     TutorialManager::Instance()->Init();
-    // WIRE(hub): FlyItemManager Init
+    FlyItemManager::Instance()->Init();
     AccountManager::Instance()->Init();
     HoldJailerManager::Instance()->Init();
     DispatchManager::Instance()->Init();

@@ -28,6 +28,7 @@
 #include "game/prison/level/items/item_attributes.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/main/fly_item_manager.h"
 
 namespace Gaolwick::LevelSequence {
 namespace {
@@ -55,7 +56,7 @@ void Leave() {
 }
 
 void BeforeLoad() {
-    // WIRE(hub): FlyItemManager OnEnterGameLevelPre
+    FlyItemManager::Instance()->OnEnterGameLevelPre();
     WorldUI::Instance()->OnEnterGameLevelPre();
     ItemAttributeManager::OnEnterGameLevelPre();
     ModelMergerManager::Instance()->ClearAll();

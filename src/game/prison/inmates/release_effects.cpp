@@ -5,12 +5,11 @@
 #include "engine/motion/path_mover.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/render/camera.h"
-#include "game/framework/account/account_manager.h"
 #include "game/framework/assets/game_config.h"
-#include "game/framework/messages/account_messages.h"
 #include "game/framework/pools/prefab_pool.h"
 #include "game/prison/actors/citizen_controller.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
+#include "game/ui/main/fly_item_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -26,20 +25,13 @@ constexpr float kJoinPathDistance = 2;
 
 Ref<WaypointPath> RandomLeavePath() {
     std::vector<Ref<WaypointPath>> paths = WaypointPath::All();
-    std::erase_if(paths, [](const auto& path) { return path->Object().Name().find("CitizenLeave") == std::string::npos; });
+    std::erase_if(paths,
+                  [](const auto& path) { return path->Object().Name().find("CitizenLeave") == std::string::npos; });
     return paths.empty() ? nullptr : Engine::Random::Pick(paths);
 }
 
 Engine::Vec2 OnScreen(const Engine::Vec3& position) {
     return Engine::Camera::Main()->WorldToScreenPoint(position);
-}
-
-void AnnounceCash() {
-    Messages::OnCashUpdate.Broadcast(AccountManager::Instance()->CurrLevelCash());
-}
-
-void AnnounceExp() {
-    Messages::OnExpUpdate.Broadcast();
 }
 
 } // namespace
@@ -61,7 +53,8 @@ void ReleaseEffects::PlayCitizenLeaveEffect(const PrisonerController& prisoner) 
 }
 
 // The lease runs out when the prison is left, which takes every character back.
-Engine::Routine ReleaseEffects::WalkAway(Engine::Lease<CitizenController> citizen, Ref<WaypointPath> path, float speed) {
+Engine::Routine ReleaseEffects::WalkAway(Engine::Lease<CitizenController> citizen, Ref<WaypointPath> path,
+                                         float speed) {
     const Engine::Vec3 road = path->Points().front();
     Engine::NavMeshAgent& agent = citizen->Agent();
     agent.speed = speed;
@@ -88,7 +81,8 @@ Engine::Routine ReleaseEffects::WalkAway(Engine::Lease<CitizenController> citize
 }
 
 Engine::Routine ReleaseEffects::PlayReleaseFx(Engine::Vec3 position) {
-    const Ref<Engine::SceneObject> effect = PrefabPool::Instantiate(GameConfig::Instance().PrisonerReleaseFX, Object(), false);
+    const Ref<Engine::SceneObject> effect =
+        PrefabPool::Instantiate(GameConfig::Instance().PrisonerReleaseFX, Object(), false);
     effect->SetPosition(position);
     effect->SetActive(true);
     co_await Engine::RealSeconds(kFxSeconds);
@@ -103,16 +97,16 @@ void ReleaseEffects::FlyExp(int amount, const Engine::Vec3& from) {
     Start(WaitForExpReward(amount, OnScreen(from)));
 }
 
-Engine::Routine ReleaseEffects::WaitForReward([[maybe_unused]] int amount, [[maybe_unused]] Engine::Vec2 screenPoint) {
+Engine::Routine ReleaseEffects::WaitForReward(int amount, Engine::Vec2 screenPoint) {
     co_await Engine::RealSeconds(kRewardDelay);
-    // WIRE(hub): FlyFromScreenPoint(Cash, amount, screenPoint, sound on), with AnnounceCash when it is done.
-    AnnounceCash();
+    FlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Cash, screenPoint, amount,
+                                                   &FlyItemManager::AnnounceCash);
 }
 
-Engine::Routine ReleaseEffects::WaitForExpReward([[maybe_unused]] int amount, [[maybe_unused]] Engine::Vec2 screenPoint) {
+Engine::Routine ReleaseEffects::WaitForExpReward(int amount, Engine::Vec2 screenPoint) {
     co_await Engine::RealSeconds(kRewardDelay);
-    // WIRE(hub): FlyExpScreenPoint(Weak, amount, screenPoint, sound on), with AnnounceExp when it is done.
-    AnnounceExp();
+    FlyItemManager::Instance()->FlyExpScreenPoint(GainExpEffectType::Weak, screenPoint, amount,
+                                                  &FlyItemManager::AnnounceExp);
 }
 
 void ReleaseEffects::OnDestroy() {

@@ -10,6 +10,7 @@
 #include "game/prison/inmates/pages/pressure_chart.h"
 #include "game/prison/inmates/pages/prisoners_teach_lesson.h"
 #include "game/prison/inmates/prisoner_manager.h"
+#include "game/ui/main/pages/tips_page.h"
 
 namespace Gaolwick {
 
@@ -62,7 +63,7 @@ void PrisonersPage::ShowPressure() {
 }
 
 void PrisonersPage::OpenTips() {
-    // WIRE(hub): open the TipsPage and set its style to PrisonerTips.
+    TipsPage::Show(TipsPageStyle::PrisonerTips);
     AnalyticsUtil::OnUIButtonClick("tips", false);
 }
 

@@ -1,0 +1,53 @@
+// What FlyItemManager sends across the screen, and where it lands. Everything here runs in real time.
+#pragma once
+
+#include "engine/tasks/async.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_particles.h"
+#include "game/ui/main/fly_item_manager.h"
+
+namespace Gaolwick {
+
+/// One coin or ingot: it scatters, flies, shrinks, and frees itself in its pool.
+class FlyItem : public Engine::UiComponent {
+public:
+    /// Starts from where the object is.
+    void Fly(FlyItemType type, Engine::Vec2 target, Engine::Callback<> onLanded);
+    /// Hides only the picture, so that the pool does not hand the icon out before its flight has ended.
+    void Hide() { _itemImage->Object().SetActive(false); }
+
+private:
+    Engine::Ref<Engine::Image> _itemImage;
+    Engine::Sprite _cashSprite;
+    Engine::Sprite _goldSprite;
+    float _outRadius = 1;
+    float _outTimer = 1;
+    float _flyTimer = 1;
+
+    FIELDS(_itemImage, _cashSprite, _goldSprite, _outRadius, _outTimer, _flyTimer)
+};
+
+/// A trail of sparks from this object to a point.
+class ExpGainEffect : public Engine::UiComponent {
+public:
+    Engine::Async<> Play(Engine::Vec3 target, Engine::Callback<> onFinished);
+
+private:
+    Engine::Ref<Engine::UiParticles> _thisParticle;
+    Engine::Ref<Engine::SceneObject> _rectEffectEndPoint;
+    float _finishDelay = 0.9f;
+
+    FIELDS(_thisParticle, _rectEffectEndPoint, _finishDelay)
+};
+
+/// The landing points on the top bar.
+class FlyItemTarget : public Engine::Component {
+public:
+    enum Index { kCash, kGem, kExp };
+
+    std::vector<Engine::Ref<Engine::SceneObject>> Targets;
+
+    FIELDS(Targets)
+};
+
+} // namespace Gaolwick
