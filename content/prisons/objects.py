@@ -175,7 +175,9 @@ def _path(prison, name, *points):
 
 
 def _arrivals(prison):
-    start, stop, end = prison.gate - 58, prison.gate + 2.2, prison.gate + 75
+    # The carriage waits and ends its journey beyond the edge of the widest view.
+    span = max(prison.bounds.size)
+    start, stop, end = prison.gate - 1.2 * span, prison.gate + 2.2, prison.gate + 1.5 * span
     parked = prison.frame.spot(Spot(start, CARRIAGE_LANE, EAST))
     step_off = prison.frame.spot(Spot(prison.gate + 0.3, CARRIAGE_LANE, NORTH))
     return element(
@@ -194,8 +196,8 @@ def _camera(prison):
     first_cell = prison.of_type("Cell")[0].bounds.centre
     gate = prison.frame.point(prison.gate, 0)
     # The first view holds the gate below and the first cells above.
-    aim = [a + (b - a) * 0.62 for a, b in zip(gate, first_cell)]
-    return element("Include", template="LevelCameraRig", name="Camera", position=_ground(*aim), size=23,
+    aim = [a + (b - a) * 0.45 for a, b in zip(gate, first_cell)]
+    return element("Include", template="LevelCameraRig", name="Camera", position=_ground(*aim), size=24,
                    sizeMinMax=(5, span * 0.76), trialAim=_ground(court[0] - aim[0], court[1] - aim[1]),
                    boundsCenter=_ground(x - 5, z - 5), boundsSize=(span * 0.72, 0, span * 1.35), boundsYaw=45)
 

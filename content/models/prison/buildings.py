@@ -116,7 +116,7 @@ def house(m, t, width, depth, tile, wall, awning=None):
         m.box((0, GROUND, 0), (width, height, depth), wall)
         m.polygon([(-width / 2, height - 0.1, -depth / 2), (-width / 2, height - 0.1, depth / 2),
                    (-width / 2, height + rise - 0.1, 0)], wall, (-1, 0, 0))
-        edges = spread(round(width / 0.7) | 1, width + 0.6)
+        edges = spread(round(width / 0.9) | 1, width + 0.6)
         profile = [(-reach, height - 0.15), (-reach * 0.5, height + rise * 0.3), (0, height + rise)]
         for (z0, y0), (z1, y1) in zip(profile, profile[1:]):
             for i, (x0, x1) in enumerate(zip(edges, edges[1:])):

@@ -14,10 +14,11 @@ def fixed_mesh(draw, mirrored=False, offset=(0, 0, 0)):
     return mesh.drop_unseen().darken_near_ground(0.7, 0.14)
 
 
-def moving_node(name, draw):
+def moving_node(name, draw, tumbles=False):
+    """Draws something that turns. Unless it `tumbles`, its underside is never seen."""
     mesh = Mesh()
     draw(mesh)
-    return Node(name, mesh)
+    return Node(name, mesh if tumbles else mesh.drop_unseen(yaws=None))
 
 
 def in_tiles(name, mesh, size):

@@ -108,11 +108,11 @@ class Land:
         self.ground(z0=z1)
         self._taken.append(Rect(-HORIZON, z0 - 0.5, HORIZON, z1 + 0.5))
         props.water(self.m, -HORIZON, z0 - 1, HORIZON, z1 + 1, -CANAL_DEPTH, "#62b8c4")
-        for x in range(-110, 130, 2):
+        for x in range(-111, 130, 3):
             if self.is_seen(x, z0, 20):
                 colour = darker(stone, self.rng.uniform(0, 0.12))
-                self.m.block((x, -CANAL_DEPTH, z1 - 0.1), (x + 2, 0.05, z1 + 0.5), colour, lighter(colour, 0.25))
-                self.m.block((x, -0.2, z0 - 0.5), (x + 2, 0.05, z0 + 0.1), colour, lighter(colour, 0.25))
+                self.m.block((x, -CANAL_DEPTH, z1 - 0.1), (x + 3, 0.05, z1 + 0.5), colour, lighter(colour, 0.25))
+                self.m.block((x, -0.2, z0 - 0.5), (x + 3, 0.05, z0 + 0.1), colour, lighter(colour, 0.25))
 
     def river(self, middle, width):
         self.ribbon(middle, lambda x: width + 2.2 + math.sin(x * 0.5), YARD, "#e6d3a0")

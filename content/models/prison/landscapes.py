@@ -11,6 +11,7 @@ from prisons.frame import Rect
 from prisons.grounds import ROAD
 
 AWNINGS = (p.VERMILION, p.INDIGO, p.JADE, p.OCHRE)
+CITY_LOT = 9.5
 WARES = ("#f08a30", "#8fd060", "#e8503c", p.WHITE)
 
 
@@ -18,11 +19,11 @@ def draw(m, t, prison):
     _SETTINGS[prison.theme](Land(m, t, prison))
 
 
-def _houses(land, places, tiles, walls, shops=0.3):
+def _houses(land, places, tiles, walls, shops=0.3, widths=(4.2, 5.6)):
     rng = land.rng
     for x, z in places:
         with land.m.at((x, 0, z)):
-            buildings.house(land.m, land.t, rng.uniform(4.2, 5.6), rng.uniform(3.2, 3.8), rng.choice(tiles),
+            buildings.house(land.m, land.t, rng.uniform(*widths), rng.uniform(3.2, 3.8), rng.choice(tiles),
                             rng.choice(walls), rng.choice(AWNINGS) if rng.random() < shops else None)
 
 
@@ -140,12 +141,12 @@ def _palace(m, t):
 def _city_lot(land, x, z, tiles, walls):
     """A piece of street, and behind it a house, a garden or a market stall."""
     m, t, rng = land.m, land.t, land.rng
-    m.rect((x, masonry.YARD, z - 1.2), (6.6, 9), mix(t.road, t.paving, rng.uniform(0.2, 0.5)))
+    m.rect((x, masonry.YARD, z - 1.9), (CITY_LOT, 8), mix(t.road, t.paving, rng.uniform(0.2, 0.5)))
     use = rng.random()
-    if use < 0.7:
-        _houses(land, [(x, z + 0.4)], tiles, walls, 0.4)
-    elif use < 0.92:
-        m.rect((x, masonry.PAVING, z + 0.5), (5.4, 4.2), t.grass[1])
+    if use < 0.74:
+        _houses(land, [(x, z + 0.4)], tiles, walls, 0.4, (5.5, 8))
+    elif use < 0.96:
+        m.rect((x, masonry.PAVING, z + 0.3), (7.5, 4), t.grass[1])
         _trees(land, [(x, z + 0.5)], t.crowns)
     else:
         with m.at((x, 0, z)):
@@ -158,21 +159,21 @@ def _capital(land):
     land.road(paved=True)
     _crossing(land, -3, -14.25, 9, "#efebe0", p.WHITE)
     _boats(land, [(9, -14), (-17, -14)])
-    _road_lamps(land, 9)
-    for x in (-9, 5, 19, 33):
+    _road_lamps(land, 14)
+    for x in (-13, 5, 22, 40):
         if land.claim(x, -9.8, 0.5, 0.5):
             buildings.banner(m, x, -9.8, 3.6, p.VERMILION)
     _stalls(land, [(x, -2.3) for x in (21, 24, 30, 33, 39)])
     _landmark(land, 0, 75, (29, 33), _palace)
     _landmark(land, -22, 44, (8, 8), lambda m, t: buildings.pagoda(m, t, 6))
     tiles, walls = ("#5a7886", "#68727c", "#4a8a7a", "#6b7f8e"), ("#fff8e6", "#ffefcc", "#fadcb8")
-    _houses(land, land.beside(0.5, 6.6, (6.2, 4.6), 3), tiles, walls, 0.6)
-    for z in (*range(-22, -80, -9), *range(10, 150, 9)):
-        for x, _ in land.beside(z, 6.6, (6.5, 6), 3):
+    _houses(land, land.beside(0.5, 7.5, (6.2, 4.6), 3), tiles, walls, 0.6)
+    for z in (*range(-22, -105, -11), *range(11, 150, 11)):
+        for x, _ in land.beside(z, CITY_LOT, (CITY_LOT - 0.1, 6), 3):
             _city_lot(land, x, z, tiles, walls)
-    _trees(land, land.beside(-9.9, 6, (1.4, 1.4), 3), t.crowns[1:2], (0.9, 1.05))
-    _trees(land, land.scatter(40, (2.6, 2.6), 4, 0.4), t.crowns)
-    land.undergrowth(90, ("#f27a9a", p.WHITE))
+    _trees(land, land.beside(-9.9, 9, (1.4, 1.4), 3), t.crowns[1:2], (0.9, 1.05))
+    _trees(land, land.scatter(30, (2.6, 2.6), 4, 0.4), t.crowns)
+    land.undergrowth(50, ("#f27a9a", p.WHITE))
 
 
 _SETTINGS = {"spring": _canal_town, "autumn": _autumn_hills, "capital": _capital}

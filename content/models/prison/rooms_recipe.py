@@ -12,7 +12,7 @@ STAGES = {"built": interiors.draw, "plot": sites.plot, "site": sites.building_si
 
 def build(package):
     write_model(package, addresses.BUILD_SIGN, moving_node("Sign", sites.build_sign))
-    write_model(package, addresses.MALLET, moving_node("Mallet", sites.mallet))
+    write_model(package, addresses.MALLET, moving_node("Mallet", sites.mallet, tumbles=True))
     for prison in PRISONS:
         theme = THEMES[prison.theme]
         for style in ("gate", "bars", "wicket"):
@@ -26,7 +26,8 @@ def build(package):
             write_model(package, address, Node("Item", item_mesh(theme, item)))
         for kind in {item.kind.key: item.kind for item in prison.items if item.kind.hub}.values():
             rotor = furniture.drawing(kind.key + "_rotor")
-            write_model(package, addresses.rotor_model(prison, kind), moving_node("Rotor", lambda m: rotor(m, theme)))
+            write_model(package, addresses.rotor_model(prison, kind),
+                        moving_node("Rotor", lambda m: rotor(m, theme), tumbles=True))
 
 
 def room_mesh(theme, room, stage):

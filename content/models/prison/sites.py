@@ -30,8 +30,8 @@ def _planks(m, x, z):
 def plot(m, t, layout):
     w, d = layout.width, layout.depth
     rng = random.Random(w)
-    m.rect((w / 2, -0.02, d / 2), (w - 2 * INSET, d - 2 * INSET), mix(t.grass[1], t.yard, 0.3))
-    m.disc((w * 0.45, -0.015, d * 0.55), min(w, d) * 0.33, mix(t.grass[1], t.yard, 0.7), 9)
+    m.rect((w / 2, -0.02, d / 2), (w - 2 * INSET, d - 2 * INSET), mix(t.grass[0], p.GRASS, 0.4))
+    m.disc((w * 0.45, -0.015, d * 0.55), min(w, d) * 0.33, mix(t.grass[1], t.yard, 0.45), 9)
     corners = _corners(layout)
     for (x0, z0), (x, z) in zip(corners[-1:] + corners, corners):
         m.box((x, -0.05, z), (0.36, 0.14, 0.36), p.STONE, lighter(p.STONE))
@@ -42,7 +42,7 @@ def plot(m, t, layout):
     with m.casting_shadow(-0.02):
         _bricks(m, w - 1.1, 1.1)
     for _ in range(int(w * d / 3)):
-        props.tuft(m, rng.uniform(0.5, w - 0.5), rng.uniform(0.5, d - 0.5), rng.uniform(0.18, 0.3), t.grass[0], -0.02)
+        props.tuft(m, rng.uniform(0.5, w - 0.5), rng.uniform(0.5, d - 0.5), rng.uniform(0.18, 0.3), darker(t.grass[0]), -0.02)
 
 
 def building_site(m, t, layout):
