@@ -10,6 +10,7 @@
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
+#include "game/prison/inmates/staff/staff_service.h"
 
 namespace Gaolwick::Cheats {
 namespace {
@@ -63,7 +64,9 @@ void BuildEverything() {
 }
 
 void HireEveryone() {
-    // WIRE(staff): free hires of jailers, cooks, doctors and cleaners, each until it is refused.
+    for (const PrisonOfficialType kind : kStaffKinds)
+        while (StaffService::Of(kind)->Recruit(true)) {
+        }
 }
 
 void RegisterGMHelper() {

@@ -29,6 +29,10 @@
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/main/fly_item_manager.h"
+#include "game/prison/inmates/staff/jailer_manager.h"
+#include "game/prison/inmates/staff/cook_manager.h"
+#include "game/prison/inmates/staff/doctor_manager.h"
+#include "game/prison/inmates/staff/factotum_manager.h"
 
 namespace Gaolwick::LevelSequence {
 namespace {
@@ -75,7 +79,9 @@ void BringUp(bool isFirstOfRun) {
     RoomInstanceManager::Current()->OnEnterGameLevelPost();
     PrisonerManager::Current()->OnEnterGameLevelPost();
 
-    // WIRE(staff): OnEnterGameLevelPost of the jailer, cook and cleaner managers
+    JailerManager::Current()->OnEnterGameLevelPost();
+    CookManager::Current()->OnEnterGameLevelPost();
+    FactotumManager::Current()->OnEnterGameLevelPost();
 
     DayNightManager::Current()->OnEnterGameLevelPost();
 
@@ -108,8 +114,10 @@ void Load(const GameRecord& record, GameLevelRecordData& lvRecord) {
     // WIRE(quests): QuestManager Load
     RoomInstanceManager::Current()->Load(record);
     PrisonerManager::Current()->Load(record, lvRecord);
-
-    // WIRE(staff): Load of the jailer, cook, doctor and cleaner managers
+    JailerManager::Current()->Load(record, lvRecord);
+    CookManager::Current()->Load(record, lvRecord);
+    DoctorManager::Current()->Load(record, lvRecord);
+    FactotumManager::Current()->Load(record, lvRecord);
     TrialManager::Instance()->Load(record, lvRecord);
 }
 
@@ -117,8 +125,10 @@ void Load(const GameRecord& record, GameLevelRecordData& lvRecord) {
 void Save(GameRecord& record, GameLevelRecordData& lvRecord) {
     SimGameTimer::Instance()->Save(record, lvRecord);
     PrisonerManager::Current()->Save(record, lvRecord);
-
-    // WIRE(staff): Save of the jailer, cleaner, cook and doctor managers
+    JailerManager::Current()->Save(record, lvRecord);
+    FactotumManager::Current()->Save(record, lvRecord);
+    CookManager::Current()->Save(record, lvRecord);
+    DoctorManager::Current()->Save(record, lvRecord);
     RoomInstanceManager::Current()->Save(record);
     TrialManager::Instance()->Save(record, lvRecord);
     // WIRE(quests): QuestManager Save
@@ -142,8 +152,9 @@ int EnteredPrisonerCount(const RoomInstance& cell) {
     return static_cast<int>(std::ranges::count_if(PrisonerManager::Current()->AllEnterCompletePrisoner(), livesThere));
 }
 
-int StaffCount(PrisonOfficialType) {
-    return 0; // WIRE(staff): 0 too while there is no such manager.
+int StaffCount(PrisonOfficialType type) {
+    const StaffService* staff = StaffService::Of(type);
+    return staff ? staff->LiveCount() : 0;
 }
 
 int TotalBedCount() {

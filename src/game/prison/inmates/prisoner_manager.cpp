@@ -20,6 +20,7 @@
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance.h"
+#include "game/prison/inmates/staff/cook_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -32,8 +33,7 @@ constexpr int kNoMealTipId = 3;
 constexpr float kMealGraceTime = 600;
 
 bool AnyCanteenLacksFood() {
-    // WIRE(staff): whether any of CookManager::Current()->AllCanteenState() is not IsFoodEnoughNow().
-    return false;
+    return !std::ranges::all_of(CookManager::Current()->AllCanteenState(), &CanteenState::IsFoodEnoughNow);
 }
 
 /// The text is looked up each time, so that it follows a change of language.

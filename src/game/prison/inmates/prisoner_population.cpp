@@ -14,6 +14,7 @@
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/prison_utility.h"
 #include "game/prison/level/rooms/room_instance.h"
+#include "game/prison/inmates/staff/cook_manager.h"
 
 #include <ranges>
 
@@ -195,7 +196,7 @@ void PrisonerManager::DestroyPrisoner(PrisonerController& prisoner) {
         release->Prisoner = nullptr;
         std::erase(_allReleasePrisoner, release);
     }
-    // WIRE(staff): CookManager::Current()->ExpectedDinersRemove(prisoner)
+    CookManager::Current()->ExpectedDinersRemove(prisoner);
 
     Messages::OnPrisonerDisable.Broadcast(him);
     prisoner.Object().SetActive(false);

@@ -12,6 +12,7 @@
 #include "game/prison/level/prison_utility.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
+#include "game/prison/inmates/staff/cook_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -92,7 +93,8 @@ void PSM_Schedule::OnRequestStateChangeDelay() {
 void PSM_Schedule::BookDiningWindow() {
     if (const auto canteen = RoomOfArea(PrisonRoomType::Canteen, _owner))
         _diningWindow = RoomInstanceManager::Current()->GetInteractionByItemType(*canteen, PrisonItemType::DiningWindow);
-    // WIRE(staff): if (_diningWindow) CookManager::Current()->ExpectedDinersAdd(_owner, *_diningWindow);
+    if (_diningWindow)
+        CookManager::Current()->ExpectedDinersAdd(_owner, *_diningWindow);
 }
 
 void PSM_Schedule::SelectStage() {

@@ -5,6 +5,7 @@
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/service/cinic_state.h"
 #include "game/prison/actors/states/to_interaction_state.h"
+#include "game/prison/inmates/staff/doctor_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using enum PS_Treat;
 
 Engine::Ref<CinicState> Clinic() {
-    return nullptr; // WIRE(staff): DoctorManager::Current()->CinicState()
+    return DoctorManager::Current()->CinicState();
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 
 namespace Gaolwick {
 
-class ActorQueue;
 class InteractionBase;
 
 class JailerManager final : public LevelManager<JailerManager>, public StaffServiceOf<JailerController> {
@@ -30,10 +29,6 @@ public:
     Engine::Ref<JailerController> Spawn(std::optional<Engine::Vec3> position = {});
     void DestroyJailer(JailerController& jailer);
 
-    /// Those who are at a desk or escorting.
-    const Staff& ProcessAdmissionList() const { return _processAdmissionList; }
-    /// He has left the desk or his prisoner, for whatever reason.
-    void OnRegisterComplete(const JailerController& jailer);
     /// A jailer has reached a patrol point.
     void OnJailerPatrolOnce();
 
@@ -52,7 +47,6 @@ private:
     void DrawDebug();
 
     std::vector<Engine::Ref<InteractionFixed>> _allRegister;
-    Staff _processAdmissionList;
     int _jailerPatrolAddSafetyCount = 0;
 };
 

@@ -70,7 +70,7 @@ private:
     virtual void SpawnOne() = 0;
     /// Takes him off every list and deactivates him, which ends his work.
     virtual void DismissFirst() = 0;
-    void PayForHire() const;
+    static void Pay(int charge);
 
     PrisonOfficialType _kind;
     bool _isCountInit = false;

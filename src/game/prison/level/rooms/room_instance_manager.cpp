@@ -20,6 +20,7 @@
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/record_conversion.h"
 #include "game/prison/level/rooms/room_instance.h"
+#include "game/prison/inmates/staff/factotum_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -276,8 +277,8 @@ void RoomInstanceManager::DrawDebug() const {
             Engine::Format("{0}-{1}-{2}", room->Id(), room->RoomInfo().Id, Loc::GetText(room->RoomInfo().Name)));
         DebugGui::Label(
             Engine::Format("Actors {0}  {1}", room->ActorsInRoom().size(), capacity(room->GetTotalModifier())));
-        // WIRE(staff): for a room with garbage state, a label with its shown and maximum count, spawn probability and
-        // debuff factor.
+        const RoomFactotumInfo& garbage = FactotumManager::Current()->GetRoomFactotumInfo(*room);
+        DebugGui::Label(Engine::Format("Garbage {0}/{1}  Chance {2}  Debuff {3}", garbage.ShowGarbageCount(), garbage.MaxGarbageCount(), garbage.ProbabilitySpawnGarbage, garbage.GarbageDebuffFactor()));
         sum.Add(room->GetTotalModifier());
     }
     DebugGui::Label(capacity(sum));
