@@ -43,7 +43,7 @@ const DrawList& Rendering::BuildFrame() {
     _list.width = RoundToInt(size.x);
     _list.height = RoundToInt(size.y);
     _list.renderScale = renderScale;
-    _list.antialias = _qualityLevel > 0;
+    _list.antialias = _qualityLevel > kMediumQuality;
     _list.time = static_cast<float>(std::fmod(Time::Real(), kShaderTimePeriod));
     _list.globals = &_globals;
 

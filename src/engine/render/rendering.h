@@ -17,8 +17,9 @@ class Renderer;
 
 class Rendering {
 public:
-    /// From the cheapest to the finest. All but the first smooth their edges.
+    /// From the cheapest to the finest. Only the last smooths edges.
     static constexpr std::array<std::string_view, 3> kQualityLevels{"Low", "Medium", "High"};
+    static constexpr int kMediumQuality = 1;
 
     Rendering();
     ~Rendering();

@@ -51,6 +51,9 @@ public:
         Engine::SetImageDecoder(std::make_shared<SdlImageDecoder>());
         Engine::SetAudioDevice(OpenAlDevice::Open());
         DescribeDevice(window);
+        // Only the default: a quality that the player has chosen is applied over it.
+        if (_renderer.IsSoftware())
+            Engine::Rendering::Get().SetQualityLevel(Engine::Rendering::kMediumQuality);
     }
 
     /// Gives the reason when the game has failed.

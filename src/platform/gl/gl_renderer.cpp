@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Platform {
 namespace {
@@ -47,6 +48,11 @@ GlRenderer::GlRenderer()
 }
 
 GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::IsSoftware() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
+}
 
 void GlRenderer::Draw(const Engine::DrawList& list) {
     if (list.width > 0 && list.height > 0)

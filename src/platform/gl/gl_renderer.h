@@ -19,6 +19,9 @@ public:
     GlRenderer();
     ~GlRenderer() override;
 
+    /// Whether the processor stands in for a graphics card, which makes smooth edges too dear.
+    bool IsSoftware() const;
+
     /// Draws into the window's back buffer.
     void Draw(const Engine::DrawList& list) override;
     /// Draws into a picture of the list's size instead.
