@@ -84,6 +84,8 @@ void Keypad() {
         typing.field = nullptr;
     if (!typing.field)
         return;
+    // The keypad may have pushed the field itself out of view.
+    Header(typing.digits + '_');
     {
         const Row row;
         DigitRow(typing, "12345");
