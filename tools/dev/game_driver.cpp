@@ -51,7 +51,8 @@ Engine::Ref<SceneObject> FindPage(std::string_view name) {
 }
 
 bool IsLoading() {
-    return std::ranges::any_of(Engine::Scenes::Roots(), [](const auto& root) { return root->Name() == "SplashCanvas"; });
+    return std::ranges::any_of(Engine::Scenes::Roots(),
+                               [](const auto& root) { return root->Name() == "SplashCanvas"; });
 }
 
 /// A free spot of the screen at which a tap selects the room.
@@ -126,10 +127,20 @@ void GameDriver::EnterPrison(int levelId) {
     UntilInPrison();
 }
 
+void GameDriver::Monkey(int touches) {
+    const Engine::Ref<SceneObject> console = Engine::Scenes::FindObject("GMCanvas");
+    if (console)
+        console->SetActive(false);
+    TouchDriver::Monkey(touches);
+    if (console)
+        console->SetActive(true);
+}
+
 void GameDriver::TapRoom(int roomInstanceId) {
     constexpr int kMaxDrags = 12;
     const auto registry = Gaolwick::RoomInstanceManager::Current();
-    const Engine::Ref<Gaolwick::RoomInstance> room = registry ? registry->RoomInstanceMap().GetOr(roomInstanceId) : nullptr;
+    const Engine::Ref<Gaolwick::RoomInstance> room =
+        registry ? registry->RoomInstanceMap().GetOr(roomInstanceId) : nullptr;
     if (!room)
         throw Engine::Error("This prison has no room " + std::to_string(roomInstanceId));
 
@@ -138,7 +149,8 @@ void GameDriver::TapRoom(int roomInstanceId) {
         if (const std::optional<Vec2> point = PointOnRoom(*room, screen))
             return TapAt(*point);
         const Vec2 middle = screen * 0.5f;
-        const Vec2 toMiddle = middle - Vec2(Engine::Camera::Main()->WorldToScreenPoint(room->ArtInfo().BoundBox.Center()));
+        const Vec2 toMiddle =
+            middle - Vec2(Engine::Camera::Main()->WorldToScreenPoint(room->ArtInfo().BoundBox.Center()));
         Drag(middle, middle + glm::clamp(toMiddle, screen * -0.4f, screen * 0.4f), 0.8);
         Wait(0.5);
     }

@@ -24,6 +24,8 @@ public:
     void EnterPrison(int levelId);
     /// Drags the camera over the room if need be, and taps it.
     void TapRoom(int roomInstanceId);
+    /// Random touches that keep away from the debug console, whose buttons cheat, quit and raise errors on purpose.
+    void Monkey(int touches);
 
     /// What can be seen and pressed.
     Engine::Json Ui() const;
