@@ -101,7 +101,7 @@ KINDS = {kind.type: kind for kind in [
              solid=False, lift=0.95, buff=True),
     # Bathhouse and laundry
     ItemKind("BathBucket", 7, (1.1, 0.8, 1.1), {"cleanliness": (16, 38), "interactio_time": (20, 11)}, 0.8, water=1,
-             use=Use("Bath", [Spot(0, 0, CAMERA)], reward=[this(), in_room("Spring")])),
+             use=Use("Bath", [Spot(0, 0, CAMERA)], reward=[this(), in_room("Spring")], queued=True)),
     ItemKind("Spring", 42, (1.5, 1.2, 1.4), {"cleanliness": (6, 18), "comfort": (4, 12)}, gems=40,
              improves="BathBucket"),
     ItemKind("DollyTub", 8, (0.9, 0.6, 0.8), {"interactio_time": (14, 5)}, 1.0, water=1,

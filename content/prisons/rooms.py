@@ -94,6 +94,8 @@ BATHHOUSE = Layout(
     furniture=[built("BathBucket", 1.25, 3.5), to_buy("BathBucket", 2.95, 3.5), to_buy("BathBucket", 4.65, 3.5),
                to_buy("Spring", 5.05, 0.95)],
     fixtures={"shelf": Rect(2.1, 0.15, 3.7, 0.65)}, clothes=Spot(2.9, 1.05, SOUTH),
+    queue=[Spot(0.9, 2.2), Spot(0.9, 1.4), Spot(0.9, 0.6), Spot(2.1, -0.8, WEST), Spot(2.9, -0.8, WEST),
+           Spot(3.7, -0.8, WEST), Spot(4.5, -1.8)],
     garbage=[(1.2, 1.9), (3.8, 2.2)])
 
 KITCHEN = Layout(
