@@ -24,7 +24,8 @@ std::map<std::string_view, TemplateImporter>& Importers() {
     return importers;
 }
 
-template <class... Args> [[noreturn]] void Refuse(const Element& element, std::string_view pattern, const Args&... args) {
+template <class... Args>
+[[noreturn]] void Refuse(const Element& element, std::string_view pattern, const Args&... args) {
     throw Error(element.source + ": " + Format(pattern, args...));
 }
 
@@ -88,7 +89,8 @@ struct Library {
     }
 };
 
-/// Where an including file's children go: a path of child indices from the root, and a position among the children there.
+/// Where an including file's children go: a path of child indices from the root, and a position among the children
+/// there.
 struct Slot {
     std::vector<std::size_t> path;
     std::size_t position = 0;
@@ -166,7 +168,7 @@ private:
         if (element.tag == "Include")
             plan = PlanInclude(element, attributes, target);
         else if (element.tag != "Object" && element.tag != "Scene")
-            ComponentOf(plan, TypeOf(element), element);
+            plan.mainType = ComponentOf(plan, TypeOf(element), element).type;
         plan.isScene = element.tag == "Scene";
         plan.source = element.source;
 
@@ -175,7 +177,8 @@ private:
         for (const Element& child : element.children) {
             if (child.tag == "Slot") {
                 foundSlot = Slot{into.path, position};
-            } else if (child.tag == "Object" || child.tag == "Include" || (child.Find("name") && child.tag != "Param")) {
+            } else if (child.tag == "Object" || child.tag == "Include" ||
+                       (child.Find("name") && child.tag != "Param")) {
                 PlanChild(child, plan, into.path, position++, foundSlot);
             } else if (child.tag != "Param" && child.tag != "Set") {
                 PlanComponent(child, plan);
@@ -247,7 +250,8 @@ private:
     ComponentPlan& ComponentOf(ObjectPlan& plan, const ComponentType& type, const Element& element) const {
         auto fileOf = [](std::string_view source) { return source.substr(0, source.rfind(':')); };
         for (ComponentPlan& component : plan.components)
-            if (component.type == &type && (type.name == kImplicitComponent || fileOf(component.source) != fileOf(element.source)))
+            if (component.type == &type &&
+                (type.name == kImplicitComponent || fileOf(component.source) != fileOf(element.source)))
                 return component;
         // The other components may look for the rectangle as soon as they are built.
         const auto at = type.name == kImplicitComponent ? plan.components.begin() : plan.components.end();
@@ -269,7 +273,10 @@ private:
 
     static bool TrySetOwn(ObjectPlan& plan, const Element::Attribute& attribute, const Element& element) {
         const auto& [name, value] = attribute;
-        auto read = [&](auto& field) { Decoder(Decoder::Rules::Authored).ReadDocument(attribute.value, field, element.source + ": " + attribute.name); };
+        auto read = [&](auto& field) {
+            Decoder(Decoder::Rules::Authored)
+                .ReadDocument(attribute.value, field, element.source + ": " + attribute.name);
+        };
         if (name == "name")
             plan.name = value;
         else if (name == "tag")
@@ -294,7 +301,7 @@ private:
         if (TrySetOwn(plan, attribute, element))
             return;
         for (ComponentPlan& component : plan.components)
-            if (component.type->name == element.tag && TrySet(component, attribute, element))
+            if (component.type == plan.mainType && TrySet(component, attribute, element))
                 return;
         const ComponentType* implicit = FindComponentType(kImplicitComponent);
         if (implicit && attribute.name != "enabled" && _library.FieldIndex(*implicit, attribute.name)) {

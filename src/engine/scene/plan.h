@@ -32,6 +32,8 @@ struct ObjectPlan {
     Quat rotation = kNoRotation;
     Vec3 scale{1};
     std::vector<ComponentPlan> components;
+    /// The component that its element is named after, which has the first pick of its attributes.
+    const ComponentType* mainType = nullptr;
     std::vector<ObjectPlan> children;
     bool isScene = false;
     std::string source;
