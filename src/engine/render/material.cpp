@@ -14,12 +14,13 @@ struct MaterialFile {
     std::string shader;
     int renderQueue = Material::kOpaqueQueue;
     bool transparent = false;
+    bool hidesInside = false;
     bool twoSided = false;
     std::vector<std::string> objectProperties;
     OrderedMap<std::string, Color> colors;
     OrderedMap<std::string, float> numbers;
 
-    FIELDS(shader, renderQueue, transparent, twoSided, objectProperties, colors, numbers)
+    FIELDS(shader, renderQueue, transparent, hidesInside, twoSided, objectProperties, colors, numbers)
 };
 
 struct LoadedMaterials {
@@ -37,6 +38,7 @@ std::shared_ptr<Material> ReadMaterial(const std::string& name) {
     material->shader = Shader::Load(file.shader);
     material->renderQueue = file.renderQueue;
     material->transparent = file.transparent;
+    material->hidesInside = file.hidesInside;
     material->twoSided = file.twoSided;
     for (const std::string_view property : file.objectProperties)
         material->objectProperties.emplace_back(property);

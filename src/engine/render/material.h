@@ -20,6 +20,8 @@ public:
     int renderQueue = kOpaqueQueue;
     /// Whether the shader's premultiplied colour is blended over the picture, writing no depth.
     bool transparent = false;
+    /// Makes a transparent material write depth after all, so that a model's outside hides its inside.
+    bool hidesInside = false;
     bool twoSided = false;
     PropertyBlock properties;
     /// The properties that a renderer can override. The shader reads them as aObject0, aObject1 and so on, which lets

@@ -83,7 +83,7 @@ void GlScenePainter::UseMaterial(const GlProgram& program, const Material& mater
     program.Use();
     SetEnabled(GL_BLEND, material.transparent);
     SetEnabled(GL_CULL_FACE, !material.twoSided);
-    glDepthMask(material.transparent ? GL_FALSE : GL_TRUE);
+    glDepthMask(!material.transparent || material.hidesInside);
 
     const PropertyBlock& own = material.properties;
     const PropertyBlock& shared = globals ? *globals : own;
