@@ -3,7 +3,8 @@
 #include "game/prison/actors/prisoner/psm_schedule.h"
 #include "game/prison/actors/service/clean_clothes_point.h"
 #include "game/prison/level/rooms/room_instance.h"
-#include "game/root/cheats.h"
+#include "game/framework/messages/hub_messages.h"
+#include "game/prison/inmates/staff/cook_manager.h"
 #include "prisoners_fixture.h"
 
 namespace Gaolwick {
@@ -14,7 +15,6 @@ protected:
     static constexpr int kBathHour = 5;
     static constexpr int kWorkHour = 7;
     static constexpr int kMealHour = 10;
-    static constexpr int kCellHour = 16;
     static constexpr int kSleepHour = 22;
 
     static bool IsAt(const PrisonerController& prisoner, PS_Schedule stage) { return prisoner.PrisonerSM->Schedule.IsIn(stage); }
@@ -85,6 +85,20 @@ TEST_F(PrisonerDayTest, HeCarriesHisMealFromTheWindowToATable) {
     EXPECT_EQ(prisoner.GetEventStateType(), PrisonEventTriggerType::PrisonerCanteen);
     game.WaitUntil([&] { return !prisoner.WithFood; }, "the end of the meal");
     EXPECT_GT(prisoner.Record->Attributes.Satiety, satiety);
+}
+
+TEST_F(PrisonerDayTest, AMealWithoutFoodRaisesATipAfterTenMinutes) {
+    Admit();
+    while (CookManager::Current()->LiveCount() > 0)
+        CookManager::Current()->Layoff();
+    const auto firstTip = std::make_shared<std::optional<int>>();
+    Messages::OnMainPageInfo.AddListener(&Manager(), [firstTip](std::shared_ptr<MainPageInfoDataBase> line) {
+        if (const auto tip = std::dynamic_pointer_cast<MainPageTextData>(line); tip && tip->ID == 3 && !*firstTip)
+            *firstTip = SimGameTimer::Instance()->GameMinute();
+    });
+    SetClock(kMealHour);
+    game.Wait(4);
+    EXPECT_EQ(*firstTip, 10);
 }
 
 } // namespace
