@@ -13,8 +13,8 @@ STARTING_SPARE = 24  # Wood and water; the first prison's guide wants two digits
 GROUP_SUBSIDY_STEP = 0.25  # Each later cell group pays this much more.
 ROOM_WOOD, ROOM_WATER = 4, 2
 CASH, GEM = 1, 2
-COLUMNS = ("cleanliness", "satiety", "safety", "mood", "health", "comfort", "hp", "damage", "move_speed", "view",
-           "interactio_time", "subsidy", "wood", "water")
+CARE = ("cleanliness", "satiety", "safety", "mood", "health", "comfort")
+COLUMNS = (*CARE, "hp", "damage", "move_speed", "view", "interactio_time", "subsidy", "wood", "water")
 
 
 class Staff(NamedTuple):
@@ -103,7 +103,8 @@ def _value(prison, column, first, last, group, progress):
     if column == "subsidy":
         scale = prison.balance.subsidy * (1 + GROUP_SUBSIDY_STEP * (group - 1))
         return round(scale * (first + (last - first) * progress * (0.8 + 0.2 * progress)))
-    value = first + (last - first) * progress
+    # Care values rise fastest at first, so that a few cheap levels already calm a prison.
+    value = first + (last - first) * (progress ** 0.7 if column in CARE else progress)
     if column in ("wood", "water"):
         return round(value * demand(prison, column)) + (STARTING_SPARE if first == 0 else 0)
     return round(value, 2 if column == "move_speed" else 1)

@@ -2,7 +2,7 @@
 
 An item stands at its origin and faces south. `gives` maps a column of the level table to its values at the first and
 the last level; subsidy, wood and water are relative and are scaled for each prison (balance.py). The care values
-assume attributes of 0..100 that fall by about 60 a day: first-level items do not keep up with that, half-way ones do.
+assume attributes of 0..100 that fall by about 100 a day: first-level items do not keep up with that, half-way ones do.
 """
 
 from dataclasses import dataclass
@@ -85,22 +85,22 @@ MEAL = [this(), in_room("MeatSculpture"), in_prison("ChoppingBoard", "Vegetables
 
 KINDS = {kind.type: kind for kind in [
     # Cells
-    ItemKind("Bed", 0, (1.9, 0.8, 1.9), {"subsidy": (6, 50), "comfort": (14, 36)}, 1.0, wood=1,
+    ItemKind("Bed", 0, (1.9, 0.8, 1.9), {"subsidy": (6, 50), "comfort": (14, 50)}, 1.0, wood=1,
              use=Use("Sleep", row(2, 0.9, 0.05, SOUTH), trickle=(40, 0.1, [this()]))),
-    ItemKind("Closestool", 1, (0.6, 0.6, 0.6), {"subsidy": (3, 20), "cleanliness": (1, 3)}, 0.8, water=1, solid=False,
+    ItemKind("Closestool", 1, (0.6, 0.6, 0.6), {"subsidy": (3, 20), "cleanliness": (1, 5)}, 0.8, water=1, solid=False,
              use=pastime("Toilet", [Spot(0, 0, CAMERA)], 10)),
-    ItemKind("Table", 2, (0.9, 0.8, 0.5), {"subsidy": (3, 22), "mood": (1, 3)}, 1.1, wood=1,
+    ItemKind("Table", 2, (0.9, 0.8, 0.5), {"subsidy": (3, 22), "mood": (1, 4)}, 1.1, wood=1,
              use=pastime("Read", [Spot(0, 0.55, SOUTH)], 18)),
     ItemKind("Buddha", 3, (0.7, 1.4, 0.5), {"subsidy": (4, 26), "mood": (1, 3), "safety": (1, 2)}, 2.2, wood=1,
              use=pastime("Pray", [Spot(0, -0.75, NORTH)], 16)),
-    ItemKind("Spiling", 4, (0.3, 1.4, 0.3), {"subsidy": (4, 22), "health": (1, 3)}, 1.7, wood=1,
+    ItemKind("Spiling", 4, (0.3, 1.4, 0.3), {"subsidy": (4, 22), "health": (1, 5)}, 1.7, wood=1,
              use=pastime("Knock", [Spot(0, 0.7, SOUTH)], 14)),
-    ItemKind("Torch", 5, (0.4, 0.8, 0.3), {"subsidy": (2, 14), "safety": (3, 12)}, 0.6, wood=1, solid=False, lift=0.9,
+    ItemKind("Torch", 5, (0.4, 0.8, 0.3), {"subsidy": (2, 14), "safety": (3, 16)}, 0.6, wood=1, solid=False, lift=0.9,
              buff=True),
-    ItemKind("Casement", 6, (1.2, 0.8, 0.2), {"subsidy": (3, 18), "comfort": (2, 10), "mood": (1, 5)}, 1.4, wood=1,
+    ItemKind("Casement", 6, (1.2, 0.8, 0.2), {"subsidy": (3, 18), "comfort": (3, 16), "mood": (1, 6)}, 1.4, wood=1,
              solid=False, lift=0.95, buff=True),
     # Bathhouse and laundry
-    ItemKind("BathBucket", 7, (1.1, 0.8, 1.1), {"cleanliness": (16, 38), "interactio_time": (20, 11)}, 0.8, water=1,
+    ItemKind("BathBucket", 7, (1.1, 0.8, 1.1), {"cleanliness": (16, 50), "interactio_time": (20, 11)}, 0.8, water=1,
              use=Use("Bath", [Spot(0, 0, CAMERA)], reward=[this(), in_room("Spring")], queued=True)),
     ItemKind("Spring", 42, (1.5, 1.2, 1.4), {"cleanliness": (6, 18), "comfort": (4, 12)}, gems=40,
              improves="BathBucket"),
@@ -109,11 +109,11 @@ KINDS = {kind.type: kind for kind in [
     ItemKind("PlantAsh", 9, (1.0, 0.9, 0.8), {"cleanliness": (4, 14)}, 1.2, water=1, improves="DollyTub"),
     ItemKind("AiringRack", 30, (3.2, 1.9, 0.3), {"comfort": (4, 14)}, 1.2, wood=1, improves="DollyTub"),
     # Work yard
-    ItemKind("Farmland", 10, (3.7, 0.5, 2.5), {"health": (2, 4), "mood": (1, 3)}, 1.0, water=1, solid=False,
+    ItemKind("Farmland", 10, (3.7, 0.5, 2.5), {"health": (2, 6), "mood": (1, 3)}, 1.0, water=1, solid=False,
              use=pastime("Plough", row(2, 1.7, 0.95, SOUTH) + row(2, 2.1, -0.35, SOUTH), 26)),
-    ItemKind("Manure", 11, (1.1, 0.8, 1.1), {"health": (2, 4), "satiety": (1, 2)}, 0.9, water=1,
+    ItemKind("Manure", 11, (1.1, 0.8, 1.1), {"health": (2, 6), "satiety": (1, 2)}, 0.9, water=1,
              use=pastime("Manure", [Spot(0, 0.9, SOUTH), Spot(-1.0, 0, EAST)], 22)),
-    ItemKind("Stone", 13, (2.8, 0.5, 1.6), {"health": (3, 5), "safety": (1, 3)}, 1.3, wood=1, solid=False,
+    ItemKind("Stone", 13, (2.8, 0.5, 1.6), {"health": (3, 7), "safety": (1, 3)}, 1.3, wood=1, solid=False,
              use=pastime("Lift", row(3, 0.9, 0.2, SOUTH), 22)),
     ItemKind("Plants", 14, (2.6, 0.9, 0.5), {"mood": (2, 5), "comfort": (1, 2)}, 1.5, water=1,
              use=pastime("Water", row(3, 0.9, 0.75, SOUTH), 22)),
@@ -121,7 +121,7 @@ KINDS = {kind.type: kind for kind in [
     ItemKind("DiningWindow", 15, (2.6, 1.1, 0.7), {"interactio_time": (4, 1.5)}, 1.1, wood=1,
              use=Use("Take", row(2, 1.2, -0.7, NORTH), completes="PrisonerTakeFood", staff_clip="Serve",
                      staff_points=row(2, 1.2, 0.7, SOUTH), queued=True)),
-    ItemKind("DiningTable", 16, (1.6, 0.8, 0.7), {"satiety": (18, 32), "interactio_time": (24, 15)}, 0.8, wood=1,
+    ItemKind("DiningTable", 16, (1.6, 0.8, 0.7), {"satiety": (18, 44), "interactio_time": (24, 15)}, 0.8, wood=1,
              use=Use("Eat", row(2, 0.8, 0.65, SOUTH) + row(2, 0.8, -0.66, NORTH), reward=MEAL)),
     ItemKind("Birdcage", 17, (0.6, 1.9, 0.5), {"mood": (8, 30)}, 1.6, wood=1, buff=True),
     ItemKind("MeatSculpture", 43, (1.3, 1.5, 0.8), {"satiety": (5, 15), "mood": (2, 6)}, gems=40,
@@ -130,9 +130,9 @@ KINDS = {kind.type: kind for kind in [
              use=Use("Cook", row(2, 1.0, -0.78, NORTH), completes="Cook")),
     ItemKind("FoodSteamer", 20, (0.9, 1.5, 0.9), {"interactio_time": (12, 5)}, 1.5, water=1,
              use=Use("Cook", [Spot(-0.78, 0, EAST), Spot(0, 0.78, SOUTH)], completes="Cook")),
-    ItemKind("ChoppingBoard", 19, (1.2, 0.9, 0.6), {"satiety": (2, 8)}, 0.9, wood=1, improves="DiningTable"),
-    ItemKind("WaterVat", 21, (0.9, 0.9, 0.9), {"health": (1, 6)}, 0.9, water=1, improves="DiningTable"),
-    ItemKind("VegetablesTable", 22, (1.7, 0.8, 0.6), {"satiety": (2, 8)}, 1.2, water=1, improves="DiningTable"),
+    ItemKind("ChoppingBoard", 19, (1.2, 0.9, 0.6), {"satiety": (3, 12)}, 0.9, wood=1, improves="DiningTable"),
+    ItemKind("WaterVat", 21, (0.9, 0.9, 0.9), {"health": (2, 12)}, 0.9, water=1, improves="DiningTable"),
+    ItemKind("VegetablesTable", 22, (1.7, 0.8, 0.6), {"satiety": (3, 12)}, 1.2, water=1, improves="DiningTable"),
     # Clinic
     ItemKind("Sickbed", 23, (0.9, 0.7, 1.9), {"health": (6, 14), "interactio_time": (42, 24)}, 1.3, wood=1,
              use=treatment(0.9)),
