@@ -36,7 +36,7 @@ class Use:
     staff_points: list = ()
     queued: bool = False  # Served from the queue of its room.
     before_staff: bool = False  # Users may come in while no staff is there.
-    shared: bool = False  # Any number of users at once.
+    can_hurry: bool = False  # Shows a countdown that a tap finishes. Over a whole crowd these would hide the room.
 
 
 @dataclass(frozen=True)
@@ -78,7 +78,8 @@ def treatment(width):
     # One stay must bring health from nothing to full, or the patient would lie there uncured.
     return Use("Sick", [Spot(0, 0.05, SOUTH)],
                trickle=(2, 1, [this(), in_room("MedicineRack", "MedicineStove", "CureSculpture")]),
-               staff_clip="Treat", staff_points=[Spot(width / 2 + 0.35, 0.1, WEST)], queued=True, before_staff=True)
+               staff_clip="Treat", staff_points=[Spot(width / 2 + 0.35, 0.1, WEST)], queued=True, before_staff=True,
+               can_hurry=True)
 
 
 MEAL = [this(), in_room("MeatSculpture"), in_prison("ChoppingBoard", "VegetablesTable", "WaterVat")]
@@ -105,7 +106,7 @@ KINDS = {kind.type: kind for kind in [
     ItemKind("Spring", 42, (1.5, 1.2, 1.4), {"cleanliness": (6, 18), "comfort": (4, 12)}, gems=40,
              improves="BathBucket"),
     ItemKind("DollyTub", 8, (0.9, 0.6, 0.8), {"interactio_time": (14, 5)}, 1.0, water=1,
-             use=Use("Wash", [Spot(0, 0.72, SOUTH)])),
+             use=Use("Wash", [Spot(0, 0.72, SOUTH)], can_hurry=True)),
     ItemKind("PlantAsh", 9, (1.0, 0.9, 0.8), {"cleanliness": (4, 14)}, 1.2, water=1, improves="DollyTub"),
     ItemKind("AiringRack", 30, (3.2, 1.9, 0.3), {"comfort": (4, 14)}, 1.2, wood=1, improves="DollyTub"),
     # Work yard
@@ -127,9 +128,9 @@ KINDS = {kind.type: kind for kind in [
     ItemKind("MeatSculpture", 43, (1.3, 1.5, 0.8), {"satiety": (5, 15), "mood": (2, 6)}, gems=40,
              improves="DiningTable"),
     ItemKind("KitchenRange", 18, (2.1, 1.9, 0.9), {"interactio_time": (16, 7)}, 1.0, wood=1,
-             use=Use("Cook", row(2, 1.0, -0.78, NORTH), completes="Cook")),
+             use=Use("Cook", row(2, 1.0, -0.78, NORTH), completes="Cook", can_hurry=True)),
     ItemKind("FoodSteamer", 20, (0.9, 1.5, 0.9), {"interactio_time": (12, 5)}, 1.5, water=1,
-             use=Use("Cook", [Spot(-0.78, 0, EAST), Spot(0, 0.78, SOUTH)], completes="Cook")),
+             use=Use("Cook", [Spot(-0.78, 0, EAST), Spot(0, 0.78, SOUTH)], completes="Cook", can_hurry=True)),
     ItemKind("ChoppingBoard", 19, (1.2, 0.9, 0.6), {"satiety": (3, 12)}, 0.9, wood=1, improves="DiningTable"),
     ItemKind("WaterVat", 21, (0.9, 0.9, 0.9), {"health": (2, 12)}, 0.9, water=1, improves="DiningTable"),
     ItemKind("VegetablesTable", 22, (1.7, 0.8, 0.6), {"satiety": (3, 12)}, 1.2, water=1, improves="DiningTable"),
@@ -150,7 +151,7 @@ KINDS = {kind.type: kind for kind in [
     ItemKind("CleaningTool", 31, (1.8, 1.6, 0.4), {"interactio_time": (8, 0.5)}, 0.8, water=1),
     ItemKind("OfficeTable", 32, (2.3, 0.9, 0.7), {"interactio_time": (6, 2)}, 0.8, wood=1,
              use=Use("Talk", row(2, 1.1, -0.72, NORTH), reward=[in_room("ClericalPapers", "Painting")],
-                     staff_clip="Write", staff_points=row(2, 1.1, 0.68, SOUTH), queued=True)),
+                     staff_clip="Write", staff_points=row(2, 1.1, 0.68, SOUTH), queued=True, can_hurry=True)),
     ItemKind("ClericalPapers", 33, (1.4, 1.8, 0.45), {"safety": (4, 24)}, 0.9, wood=1, improves="OfficeTable"),
     ItemKind("Painting", 34, (2.2, 1.1, 0.15), {"mood": (4, 24)}, 1.2, wood=1, solid=False, lift=0.75,
              improves="OfficeTable"),

@@ -62,7 +62,7 @@ def _interaction(item):
     is_bed = item.kind.type == "Bed"
     fields = {"points": point_names, "effects": _clip(use.clip) + (_clip("SleepSide") if is_bed else [])}
     if not is_bed:
-        fields["isShowAccelerateUi"] = "interactio_time" in item.kind.gives
+        fields["isShowAccelerateUi"] = use.can_hurry
         fields["durationInfo"] = ({"Type": "Time", "Time": use.seconds} if use.seconds
                                   else {"Type": "Items", "ItemInstancesQueryList": [items.this()]})
     if use.reward or use.completes:

@@ -100,7 +100,8 @@ def _cell(m, t, layout):
     for x, z, yaw in ((1.5, 2.7, 20), (1.7, 2.5, 80), (2.7, 1.9, -30), (0.9, 1.0, 50)):
         with m.at((x, 0.005, z), yaw=yaw):
             m.rect((0, 0, 0), (0.4, 0.05), p.STRAW)
-    props.lamplight(m, w / 2, d / 2 - 0.3, 2.4, 0.3, 6)
+    # The light lies above the bed, or the sleepers would be the darkest thing in the cell.
+    props.lamplight(m, w * 0.6, d * 0.6, 2.2, 0.36, 6, y=0.7)
     for i in range(4):
         panel(m, 1.95 + i * 0.07, 0.65, d - WALL / 2 - 0.005, 0.02, 0.2, p.STONE_DARK)
 

@@ -113,7 +113,7 @@ def _autumn_hills(land):
                 if rng.random() < 0.5:
                     nature.pine(m, u, v, rng.uniform(0.6, 0.95), rng, y=y - 0.3)
                 else:
-                    nature.crown(m, (u, y + 0.5, v), rng.uniform(0.8, 1.3), rng.choice(t.crowns), u * 20)
+                    nature.broad_tree(m, u, v, rng.uniform(0.65, 0.95), rng, rng.choice(t.crowns), y - 0.3)
     thatch, walls = ("#c9a24c", "#b88f44"), ("#e6cfa0", "#d9bd8c")
     _houses(land, land.beside(0.8, 9, (6.2, 4.6), 3), thatch, walls, 0)
     _houses(land, land.scatter(10, (7, 6), 3), thatch, walls, 0)

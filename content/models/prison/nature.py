@@ -27,9 +27,10 @@ def crown(m, at, radius, colour, yaw=0):
                 [darker(colour, 0.12), colour, lighter(colour, 0.14)], 6)
 
 
-def broad_tree(m, x, z, size, rng, colour):
-    shadow(m, x, z, size * 1.4, size * 2.2)
-    with m.at((x, GROUND, z), yaw=rng.uniform(-35, 35), scale=size):
+def broad_tree(m, x, z, size, rng, colour, y=GROUND):
+    if y == GROUND:
+        shadow(m, x, z, size * 1.4, size * 2.2)
+    with m.at((x, y, z), yaw=rng.uniform(-35, 35), scale=size):
         m.rod((0, 0, 0), (0.1, 1.9, 0), 0.19, TRUNK, 4, end_radius=0.1)
         crown(m, (0.1, 2.45, 0.1), 1.1, colour, rng.uniform(0, 60))
         crown(m, (-0.7, 1.85, 0.35), 0.75, darker(colour, 0.05), rng.uniform(0, 60))

@@ -137,9 +137,9 @@ def lantern(m, x, y, z, size=0.2):
     m.cone((x, y - size * 1.9, z), size * 0.22, size, p.GOLD, 3)
 
 
-def lamplight(m, x, z, radius, strength=0.55, sides=8):
+def lamplight(m, x, z, radius, strength=0.55, sides=8, y=0.0):
     """A pool of light at night. It is added to a blue ground, so it must be redder than it is to look."""
-    m.halo((x, 0, z), radius, "#ff9c3c", strength, sides)
+    m.halo((x, y, z), radius, "#ff9c3c", strength, sides)
 
 
 def water(m, x0, z0, x1, z1, y, colour=p.WATER):
