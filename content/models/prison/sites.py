@@ -4,7 +4,7 @@ import random
 
 from kit import GLOW, darker, lighter, mix
 from kit import palette as p
-from models.prison import masonry, props
+from models.prison import props
 from models.prison.props import panel, roundel, spread
 from prisons.rooms import DOOR_WIDTH
 
