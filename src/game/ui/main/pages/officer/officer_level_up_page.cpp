@@ -6,7 +6,7 @@
 #include "game/config/table_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/language/loc.h"
-#include "game/framework/messages/account_messages.h"
+#include "game/ui/main/fly_item_manager.h"
 
 namespace Gaolwick {
 
@@ -20,14 +20,6 @@ constexpr int kRatingLevel = 5;
 /// These only decide how many icons fly.
 constexpr int kCashFlightSize = 3000;
 constexpr int kGemFlightSize = 20;
-
-void AnnounceCash() {
-    Messages::OnCashUpdate.Broadcast(AccountManager::Instance()->CurrLevelCash());
-}
-
-void AnnounceGems() {
-    Messages::OnGemUpdate.Broadcast(AccountManager::Instance()->Gem());
-}
 
 } // namespace
 
@@ -60,10 +52,13 @@ void OfficerLevelUpPage::OnGetButtonPrssed() {
 }
 
 void OfficerLevelUpPage::FlyRewards() const {
+    const auto flights = FlyItemManager::Instance();
     if (const auto icon = _rewardList->IconOf(OfficerRewardType::Cash))
-        AnnounceCash(); // WIRE(hub): fly Cash from icon, kCashFlightSize
+        flights->FlyFromScreenPoint(FlyItemType::Cash, icon->ScreenCenter(), kCashFlightSize,
+                                    &FlyItemManager::AnnounceCash);
     if (const auto icon = _rewardList->IconOf(OfficerRewardType::Gem))
-        AnnounceGems(); // WIRE(hub): fly Gem from icon, kGemFlightSize
+        flights->FlyFromScreenPoint(FlyItemType::Gem, icon->ScreenCenter(), kGemFlightSize,
+                                    &FlyItemManager::AnnounceGems);
 }
 
 } // namespace Gaolwick

@@ -32,7 +32,7 @@ void OfficerPage::OnLoad() {
     _levelUpButton->onClick.Add(this, &OfficerPage::OnLevelUpButtonPressed);
     Messages::OnOfficerContidionChanged.AddListener(this, &OfficerPage::OnLevelConditionChanged);
 
-    while (_pointsTrans->ChildCount() < std::ssize(AccountManager::Instance()->OfficerLevelMaxProgress()))
+    while (_pointsTrans->ChildCount() < AccountManager::Instance()->OfficerLevelMaxProgress().Count())
         Engine::Instantiate(_pointPrefab, _pointsTrans);
     for (const auto& point : _pointsTrans->Children())
         _progressPointsImageList.push_back(point->GetComponent<Engine::Image>());
@@ -89,7 +89,7 @@ void OfficerPage::OfficerChange() {
 void OfficerPage::ShowRanks() {
     // Ranks count down to 1, and the points run from the lowest rank to the highest.
     const AccountManager& account = *AccountManager::Instance();
-    const int rankCount = static_cast<int>(account.OfficerLevelMaxProgress().size());
+    const int rankCount = account.OfficerLevelMaxProgress().Count();
     const int reached = rankCount - account.CurrentLevelInfo().Rank;
     const int browsed = rankCount - _currentInfo->Rank;
     const int pointCount = static_cast<int>(_progressPointsImageList.size());

@@ -14,7 +14,7 @@ class OfficerRewardCellView final : public Engine::Component {
 public:
     /// `level` is the one that the promotion leads to.
     void SetData(const PrisonOfficerLevelInfo& level, OfficerRewardType type, bool isLocked, int mapId);
-    Engine::Ref<Engine::SceneObject> Icon() const { return _mainImage->Object(); }
+    Engine::Ref<Engine::RectTransform> Icon() const { return _mainImage->Rectangle(); }
 
     void OnCreate() override;
 

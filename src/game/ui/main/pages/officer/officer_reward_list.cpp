@@ -20,12 +20,13 @@ void OfficerRewardList::SetData(const PrisonOfficerLevelInfo& level, bool isLock
         const OfficerRewardType type =
             TableManager::TbPrisonOfficerLevelEffect().GetById(level.RewardShow[index]).RewardType;
         // A promotion opens the prison that asks for the level which it leads to.
-        cell.GetComponent<OfficerRewardCellView>()->SetData(*next, type, isLocked, TableExtensions::GetUnlockMap(*next));
+        cell.GetComponent<OfficerRewardCellView>()->SetData(*next, type, isLocked,
+                                                            TableExtensions::GetUnlockMap(*next));
         _shownTypes.push_back(type);
     }
 }
 
-Engine::Ref<Engine::SceneObject> OfficerRewardList::IconOf(OfficerRewardType type) const {
+Engine::Ref<Engine::RectTransform> OfficerRewardList::IconOf(OfficerRewardType type) const {
     const auto shown = std::ranges::find(_shownTypes, type);
     if (shown == _shownTypes.end())
         return {};

@@ -1,7 +1,7 @@
 // The rewards of one promotion, in a row. Its children are the cells; rewards beyond them are not shown.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/ui/rect_transform.h"
 #include "game/config/records/officer_records.h"
 
 namespace Gaolwick {
@@ -11,7 +11,7 @@ public:
     /// Shows what rising from `level` brings. The last level has nothing to show.
     void SetData(const PrisonOfficerLevelInfo& level, bool isLocked);
     /// The icon of the cell that shows such a reward. Empty when none does.
-    Engine::Ref<Engine::SceneObject> IconOf(OfficerRewardType type) const;
+    Engine::Ref<Engine::RectTransform> IconOf(OfficerRewardType type) const;
 
 private:
     /// By cell.

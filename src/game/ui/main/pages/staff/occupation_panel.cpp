@@ -2,9 +2,9 @@
 
 #include "engine/scene/registry.h"
 #include "game/framework/language/loc.h"
-#include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/prison/level/game_level_manager.h"
+#include "game/ui/main/pages/tips_page.h"
 
 namespace Gaolwick {
 
@@ -44,7 +44,7 @@ void OccupationPanel::OnCloseBefore() {
 }
 
 void OccupationPanel::OnInfoButtonPressed() {
-    // WIRE(hub): open TipsPage in the style OccupationTips
+    TipsPage::Show(TipsPageStyle::OccupationTips);
 }
 
 } // namespace Gaolwick
