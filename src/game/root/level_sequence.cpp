@@ -24,15 +24,15 @@
 #include "game/prison/actors/world_ui/world_ui.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/inmates/prisoner_spawn_manager.h"
+#include "game/prison/inmates/staff/cook_manager.h"
+#include "game/prison/inmates/staff/doctor_manager.h"
+#include "game/prison/inmates/staff/factotum_manager.h"
+#include "game/prison/inmates/staff/jailer_manager.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_attributes.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/main/fly_item_manager.h"
-#include "game/prison/inmates/staff/jailer_manager.h"
-#include "game/prison/inmates/staff/cook_manager.h"
-#include "game/prison/inmates/staff/doctor_manager.h"
-#include "game/prison/inmates/staff/factotum_manager.h"
 
 namespace Gaolwick::LevelSequence {
 namespace {
@@ -91,7 +91,8 @@ void BringUp(bool isFirstOfRun) {
     TrialManager::Instance()->Init();
     CameraManager::Instance()->LoadVirtualCam();
 
-    // WIRE(hub): open MainPage and then MainInfoBarPage
+    UIManager::Instance()->OpenPage(UIPageID::MainPage);
+    UIManager::Instance()->OpenPage(UIPageID::MainInfoBarPage);
     TutorialManager::Instance()->TryStartGuide_Comic();
     TutorialManager::Instance()->TryStartGuide_Simulation();
     // WIRE(quests): PrisonEventManager Init

@@ -17,6 +17,8 @@ inline constexpr Engine::Message<> OnCashEarningUpdateMainPage{"OnCashEarningUpd
 inline constexpr Engine::Message<> OnOfficialBusinessShake{"OnOfficialBusinessShake"};
 inline constexpr Engine::Message<> OnOfficerCellInfoShow{"OnOfficerCellInfoShow"};
 
+/// Makes that much cash fly on the top bar. The second number means nothing.
+inline constexpr Engine::Message<int, int> FlyCash{"FlyCash"};
 /// The last icon of a flight has landed: "Cash" or "Gem".
 inline constexpr Engine::Message<const std::string&> OnFlyDone{"OnFlyDone"};
 

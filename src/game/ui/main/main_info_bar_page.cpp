@@ -1,0 +1,151 @@
+#include "game/ui/main/main_info_bar_page.h"
+
+#include "engine/core/format.h"
+#include "engine/scene/registry.h"
+#include "game/commerce/sdk/analytics_util.h"
+#include "game/config/records/schedule_records.h"
+#include "game/framework/account/account_manager.h"
+#include "game/framework/assets/game_config.h"
+#include "game/framework/assets/ui_config.h"
+#include "game/framework/messages/account_messages.h"
+#include "game/framework/messages/hub_messages.h"
+#include "game/framework/messages/level_messages.h"
+#include "game/framework/messages/prisoner_messages.h"
+#include "game/framework/time/sim_game_timer.h"
+#include "game/framework/ui/controls/number_roller.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/prison/level/economy/accelerate_manager.h"
+#include "game/prison/level/game_level_manager.h"
+#include "game/prison/level/items/item_attributes.h"
+#include "game/prison/level/rooms/room_instance.h"
+#include "game/prison/level/rooms/room_instance_manager.h"
+#include "game/ui/main/fly_item_manager.h"
+#include "game/ui/main/hub_helpers.h"
+#include "game/ui/main/hub_rules.h"
+#include "game/ui/main/rank_display.h"
+
+namespace Gaolwick {
+
+using namespace Engine;
+
+namespace {
+constexpr Color kEarningColor{0, 1, 0, 1};
+constexpr Color kLosingColor{1, 0, 0, 1};
+} // namespace
+
+void MainInfoBarPage::OnCreate() {
+    Listen();
+    WireButtons();
+    Hub::DropOnLongScreen(*_mainPanel);
+}
+
+void MainInfoBarPage::Listen() {
+    Messages::OnCashUpdate.AddListener(this, [this](int cash) { _moneyRoller->SetTarget(cash); });
+    Messages::OnGemUpdate.AddListener(this, [this](int gems) { _goldRoller->SetTarget(gems); });
+    Messages::OnCostAttributeChange.AddListener(this, &MainInfoBarPage::RefreshResources);
+    Messages::OnCostAttributeChangeWood.AddListener(this, [this] { _animWoodShake->Play(); });
+    Messages::OnCostAttributeChangeWater.AddListener(this, [this] { _animWaterShake->Play(); });
+    Messages::OnPowerUpdate.AddListener(this, &MainInfoBarPage::RefreshResources);
+    Messages::OnPrisonerScheduleChange.AddListener(this, &MainInfoBarPage::RefreshStageIcon);
+    Messages::OnFlyDone.AddListener(this, &MainInfoBarPage::OnFlyDone);
+    Messages::FlyCash.AddListener(this, [this](int amount, int) { FlyCash(amount); });
+
+    SimGameTimer::Instance()->AddMinuteListener({this, &MainInfoBarPage::OnGameMinuteUpdate});
+    GameLevelManager::Instance()->AddCashEarningListener({this, &MainInfoBarPage::ShowEarning});
+    Messages::OnItemUpgrade.AddListener(this, &MainInfoBarPage::RefreshEarning);
+    Hub::ListenToPopulation({this, &MainInfoBarPage::RefreshEarning});
+    // A new rank raises the income.
+    Messages::OnOfficalLevelUp.AddListener(this, &MainInfoBarPage::RefreshEarning);
+}
+
+void MainInfoBarPage::WireButtons() {
+    OnClick(_btnSchedule, this, &MainInfoBarPage::OpenSchedule);
+    OnClick(_btnAddWood, this, [this] { OpenSupplyRoom(PrisonRoomType::Storehouse); });
+    OnClick(_btnAddWater, this, [this] { OpenSupplyRoom(PrisonRoomType::WaterStation); });
+    if (GameConfig::Instance().OfficerPageEnable)
+        OnClick(_gradeButton, this, [] { UIManager::Instance()->OpenPage(UIPageID::OfficerPage); });
+}
+
+void MainInfoBarPage::OnFirstFrame() {
+    _goldRoller->SetNum(AccountManager::Instance()->Gem());
+    _moneyRoller->SetNum(AccountManager::Instance()->CurrLevelCash());
+}
+
+void MainInfoBarPage::OnOpenBefore() {
+    _moneyRoller->SetTarget(AccountManager::Instance()->CurrLevelCash());
+    _goldRoller->SetTarget(AccountManager::Instance()->Gem());
+    RefreshResources();
+    _rankDisplay->Refresh();
+    OnGameMinuteUpdate();
+    RefreshStageIcon();
+}
+
+void MainInfoBarPage::OnUpdate() {
+    const bool isDoubleGain = AccelerateManager::Instance()->GetIntDoubleGainTimeLeft() > 0;
+    if (std::exchange(_isDoubleGain, isDoubleGain) != isDoubleGain)
+        RefreshEarning();
+}
+
+void MainInfoBarPage::OpenSchedule() {
+    UIManager::Instance()->OpenPage(UIPageID::SchedulePage);
+    AnalyticsUtil::OnUIButtonClick("mainpage_schedule", true);
+}
+
+void MainInfoBarPage::OpenSupplyRoom(PrisonRoomType type) {
+    if (const Ref<RoomInstance> room = RoomInstanceManager::Current()->GetRoomInstanceByType(type, true))
+        room->OpenSelectedUi();
+}
+
+void MainInfoBarPage::OnFlyDone(const std::string& flyType) {
+    if (flyType == "Cash")
+        _animCashShake->Play();
+    else if (flyType == "Gem")
+        _animGemShake->Play();
+}
+
+void MainInfoBarPage::FlyCash(int amount) {
+    FlyItemManager::Instance()->FlyFromWorldPos(FlyItemType::Cash, Object().Position(), amount,
+                                                &FlyItemManager::AnnounceCash);
+}
+
+void MainInfoBarPage::RefreshResources() {
+    _textWood->SetText(std::to_string(ItemAttributeManager::SpareWood()));
+    _textWater->SetText(std::to_string(ItemAttributeManager::SpareWater()));
+    RefreshEarning();
+}
+
+void MainInfoBarPage::RefreshEarning() {
+    // People also come and go while a prison is taken down.
+    if (GameLevelManager::Instance()->CurrLevelID())
+        ShowEarning(GameLevelManager::Instance()->GetCashEarningPerHour());
+}
+
+void MainInfoBarPage::ShowEarning(int cashPerHour) {
+    _textMoneyAdd->SetText((cashPerHour >= 0 ? "+" : "") + std::to_string(cashPerHour));
+    _textMoneyAdd->SetColor(cashPerHour >= 0 ? kEarningColor : kLosingColor);
+}
+
+void MainInfoBarPage::OnGameMinuteUpdate() {
+    const int hour = SimGameTimer::Instance()->GameHour();
+    const std::string& period = GameConfig::Instance().IndexOfDiZhi.at(HubRules::PeriodOf(hour));
+    _textTimeWord->SetText(Format("{0} {1:D2}:{2:D2}", period, hour, SimGameTimer::Instance()->GameMinute()));
+
+    const int now = Hub::Now();
+    for (const ScheduleStage& stage : Hub::Stages())
+        if (const HubRules::StageSpan span(stage); span.start <= now && now <= span.end)
+            _imageProgressCurrent->SetFillAmount(span.Progress(now));
+}
+
+void MainInfoBarPage::RefreshStageIcon() {
+    const ScheduleStage* stage = Hub::PrisonersStage();
+    if (!Object().IsActiveSelf() || !stage || _stageType == stage->Type)
+        return;
+    _stageType = stage->Type;
+    _scheduleStageImage->SetSprite(UIConfig::Instance().ScheduleStageSpriteDic.At(stage->Type));
+    _textStage->SetTerm(stage->Description);
+    _animScheduleShake->Play();
+}
+
+REGISTER_COMPONENT(MainInfoBarPage);
+
+} // namespace Gaolwick

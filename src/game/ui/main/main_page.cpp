@@ -1,0 +1,111 @@
+#include "game/ui/main/main_page.h"
+
+#include "engine/render/rendering.h"
+#include "engine/scene/registry.h"
+#include "game/framework/account/account_manager.h"
+#include "game/framework/app_util.h"
+#include "game/framework/assets/game_config.h"
+#include "game/prison/level/game_level_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/main/widgets/dispatch_widget.h"
+#include "game/ui/main/widgets/offers_widget.h"
+
+namespace Gaolwick {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kSlowDeviceRenderScale = 0.75f;
+constexpr float kMapCheckSeconds = 1;
+constexpr float kTipFadeSeconds = 0.3f;
+constexpr float kTipSeconds = 2;
+
+} // namespace
+
+void MainPage::OnCreate() {
+    MainPageWidget::OpenOnClick(_btnSetting, UIPageID::SettingsPage);
+    MainPageWidget::OpenOnClick(_btnGameHelp, UIPageID::GameHelpPage, "mainpage_help");
+    MainPageWidget::OpenOnClick(_btnStatistics, UIPageID::StatisticsPage);
+    MainPageWidget::OpenOnClick(_btnLevels, UIPageID::LevelSwitchPage);
+    Hub::SetShown(_btnStatistics, GameConfig::Instance().StatisticsPageEnable);
+    Hub::SetShown(AccelerationTutorialTip, false);
+
+    _widgets = Object().GetComponents<MainPageWidget>();
+    for (const Ref<MainPageWidget>& widget : _widgets)
+        widget->SetUp();
+
+    for (const Ref<SceneObject>& object : _screenAdjustRectList)
+        Hub::DropOnLongScreen(*object);
+    WatchForNewMap();
+    TutorialManager::Instance()->TryStartGuide_PrisonEvent();
+}
+
+void MainPage::OnOpenBefore() {
+    // WIRE(levelpages): GetComponentInChildren<AccelerationUnit>(Search::IncludeInactive)->OnOpen();
+    for (const Ref<MainPageWidget>& widget : _widgets)
+        widget->OnPageOpening();
+    UpdateUiState_GameHelp();
+    _tipCG->SetAlpha(0);
+}
+
+void MainPage::OnOpenAfter() {
+    for (const Ref<MainPageWidget>& widget : _widgets)
+        widget->OnPageOpened();
+}
+
+void MainPage::OnCloseBefore() {
+    // WIRE(levelpages): GetComponentInChildren<AccelerationUnit>(Search::IncludeInactive)->OnClose();
+}
+
+void MainPage::OnUpdate() {
+    if (!GameLevelManager::GameLevelValid())
+        return;
+    if (_frameRateCheck.Step(AppUtil::FPS()))
+        Rendering::Get().renderScale *= kSlowDeviceRenderScale;
+    for (const Ref<MainPageWidget>& widget : _widgets)
+        widget->OnPageFrame();
+}
+
+Async<> MainPage::WatchForNewMap() {
+    for (;;) {
+        const bool hasNewMap = AccountManager::Instance()->CheckIfAnyNewMapAvailable();
+        _objSwitchLevelRedDot->SetActive(hasNewMap);
+        if (!hasNewMap)
+            _effectSwitchLevel->Stop();
+        else if (!_effectSwitchLevel->IsAlive())
+            _effectSwitchLevel->Play();
+        co_await Seconds(kMapCheckSeconds);
+    }
+}
+
+void MainPage::Tip(const std::string& tip) {
+    _tipFade.Kill();
+    _tipText->SetText(tip);
+    _tipFade = Tweens::Sequence(this)
+                   .Append(Tweens::Fade(&_tipCG->Object(), 1, kTipFadeSeconds))
+                   .AppendInterval(kTipSeconds)
+                   .Append(Tweens::Fade(&_tipCG->Object(), 0, kTipFadeSeconds))
+                   .SetRealTime();
+}
+
+void MainPage::UpdateUiState_GameHelp() {
+    _effectGameHelp->SetActive(!AccountManager::Instance()->HasOpenGameHelpPage());
+}
+
+void MainPage::UpdateNewYearSlot() {
+    GetComponent<OffersWidget>()->UpdateNewYearSlot();
+}
+
+void MainPage::UpdateTutorialHideUi() {
+    Hub::SetShown(Tutorial_PrisonersUi, TutorialManager::IsGuideCompleted(GuideId::PrisonEvent) ||
+                                            TutorialManager::IsGuideRunning(GuideId::PrisonEvent));
+}
+
+void MainPage::UpdateDispatchButton() {
+    GetComponent<DispatchWidget>()->Refresh();
+}
+
+REGISTER_COMPONENT(MainPage);
+
+} // namespace Gaolwick

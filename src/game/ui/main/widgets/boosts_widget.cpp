@@ -1,0 +1,49 @@
+#include "game/ui/main/widgets/boosts_widget.h"
+
+#include "engine/scene/registry.h"
+#include "game/framework/messages/hub_messages.h"
+#include "game/framework/messages/level_messages.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/prison/level/economy/accelerate_manager.h"
+#include "game/root/game_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace Gaolwick {
+
+using namespace Engine;
+
+void BoostsWidget::SetUp() {
+    OpenOnClick(_doubleGainButton, UIPageID::DoubleGainPanel, "mainpage_doubleincome");
+    OpenOnClick(_allowanceButton, UIPageID::AllowancePanel, "mainpage_cash");
+    Messages::OnAllowanceRefresh.AddListener(this, &BoostsWidget::OnAllowanceRefresh);
+    Messages::OnMainPageAdShow.AddListener(this, [this] { Hub::SetShown(_doubleGainButton, true); });
+
+    ShowAllowance(false);
+    _doubleGainShinyEffect->SetShining(true);
+    AccelerateManager::Instance()->ResetCountingHint();
+    AccelerateManager::Instance()->StartCountingHint();
+    Hub::SetShown(_doubleGainButton, TutorialManager::IsGuideCompleted(GuideId::Simulation));
+}
+
+void BoostsWidget::OnPageFrame() {
+    const int secondsLeft = AccelerateManager::Instance()->GetIntDoubleGainTimeLeft();
+    _doubleGainTextImage->SetActive(secondsLeft <= 0);
+    _doubleGainButtontext->Object().Parent()->SetActive(secondsLeft > 0);
+    if (secondsLeft > 0)
+        _doubleGainButtontext->SetText(UIManager::GetTimeString(secondsLeft));
+}
+
+void BoostsWidget::OnAllowanceRefresh(bool isShown) {
+    if (isShown)
+        _animAllowanceBtnIn->Play();
+    ShowAllowance(isShown);
+    GameManager::Instance()->IsAllowanceShow = isShown;
+}
+
+void BoostsWidget::ShowAllowance(bool isShown) {
+    SetVisibleInPlace(_allowanceButton->Object(), isShown);
+}
+
+REGISTER_COMPONENT(BoostsWidget);
+
+} // namespace Gaolwick

@@ -1,0 +1,71 @@
+#include "game/ui/main/widgets/prison_event_widget.h"
+
+#include "engine/scene/registry.h"
+#include "game/commerce/sdk/analytics_util.h"
+#include "game/framework/assets/game_config.h"
+#include "game/framework/messages/quest_messages.h"
+#include "game/framework/ui/ui_sounds.h"
+#include "game/ui/main/hub_rules.h"
+
+namespace Gaolwick {
+
+using namespace Engine;
+
+namespace {
+
+/// None while no event is on offer.
+std::optional<float> SecondsToAnswer() {
+    return std::nullopt; // WIRE(quests): EventTimeLeft of PrisonEventManager while IsEventShowed
+}
+
+} // namespace
+
+void PrisonEventWidget::SetUp() {
+    _prisonEventButton->onClick.Add(this, &PrisonEventWidget::FocusEvent);
+    Messages::OnPrisonEventShow.AddListener(this, &PrisonEventWidget::Show);
+    Messages::OnPrisonEventEnd.AddListener(this, [this] { Hub::SetShown(_prisonEventButton, false); });
+}
+
+void PrisonEventWidget::OnPageOpening() {
+    if (!SecondsToAnswer())
+        Hub::SetShown(_prisonEventButton, false);
+    else if (!_prisonEventButton->Object().IsActiveSelf())
+        Show();
+}
+
+void PrisonEventWidget::OnPageFrame() {
+    const std::optional<float> secondsLeft = SecondsToAnswer();
+    if (!secondsLeft)
+        return;
+    _prisonEventTimeText->SetText(HubRules::Sexagesimal(std::max(0, static_cast<int>(std::ceil(*secondsLeft)))));
+    _prisonEventProgressImage->SetFillAmount(*secondsLeft / GameConfig::Instance().EventCountDownSecond);
+    if (*secondsLeft <= _showEventUrgentTipsTime && !std::exchange(_isEventHurryAnimPlaying, true)) {
+        _animEventBreath->Pause();
+        _eventWaitTimeUi->SetActive(true);
+        _animEventBreathHurry->Play();
+    }
+}
+
+void PrisonEventWidget::Show() {
+    Hub::SetShown(_prisonEventButton, true);
+    _isEventHurryAnimPlaying = false;
+    _animEventBreathHurry->Rewind();
+    _eventWaitTimeUi->SetActive(false);
+    _animEventBrust->Play({this, &PrisonEventWidget::PlayEventBreath});
+    OnPageFrame();
+}
+
+void PrisonEventWidget::FocusEvent() {
+    UiSounds::Click();
+    // WIRE(quests): PrisonEventManager::Instance()->FocusEvent();
+    AnalyticsUtil::OnUIButtonClick("mainpage_event", false);
+}
+
+void PrisonEventWidget::PlayEventBreath() {
+    if (!_isEventHurryAnimPlaying)
+        _animEventBreath->Play();
+}
+
+REGISTER_COMPONENT(PrisonEventWidget);
+
+} // namespace Gaolwick
