@@ -8,14 +8,23 @@
 
 namespace Gaolwick {
 
-class JailerController;
-class PrisonerController;
-struct RebellionBattleState;
+class ActorController;
+class RebellionCombat;
+struct RebellionActorState;
+
+struct RebellionBattleState {
+    std::vector<Engine::Ref<RebellionActorState>> JailerList;
+    std::vector<Engine::Ref<RebellionActorState>> PrisonerList;
+
+    int ActorCount() const { return static_cast<int>(JailerList.size() + PrisonerList.size()); }
+};
 
 /// The rebellion owns these, so a `Ref` to one is false once he has left it.
-template <class Controller>
 struct RebellionActorState : Engine::Referable {
-    Engine::Ref<Controller> Actor;
+    Engine::Ref<ActorController> Actor;
+    /// The machine that moves him.
+    Engine::Ref<RebellionCombat> Combat;
+    bool IsPrisoner = false;
     float Hp = 0;
     /// Each is called once.
     Engine::Callback<> OnDead;
@@ -24,25 +33,21 @@ struct RebellionActorState : Engine::Referable {
     std::shared_ptr<RebellionBattleState> CurrentBattle;
 
     bool IsDead() const { return Hp <= 0; }
-    void LeaveBattle();
+
+    void JoinBattle(std::shared_ptr<RebellionBattleState> battle) {
+        LeaveBattle();
+        CurrentBattle = std::move(battle);
+        Comrades().push_back(this);
+    }
+
+    void LeaveBattle() {
+        if (CurrentBattle)
+            std::erase(Comrades(), this);
+        CurrentBattle.reset();
+    }
+
+private:
+    std::vector<Engine::Ref<RebellionActorState>>& Comrades() const { return IsPrisoner ? CurrentBattle->PrisonerList : CurrentBattle->JailerList; }
 };
-
-using RebellionJailer = RebellionActorState<JailerController>;
-using RebellionPrisoner = RebellionActorState<PrisonerController>;
-
-struct RebellionBattleState {
-    std::vector<Engine::Ref<RebellionJailer>> JailerList;
-    std::vector<Engine::Ref<RebellionPrisoner>> PrisonerList;
-
-    int ActorCount() const { return static_cast<int>(JailerList.size() + PrisonerList.size()); }
-    void Remove(const RebellionJailer& jailer) { std::erase(JailerList, &jailer); }
-    void Remove(const RebellionPrisoner& prisoner) { std::erase(PrisonerList, &prisoner); }
-};
-
-template <class Controller>
-void RebellionActorState<Controller>::LeaveBattle() {
-    if (const auto battle = std::exchange(CurrentBattle, nullptr))
-        battle->Remove(*this);
-}
 
 } // namespace Gaolwick
