@@ -8,6 +8,7 @@
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/level/economy/accelerate_manager.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_instance.h"
@@ -25,8 +26,8 @@ bool IsHeldByPage() {
 }
 
 bool IsRebellionBeingSettled() {
-    // WIRE(discipline): PrisonerManager::Current() exists and its rebellion's stage is Settlement
-    return false;
+    const Engine::Ref<PrisonerManager> prisoners = PrisonerManager::Current();
+    return prisoners && prisoners->RebellionContext().Stage() == RebellionStage::Settlement;
 }
 
 bool IsHeldByFeature() {

@@ -53,7 +53,8 @@ bool OpenClouds([[maybe_unused]] const std::string& sceneName, [[maybe_unused]] 
 void Leave() {
     NewYearActivityManager::Instance()->OnExitGameLevel();
     GameLevelManager::LeaveGameLevelPreEvent()();
-    // WIRE(discipline): tell the rebellion context that the level is left.
+    if (const Engine::Ref<PrisonerManager> prisoners = PrisonerManager::Current())
+        prisoners->RebellionContext().OnLeaveGameLevelPreEvent();
     UIManager::Instance()->CloseAll({UIPageID::CloudLoadPage});
     AudioManager::ReleaseStreams();
     CameraManager::Instance()->UnloadLevelCamera();

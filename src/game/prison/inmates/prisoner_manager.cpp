@@ -17,10 +17,10 @@
 #include "game/framework/time/update_manager.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/inmates/release_effects.h"
+#include "game/prison/inmates/staff/cook_manager.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance.h"
-#include "game/prison/inmates/staff/cook_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -44,7 +44,8 @@ void RaiseTip(const std::shared_ptr<MainPageTextData>& tip, std::string_view ter
 
 void Settle(PrisonerController& prisoner, float gainFactor) {
     PrisonerAttributes& attributes = prisoner.Record->Attributes;
-    attributes.Minus(GameConfig::Instance().PrisonerAttributesFalloff, PrisonerRules::FalloffFactor(prisoner.HazardLevel()), prisoner.GarbageDebuffFactor);
+    attributes.Minus(GameConfig::Instance().PrisonerAttributesFalloff,
+                     PrisonerRules::FalloffFactor(prisoner.HazardLevel()), prisoner.GarbageDebuffFactor);
     for (const Ref<RoomInstance>& room : prisoner.ItemBuffList)
         for (const Ref<ItemInstance>& item : room->ItemBuffList())
             attributes.Add(item->GetModifier(), gainFactor);
@@ -63,9 +64,11 @@ void PrisonerManager::OnCreate() {
     SimGameTimer::Instance()->AddHourListener({this, &PrisonerManager::OnHourChangeUpdate});
     Messages::OnActorEnterRoom.AddListener(this, &PrisonerManager::OnActorEnterRoom);
     Messages::OnActorLeaveRoom.AddListener(this, &PrisonerManager::OnActorLeaveRoom);
-    // WIRE(discipline): the debug panels of rebellions and of fights.
-    if (BuildConfig::Instance().Debug)
+    if (BuildConfig::Instance().Debug) {
+        GMManager::OnDrawInstruct().Add(this, &PrisonerManager::DrawRebellionDebug);
+        GMManager::OnDrawInstruct().Add(this, &PrisonerManager::DrawFightDebug);
         GMManager::OnDrawInstruct().Add(this, &PrisonerManager::DrawAttributesDebug);
+    }
 }
 
 void PrisonerManager::OnUpdate() {
@@ -80,7 +83,7 @@ void PrisonerManager::OnUpdate() {
     UpdatePrisoners();
     UpdateAveragePressure();
     UpdateEducation();
-    // WIRE(discipline): the rebellion's trigger, its joining and countdown, and the penalty rooms.
+    UpdateRebellion();
     UpdateAveragePressureCacheList();
 }
 

@@ -2,7 +2,7 @@
 // It drives every prisoner once a frame while the prison lives.
 //
 // The bodies are grouped by subject: prisoner_manager.cpp has the frame, prisoner_population.cpp who comes and goes,
-// and prisoner_release.cpp the end of a term. The formulas are in prisoner_rules.h.
+// prisoner_release.cpp the end of a term, and fights/ and rebellion/ the unrest. The formulas are in prisoner_rules.h.
 #pragma once
 
 #include "game/framework/singleton.h"
@@ -10,6 +10,7 @@
 #include "game/prison/inmates/prisoner_record.h"
 #include "game/prison/inmates/prisoner_room_info.h"
 #include "game/prison/inmates/prisoner_rules.h"
+#include "game/prison/inmates/rebellion/rebellion_context.h"
 
 namespace Gaolwick {
 
@@ -20,6 +21,10 @@ class ReleaseFromPrisonContext;
 struct GameLevelRecordData;
 struct GameRecord;
 struct MainPageTextData;
+
+// Flags. While any is set, no fight or no rebellion begins.
+enum class BlockFightTriggerCause { None = 0, TrialCaseRunning = 1 };
+enum class BlockRebellionTriggerCause { None = 0, TrialCaseRunning = 1 };
 
 class PrisonerManager final : public LevelManager<PrisonerManager> {
 public:
@@ -78,15 +83,46 @@ public:
     const Releases& AllReleasePrisoner() const { return _allReleasePrisoner; }
     /// Removes the prisoner, pays for him and counts him, all in one save.
     void OnReleaseComplete(ReleaseFromPrisonContext& context);
+    /// Shows or hides the button of each pending release, and broadcasts.
+    void UpdateReleaseButtons();
     /// Ends the term of everybody who has been admitted.
     void ForceEducation();
     /// Begins the release of one prisoner who is following the schedule.
     void StartReleaseFromPrison_Debug();
 
-    // Discipline.
+    // Fights. Only prison events start them.
 
-    // WIRE(discipline): true from the start of a rebellion until its end. Add the fight and rebellion operations here.
-    bool IsRebellion() const { return false; }
+    struct Fighters {
+        Engine::Ref<PrisonerController> Beater;
+        Engine::Ref<PrisonerController> Victim;
+    };
+    /// Starts a fight between the cellmates who stand closest together. Both are empty when none can start.
+    Fighters TriggerFightEvent();
+    /// Ends every fight.
+    void ReleaseFight();
+    bool IsFight() const;
+    void OnReleaseFight() { _fightTriggerForce = false; }
+    void AddBlockFightCause(BlockFightTriggerCause cause) { _fightTriggerState |= static_cast<int>(cause); }
+    void RemoveBlockFightCause(BlockFightTriggerCause cause) { _fightTriggerState &= ~static_cast<int>(cause); }
+
+    // Rebellions.
+
+    Gaolwick::RebellionContext& RebellionContext() { return _rebellionContext; }
+    /// From the start of a rebellion until its last window has closed.
+    bool IsRebellion() const { return _rebellionContext.Stage() != RebellionStage::NoTrigger; }
+    float GetRebellionProbability() const;
+    bool CanJoinRebellion(const PrisonerController& prisoner) const;
+    /// Seconds until rebellions are judged again. They do not pass during a rebellion.
+    float RebellionCD() const { return _rebellionCD; }
+    void SetRebellionCD(float seconds) { _rebellionCD = seconds; }
+    void ResetRebellionCD();
+    /// For debugging: the next judgement starts one, whatever the pressure.
+    void ForceRebellion();
+    void OnRebellionEnd();
+    void AddBlockRebellionCause(BlockRebellionTriggerCause cause) { _rebellionTriggerState |= static_cast<int>(cause); }
+    void RemoveBlockRebellionCause(BlockRebellionTriggerCause cause) {
+        _rebellionTriggerState &= ~static_cast<int>(cause);
+    }
 
 private:
     void OnCreate() override;
@@ -117,6 +153,11 @@ private:
     void OnReleaseComplete(PrisonerHazardLevel hazardLevel, std::optional<Engine::Vec3> position);
     void ApplyPrestigeReward(PrisonerHazardLevel hazardLevel, std::optional<Engine::Vec3> position);
 
+    void DrawFightDebug();
+    void UpdateRebellion();
+    void TriggerRebellion();
+    void DrawRebellionDebug();
+
     PrisonerDraw _draw;
     Engine::OrderedMap<int, PrisonerRoomInfo> _prisonerRoomMap;
     std::vector<Engine::Ref<InteractionFixed>> _receivePrisonList;
@@ -142,7 +183,18 @@ private:
     std::shared_ptr<MainPageTextData> _pressureTextData;
     std::shared_ptr<MainPageTextData> _foodNotEnoughTextData;
 
+    int _fightTriggerState = 0;
+    int _rebellionTriggerState = 0;
+    Gaolwick::RebellionContext _rebellionContext;
+    float _rebellionCD = 0;
+    /// Seconds to the next judgement.
+    float _rebellionTriggerInterval = 0;
+
+    // The debug console's.
     int _targetAttributeGMPercent = 50;
+    bool _fightTriggerForce = false;
+    bool _rebellionTriggerForce = false;
+    bool _showRebellionDetails = false;
 };
 
 } // namespace Gaolwick

@@ -141,10 +141,12 @@ void FightContext::OnWaitProcessFightTipsClick() {
 
     _fightTipsClickTimer.Kill();
     const OrthoCamera& camera = *controller->GetOrthoCamera();
-    const bool isInView = glm::distance(camera.Offset(), Victim->Position()) <= kInViewDistance && camera.Size() <= camera.MinSize() + kInViewZoom;
+    const bool isInView = glm::distance(camera.FinalOffset(), Victim->Position()) <= kInViewDistance &&
+                          camera.Size() <= camera.sizeMinMax.x + kInViewZoom;
     if (RemainingFightProcessTime && isInView)
         return;
-    _fightTipsClickTimer = Engine::Tweens::DelayedCall(this, kCameraTravelSeconds, {this, [this] { IsPreStartProcessFight = RemainingFightProcessTime.has_value(); }});
+    _fightTipsClickTimer = Engine::Tweens::DelayedCall(
+        this, kCameraTravelSeconds, {this, [this] { IsPreStartProcessFight = RemainingFightProcessTime.has_value(); }});
 }
 
 } // namespace Gaolwick

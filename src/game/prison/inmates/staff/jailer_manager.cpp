@@ -86,7 +86,8 @@ void JailerManager::OnNewInteraction(Ref<InteractionBase> interaction) {
 void JailerManager::SendToRebellion() {
     if (!PrisonerManager::Current()->IsRebellion())
         return;
-    // WIRE(discipline): for (const auto& jailer : _staff) jailer->JailerStateMachine->ToBlockedRebellion(context);
+    for (const auto& jailer : _staff)
+        jailer->JailerStateMachine->ToBlockedRebellion(PrisonerManager::Current()->RebellionContext());
 }
 
 bool JailerManager::IsAnyoneWaiting() const {
@@ -99,7 +100,8 @@ bool JailerManager::IsAnyoneWaiting() const {
 
 void JailerManager::StaffDesks() {
     const Engine::Vec3 firstDesk = _allRegister.front()->WorkPoints().front()->Position();
-    std::ranges::stable_sort(_staff, {}, [&](const auto& jailer) { return glm::distance(jailer->Position(), firstDesk); });
+    std::ranges::stable_sort(_staff, {},
+                             [&](const auto& jailer) { return glm::distance(jailer->Position(), firstDesk); });
     auto next = _staff.begin();
     for (const auto& desk : _allRegister) {
         while (!desk->WorkActorFull()) {
@@ -140,7 +142,8 @@ void JailerManager::DrawDebug() {
     DebugGui::Header(Engine::Format("每次巡逻增加安全：{0}", StaffRules::SafetyGain(patrol)));
     DebugGui::Label(Engine::Format("物品等级：{0}/{1}", patrol.itemLevels, patrol.maxItemLevels));
     DebugGui::Label(Engine::Format("狱卒：{0}/{1}", patrol.jailers, patrol.maxJailers));
-    DebugGui::Label(Engine::Format("安全上限：{0}  巡逻点：{1}  系数：{2}", patrol.maxSafety, patrol.patrolPoints, patrol.factor));
+    DebugGui::Label(
+        Engine::Format("安全上限：{0}  巡逻点：{1}  系数：{2}", patrol.maxSafety, patrol.patrolPoints, patrol.factor));
     const DebugGui::Row row;
     DebugGui::Label(Engine::Format("巡逻次数：{0}", _jailerPatrolAddSafetyCount));
     if (DebugGui::Button("清零"))
