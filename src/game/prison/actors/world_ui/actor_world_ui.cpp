@@ -205,6 +205,7 @@ void ActorWorldUi::OnDisable() {
     CloseBubble();
     CloseHp();
     SetReleaseFromPrisonUI(false);
+    _hideAll = false;
 }
 
 } // namespace Gaolwick
