@@ -143,7 +143,9 @@ TEST_F(WorldUiTest, ButtonsCanBeHitAtBothEndsOfTheZoom) {
     for (const float size : {range.x, range.y}) {
         Look(size);
         const auto button = PartOf<Engine::RectTransform>(Over<ReleasedFromPrisonUI>(hub), "ReleaseButton");
-        EXPECT_THAT(button->ScreenRect().Size().y, testing::AllOf(testing::Ge(64), testing::Le(110))) << size;
+        EXPECT_LE(button->ScreenRect().Size().y, 90) << "It buries the prison at " << size;
+        for (const Engine::Vec2 reach : {Engine::Vec2(32, 32), Engine::Vec2(-32, -32)})
+            EXPECT_TRUE(button->IsTouchedAt(button->ScreenCenter() + reach)) << size;
     }
 }
 
