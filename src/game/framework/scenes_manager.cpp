@@ -47,16 +47,15 @@ Engine::Routine ScenesManager::LoadSceneAsync(SceneInfo* info, bool isAutoActive
 
     try {
         Engine::Scenes::Load(info->ScenePath, mode);
+        if (isAutoActive || info->Status == SceneLoadStatus::Activating)
+            Engine::Scenes::SetActive(info->SceneName());
+        info->Progress = 1;
+        info->Status = SceneLoadStatus::Activated;
+        onCompleted();
     } catch (const std::exception& error) {
         info->Failure = Engine::Format("The scene {0} cannot be loaded: {1}", info->ScenePath, error.what());
         Engine::Log::Error(info->Failure);
-        co_return;
     }
-    if (isAutoActive || info->Status == SceneLoadStatus::Activating)
-        Engine::Scenes::SetActive(info->SceneName());
-    info->Progress = 1;
-    info->Status = SceneLoadStatus::Activated;
-    onCompleted();
 }
 
 void ScenesManager::LogWhereabouts(const Engine::Component& component) {

@@ -18,7 +18,7 @@ struct SceneInfo {
     float Progress = 0;
     /// Setting it to Activating during a load makes the scene the active one, as `isAutoActive` does.
     SceneLoadStatus Status = SceneLoadStatus::Loading;
-    /// Why the last load failed; empty when it has not.
+    /// Why the last load, or the callback that starts its scene, failed; empty when neither has.
     std::string Failure;
 };
 

@@ -1,5 +1,6 @@
 #include "game/root/game_manager.h"
 
+#include "engine/core/frame.h"
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
 #include "engine/tasks/async.h"
@@ -57,8 +58,13 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnFirstFrame() {
-    LoadGameRecordData();
-    InitManagers();
+    try {
+        LoadGameRecordData();
+        InitManagers();
+    } catch (const std::exception& error) {
+        // No prison would follow, and the loading screen would wait for one for ever.
+        return Engine::Fail(std::string("The game cannot be started: ") + error.what());
+    }
     if (BuildConfig::Instance().Debug)
         GMManager::OnDrawInstruct().Add(&Cheats::RegisterGMHelper);
     ResetAllowanceTimeCount(false);

@@ -3,11 +3,13 @@
 #include "engine/scene/scenes.h"
 #include "game/debug/debug_console.h"
 #include "game/debug/debug_gui.h"
+#include "game/debug/debug_registry.h"
 #include "game/debug/gm_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/build_config.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/game_test.h"
+#include "game/root/cheats.h"
 
 using namespace Gaolwick;
 
@@ -88,6 +90,22 @@ TEST_F(ConsoleInPrison, CommandsTakeTypedNumbersAndTheSwitchStopsTheClock) {
     EXPECT_EQ(SimGameTimer::Instance()->PlayedTime(), stoppedAt);
     Tap("AI模拟");
     EXPECT_GT(SimGameTimer::Instance()->PlayedTime(), stoppedAt);
+}
+
+TEST_F(ConsoleInPrison, EveryPageDrawsInABusyPrisonAndAfterAMove) {
+    Cheats::BuildEverything();
+    Cheats::HireEveryone();
+    game.Wait(30);
+    Tap("gmButton");
+    for (const int prison : {1, 2}) {
+        game.EnterPrison(prison);
+        for (const char* tab : {"Console", "System", "Screen", "Quality", "Environment", "Instruct"})
+            Tap(tab);
+        for (const auto& [category, drawers] : DebugRegistry::Get().categories) {
+            Tap(category);
+            EXPECT_EQ(game.TakeErrors(), "") << category;
+        }
+    }
 }
 
 } // namespace

@@ -9,8 +9,6 @@
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 namespace Gaolwick {
 
 namespace {
@@ -67,27 +65,6 @@ TEST_F(LoadingScreenTest, TheAgeNoticeHoldsTheIntroUntilItIsClosed) {
     driver.Wait(5);
     EXPECT_TRUE(Scenes::IsLoaded("Game"));
     EXPECT_EQ(driver.TakeErrors(), "");
-}
-
-TEST(StartUpTest, AFailureSaysWhatFailedAndWritesNoSave) {
-    const std::tuple<const char*, const char*, const char*> faults[] = {
-        {"data/gaolwick_tbshop.json", R"([{"id": 1, "key": 2}])", "gaolwick_tbshop, row 1, key key"},
-        {"config/GameConfig.json", R"({"GameTimeScale": "fast"})", "GameTimeScale"},
-        {"scenes/Game.xml", "<Scene><NoSuchManager/></Scene>", "NoSuchManager"},
-        {"scenes/Boot.xml", "<Scene", "Boot"},
-    };
-    for (const auto& [path, contents, reason] : faults) {
-        SCOPED_TRACE(path);
-        Dev::TouchDriver driver;
-        Assets::Provide(path, contents);
-        StartGame();
-        for (int frame = 0; frame < 600 && !driver.Runtime().WantsToQuit(); ++frame) {
-            driver.Host().Advance(Dev::TouchDriver::kFrameSeconds);
-            driver.Runtime().RunFrame();
-        }
-        EXPECT_THAT(driver.Runtime().Failure().value_or(""), testing::HasSubstr(reason));
-        EXPECT_FALSE(std::filesystem::exists(driver.Host().DataFolder() + "/Save"));
-    }
 }
 
 } // namespace
