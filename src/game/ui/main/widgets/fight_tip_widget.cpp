@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/ui/ui_sounds.h"
+#include "game/prison/inmates/fights/fight_context.h"
 #include "game/ui/main/hub_rules.h"
 
 namespace Gaolwick {
@@ -21,8 +22,7 @@ void FightTipWidget::SetUp() {
 }
 
 void FightTipWidget::OnPageFrame() {
-    const std::optional<float>
-        secondsLeft; // WIRE(discipline): _fightContext's RemainingFightProcessTime, if there is a fight
+    const std::optional<float> secondsLeft = _fightContext ? _fightContext->RemainingFightProcessTime : std::nullopt;
     if (!secondsLeft)
         return;
     _fightWaitTimeText->SetText(HubRules::Sexagesimal(static_cast<int>(*secondsLeft)));
@@ -37,7 +37,8 @@ void FightTipWidget::OnPageFrame() {
 
 void FightTipWidget::FocusFight() {
     UiSounds::Click();
-    // WIRE(discipline): if (_fightContext) _fightContext->OnWaitProcessFightTipsClick();
+    if (_fightContext)
+        _fightContext->OnWaitProcessFightTipsClick();
 }
 
 void FightTipWidget::ShowWaiting() {

@@ -23,8 +23,9 @@ void RebellionWidget::SetUp() {
 }
 
 void RebellionWidget::OnPageFrame() {
-    // WIRE(discipline): while the rebellion's Stage is Countdown, _rebellionCountDownProgress->SetFillAmount(Countdown
-    // / GameConfig RebellionDuration)
+    const RebellionContext& rebellion = PrisonerManager::Current()->RebellionContext();
+    if (rebellion.Stage() == RebellionStage::Countdown)
+        _rebellionCountDownProgress->SetFillAmount(rebellion.Countdown() / GameConfig::Instance().RebellionDuration);
 }
 
 void RebellionWidget::Show(Look look) {
