@@ -1,0 +1,182 @@
+#include "engine/ui/inspect.h"
+#include "game/framework/assets/game_config.h"
+#include "game/framework/messages/hub_messages.h"
+#include "game/framework/messages/level_messages.h"
+#include "game/framework/messages/prisoner_messages.h"
+#include "game/prison/inmates/staff/staff_service.h"
+#include "game/root/game_manager.h"
+#include "game/ui/main/feed/main_page_info_area.h"
+#include "game/ui/main/fly_item.h"
+#include "game/ui/main/main_page.h"
+#include "hub_fixture.h"
+
+namespace Gaolwick {
+namespace {
+
+using testing::ElementsAre;
+constexpr UIPageID kMain = UIPageID::MainPage;
+constexpr UIPageID kBar = UIPageID::MainInfoBarPage;
+
+class MainPageTest : public HubFixture {
+protected:
+    void SetUp() override {
+        HubFixture::SetUp();
+        Messages::MainPageClear.Broadcast();
+    }
+
+    static void SendTip(std::string text, int id) {
+        Messages::OnMainPageInfo.Broadcast(std::make_shared<MainPageTextData>(std::move(text), id));
+    }
+    static void SendCash(int amount, int priority) {
+        Messages::OnMainPageInfo.Broadcast(
+            std::make_shared<MainPageResourceData>(MainPageResourceType::Cash, amount, "Cash", priority));
+    }
+    static std::vector<int> FeedPriorities() {
+        std::vector<int> priorities;
+        for (const auto& item : Part(kMain, "Tutorial_InfoAreaUi").GetComponent<MainPageInfoArea>()->Items())
+            priorities.push_back(item->Priority);
+        return priorities;
+    }
+    static std::size_t IconsOut() { return FlyItemManager::Instance()->Object().GetComponentsInChildren<FlyItem>().size(); }
+};
+
+TEST_F(MainPageTest, FeedLinesAreSortedStayThreeRealSecondsAndLetTouchesThrough) {
+    AppUtil::ScaleTime(4);
+    SendCash(-300, 5);
+    SendTip("Mind the goose", -1);
+    SendCash(1200, 3);
+    game.Wait(2.9);
+    EXPECT_THAT(FeedPriorities(), ElementsAre(-1, 3, 5));
+    EXPECT_TRUE(game.Shows("+1200") && game.Shows("-300") && game.Shows("Mind the goose"));
+    EXPECT_FALSE(Engine::Inspect::HitTest({60, 1100}).object);
+    game.Wait(0.5);
+    EXPECT_THAT(FeedPriorities(), ElementsAre());
+}
+
+TEST_F(MainPageTest, EachTipHasItsOwnCooldownWhichOutlastsTheFeed) {
+    for (const int id : {71, 71, 72, -1, -1})
+        SendTip("Tip", id);
+    EXPECT_EQ(FeedPriorities().size(), 4u);
+
+    UIManager::Instance()->ClosePage(kMain, false);
+    UIManager::Instance()->OpenPage(kMain);
+    SendTip("Again", 71);
+    EXPECT_THAT(FeedPriorities(), ElementsAre());
+
+    GameLevelManager::Instance()->InfoCdDic[71].TimeCount = 0.1f;
+    game.Wait(0.2);
+    SendTip("Again", 71);
+    EXPECT_THAT(FeedPriorities(), ElementsAre(-1));
+}
+
+TEST_F(MainPageTest, TheCarriageLineStaysUntilItsMinuteHasPassed) {
+    SetClock(23, 50);
+    Messages::OnMainPageInfo.Broadcast(std::make_shared<MainPagePrisonInData>(30));
+    game.Wait(4);
+    SetClock(0, 5);
+    EXPECT_TRUE(game.Shows("00:15"));
+    SetClock(0, 21);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Shows("Next carriage"));
+}
+
+TEST_F(MainPageTest, LosingTheOnlyCookRaisesTheCrewHintUntilAnotherIsHired) {
+    Admit();
+    StaffService::Of(PrisonOfficialType::Cook)->Layoff();
+    game.Wait(0.6);
+    EXPECT_EQ(TextOf(kMain, "textOfficers"), "2");
+    EXPECT_EQ(Part(kMain, "animOfficerHintBubble").LocalScale().x, 1);
+    EXPECT_TRUE(game.Shows("Hire more"));
+
+    ASSERT_TRUE(StaffService::Of(PrisonOfficialType::Cook)->Recruit(true));
+    game.Wait(0.6);
+    EXPECT_EQ(Part(kMain, "animOfficerHintBubble").LocalScale().x, 0);
+}
+
+TEST_F(MainPageTest, TheReleaseButtonIsThereWhileSomebodyWaits) {
+    PrisonerController& prisoner = Admit();
+    EXPECT_FALSE(game.Locate("prisonReleaseBtn"));
+    EndTerm(prisoner);
+    game.WaitUntil([&] { return game.Locate("prisonReleaseBtn").has_value(); }, "the release button", 10);
+    EXPECT_EQ(TextOf(kMain, "prisonReleaseText"), "1");
+    Press("prisonReleaseBtn");
+
+    prisoner.StartReleaseMove();
+    game.Wait(4);
+    EXPECT_FALSE(game.Locate("prisonReleaseBtn"));
+    EXPECT_EQ(TextOf(kBar, "textMoney"), std::to_string(Cash()));
+    EXPECT_THAT(TextOf(kBar, "textExp"), testing::StartsWith(std::to_string(AccountManager::Instance()->OfficerExp()) + "/"));
+}
+
+TEST_F(MainPageTest, OnlyWhatIsOnOfferCanBePressed) {
+    for (const char* hidden : {"shopButton", "noAdsButton", "dispatchButton", "trialEntry", "SignInButton", "allowanceButton"})
+        EXPECT_FALSE(game.Locate(hidden)) << hidden;
+    Messages::OnAllowanceRefresh.Broadcast(true);
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Locate("allowanceButton"));
+    EXPECT_TRUE(GameManager::Instance()->IsAllowanceShow);
+}
+
+TEST_F(MainPageTest, TheRebellionBannerFollowsItsStages) {
+    Messages::OnStartRebellion.Broadcast();
+    EXPECT_TRUE(game.Shows("are rising"));
+    Messages::OnStartRebellionCountdown.Broadcast();
+    EXPECT_TRUE(game.Shows("Put down") && !game.Shows("are rising"));
+    game.EnterPrison(2);
+    EXPECT_FALSE(game.Shows("Put down"));
+}
+
+TEST_F(MainPageTest, ANewTipGetsItsFullTime) {
+    const auto page = UIManager::Instance()->GetPage<MainPage>(kMain);
+    page->Tip("First");
+    game.Wait(2);
+    page->Tip("Second");
+    game.Wait(2);
+    EXPECT_TRUE(game.Shows("Second"));
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("Second"));
+}
+
+TEST_F(MainPageTest, TheCounterRollsOnlyWhenTheCoinsHaveLanded) {
+    const std::string before = TextOf(kBar, "textMoney");
+    AccountManager::Instance()->AddCurrLevelCash(2000);
+    FlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Cash, {300, 300}, 2000, &FlyItemManager::AnnounceCash);
+    game.Wait(0.8);
+    EXPECT_EQ(IconsOut(), 10u);
+    EXPECT_EQ(TextOf(kBar, "textMoney"), before);
+    game.Wait(3);
+    EXPECT_EQ(IconsOut(), 0u);
+    EXPECT_EQ(TextOf(kBar, "textMoney"), std::to_string(Cash()));
+}
+
+TEST_F(MainPageTest, IconsHiddenAtALevelEntryAreNotReusedBeforeTheirFlightEnds) {
+    const auto flights = FlyItemManager::Instance();
+    int landed = 0;
+    flights->FlyFromScreenPoint(FlyItemType::Gem, {300, 300}, 1, {flights, [&] { ++landed; }});
+    game.Wait(0.5);
+    flights->OnEnterGameLevelPre();
+    EXPECT_TRUE(flights->Object().GetComponentsInChildren<Engine::Image>().empty());
+
+    flights->FlyFromScreenPoint(FlyItemType::Gem, {300, 300}, 1, {flights, [&] { ++landed; }});
+    game.Wait(0.7);
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(flights->Object().GetComponentsInChildren<Engine::Image>().size(), 5u);
+    game.Wait(0.5);
+    EXPECT_EQ(landed, 2);
+}
+
+TEST_F(MainPageTest, TheTopBarFollowsTheClockAndTheRank) {
+    SetClock(10, 59);
+    game.WaitUntil([] { return TextOf(kBar, "textTimeWord").ends_with(" 11:00"); }, "the next minute", 5);
+    EXPECT_EQ(TextOf(kBar, "textStage"), "Meal");
+    EXPECT_FLOAT_EQ(FillOf(kBar, "imageProgressCurrent"), 0.5f);
+
+    AccountManager::Instance()->AddExp(100000);
+    AccountManager::Instance()->AddOfficerPrisonerMoralize(1000);
+    EXPECT_TRUE(game.Shows("Promotion!"));
+    AccountManager::Instance()->LevelUp();
+    EXPECT_EQ(TextOf(kBar, "textGrade"), "Head Turnkey");
+}
+
+} // namespace
+} // namespace Gaolwick
