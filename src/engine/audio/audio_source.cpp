@@ -20,11 +20,6 @@ AudioDevice* Device() {
     return RunState<AudioOutput>().device.get();
 }
 
-VoiceSettings AsHeard(VoiceSettings settings) {
-    settings.volume *= ListenerVolume();
-    return settings;
-}
-
 } // namespace
 
 REGISTER_COMPONENT(AudioSource);
@@ -92,6 +87,15 @@ bool AudioSource::IsPlaying() const {
     return _isRunning && (Loop() || Played() < _length);
 }
 
+void AudioSource::OnAppPause(bool isPaused) {
+    _isAppPaused = isPaused;
+    Adjust(_settings);
+}
+
+VoiceSettings AudioSource::AsHeard() const {
+    return {_isAppPaused ? 0 : Volume() * ListenerVolume(), Pitch(), Loop()};
+}
+
 double AudioSource::Played() const {
     return _position + (Time::Real() - _since) * Pitch();
 }
@@ -103,7 +107,7 @@ void AudioSource::Adjust(const VoiceSettings& settings) {
     _isRunning = isPlaying;
     _settings = settings;
     if (isPlaying && Device())
-        Device()->Adjust(_voice, AsHeard(_settings));
+        Device()->Adjust(_voice, AsHeard());
 }
 
 void AudioSource::StartAt(double seconds) {
@@ -111,7 +115,7 @@ void AudioSource::StartAt(double seconds) {
     _isRunning = true;
     _since = Time::Real();
     if (Device())
-        _voice = Device()->Start(_clip.Data(), AsHeard(_settings), static_cast<float>(seconds));
+        _voice = Device()->Start(_clip.Data(), AsHeard(), static_cast<float>(seconds));
 }
 
 void AudioSource::HaltAt(double seconds) {

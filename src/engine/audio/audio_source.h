@@ -40,8 +40,11 @@ public:
     bool IsPlaying() const;
 
     void OnDisable() override { Stop(); }
+    /// A paused app is silent, though its sources run on.
+    void OnAppPause(bool isPaused) override;
 
 private:
+    VoiceSettings AsHeard() const;
     double Played() const;
     void Adjust(const VoiceSettings& settings);
     void StartAt(double seconds);
@@ -51,6 +54,7 @@ private:
     VoiceSettings _settings;
     AudioDevice::Voice _voice = 0;
     bool _isRunning = false;
+    bool _isAppPaused = false;
     double _length = 0;
     /// The source was at `_position` at the real time `_since`.
     double _position = 0;

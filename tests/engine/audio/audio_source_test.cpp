@@ -63,6 +63,10 @@ TEST_F(AudioSourceTest, IsHeardOnlyWhileItPlays) {
     EXPECT_FALSE(isHeard());
     source->Play();
     EXPECT_TRUE(isHeard());
+    runtime->SetPaused(true);
+    EXPECT_FALSE(isHeard());
+    runtime->SetPaused(false);
+    EXPECT_TRUE(isHeard());
     source->Object().DestroyNow();
     EXPECT_FALSE(isHeard());
 }
