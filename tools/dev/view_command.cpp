@@ -7,7 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/runtime.h"
 #include "engine/tasks/async.h"
+#include "game/framework/language/language_manager.h"
 #include "platform/gl/offscreen_renderer.h"
+#include "platform/images/sdl_image_decoder.h"
 
 #include <CLI/CLI.hpp>
 
@@ -36,6 +38,8 @@ void View(ViewOptions options) {
 
     Platform::OffscreenRenderer renderer;
     Engine::Runtime runtime(host, 1);
+    Engine::SetImageDecoder(std::make_shared<Platform::SdlImageDecoder>());
+    Gaolwick::LanguageManager::Init();
     Engine::SetWorkersRepeatable(true);
     TakeModelShot(options.shot, runtime, host, renderer).WritePng(options.file);
     if (log.Count(Engine::Log::Level::Error) > 0)
