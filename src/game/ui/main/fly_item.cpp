@@ -12,24 +12,27 @@ namespace {
 constexpr float kShrinkSeconds = 0.1f;
 } // namespace
 
+void ScatterAndFly(RectTransform& rect, float radius, float scatterSeconds, Vec2 target, float flySeconds, Callback<> onLanded) {
+    const Ref<SceneObject> object = &rect.Object();
+    object->SetLocalScale(Vec3(1));
+    const Vec2 scatter{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
+    Tweens::Sequence(object)
+        .Append(Tweens::MoveAnchored(object, rect.AnchoredPosition() + scatter * radius, scatterSeconds).SetEase(Ease::OutBack))
+        .Append(Tweens::Move(object, Vec3(target, 0), flySeconds))
+        .Append(Tweens::Scale(object, Vec3(0), kShrinkSeconds))
+        .SetRealTime()
+        .OnComplete(object, [object, onLanded] {
+            // The callback may start a flight, which must not be given this object while its tween is still ending.
+            onLanded();
+            object->SetActive(false);
+        });
+}
+
 void FlyItem::Fly(FlyItemType type, Vec2 target, Callback<> onLanded) {
-    const Ref<SceneObject> icon = &Object();
-    icon->SetLocalScale(Vec3(1));
     _itemImage->Object().SetActive(true);
     _itemImage->SetSprite(type == FlyItemType::Gem ? _goldSprite : _cashSprite);
     _itemImage->SetNativeSize();
-
-    const Vec2 scatter{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
-    const Vec2 scattered = Rectangle().AnchoredPosition() + scatter * _outRadius;
-    Tweens::Sequence(this)
-        .Append(Tweens::MoveAnchored(icon, scattered, _outTimer).SetEase(Ease::OutBack))
-        .Append(Tweens::Move(icon, Vec3(target, 0), _flyTimer))
-        .Append(Tweens::Scale(icon, Vec3(0), kShrinkSeconds))
-        .SetRealTime()
-        .OnComplete(this, [icon, onLanded] {
-            icon->SetActive(false);
-            onLanded();
-        });
+    ScatterAndFly(Rectangle(), _outRadius, _outTimer, target, _flyTimer, std::move(onLanded));
 }
 
 Async<> ExpGainEffect::Play(Vec3 target, Callback<> onFinished) {

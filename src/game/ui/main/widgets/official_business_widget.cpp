@@ -1,6 +1,7 @@
 #include "game/ui/main/widgets/official_business_widget.h"
 
 #include "engine/scene/registry.h"
+#include "game/framework/messages/hub_messages.h"
 #include "game/framework/ui/ui_manager.h"
 
 namespace Gaolwick {
@@ -11,6 +12,11 @@ void OfficialBusinessWidget::OnOfficialBusinessButtonClick() {
     UIManager::Instance()->OpenPage(UIPageID::OfficialBusinessPage);
 }
 
+void MainPagePen::OnOfficialBusinessShake() {
+    Messages::OnOfficialBusinessShake.Broadcast();
+}
+
+REGISTER_COMPONENT(MainPagePen);
 REGISTER_COMPONENT(OfficialBusinessWidget);
 
 } // namespace Gaolwick
