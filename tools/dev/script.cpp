@@ -11,6 +11,12 @@
 #include "game/presentation/camera/main_camera_controller.h"
 #include "game/prison/inmates/prisoner_spawn_manager.h"
 #include "game/root/cheats.h"
+#include "game/config/table_manager.h"
+#include "game/framework/account/account_manager.h"
+#include "game/prison/actors/prisoner/prisoner_controller.h"
+#include "game/prison/inmates/penalty/pages/penalty_window.h"
+#include "game/prison/inmates/prisoner_manager.h"
+#include "engine/core/random.h"
 
 #include <cmath>
 
@@ -50,8 +56,11 @@ void Grant(Call& call) {
         Gaolwick::Cheats::AddGems(call.Whole(1));
     else if (call.Text(0) == "exp")
         Gaolwick::Cheats::AddExp(call.Whole(1));
+    else if (call.Text(0) == "instruments")
+        for (const auto& instrument : Gaolwick::TableManager::TbPrisonTortureInstrument().DataList())
+            Gaolwick::AccountManager::Instance()->AddTortureInstrumentCount(instrument.Id, call.Whole(1));
     else
-        throw Error("Only cash, gems and exp can be given");
+        throw Error("Only cash, gems, exp and instruments can be given");
 }
 
 void Open(Call& call) {
@@ -68,6 +77,32 @@ void Look(Call& call) {
     call.driver.Frame();
 }
 
+void SetNeeds(Call& call) {
+    for (const auto& prisoner : Gaolwick::PrisonerManager::Current()->AllPrisoner())
+        prisoner->Record->Attributes.SetPercentage(Engine::Clamp01(static_cast<float>(call.Number(0)) / 100));
+}
+
+void Fight(Call&) {
+    const auto victim = Gaolwick::PrisonerManager::Current()->TriggerFightEvent().Victim;
+    if (!victim)
+        throw Error("No two cellmates are free and close enough to fight");
+    Gaolwick::CameraManager::Instance()->CurrLevelCameraController()->DirectSet(victim->Position(), 0);
+}
+
+void Rebel(Call&) {
+    Gaolwick::PrisonerManager& prisoners = *Gaolwick::PrisonerManager::Current();
+    if (prisoners.IsRebellion() || prisoners.AllEnterCompletePrisoner().empty())
+        throw Error("There is a rebellion already, or nobody to start one");
+    prisoners.RebellionContext().Start(prisoners.AllEnterCompletePrisoner().front()->OwnerCellAreaId());
+}
+
+void Punish(Call& call) {
+    const auto& prisoners = Gaolwick::PrisonerManager::Current()->AllEnterCompletePrisoner();
+    const auto cause = call.Text(0) == "all" ? Gaolwick::PenaltyCause::TeachLesson : Gaolwick::PenaltyCause::Fight;
+    Gaolwick::PenaltyWindow::Open(*Engine::Random::Pick(prisoners), cause);
+    call.driver.Until("PenaltyPage");
+}
+
 const Step kSteps[] = {
     {"wait SECONDS", [](Call& c) { c.driver.Wait(c.Number(0)); }},
     {"until PAGE", [](Call& c) { c.driver.Until(c.Text(0)); }},
@@ -80,12 +115,16 @@ const Step kSteps[] = {
     {"away SECONDS", [](Call& c) { c.driver.Away(c.Number(0)); }},
     {"restart", [](Call& c) { c.driver.Restart(); }},
     {"prison ID", [](Call& c) { c.driver.EnterPrison(c.Whole(0)); }},
-    {"give cash|gems|exp AMOUNT", &Grant},
+    {"give cash|gems|exp|instruments AMOUNT", &Grant},
     {"build-all", [](Call&) { Gaolwick::Cheats::BuildEverything(); }},
     {"hire-all", [](Call&) { Gaolwick::Cheats::HireEveryone(); }},
     {"clock HOUR MINUTE", [](Call& c) { Gaolwick::SimGameTimer::Instance()->SetGameTime(c.Whole(0), c.Whole(1)); }},
     {"speed FACTOR", [](Call& c) { Gaolwick::AppUtil::ScaleTime(static_cast<float>(c.Number(0))); }},
     {"carriage", [](Call&) { Gaolwick::PrisonerSpawnManager::Current()->StartPrisonerSpawn(); }},
+    {"needs PERCENT", &SetNeeds},
+    {"fight", &Fight},
+    {"rebellion", &Rebel},
+    {"punish one|all", &Punish},
     {"open PAGE", &Open},
     {"look X Z HALFHEIGHT", &Look},
     {"monkey TOUCHES", [](Call& c) { c.driver.Monkey(c.Whole(0)); }},

@@ -15,14 +15,14 @@
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/root/game_manager.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/prison/inmates/penalty/pages/penalty_result_window.h"
 
 namespace Gaolwick::GameLinks {
 namespace {
 
 bool IsHeldByPage() {
     const UIManager& pages = *UIManager::Instance();
-    // WIRE(discipline): || PenaltyResultWindow::StopAiSimulation()
-    return pages.IsPageOpen(UIPageID::PenaltyPage) || pages.IsPageOpen(UIPageID::TortureInstrumentPage);
+    return PenaltyResultWindow::StopAiSimulation() || pages.IsPageOpen(UIPageID::PenaltyPage) || pages.IsPageOpen(UIPageID::TortureInstrumentPage);
 }
 
 bool IsRebellionBeingSettled() {

@@ -140,6 +140,15 @@ void PrisonerManager::UpdateAveragePressure() {
         RaiseTip(_pressureTextData, "MainPage_TextInfo_HighPressure");
 }
 
+PrisonerAttributes PrisonerManager::AverageAttributes() const {
+    PrisonerAttributes average;
+    for (const Ref<PrisonerController>& prisoner : _allEnterCompletePrisoner)
+        average.Add(prisoner->Record->Attributes, false);
+    if (!_allEnterCompletePrisoner.empty())
+        average.Divide(static_cast<float>(EnterCompletePrisonerCount()));
+    return average;
+}
+
 void PrisonerManager::UpdateAveragePressureCacheList() {
     if (!SimGameTimer::Pause() && _pressureSamples.Offer(SimGameTimer::Instance()->GameHour(), _averagePressureCache))
         Messages::OnPressureCacheListChanged.Broadcast();

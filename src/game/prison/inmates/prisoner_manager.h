@@ -74,6 +74,8 @@ public:
     const ScheduleStage* CurrentStage() const { return _currentStage; }
     /// Over all prisoners, from 0 to 1, as of the last frame in which the prison lived.
     float AveragePressureCache() const { return _averagePressureCache; }
+    /// Over those who have been admitted; all 0 when nobody has.
+    PrisonerAttributes AverageAttributes() const;
     /// One sample for each hour of this day that the prison has been running, the latest last.
     const std::vector<double>& AveragePressureCacheList() const { return _pressureSamples.Samples(); }
 

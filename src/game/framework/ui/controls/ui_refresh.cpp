@@ -10,7 +10,7 @@ REGISTER_COMPONENT(UIRefresh);
 void UIRefresh::OnUpdate() {
     if (!_refreshing || !_callback)
         return;
-    _timer += Engine::Time::Delta();
+    _timer += _isRealTime ? Engine::Time::UnscaledDelta() : Engine::Time::Delta();
     if (_timer < _duration)
         return;
     _timer = 0;

@@ -8,6 +8,8 @@ namespace Gaolwick {
 class UIRefresh : public Engine::Component {
 public:
     void SetRefreshTime(float seconds) { _duration = seconds; }
+    /// Follows unscaled time instead.
+    void SetRealTime(bool isRealTime) { _isRealTime = isRealTime; }
     void SetCallback(Engine::Callback<> callback) { _callback = std::move(callback); }
     void SetRefreshing(bool isRefreshing) { _refreshing = isRefreshing; }
 
@@ -17,6 +19,7 @@ public:
 private:
     float _duration = 3.5f;
     bool _refreshing = true;
+    bool _isRealTime = false;
     float _timer = 0;
     Engine::Callback<> _callback;
 

@@ -13,6 +13,7 @@
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/level/level_sequence.h"
+#include "game/prison/inmates/penalty/pages/penalty_window.h"
 
 namespace Gaolwick {
 namespace {
@@ -32,15 +33,6 @@ std::string_view TipTermOf(CheckIsCanTeachLessonResult result) {
     if (result == Rebellion)
         return "DisableTeachLessonTipText_Rebellion";
     return result == NoJailers ? "DisableTeachLessonTipText_NoJailers" : "DisableTeachLessonTipText_NoPrisoners";
-}
-
-PrisonerAttributes AverageOf(const PrisonerManager::Prisoners& prisoners) {
-    PrisonerAttributes average;
-    for (const auto& prisoner : prisoners)
-        average.Add(prisoner->Record->Attributes, false);
-    if (!prisoners.empty())
-        average.Divide(static_cast<float>(prisoners.size()));
-    return average;
 }
 
 } // namespace
@@ -88,7 +80,7 @@ void PrisonersTeachLesson::Refresh() {
 }
 
 void PrisonersTeachLesson::ShowAverages() {
-    const PrisonerAttributes average = AverageOf(PrisonerManager::Current()->AllEnterCompletePrisoner());
+    const PrisonerAttributes average = PrisonerManager::Current()->AverageAttributes();
     int number = 0;
     for (const PrisonAttributeType type : _prisonAttributeTypes) {
         const Engine::SceneObject& bar = *_attributeBars->Find(Engine::Format("attr_{0}", ++number));
@@ -108,10 +100,11 @@ Engine::Routine PrisonersTeachLesson::ShowTip() {
 void PrisonersTeachLesson::TeachLesson() {
     UiSounds::Click();
     const PrisonerManager::Prisoners& prisoners = PrisonerManager::Current()->AllEnterCompletePrisoner();
-    [[maybe_unused]] const Engine::Ref<PrisonerController> example = prisoners.empty() ? nullptr : Engine::Random::Pick(prisoners);
+    const Engine::Ref<PrisonerController> example = prisoners.empty() ? nullptr : Engine::Random::Pick(prisoners);
     if (const UIManager::Page page = UIManager::Instance()->GetPage(UIPageID::PrisonersPage))
         page->Close();
-    // WIRE(discipline): open the PenaltyPage and Init it with `example`, PenaltyCause::TeachLesson, no event, no fade.
+    if (example)
+        PenaltyWindow::Open(*example, PenaltyCause::TeachLesson);
     AnalyticsUtil::OnUIButtonClick("prisoner_punish", false);
 }
 

@@ -1,6 +1,6 @@
 // The prisoner manager's part in a rebellion: when one breaks out, where, and who joins it.
 #include "engine/core/format.h"
-#include "engine/core/frame.h"
+#include "engine/core/error.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/config/table_manager.h"

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
-#include "game/framework/ui/controls/panel_pop_video_part.h"
+#include "game/prison/level/pages/panel_pop_video_part.h"
 #include "game/framework/ui/ui_page.h"
 #include "game/prison/inmates/penalty/pages/penalty_attr_list.h"
 #include "game/prison/inmates/penalty/penalty_rules.h"

@@ -1,7 +1,7 @@
 #include "game/prison/inmates/penalty/pages/torture_instrument_window.h"
 
-#include "engine/core/frame.h"
-#include "engine/core/screen.h"
+#include "engine/core/error.h"
+#include "engine/input/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/registry.h"
 #include "game/config/table_manager.h"
