@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "game/config/records/instrument_records.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Gaolwick::PenaltyRules {
@@ -36,12 +37,14 @@ PrisonAttributeType Weakest(const PrisonerAttributes& attributes) {
 
 float EffectOn(const TortureInstrumentInfo& instrument, PrisonAttributeType type, bool isSingle) {
     // In the order of PrisonAttributeType.
-    const std::array values = {instrument.Cleanliness, instrument.Satiety, instrument.Safety, instrument.Mood, instrument.Health, instrument.Comfort};
+    const std::array values = {instrument.Cleanliness, instrument.Satiety, instrument.Safety,
+                               instrument.Mood,        instrument.Health,  instrument.Comfort};
     const PenaltyAttributeValue& value = values.at(static_cast<std::size_t>(type));
     return isSingle ? value.Single : value.Multiple;
 }
 
-Suggestion Suggest(const PrisonerAttributes& attributes, std::span<const TortureInstrumentInfo> instruments, bool isSingle) {
+Suggestion Suggest(const PrisonerAttributes& attributes, std::span<const TortureInstrumentInfo> instruments,
+                   bool isSingle) {
     const auto isLow = [&attributes](PrisonAttributeType type) { return attributes.GetRatioByType(type) < kLowRatio; };
     if (std::ranges::count_if(kPrisonAttributeTypes, isLow) >= kLowCountForAllRound)
         return {};

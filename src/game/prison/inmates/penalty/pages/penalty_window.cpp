@@ -39,11 +39,16 @@ Engine::Ref<PenaltyResultWindow> OpenResult() {
 
 REGISTER_COMPONENT(PenaltyWindow);
 
-Engine::Ref<PenaltyWindow> PenaltyWindow::Open(PrisonerController& prisoner, PenaltyCause cause, bool isEvent, bool isFade) {
+Engine::Ref<PenaltyWindow> PenaltyWindow::Open(PrisonerController& prisoner, PenaltyCause cause, bool isEvent,
+                                               bool isFade) {
     const auto page = UIManager::Instance()->OpenPage<PenaltyWindow>(UIPageID::PenaltyPage);
     if (page)
         page->Init(prisoner, cause, isEvent, isFade);
     return page;
+}
+
+Engine::Ref<PrisonerController> PenaltyWindow::CurrentPrisoner() const {
+    return _currentPrisoner.Get();
 }
 
 void PenaltyWindow::OnLoad() {
@@ -61,7 +66,9 @@ void PenaltyWindow::OnLoad() {
     OnClick(_exitButtonBale, this, &PenaltyWindow::BaiLe);
     OnClick(_mainButton, this, &PenaltyWindow::OnMainButtonPressed);
     for (const Button& button : {_videoButton, _skipAdVideoButton})
-        OnClick(button, this, [this] { AdMgr::Instance()->ShowRewardVideo(VideoSceneId::penaltyGoldIngot, {this, &PenaltyWindow::GetReward}); });
+        OnClick(button, this, [this] {
+            AdMgr::Instance()->ShowRewardVideo(VideoSceneId::penaltyGoldIngot, {this, &PenaltyWindow::GetReward});
+        });
     for (const Button& button : {_mainNoAdButton, _gemNoAdButton})
         button->onClick.Add([] { UiSounds::Click(); });
 }
@@ -99,7 +106,9 @@ void PenaltyWindow::Init(PrisonerController& prisoner, PenaltyCause cause, bool 
 void PenaltyWindow::ChooseFittedPenalty() {
     const auto& instruments = TableManager::TbPrisonTortureInstrument();
     const auto [id, attribute] = PenaltyRules::Suggest(_showAttribute, instruments.DataList(), IsSingle());
-    const std::string need = id == PenaltyRules::kAllRoundInstrumentId ? Loc::GetText("ui_all_attri") : UIConfig::Instance().GetPropertyIconInfo(attribute).Name();
+    const std::string need = id == PenaltyRules::kAllRoundInstrumentId
+                                 ? Loc::GetText("ui_all_attri")
+                                 : UIConfig::Instance().GetPropertyIconInfo(attribute).Name();
     DialogText->SetText(Loc::GetModelText("Punish_Tips_UseSuggest", Loc::GetText(instruments.GetById(id).Name), need));
     OnItemSelected(id);
 }
@@ -116,7 +125,8 @@ void PenaltyWindow::OnItemSelected(int tortureInstrumentId) {
 float PenaltyWindow::PredictPressure() const {
     const float relief = PrisonerController::GetTortureInstrumentPressure(_showAttribute, *_selectedInfo, IsSingle());
     if (IsSingle())
-        return CurrentPrisoner() ? std::min(PressureAfter(*CurrentPrisoner(), relief), _currentPressure) : _currentPressure;
+        return CurrentPrisoner() ? std::min(PressureAfter(*CurrentPrisoner(), relief), _currentPressure)
+                                 : _currentPressure;
     float sum = 0;
     for (const auto& prisoner : EnteredPrisoners())
         sum += PressureAfter(*prisoner, relief);
@@ -146,8 +156,10 @@ void PenaltyWindow::UseCurrentPenalty() {
         if (prisoner)
             prisoner->Record->Attributes.Add(*_selectedInfo, IsSingle());
 
-    if (const auto cutscene = UIManager::Instance()->OpenPage<TortureInstrumentWindow>(UIPageID::TortureInstrumentPage)) {
-        cutscene->Init(CurrentPrisoner(), _selectedInfo->Id, {this, &PenaltyWindow::Close}, {this, &PenaltyWindow::ShowResult});
+    if (const auto cutscene =
+            UIManager::Instance()->OpenPage<TortureInstrumentWindow>(UIPageID::TortureInstrumentPage)) {
+        cutscene->Init(CurrentPrisoner(), _selectedInfo->Id, {this, &PenaltyWindow::Close},
+                       {this, &PenaltyWindow::ShowResult});
     } else {
         Close();
         ShowResult();
@@ -158,7 +170,8 @@ void PenaltyWindow::UseCurrentPenalty() {
 
 void PenaltyWindow::ShowResult() {
     if (const auto result = OpenResult())
-        result->Init_TortureInstrument(_currentCause, _showAttribute, *_selectedInfo, _currentPressure, _finalPressure, _isEvent);
+        result->Init_TortureInstrument(_currentCause, _showAttribute, *_selectedInfo, _currentPressure, _finalPressure,
+                                       _isEvent);
 }
 
 void PenaltyWindow::BaiLe() {

@@ -1,6 +1,6 @@
-// Lets the player punish one prisoner after a fight, or teach them all a lesson. It suggests an instrument, previews its
-// effect, takes payment from stock, in ingots or by a video, and hands over to the cutscene and then the result page.
-// The prison stands still while it is open.
+// Lets the player punish one prisoner after a fight, or teach them all a lesson. It suggests an instrument, previews
+// its effect, takes payment from stock, in ingots or by a video, and hands over to the cutscene and then the result
+// page. The prison stands still while it is open.
 //
 //     if (const auto page = PenaltyWindow::Open(prisoner, PenaltyCause::Fight, true, true))
 //         page->SelectAndUse(instrumentId);
@@ -9,10 +9,10 @@
 #pragma once
 
 #include "engine/core/date_time.h"
-#include "game/prison/level/pages/panel_pop_video_part.h"
 #include "game/framework/ui/ui_page.h"
 #include "game/prison/inmates/penalty/pages/penalty_attr_list.h"
 #include "game/prison/inmates/penalty/penalty_rules.h"
+#include "game/prison/level/pages/panel_pop_video_part.h"
 
 namespace Gaolwick {
 
@@ -23,9 +23,11 @@ class UIRefresh;
 class PenaltyWindow final : public UIPage {
 public:
     /// Opens the page and calls `Init`. Empty when the page cannot be made.
-    static Engine::Ref<PenaltyWindow> Open(PrisonerController& prisoner, PenaltyCause cause, bool isEvent = false, bool isFade = false);
+    static Engine::Ref<PenaltyWindow> Open(PrisonerController& prisoner, PenaltyCause cause, bool isEvent = false,
+                                           bool isFade = false);
 
-    /// In a lesson, the prisoner is the one whom the cutscene shows. With both `isEvent` and `isFade` the page is unseen.
+    /// In a lesson, the prisoner is the one whom the cutscene shows. With both `isEvent` and `isFade` the page is
+    /// unseen.
     void Init(PrisonerController& prisoner, PenaltyCause cause, bool isEvent, bool isFade);
     void OnItemSelected(int tortureInstrumentId);
     /// Selects the instrument, and presses the use button.
@@ -36,7 +38,7 @@ public:
     void Close();
 
     PenaltyCause CurrentCause() const { return _currentCause; }
-    Engine::Ref<PrisonerController> CurrentPrisoner() const { return _currentPrisoner.Get(); }
+    Engine::Ref<PrisonerController> CurrentPrisoner() const;
     bool IsSingle() const { return _currentCause == PenaltyCause::Fight; }
 
 private:
@@ -121,7 +123,12 @@ private:
     float _currentPressure = 0;
     float _finalPressure = 0;
 
-    DERIVED_FIELDS(UIPage, _mainCanvasGroup, _stateText, AttrList, AttrBorderSize, _imagePressure, _shinningImagePressure, _fontImagePressure, DialogText, _choiceList, _exitButton, _exitButtonBale, _mainButton, _mainNoAdButton, Tutorial_PenaltyUseButton, _shinyEffectBtn, _btnUseLayer, _btnVideoLayer, _btnSkipAdLayer, _btnAdTicketLayer, _btnPurchaseLayer, _priceText, _videoLayer, _videoNpcTrans, _videoPopLayer, _videoPopCan, _goldImageTrans, _goldIngotText, _videoButton, _skipAdVideoButton, _gemNoAdButton)
+    DERIVED_FIELDS(UIPage, _mainCanvasGroup, _stateText, AttrList, AttrBorderSize, _imagePressure,
+                   _shinningImagePressure, _fontImagePressure, DialogText, _choiceList, _exitButton, _exitButtonBale,
+                   _mainButton, _mainNoAdButton, Tutorial_PenaltyUseButton, _shinyEffectBtn, _btnUseLayer,
+                   _btnVideoLayer, _btnSkipAdLayer, _btnAdTicketLayer, _btnPurchaseLayer, _priceText, _videoLayer,
+                   _videoNpcTrans, _videoPopLayer, _videoPopCan, _goldImageTrans, _goldIngotText, _videoButton,
+                   _skipAdVideoButton, _gemNoAdButton)
 };
 
 } // namespace Gaolwick
