@@ -1,8 +1,12 @@
 #include "engine/assets/assets.h"
+#include "engine/core/frame.h"
 #include "engine/core/run_state.h"
+#include "engine/core/time.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/tasks/routine.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -35,6 +39,27 @@ class Witness : public Component {
     }
 };
 REGISTER_COMPONENT(Witness);
+
+/// Takes part in a frame in every way that there is.
+class Clockwork : public Component {
+    static void Note(const char* part) { RunState<Diary>().text += std::string(part) + ' '; }
+    Routine Tick() {
+        co_await NextFrame();
+        Note("task");
+        co_await EndOfFrame();
+        Note("end");
+    }
+
+    void OnCreate() override {
+        NextTime(Phase::Layout, {this, [] { Note("layout"); }});
+        Tweens::Progress(this, 1, [](float) { Note("tween"); }).SetRealTime();
+        Start(Tick());
+        NextTime(Phase::Input, {this, [] { Note("input"); }});
+    }
+    void OnUpdate() override { Note("update"); }
+    void OnLateUpdate() override { Note("late"); }
+};
+REGISTER_COMPONENT(Clockwork);
 
 struct Sign : Component {
     int Size = 0;
@@ -73,6 +98,13 @@ TEST_F(SceneTest, TheFrameGoesOnPastAFailingHookAndDestroysAtItsEnd) {
     EXPECT_THAT(TakeErrors(), HasSubstr("/a: no luck"));
     EXPECT_FALSE(doomed);
     EXPECT_EQ(root->ChildCount(), 2);
+}
+
+TEST_F(SceneTest, AFrameRunsItsPartsInOrderAlsoAtTimeScaleZero) {
+    Build("<Clockwork/>");
+    Time::SetScale(0);
+    RunFrames();
+    EXPECT_EQ(TakeDiary(), "input update task tween late layout end ");
 }
 
 TEST_F(SceneTest, ASceneChangeEndsTheOldSceneFirstAndAFailedOneChangesNothing) {

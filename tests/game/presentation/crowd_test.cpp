@@ -161,6 +161,22 @@ TEST_F(CrowdTest, ANameRestartsAnIndexGoesOnAndAnUnknownOneKeepsTheClip) {
     EXPECT_EQ(character->AnimTime(), 0);
 }
 
+TEST_F(CrowdTest, AClipOfOneFrameReplacesThePoseOfTheClipBefore) {
+    asset->AnimClips[1].FrameCount = 1;
+    const Ref<Character> character = Spawn();
+    character->PlayAnim("Once");
+    character->PlayAnim("Loop");
+    RunFrames();
+    character->ManualUpdate(0.55f);
+    character->ManualUpdate(0);
+    ASSERT_EQ(RendererOf(character).Properties().GetFloat("_AnimFrameIndex"), 5);
+
+    character->PlayAnim("Once");
+    character->ManualUpdate(0.1f);
+    EXPECT_EQ(RendererOf(character).Properties().GetFloat("_AnimFrameIndex"), 0);
+    EXPECT_EQ(RendererOf(character).Properties().GetFloat("_AnimStartPos"), 0);
+}
+
 TEST_F(CrowdTest, ALevelSwitchKeepsTheFrameAndAMissingLevelIsClamped) {
     const Ref<Character> character = Spawn();
     const MeshRenderer& renderer = RendererOf(character);

@@ -51,11 +51,16 @@ TEST_F(PerformanceTest, StoredIndicesOutOfRangeAreClamped) {
 }
 
 TEST_F(PerformanceTest, OnlyADenserScreenLowersTheRenderScale) {
+    PerformanceManager::Instance()->Init();
     const float density = Rendering::Get().ScreenDensity();
     PerformanceManager::Instance()->SetTargetDPI(density * 0.8f);
     EXPECT_FLOAT_EQ(Rendering::Get().renderScale, 0.8f);
     PerformanceManager::Instance()->SetTargetDPI(density * 1.2f);
     EXPECT_EQ(Rendering::Get().renderScale, 1);
+
+    host.screenSize *= 2;
+    RunFrames();
+    EXPECT_FLOAT_EQ(Rendering::Get().renderScale, 0.6f) << "The window has been enlarged";
 }
 
 TEST_F(PerformanceTest, ZoomSetsTheDetailUnlessACauseForcesIt) {

@@ -7,6 +7,9 @@
 #include "game/presentation/camera/ortho_camera.h"
 #include "game/presentation/crowd/character.h"
 #include "game/presentation/lighting/day_night_manager.h"
+#include "game/presentation/performance/mesh_merger_state.h"
+#include "game/prison/level/items/item_instance.h"
+#include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/root/cheats.h"
 
 using namespace Engine;
@@ -30,6 +33,14 @@ TEST_F(PrisonViewTest, ThePlayerPansZoomsAndSeesNightFall) {
     SimGameTimer::Instance()->SetGameTime(21, 0);
     game.Frame();
     EXPECT_EQ(DayNightManager::CurState(), DayNightState::Night);
+}
+
+TEST_F(PrisonViewTest, FurnitureIsMergedAsItIsBuilt) {
+    Cheats::BuildEverything();
+    game.Frame();
+    for (const auto& [id, item] : RoomInstanceManager::Current()->ItemInstanceMap())
+        for (const Ref<MeshRenderer>& mesh : item->ItemArt()->GetComponentsInChildren<MeshRenderer>())
+            EXPECT_FALSE(mesh->IsActiveAndEnabled() && MeshMergerState::CanMerge(*mesh)) << mesh->Object().Path();
 }
 
 TEST_F(PrisonViewTest, TheLargestPrisonWithACrowdStaysWithinAHundredDrawCalls) {

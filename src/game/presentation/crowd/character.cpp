@@ -140,6 +140,8 @@ void Character::SetCurrentAnimClipIndex(int index) {
     _currentAnimClipIndex = index;
     // The frame that was shown may lie beyond the end of this clip.
     _frameIndex = std::max(0, std::min(_frameIndex, CurrentAnimClip()->FrameCount - 1));
+    // The shader must learn of the new range even if the frame's number never changes, as in a clip of one frame.
+    _needUpdateGpuAnimState = true;
     UpdateMaterial();
 }
 

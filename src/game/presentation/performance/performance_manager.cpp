@@ -72,9 +72,11 @@ void PerformanceManager::SetTargetFPS(int index) {
 }
 
 void PerformanceManager::SetTargetDPI(float dpi) {
-    if (std::exchange(_currTargetDPI, dpi) == dpi)
-        return;
     const float density = Rendering::Get().ScreenDensity();
+    if (dpi == _currTargetDPI && density == _currScreenDensity)
+        return;
+    _currTargetDPI = dpi;
+    _currScreenDensity = density;
     Rendering::Get().renderScale = density > dpi ? dpi / density : 1;
 }
 
@@ -113,6 +115,8 @@ std::shared_ptr<Mesh> PerformanceManager::GetLodMesh(const std::shared_ptr<Mesh>
 
 void PerformanceManager::OnUpdate() {
     SetQualityLevel(Rendering::Get().QualityLevel());
+    // Resizing the window changes its density.
+    SetTargetDPI(_currTargetDPI);
     if (const std::optional<float> size = LevelCameraSize())
         UpdateLod(*size);
 }

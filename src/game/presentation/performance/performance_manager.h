@@ -53,6 +53,7 @@ private:
     std::optional<int> _currQualityLevelIndex;
     std::optional<int> _currTargetFPSIndex;
     float _currTargetDPI = 0;
+    float _currScreenDensity = 0;
     int _disableCause = 0;
     /// Set for good once the causes have changed, so that characters who appear later obey them too.
     bool _dirty = false;

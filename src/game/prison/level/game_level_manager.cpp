@@ -139,6 +139,8 @@ Engine::Routine GameLevelManager::SwitchTo(int gameLevelId, bool isOpenLoadUi) {
 
 void GameLevelManager::OnLeaveGameLevelPreEvent() {
     const ScopedTransaction transaction(ETransactionName::GameLevelExit);
+    // Earnings that were not taken go with their pop-up. The stamp stands still, so they are offered on the next visit.
+    _offlineEarningWhenPageOpen.reset();
     LevelSequence::Leave();
 }
 
@@ -177,6 +179,9 @@ void GameLevelManager::AutoPopLevelEnter() {
     RegisterAutoPop_OfflineEarning();
     SevenDaysBonusManager::Instance()->RegisterAutoPop_SevenDaysReward();
     AppManager::RegisterAutoPop_AppPop();
+    // The queue may still be waiting for an offline pop-up that was closed with the last prison.
+    if (!_offlineEarningWhenPageOpen)
+        _autoPopEvtOfflineEarning->End();
     GameManager::Instance()->RunAutoPopQueue();
 }
 

@@ -119,7 +119,7 @@ private:
     std::optional<ScopedTransaction> _savesOnHold;
 
     Engine::Event<int> _onApplyCash;
-    /// What the open offline pop-up shows; none once it has been paid.
+    /// What the open offline pop-up shows; none once it has been paid, or its prison left.
     std::optional<OfflineEarningResult> _offlineEarningWhenPageOpen;
     std::shared_ptr<AutoPopEvent> _autoPopEvtOfflineEarning;
 };

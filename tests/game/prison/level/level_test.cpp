@@ -1,5 +1,6 @@
 #include "game/config/table_manager.h"
 #include "game/framework/account/account_manager.h"
+#include "game/framework/assets/game_config.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/game_test.h"
 #include "game/prison/level/economy/accelerate_manager.h"
@@ -17,6 +18,8 @@
 namespace Gaolwick {
 namespace {
 
+constexpr int kKitchen = 210103;
+constexpr int kLaundry = 210104;
 constexpr int kBuiltCell = 210501;
 constexpr int kNextCell = 210502;
 
@@ -120,6 +123,71 @@ TEST_F(LevelTest, UnclaimedOfflineEarningsSurviveQuittingAndArePaidOnce) {
     EXPECT_LT(Cash() - cash, earned * 2);
 }
 
+TEST_F(LevelTest, APrisonIsFoundAsItWasLeft) {
+    const auto survey = [] {
+        const GameLevelManager& levels = *GameLevelManager::Instance();
+        return std::tuple(ItemAttributeManager::SpareWood(), ItemAttributeManager::SpareWater(),
+                          levels.GetPlayerProgress(), levels.GetCashMaxPureEarningPerHour(),
+                          levels.TotalSalaryExpandPerHour(), Cash());
+    };
+    Cheats::BuildEverything();
+    Cheats::HireEveryone();
+    const auto left = survey();
+    game.EnterPrison(2);
+    EXPECT_NE(survey(), left);
+    EXPECT_FALSE(GameLevelManager::Instance()->IsCurrLevelPass());
+    Restart();
+    game.EnterPrison(1);
+    EXPECT_EQ(survey(), left);
+    EXPECT_TRUE(GameLevelManager::Instance()->IsCurrLevelPass());
+}
+
+TEST_F(LevelTest, AConstructionCanBeShortenedAndThenJoinsThePagesRound) {
+    const RoomInstanceManager& rooms = *RoomInstanceManager::Current();
+    RoomInstance& laundry = Room(kLaundry);
+    const auto isInRound = [&] {
+        const Engine::Ref<RoomInstance> first = Room(kKitchen);
+        for (auto room = rooms.SwitchRoomInstance(*first, false); room && room != first;
+             room = rooms.SwitchRoomInstance(*room, false))
+            if (room == &laundry)
+                return true;
+        return false;
+    };
+    Cheats::AddCash(1'000'000);
+    Cheats::AddExp(1'000'000);
+    for (const PrisonRoomType store : {PrisonRoomType::Storehouse, PrisonRoomType::WaterStation})
+        for (const auto& item : rooms.GetRoomInstanceByType(store, true)->ItemInstanceList())
+            item->UpgradeToLevel(item->MaxLevel());
+    laundry.Unlock();
+    const double seconds = laundry.UnlockingTimeRemain();
+    laundry.UnlockAccelerate(static_cast<float>(seconds / 2));
+    game.Frame();
+    EXPECT_NEAR(laundry.UnlockingProgress(), 0.5, 0.1);
+    EXPECT_FALSE(isInRound());
+
+    laundry.UnlockNow();
+    game.Frame();
+    EXPECT_TRUE(isInRound());
+    EXPECT_EQ(game.Record()["_roomRecordData"][std::to_string(kLaundry)]["State"].AsInteger(), 4);
+}
+
+TEST_F(LevelTest, TheDoubleGainHintIsPutOffByEachLookAtItsPanel) {
+    AccelerateManager& boosts = *AccelerateManager::Instance();
+    const int coolDown = GameConfig::Instance().DoubleGainEntryHintCoolDown;
+    const auto secondsUntilHint = [&](int most) {
+        boosts.ResetCountingHint();
+        boosts.StartCountingHint();
+        int seconds = 0;
+        for (; seconds < most && boosts.CurrDoubleHintState() == DoubleGainHintState::Counting; ++seconds) {
+            game.Host().Advance(1);
+            game.Frame();
+        }
+        return seconds;
+    };
+    ASSERT_EQ(secondsUntilHint(coolDown / 2), coolDown / 2);
+    EXPECT_EQ(secondsUntilHint(2 * coolDown), coolDown);
+}
+
 TEST_F(LevelTest, TheSuperSpeedUpFallsBackToTheNormalOneAndThenRunsOut) {
     AccelerateManager& boosts = *AccelerateManager::Instance();
     boosts.ActiveSuperAcceleration();
@@ -135,6 +203,25 @@ TEST_F(LevelTest, TheSuperSpeedUpFallsBackToTheNormalOneAndThenRunsOut) {
     for (int i = 0; i < 20; ++i)
         boosts.AddDoubleGainTime();
     EXPECT_EQ(boosts.GetIntDoubleGainTimeLeft(), 3600) << "The bank has a limit";
+}
+
+TEST_F(LevelTest, ASaveOfAnOldBuildIsBroughtUpToDateOnce) {
+    struct OldBuild : Engine::Referable, IRecorder {
+        void Save(GameRecord& record) override {
+            record.LastSavedBundleVersion = 6999;
+            record.officerLevel = 2;
+        }
+        bool Validate(const GameRecord&) override { return true; }
+    } oldBuild;
+    RecordManager::Current()->AddRecorder(&oldBuild);
+    Save();
+
+    Restart();
+    game.EnterPrison(2);
+    game.EnterPrison(1);
+    Restart();
+    EXPECT_EQ(AccountManager::Instance()->OfficerLevel(), 4);
+    EXPECT_EQ(BedOf(kBuiltCell)->Level(), 2);
 }
 
 TEST_F(LevelTest, OldItemLevelsAreRescaledAndAveragedOverACellGroup) {

@@ -31,6 +31,10 @@ RoomFactotumInfo& FactotumManager::GetRoomFactotumInfo(RoomInstance& room) {
     return info;
 }
 
+const RoomFactotumInfo* FactotumManager::FindRoomFactotumInfo(const RoomInstance& room) const {
+    return _roomGarbage.Find(room.Id());
+}
+
 Ref<InteractionFixedGarbage> FactotumManager::FindNearestGarbage(const Engine::Vec3& position) const {
     Ref<InteractionFixedGarbage> nearest;
     float shortest = std::numeric_limits<float>::infinity();

@@ -47,6 +47,8 @@ public:
     // Garbage.
 
     RoomFactotumInfo& GetRoomFactotumInfo(RoomInstance& room);
+    /// The same, but null for a room that has none yet.
+    const RoomFactotumInfo* FindRoomFactotumInfo(const RoomInstance& room) const;
     /// The nearest piece that no cleaner has claimed, or none.
     Engine::Ref<InteractionFixedGarbage> FindNearestGarbage(const Engine::Vec3& position) const;
     /// The first idle cleaner takes it.

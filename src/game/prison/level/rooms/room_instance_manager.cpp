@@ -15,12 +15,12 @@
 #include "game/framework/time/update_manager.h"
 #include "game/presentation/performance/model_merger_manager.h"
 #include "game/prison/actors/actor_controller.h"
+#include "game/prison/inmates/staff/factotum_manager.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/record_conversion.h"
 #include "game/prison/level/rooms/room_instance.h"
-#include "game/prison/inmates/staff/factotum_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -277,8 +277,12 @@ void RoomInstanceManager::DrawDebug() const {
             Engine::Format("{0}-{1}-{2}", room->Id(), room->RoomInfo().Id, Loc::GetText(room->RoomInfo().Name)));
         DebugGui::Label(
             Engine::Format("Actors {0}  {1}", room->ActorsInRoom().size(), capacity(room->GetTotalModifier())));
-        const RoomFactotumInfo& garbage = FactotumManager::Current()->GetRoomFactotumInfo(*room);
-        DebugGui::Label(Engine::Format("Garbage {0}/{1}  Chance {2}  Debuff {3}", garbage.ShowGarbageCount(), garbage.MaxGarbageCount(), garbage.ProbabilitySpawnGarbage, garbage.GarbageDebuffFactor()));
+        const RoomFactotumInfo* garbage = FactotumManager::Current()->FindRoomFactotumInfo(*room);
+        if (!garbage)
+            continue;
+        DebugGui::Label(Engine::Format("Garbage {0}/{1}  Chance {2}  Debuff {3}", garbage->ShowGarbageCount(),
+                                       garbage->MaxGarbageCount(), garbage->ProbabilitySpawnGarbage,
+                                       garbage->GarbageDebuffFactor()));
         sum.Add(room->GetTotalModifier());
     }
     DebugGui::Label(capacity(sum));
