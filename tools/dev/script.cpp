@@ -4,6 +4,7 @@
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "game/features/quests/events/prison_event_manager.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/app_util.h"
 #include "game/framework/ui/ui_manager.h"
@@ -125,6 +126,7 @@ const Step kSteps[] = {
     {"fight", &Fight},
     {"rebellion", &Rebel},
     {"punish one|all", &Punish},
+    {"event ID", [](Call& c) { Gaolwick::PrisonEventManager::Instance()->StartEventDebug(c.Whole(0), false); }},
     {"open PAGE", &Open},
     {"look X Z HALFHEIGHT", &Look},
     {"monkey TOUCHES", [](Call& c) { c.driver.Monkey(c.Whole(0)); }},

@@ -9,6 +9,8 @@
 #include "engine/render/rendering.h"
 #include "game/commerce/sdk/sdk_managers.h"
 #include "game/debug/debug_gui.h"
+#include "game/features/quests/events/prison_event_manager.h"
+#include "game/features/quests/quest_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/assets/app_config.h"
 
@@ -35,11 +37,11 @@ std::string SizeText(Engine::Vec2 pixels) {
 
 void DrawCommands() {
     CommandFields& fields = Engine::RunState<CommandFields>();
-    // WIRE(quests): if (DebugGui::Button("一键完成当前任务组任务")) QuestManager::Instance()->CompleteAllCurrentQuest();
+    if (DebugGui::Button("一键完成当前任务组任务")) QuestManager::Instance()->CompleteAllCurrentQuest();
     if (CommandWithField("官职升级到", fields.officerLevel))
         AccountManager::Instance()->DebugLevelUp(fields.officerLevel);
-    // WIRE(quests): if (DebugGui::Button("立刻尝试执行一个随机事件")) PrisonEventManager::Instance()->StartEventDebug();
-    // WIRE(quests): if (CommandWithField("立刻强制执行一个特定事件(ID)", fields.prisonEventId)) StartEventDebug(id, true)
+    if (DebugGui::Button("立刻尝试执行一个随机事件")) PrisonEventManager::Instance()->StartEventDebug();
+    if (CommandWithField("立刻强制执行一个特定事件(ID)", fields.prisonEventId)) PrisonEventManager::Instance()->StartEventDebug(fields.prisonEventId, true);
 }
 
 void DrawSystem() {

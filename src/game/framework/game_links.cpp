@@ -6,6 +6,8 @@
 #include "game/commerce/timed_rewards/online_reward_manager.h"
 #include "game/commerce/timed_rewards/seven_days_bonus_manager.h"
 #include "game/features/official_business/official_business_manager.h"
+#include "game/features/quests/events/prison_event_manager.h"
+#include "game/features/quests/quest_manager.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/prison/inmates/prisoner_manager.h"
@@ -31,9 +33,8 @@ bool IsRebellionBeingSettled() {
 }
 
 bool IsHeldByFeature() {
-    // WIRE(quests): || PrisonEventManager::Instance()->StopAiSimulation()
     return TrialManager::Instance()->IsTrialCauseSimPause() || !TutorialManager::ShouldSimulateAI() ||
-           OfficialBusinessManager::Instance()->IsAiSimulationPause();
+           OfficialBusinessManager::Instance()->IsAiSimulationPause() || PrisonEventManager::Instance()->StopAiSimulation();
 }
 
 } // namespace
@@ -64,7 +65,7 @@ bool IsSimulationHeld() {
 }
 
 void OnOfficerLevelReached() {
-    // WIRE(quests): QuestManager::Instance()->UpdateQuestData(QuestType::ReachOfficerLevel);
+    QuestManager::Instance()->UpdateQuestData(QuestType::ReachOfficerLevel);
 }
 
 void RefreshPenaltyGoods() {

@@ -5,6 +5,8 @@
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/commerce/timed_rewards/new_year_activity_manager.h"
 #include "game/features/official_business/official_business_manager.h"
+#include "game/features/quests/events/prison_event_manager.h"
+#include "game/features/quests/quest_manager.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/assets/audio_config.h"
@@ -42,7 +44,7 @@ constexpr float kMusicFadeSeconds = 0.2f;
 } // namespace
 
 void BeforeSwitch() {
-    // WIRE(quests): PrisonEventManager::Instance()->EndEvent(true);
+    PrisonEventManager::Instance()->EndEvent(true);
 }
 
 bool OpenClouds([[maybe_unused]] const std::string& sceneName, [[maybe_unused]] Engine::Callback<> onLoaded) {
@@ -75,7 +77,7 @@ void BringUp(bool isFirstOfRun) {
         AudioManager::StopCurrentMusic(kMusicFadeSeconds);
         AudioManager::PlayMusic(AudioConfig::Instance().GetRandomMusic());
     }
-    // WIRE(quests): QuestManager InitLevelQuestData
+    QuestManager::Instance()->InitLevelQuestData();
 
     RoomInstanceManager::Current()->OnEnterGameLevelPost();
     PrisonerManager::Current()->OnEnterGameLevelPost();
@@ -88,7 +90,7 @@ void BringUp(bool isFirstOfRun) {
 
     PrisonerSpawnManager::Current()->OnEnterGameLevelPost();
     NewYearActivityManager::Instance()->OnEnterGameLevelPost();
-    // WIRE(quests): QuestManager InitAfter
+    QuestManager::Instance()->InitAfter();
     TrialManager::Instance()->Init();
     CameraManager::Instance()->LoadVirtualCam();
 
@@ -96,7 +98,7 @@ void BringUp(bool isFirstOfRun) {
     UIManager::Instance()->OpenPage(UIPageID::MainInfoBarPage);
     TutorialManager::Instance()->TryStartGuide_Comic();
     TutorialManager::Instance()->TryStartGuide_Simulation();
-    // WIRE(quests): PrisonEventManager Init
+    PrisonEventManager::Instance()->Init();
 
     ActorBubbleManager::Instance()->Init();
     Messages::OnGameLevelEnter.Broadcast();
@@ -113,7 +115,7 @@ void AfterBringUp() {
 
 void Load(const GameRecord& record, GameLevelRecordData& lvRecord) {
     SimGameTimer::Instance()->Load(record, lvRecord);
-    // WIRE(quests): QuestManager Load
+    QuestManager::Instance()->Load(record);
     RoomInstanceManager::Current()->Load(record);
     PrisonerManager::Current()->Load(record, lvRecord);
     JailerManager::Current()->Load(record, lvRecord);
@@ -133,7 +135,7 @@ void Save(GameRecord& record, GameLevelRecordData& lvRecord) {
     DoctorManager::Current()->Save(record, lvRecord);
     RoomInstanceManager::Current()->Save(record);
     TrialManager::Instance()->Save(record, lvRecord);
-    // WIRE(quests): QuestManager Save
+    QuestManager::Instance()->Save(record);
     TutorialManager::Instance()->Save(record);
     OfficialBusinessManager::Instance()->Save(record);
 }

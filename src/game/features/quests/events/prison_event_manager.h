@@ -37,7 +37,7 @@ public:
     /// Null without an event.
     const PrisonEventInfo* RunningEventInfo() const { return _runningEventInfo; }
     /// In a fight, the attacker.
-    EventActorRef EventActor() const { return _runningEventActor.Get(); }
+    EventActorRef EventActor() const;
     /// True while the player reads the event. It holds the prison still.
     bool StopAiSimulation() const { return _stopAiSimulation; }
 
@@ -101,6 +101,7 @@ private:
     void ChooseInstrument(int instrumentId);
     void UseInstrument(int instrumentId);
     void LetOff();
+    void PlayMiniGame(PrisonEventActionType game);
 
     PrisonEventStage _eventStage = PrisonEventStage::NoTrigger;
     bool _isInit = false;
@@ -121,7 +122,6 @@ private:
     bool _isDebug = false;
     bool _isStartFight = false;
     bool _isStartFightFirst = false;
-    bool _isEnding = false;
 
     int _bigCashCacheA = 0;
     int _bigCashCacheB = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
+#include "game/features/quests/events/prison_event_manager.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/presentation/camera/camera_manager.h"
@@ -94,7 +95,7 @@ bool FightContext::Release() {
 
 void FightContext::OnBattererApproachedVictim() {
     Victim->PrisonerSM->Victim();
-    // WIRE(quests): PrisonEventManager::Instance()->StartFight();
+    PrisonEventManager::Instance()->StartFight();
     if (TutorialManager::IsGuideRunning(GuideId::PrisonEvent))
         TutorialManager::Instance()->EventGuideContinue();
 }
@@ -115,7 +116,7 @@ void FightContext::UpdateBeaterAttack() {
 }
 
 void FightContext::OnFighterLeft() {
-    // WIRE(quests): PrisonEventManager::Instance()->EndEvent(true);
+    PrisonEventManager::Instance()->EndEvent(true);
     Release();
 }
 

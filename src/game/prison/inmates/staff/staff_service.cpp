@@ -6,6 +6,7 @@
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/config/table_manager.h"
 #include "game/debug/debug_gui.h"
+#include "game/features/quests/quest_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/messages/account_messages.h"
@@ -62,7 +63,7 @@ const Kind& KindOf(PrisonOfficialType type) {
 
 void Announce(const Engine::Message<>& change) {
     change.Broadcast();
-    // WIRE(quests): QuestManager::Instance()->UpdateQuestData(QuestType::Employ);
+    QuestManager::Instance()->UpdateQuestData(QuestType::Employ);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/config/table_manager.h"
+#include "game/features/quests/quest_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/messages/account_messages.h"
@@ -135,7 +136,7 @@ int ItemInstance::UpgradeExp() const {
 
 void ItemInstance::AnnounceUpgrade() {
     Messages::OnItemUpgrade.Broadcast(this);
-    // WIRE(quests): QuestManager::Instance()->UpdateQuestData(QuestType::UpdateItem);
+    QuestManager::Instance()->UpdateQuestData(QuestType::UpdateItem);
 }
 
 bool ItemInstance::UpgradeMultiply(const std::vector<Engine::Ref<ItemInstance>>& twins) {

@@ -7,6 +7,7 @@
 #include "game/commerce/app_manager.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/config/table_manager.h"
+#include "game/features/quests/quest_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/assets/audio_config.h"
@@ -84,7 +85,7 @@ void RoomInstance::ApplyState(RoomState newState) {
     } else if (IsUnlocked()) {
         for (const PrisonRoomInstanceState& next : _instanceInfo->SetStateAfterUnlock)
             registry.GetRoomInstance(next.Id)->ApplyState(ToRoomState(next.State));
-        // WIRE(quests): QuestManager::Instance()->UpdateQuestData(QuestType::BuildRoom);
+        QuestManager::Instance()->UpdateQuestData(QuestType::BuildRoom);
     }
 
     _art.UpdateArt(*this);
