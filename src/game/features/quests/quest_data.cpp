@@ -7,10 +7,9 @@
 #include "game/framework/language/loc.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
-#include "game/prison/inmates/penalty/pages/penalty_window.h"
+// WIRE(quests): #include "game/prison/inmates/penalty/pages/penalty_window.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/level/items/item_instance.h"
-#include "game/prison/level/pages/item_upgrade_page.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -34,8 +33,9 @@ bool CanTeachLesson() {
 }
 
 void TeachLesson() {
-    PrisonerController& example = *Engine::Random::Pick(PrisonerManager::Current()->AllEnterCompletePrisoner());
-    PenaltyWindow::Open(example, PenaltyCause::TeachLesson, false, false);
+    // WIRE(quests): PrisonerController& example =
+    // *Engine::Random::Pick(PrisonerManager::Current()->AllEnterCompletePrisoner()); WIRE(quests):
+    // PenaltyWindow::Open(example, PenaltyCause::TeachLesson, false, false);
 }
 
 /// How near an upgrade is to being bought. Larger is nearer.
@@ -152,8 +152,8 @@ void QuestData::JumpToItem() const {
         return;
     }
     item->Room()->OpenSelectedUi();
-    if (const auto page = UIManager::Instance()->GetPage<ItemUpgradePage>(UIPageID::ItemUpgradePage))
-        page->SelectItem(item);
+    // WIRE(levelpages): if (const auto page =
+    // UIManager::Instance()->GetPage<ItemUpgradePage>(UIPageID::ItemUpgradePage)) page->SelectItem(item);
 }
 
 Engine::Ref<ItemInstance> QuestData::SearhItemCanLevlUp() const {
@@ -183,7 +183,8 @@ bool QuestData::NeedsUpgrade(const ItemInstance& item) const {
 }
 
 Engine::Ref<RoomInstance> QuestData::PlotWithItem() const {
-    return FirstRoom([this](const RoomInstance& room) { return room.State() == RoomState::Allow && CanFindItem(room); });
+    return FirstRoom(
+        [this](const RoomInstance& room) { return room.State() == RoomState::Allow && CanFindItem(room); });
 }
 
 Engine::Ref<RoomInstance> QuestData::RoomToBuild() const {
