@@ -7,7 +7,7 @@
 #include "game/framework/language/loc.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
-// WIRE(quests): #include "game/prison/inmates/penalty/pages/penalty_window.h"
+#include "game/prison/inmates/penalty/pages/penalty_window.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance.h"
@@ -33,9 +33,8 @@ bool CanTeachLesson() {
 }
 
 void TeachLesson() {
-    // WIRE(quests): PrisonerController& example =
-    // *Engine::Random::Pick(PrisonerManager::Current()->AllEnterCompletePrisoner()); WIRE(quests):
-    // PenaltyWindow::Open(example, PenaltyCause::TeachLesson, false, false);
+    PrisonerController& example = *Engine::Random::Pick(PrisonerManager::Current()->AllEnterCompletePrisoner());
+    PenaltyWindow::Open(example, PenaltyCause::TeachLesson, false, false);
 }
 
 /// How near an upgrade is to being bought. Larger is nearer.

@@ -12,7 +12,7 @@
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/camera/main_camera_controller.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
-// WIRE(quests): #include "game/prison/inmates/penalty/pages/penalty_window.h"
+#include "game/prison/inmates/penalty/pages/penalty_window.h"
 #include "game/ui/main/fly_item_manager.h"
 
 namespace Gaolwick {
@@ -25,17 +25,10 @@ Engine::Ref<PrisonEventPage> EventPage() {
     return UIManager::Instance()->GetPage<PrisonEventPage>(UIPageID::PrisonEventPage);
 }
 
-struct PenaltyWindow : Engine::Component {
-    void SelectAndUse(int) {}
-    void EventBaiLe() {}
-}; // WIRE(quests): remove
 /// Empty when the page cannot be opened, or the event is not about a prisoner.
 Engine::Ref<PenaltyWindow> OpenPenalty(const Engine::Ref<ActorController>& actor, bool isFade) {
     const Engine::Ref<PrisonerController> prisoner = actor.As<PrisonerController>();
-    (void)isFade;
-    (void)prisoner;
-    return {}; // WIRE(quests): return prisoner ? PenaltyWindow::Open(*prisoner, PenaltyCause::Fight, true, isFade) :
-               // nullptr;
+    return prisoner ? PenaltyWindow::Open(*prisoner, PenaltyCause::Fight, true, isFade) : nullptr;
 }
 
 void Pay(PrisonEventRewardType type, int amount, bool uiUpdate) {
