@@ -17,6 +17,7 @@ public:
     void Stop() { _emitter.Stop(); }
     void Clear();
     bool IsAlive() const { return _emitter.IsAlive(); }
+    bool IsEmitting() const { return _emitter.IsEmitting(); }
     /// Each particle is drawn towards this object, and reaches it as its life ends.
     void SetAttractor(Ref<SceneObject> attractor) { _attractor = attractor; }
 

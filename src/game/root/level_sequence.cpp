@@ -2,6 +2,7 @@
 // rely on those before it.
 #include "game/prison/level/level_sequence.h"
 
+#include "game/commerce/pages/offline_popup.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/commerce/timed_rewards/new_year_activity_manager.h"
 #include "game/features/official_business/official_business_manager.h"
@@ -32,6 +33,7 @@
 #include "game/prison/inmates/staff/jailer_manager.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_attributes.h"
+#include "game/prison/level/pages/cloud_load_overlay.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/main/fly_item_manager.h"
@@ -47,9 +49,11 @@ void BeforeSwitch() {
     PrisonEventManager::Instance()->EndEvent(true);
 }
 
-bool OpenClouds([[maybe_unused]] const std::string& sceneName, [[maybe_unused]] Engine::Callback<> onLoaded) {
-    // WIRE(levelpages): open CloudLoadPage, SetTargetLevel(sceneName, onLoaded), return true.
-    return false;
+bool OpenClouds(const std::string& sceneName, Engine::Callback<> onLoaded) {
+    const auto clouds = UIManager::Instance()->OpenPage<CloudLoadOverlay>(UIPageID::CloudLoadPage);
+    if (clouds)
+        clouds->SetTargetLevel(sceneName, std::move(onLoaded));
+    return static_cast<bool>(clouds);
 }
 
 void Leave() {
@@ -110,7 +114,8 @@ void AfterBringUp() {
     AnalyticsUtil::OnMapEnter();
     ModelHighlightPreview::Resets();
 
-    // WIRE(levelpages): StartClose on CloudLoadPage, if it is open.
+    if (const auto clouds = UIManager::Instance()->GetPage<CloudLoadOverlay>(UIPageID::CloudLoadPage))
+        clouds->StartClose();
 }
 
 void Load(const GameRecord& record, GameLevelRecordData& lvRecord) {
@@ -140,15 +145,23 @@ void Save(GameRecord& record, GameLevelRecordData& lvRecord) {
     OfficialBusinessManager::Instance()->Save(record);
 }
 
-bool OpenOfflinePage(const OfflineEarningResult&) {
-    // WIRE(levelpages): open OfflinePage and give it the result.
-    return false;
+bool OpenOfflinePage(const OfflineEarningResult& earning) {
+    const auto popup = UIManager::Instance()->OpenPage<OfflinePopup>(UIPageID::OfflinePage);
+    if (popup)
+        popup->UpdateData(earning);
+    return static_cast<bool>(popup);
 }
 
-void FlyOfflineEarnings(int, std::optional<Engine::Vec2>, int, std::optional<Engine::Vec2>) {
-    // WIRE(levelpages): fly the cash and the experience, and broadcast these two as they arrive.
-    Messages::OnCashUpdate.Broadcast(AccountManager::Instance()->CurrLevelCash());
-    Messages::OnExpUpdate.Broadcast();
+void FlyOfflineEarnings(int cash, std::optional<Engine::Vec2> cashFrom, int exp, std::optional<Engine::Vec2> expFrom) {
+    FlyItemManager& flights = *FlyItemManager::Instance();
+    if (cashFrom)
+        flights.FlyFromScreenPoint(FlyItemType::Cash, *cashFrom, cash, &FlyItemManager::AnnounceCash);
+    else
+        FlyItemManager::AnnounceCash();
+    if (expFrom && exp > 0)
+        flights.FlyExpScreenPoint(GainExpEffectType::Strong, *expFrom, exp, &FlyItemManager::AnnounceExp);
+    else
+        FlyItemManager::AnnounceExp();
 }
 
 int EnteredPrisonerCount(const RoomInstance& cell) {

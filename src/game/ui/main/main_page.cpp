@@ -42,7 +42,7 @@ void MainPage::OnCreate() {
 }
 
 void MainPage::OnOpenBefore() {
-    // WIRE(levelpages): GetComponentInChildren<AccelerationUnit>(Search::IncludeInactive)->OnOpen();
+    _accelerationUnit->OnOpen();
     for (const Ref<MainPageWidget>& widget : _widgets)
         widget->OnPageOpening();
     UpdateUiState_GameHelp();
@@ -55,7 +55,7 @@ void MainPage::OnOpenAfter() {
 }
 
 void MainPage::OnCloseBefore() {
-    // WIRE(levelpages): GetComponentInChildren<AccelerationUnit>(Search::IncludeInactive)->OnClose();
+    _accelerationUnit->OnClose();
 }
 
 void MainPage::OnUpdate() {

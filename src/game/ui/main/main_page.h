@@ -9,6 +9,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_particles.h"
 #include "game/framework/ui/ui_page.h"
+#include "game/prison/level/pages/acceleration_unit.h"
 #include "game/ui/main/hub_rules.h"
 
 namespace Gaolwick {
@@ -49,6 +50,7 @@ public:
     Area Tutorial_DispatchBtnMask;
     Control Tutorial_ShopBtn;
     Engine::Ref<Engine::AnimationSequence> AccelerationTutorialTip;
+    Engine::Ref<AccelerationUnit> _accelerationUnit;
 
     DERIVED_FIELDS(UIPage, Tutorial_AccelerationUi, Tutorial_AccelerationButton, Tutorial_OfficersUi,
                    Tutorial_OfficersButton, Tutorial_PrisonersUi, Tutorial_PrisonersButton, Tutorial_QuestUi,
@@ -57,7 +59,7 @@ public:
                    Tutorial_OfficialBusinesUi, Tutorial_OfficialBusinesButton, Tutorial_OfficialBusinesButtonMask,
                    Tutorial_EventBtn, Tutorial_EventBtnMask, Tutorial_ReleaseBtn, Tutorial_ReleasePrisonerBtn,
                    Tutorial_ReleasePrisonerBtnMask, Tutorial_ReleasePrisonerMask, Tutorial_DispatchBtn,
-                   Tutorial_DispatchBtnMask, Tutorial_ShopBtn, AccelerationTutorialTip)
+                   Tutorial_DispatchBtnMask, Tutorial_ShopBtn, AccelerationTutorialTip, _accelerationUnit)
 };
 
 class MainPage : public MainPageAnchors {

@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "game/presentation/performance/grid_model_merger_manager.h"
 #include "game/prison/level/game_level_config.h"
+#include "game/prison/level/pages/room_unlocking_scene_ui.h"
 #include "game/prison/level/rooms/room_instance.h"
 
 namespace Gaolwick {
@@ -69,11 +70,13 @@ void RoomArt::UpdateArt(RoomInstance& room) {
 
     if (state != RoomState::Unlocking)
         CloseCountdown();
-    // WIRE(levelpages): else if (!_countdown) _countdown = RoomUnlockingSceneUi::Show(room);
+    else if (!_countdown)
+        _countdown = RoomUnlockingSceneUi::Show(room);
 }
 
 void RoomArt::CloseCountdown() {
-    // WIRE(levelpages): if (const auto countdown = std::exchange(_countdown, {})) countdown->Close();
+    if (const auto countdown = std::exchange(_countdown, {}))
+        countdown->Close();
 }
 
 } // namespace Gaolwick

@@ -118,7 +118,8 @@ void RoomInstance::AdvanceTo(RoomState newState) {
 }
 
 void RoomInstance::CopyItemLevelsOfGroup() {
-    for (const Ref<RoomInstance>& cell : RoomInstanceManager::Current()->GetCellsOfGroup(_instanceInfo->OwnerCellGroup.value())) {
+    for (const Ref<RoomInstance>& cell :
+         RoomInstanceManager::Current()->GetCellsOfGroup(_instanceInfo->OwnerCellGroup.value())) {
         if (cell == this || !cell->IsUnlocked())
             continue;
         for (std::size_t i = 0; i < _items.size(); ++i)
@@ -138,8 +139,9 @@ void RoomInstance::Unlock() {
     if (TakesCapacity())
         return Engine::Log::Error(Format("不应该重复解锁 房间实例ID:{0}", Id()));
     if (const UnlockConditions met = MeetUnlockCost(); !met)
-        return Engine::Log::Error(Format("没有满足解锁需求 meetMoney:{0} meetWood:{1} meetWater:{2} meetOfficerLevel:{3} 房间实例ID:{4}",
-                                         met.meetMoney, met.meetWood, met.meetWater, met.meetOfficerLevel, Id()));
+        return Engine::Log::Error(
+            Format("没有满足解锁需求 meetMoney:{0} meetWood:{1} meetWater:{2} meetOfficerLevel:{3} 房间实例ID:{4}",
+                   met.meetMoney, met.meetWood, met.meetWater, met.meetOfficerLevel, Id()));
 
     const ScopedTransaction transaction(ETransactionName::RoomUnlock);
     AccountManager& account = *AccountManager::Instance();
@@ -222,9 +224,5 @@ bool RoomInstance::OnActorLeaveRoom(const Ref<ActorController>& actor) {
     Messages::OnActorLeaveRoom.Broadcast(this, actor);
     return true;
 }
-
-// WIRE(levelpages): move these two into pages/ and open the pages.
-void RoomInstance::OnSelected() {}
-void RoomInstance::OpenSelectedUi() {}
 
 } // namespace Gaolwick
