@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "game/commerce/sdk/analytics_util.h"
+#include "game/features/quests/events/prison_event_manager.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/ui/ui_sounds.h"
@@ -15,7 +16,8 @@ namespace {
 
 /// None while no event is on offer.
 std::optional<float> SecondsToAnswer() {
-    return std::nullopt; // WIRE(quests): EventTimeLeft of PrisonEventManager while IsEventShowed
+    const PrisonEventManager& events = *PrisonEventManager::Instance();
+    return events.IsEventShowed() ? std::optional(events.EventTimeLeft()) : std::nullopt;
 }
 
 } // namespace
@@ -57,7 +59,7 @@ void PrisonEventWidget::Show() {
 
 void PrisonEventWidget::FocusEvent() {
     UiSounds::Click();
-    // WIRE(quests): PrisonEventManager::Instance()->FocusEvent();
+    PrisonEventManager::Instance()->FocusEvent();
     AnalyticsUtil::OnUIButtonClick("mainpage_event", false);
 }
 
