@@ -97,6 +97,8 @@ TEST_F(ConsoleInPrison, EveryPageDrawsInABusyPrisonAndAfterAMove) {
     Cheats::HireEveryone();
     game.Wait(30);
     Tap("gmButton");
+    for (const char* command : {"一键完成当前任务组任务", "立刻尝试执行一个随机事件", "立刻强制执行一个特定事件(ID)"})
+        Tap(command);
     for (const int prison : {1, 2}) {
         game.EnterPrison(prison);
         for (const char* tab : {"Console", "System", "Screen", "Quality", "Environment", "Instruct"})
