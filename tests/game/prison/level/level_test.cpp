@@ -123,6 +123,22 @@ TEST_F(LevelTest, UnclaimedOfflineEarningsSurviveQuittingAndArePaidOnce) {
     EXPECT_LT(Cash() - cash, earned * 2);
 }
 
+TEST_F(LevelTest, AnOfflinePopUpThatIsLeftBehindHoldsNothingUpAndIsOfferedAgain) {
+    GameLevelManager& levels = *GameLevelManager::Instance();
+    levels.LoadGameLevel(2, true);
+    game.Away(3600);
+    ASSERT_TRUE(game.IsOpen("OfflinePage")) << "The player came back while the clouds were closing";
+    game.WaitUntil([&] { return levels.CurrLevelID() == 2; }, "the second prison");
+    game.UntilInPrison();
+    EXPECT_TRUE(levels.EnableLvActiveTimeStampUpdate);
+
+    const int cash = Cash();
+    levels.ApplyOfflineReward(true, {}, {});
+    EXPECT_EQ(Cash(), cash) << "A late video pays nothing into another prison";
+    game.EnterPrison(1);
+    EXPECT_TRUE(game.IsOpen("OfflinePage"));
+}
+
 TEST_F(LevelTest, APrisonIsFoundAsItWasLeft) {
     const auto survey = [] {
         const GameLevelManager& levels = *GameLevelManager::Instance();
