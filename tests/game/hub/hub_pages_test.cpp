@@ -11,7 +11,8 @@ namespace {
 using HubPagesTest = HubFixture;
 
 TEST_F(HubPagesTest, EverySettingSurvivesARestart) {
-    for (const char* control : {"btnSetting", "btnMusic", "btnSound", "qualityLow", "fps40", "btnLanguage", "chinese", "btnOk"})
+    for (const char* control :
+         {"btnSetting", "btnMusic", "btnSound", "qualityLow", "fps40", "btnLanguage", "chinese", "btnOk"})
         Press(control);
     EXPECT_TRUE(game.Shows("音乐"));
 
@@ -32,7 +33,8 @@ TEST_F(HubPagesTest, EverySettingSurvivesARestart) {
 }
 
 TEST_F(HubPagesTest, ALanguageThatIsNotConfirmedIsDropped) {
-    for (const char* control : {"btnSetting", "btnLanguage", "chinese", "UI_LanguagePage/closeBtn", "btnLanguage", "btnOk"})
+    for (const char* control :
+         {"btnSetting", "btnLanguage", "chinese", "UI_LanguagePage/closeBtn", "btnLanguage", "btnOk"})
         Press(control);
     EXPECT_FALSE(LanguageManager::IsChinese());
 }
@@ -41,8 +43,10 @@ TEST_F(HubPagesTest, TheHelpIsSteppedAndSwipedAndItsFirstOpeningIsSaved) {
     EXPECT_TRUE(Part(UIPageID::MainPage, "effectGameHelp").IsActiveSelf());
     Press("btnGameHelp");
     EXPECT_FALSE(game.Locate("PrevButton"));
-    for (int leaf = 1; leaf < 6; ++leaf)
+    for (int leaf = 1; leaf < 6; ++leaf) {
         Press("NextButton");
+        EXPECT_TRUE(Engine::Inspect::OverflowingTexts().empty()) << leaf;
+    }
     EXPECT_TRUE(game.Shows("Rise in rank"));
     EXPECT_FALSE(game.Locate("NextButton"));
 

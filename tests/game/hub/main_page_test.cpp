@@ -1,9 +1,13 @@
 #include "engine/ui/inspect.h"
-#include "game/framework/assets/game_config.h"
+#include "game/config/table_manager.h"
+#include "game/features/quests/events/prison_event_manager.h"
+#include "game/features/quests/quest_manager.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
+#include "game/framework/messages/quest_messages.h"
 #include "game/prison/inmates/staff/staff_service.h"
+#include "game/root/cheats.h"
 #include "game/root/game_manager.h"
 #include "game/ui/main/feed/main_page_info_area.h"
 #include "game/ui/main/fly_item.h"
@@ -37,7 +41,9 @@ protected:
             priorities.push_back(item->Priority);
         return priorities;
     }
-    static std::size_t IconsOut() { return FlyItemManager::Instance()->Object().GetComponentsInChildren<FlyItem>().size(); }
+    static std::size_t IconsOut() {
+        return FlyItemManager::Instance()->Object().GetComponentsInChildren<FlyItem>().size();
+    }
 };
 
 TEST_F(MainPageTest, FeedLinesAreSortedStayThreeRealSecondsAndLetTouchesThrough) {
@@ -105,11 +111,53 @@ TEST_F(MainPageTest, TheReleaseButtonIsThereWhileSomebodyWaits) {
     game.Wait(4);
     EXPECT_FALSE(game.Locate("prisonReleaseBtn"));
     EXPECT_EQ(TextOf(kBar, "textMoney"), std::to_string(Cash()));
-    EXPECT_THAT(TextOf(kBar, "textExp"), testing::StartsWith(std::to_string(AccountManager::Instance()->OfficerExp()) + "/"));
+    EXPECT_THAT(TextOf(kBar, "textExp"),
+                testing::StartsWith(std::to_string(AccountManager::Instance()->OfficerExp()) + "/"));
+}
+
+TEST_F(MainPageTest, TheQuestScrollShowsTheRunningQuestAndPaysForAFinishedOne) {
+    const auto quests = QuestManager::Instance();
+    const auto first = quests->CurrentQuest();
+    EXPECT_EQ(TextOf(kMain, "questButtonText"), first->QuestDescription());
+    EXPECT_FALSE(Part(kMain, "Tutorial_QuestHandUi").IsActiveSelf());
+    game.WaitUntil([] { return Part(kMain, "Tutorial_QuestHandUi").IsActiveSelf(); }, "the hand to point", 30);
+
+    Cheats::BuildEverything();
+    Admit();
+    quests->UpdateAllQuestData();
+    Messages::OnQuestComplete.Broadcast();
+    EXPECT_TRUE(Part(kMain, "objRedDot").IsActiveSelf());
+    const int cashBefore = Cash();
+    Press("questButton");
+    EXPECT_GT(IconsOut(), 0u);
+    EXPECT_GT(Cash(), cashBefore);
+    EXPECT_NE(quests->CurrentQuest(), first);
+}
+
+TEST_F(MainPageTest, EveryQuestFitsOnTheScroll) {
+    for (const PrisonQuestInfo& info : TableManager::TbQuest().DataList()) {
+        Part(kMain, "questButtonText").GetComponent<Engine::Text>()->SetText(QuestData(info).QuestDescription());
+        for (const auto& label : Engine::Inspect::OverflowingTexts())
+            ADD_FAILURE() << label.text;
+    }
+}
+
+TEST_F(MainPageTest, TheEventBellCountsDownTurnsUrgentAndGoes) {
+    const auto events = PrisonEventManager::Instance();
+    Admit();
+    events->StartEventDebug(1, true);
+    game.WaitUntil([&] { return game.Locate("prisonEventButton").has_value(); }, "the bell", 5);
+    EXPECT_FALSE(Part(kMain, "eventWaitTimeUi").IsActiveSelf());
+    game.WaitUntil([&] { return events->EventTimeLeft() < 8.5f; }, "the time to run short");
+    EXPECT_EQ(TextOf(kMain, "prisonEventTimeText"), "00:09");
+    EXPECT_TRUE(Part(kMain, "eventWaitTimeUi").IsActiveSelf());
+    game.Wait(9);
+    EXPECT_FALSE(game.Locate("prisonEventButton"));
 }
 
 TEST_F(MainPageTest, OnlyWhatIsOnOfferCanBePressed) {
-    for (const char* hidden : {"shopButton", "noAdsButton", "dispatchButton", "trialEntry", "SignInButton", "allowanceButton"})
+    for (const char* hidden :
+         {"shopButton", "noAdsButton", "dispatchButton", "trialEntry", "SignInButton", "allowanceButton"})
         EXPECT_FALSE(game.Locate(hidden)) << hidden;
     Messages::OnAllowanceRefresh.Broadcast(true);
     game.Wait(0.5);
