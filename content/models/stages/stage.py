@@ -10,6 +10,7 @@ from ..characters.clips.punishments import ACT_SECONDS
 FRAMES = 50
 GONE = 0.001  # The scale of a part that is not to be seen.
 WALL_Z = -3.2
+MAT = (0.3, -0.14, 3.35)  # Where the prisoner repents in the last shot.
 
 
 class Stage:
@@ -49,6 +50,8 @@ def _yard(mesh, rug):
     mesh.lathe((0, -0.14, 0), [(2.25, 0), (2.2, 0.13)], palette.STONE_DARK, sides=16, top=palette.STONE)
     mesh.disc((0, -0.005, 0), 1.95, palette.GOLD, sides=16)
     mesh.disc((0, 0, 0), 1.85, rug, sides=16)
+    mesh.lathe(MAT, [(0.8, 0), (0.78, 0.035)], palette.ROPE, sides=14, top=palette.ROPE)
+    mesh.disc((MAT[0], MAT[1] + 0.04, MAT[2]), 0.68, palette.STRAW, sides=14)
     mesh.box((0, -0.14, WALL_Z), (14, 0.8, 0.5), palette.BRICK)
     mesh.box((0, 0.66, WALL_Z), (14, 2.3, 0.4), palette.PLASTER)
     mesh.roof((0, 2.95, WALL_Z), (14, 0.7, 1.7), ridge=14, sweep=0)

@@ -85,7 +85,7 @@ private:
     Button _mainButton;
     Button _mainNoAdButton;
     /// What guides point at.
-    Part Tutorial_PenaltyUseButton;
+    Button Tutorial_PenaltyUseButton;
     Engine::Ref<Engine::Image> _shinyEffectBtn;
     // The faces of the use button.
     Part _btnUseLayer;

@@ -1,0 +1,268 @@
+#include "discipline_fixture.h"
+#include "game/commerce/ad_mgr.h"
+#include "game/prison/actors/jailer/jailer_state_machine.h"
+#include "game/prison/actors/prisoner/psm_rebellion.h"
+#include "game/prison/level/items/item_instance.h"
+
+namespace Gaolwick {
+namespace {
+
+using enum RebellionStage;
+
+constexpr float kTough = 1e6f;
+
+class RebellionTest : public DisciplineFixture {
+protected:
+    void SetUp() override {
+        DisciplineFixture::SetUp();
+        BuildEverything();
+        AdmitSeveral(5);
+        SetClock(8);
+    }
+
+    static void SetHp(const RebellionContext::Participants& side, float hp) {
+        for (const auto& participant : side)
+            participant->Hp = hp;
+    }
+
+    static void Fell(RebellionActorState& participant) {
+        participant.Hp = 0;
+        Rebellion().OnDead(participant);
+    }
+
+    void CloseResult() {
+        game.Until("RebellionSettlementWindow");
+        game.Tap("RebellionSettlementWindow/closeButton");
+    }
+
+    void UntilItIsOver() {
+        Until([] { return !Manager().IsRebellion(); }, "the rebellion to end");
+        EXPECT_TRUE(Rebellion().AllPrisoner().empty());
+        EXPECT_TRUE(Rebellion().AllJailer().empty());
+        EXPECT_TRUE(IsPrisonAlive());
+    }
+
+    void Lose() {
+        StartRebellion();
+        SetHp(Rebellion().AllPrisoner(), kTough);
+        SetHp(Rebellion().AllJailer(), 1);
+        CloseResult();
+        game.Until("RebellionFailureWindow");
+    }
+};
+
+TEST_F(RebellionTest, BreaksOutOnlyWhenEverythingAllowsIt) {
+    const auto breaksOut = [this] {
+        SetNeeds(0);
+        game.Wait(2 * GameConfig::Instance().RebellionIntervalsAreJudged / kTopSpeed);
+        return Manager().IsRebellion();
+    };
+    SetNeeds(0);
+    game.Frame();
+    EXPECT_GT(Manager().GetRebellionProbability(), 0);
+    Manager().AddBlockRebellionCause(BlockRebellionTriggerCause::TrialCaseRunning);
+    EXPECT_EQ(Manager().GetRebellionProbability(), 0);
+
+    Manager().ForceRebellion();
+    EXPECT_FALSE(breaksOut()) << "the first rank is spared";
+    SetClock(23);
+    ReachSecondRank();
+    EXPECT_FALSE(breaksOut()) << "they are asleep";
+    Manager().SetRebellionCD(1000);
+    SetClock(8);
+    EXPECT_FALSE(breaksOut()) << "the last one was not long ago";
+    Manager().SetRebellionCD(0);
+    game.Frame();
+    EXPECT_EQ(Rebellion().Stage(), Gathering);
+    EXPECT_EQ(Manager().RebellionCD(), GameConfig::Instance().RebellionCD);
+}
+
+TEST_F(RebellionTest, AnAreaWithoutWanderAreasStartsNothing) {
+    EXPECT_THROW(Rebellion().Start(-1), Engine::Error);
+    EXPECT_FALSE(Manager().IsRebellion());
+    EXPECT_EQ(Manager().RebellionCD(), 0);
+}
+
+TEST_F(RebellionTest, BeatenRebelsRecoverInThePenaltyRoomAndGoBackToWork) {
+    Jailers().Recruit(false);
+    PrisonerController& due = *Manager().AllPrisoner().front();
+    EndTerm(due);
+    due.AddDynamicPressure(GameConfig::Instance().FightDynamicPressure_Add);
+    StartRebellion();
+    EXPECT_FALSE(due.CanBeRelease());
+    Fell(*Rebellion().AllJailer().back());
+    SetHp({Rebellion().AllJailer().front()}, kTough);
+
+    game.Until("RebellionSettlementWindow");
+    EXPECT_EQ(Rebellion().AllPrisoner_Death().size(), 5u);
+    EXPECT_TRUE(game.Shows("Order Restored"));
+    EXPECT_FALSE(IsPrisonAlive());
+    SetNeeds(0.1f);
+    CloseResult();
+    UntilItIsOver();
+    EXPECT_EQ(Jailers().JailerCount(), 1);
+    EXPECT_EQ(Jailers().LiveCount(), 1);
+    EXPECT_EQ(CountIn(PrisonerState::RebellionPenalty), 5);
+    EXPECT_EQ(due.GetDynamicPressure(), 0);
+    EXPECT_FALSE(due.CanBeRelease());
+
+    Until([] { return CountIn(PrisonerState::Schedule) > 0; }, "the first to leave the penalty room");
+    EXPECT_EQ(CountIn(PrisonerState::Schedule), 1);
+    for (const auto& prisoner : Manager().AllPrisoner()) {
+        EXPECT_LT(glm::distance(prisoner->Position(), Room(PrisonRoomType::Penalty).ArtInfo().SpawnPoint), 3);
+        EXPECT_GE(prisoner->Record->Attributes.GetRatioByType(PrisonAttributeType::Mood), GameConfig::Instance().RebellionPenaltyRecoveryLimit - 0.01f);
+    }
+    Until([] { return CountIn(PrisonerState::Schedule) == 5; }, "all to leave it");
+    EXPECT_TRUE(due.CanBeRelease());
+}
+
+TEST_F(RebellionTest, HoldingOutWinsAndNoGroupOutgrowsItsLimit) {
+    StartRebellion();
+    SetHp(Rebellion().AllPrisoner(), kTough);
+    SetHp(Rebellion().AllJailer(), kTough);
+    int largest = 0;
+    Until([&] {
+        if (const auto& battle = Rebellion().AllJailer().front()->CurrentBattle)
+            largest = std::max(largest, battle->ActorCount());
+        return Rebellion().Stage() == Settlement;
+    }, "the countdown to run out");
+    EXPECT_EQ(largest, GameConfig::Instance().BattleMaxActorCount);
+    EXPECT_LE(Rebellion().Countdown(), 0);
+    CloseResult();
+    UntilItIsOver();
+    EXPECT_EQ(Manager().PrisonerCount(), 5);
+}
+
+TEST_F(RebellionTest, ALostOneEmptiesTheCellsAndBringsOneFreeJailer) {
+    EndTerm(*Manager().AllPrisoner().front());
+    Lose();
+    EXPECT_FALSE(IsPrisonAlive());
+    const int cash = Cash();
+    game.Tap("RebellionFailureWindow/closeButton");
+    UntilItIsOver();
+    EXPECT_EQ(Manager().PrisonerCount(), 0);
+    EXPECT_TRUE(Manager().AllReleasePrisoner().empty());
+    EXPECT_EQ(Cash(), cash);
+    Restart();
+    EXPECT_EQ(Manager().PrisonerCount(), 0);
+    EXPECT_EQ(Jailers().LiveCount(), 1);
+}
+
+TEST_F(RebellionTest, TheCompensationIsPaidAndAPoorPrisonIsLeftWithoutJailers) {
+    AccountManager::Instance()->AddAdTicket(1);
+    Lose();
+    SetCash(0);
+    game.Tap("skipAdButton");
+    const int paid = Cash();
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(paid % 100, 0);
+    SetCash(0);
+    UntilItIsOver();
+    EXPECT_EQ(Jailers().JailerCount(), 0);
+}
+
+TEST_F(RebellionTest, ARecordThatItsOwnerDoesNotGiveBackIsRemovedByForce) {
+    StartRebellion();
+    // This rebel's machine will not report that he leaves.
+    Manager().AllPrisoner().front()->PrisonerSM->Rebellion.Context = nullptr;
+    for (const auto& rebel : Rebellion().AllPrisoner())
+        rebel->OnDead = {};
+    for (const auto& rebel : Rebellion().AllPrisoner())
+        Fell(*rebel);
+    CloseResult();
+    UntilItIsOver();
+}
+
+TEST_F(RebellionTest, WithoutAPenaltyRoomTheRebelsGoBackToTheirSchedule) {
+    StartRebellion();
+    RoomInstanceManager::Current()->GetRoomRecord(Room(PrisonRoomType::Penalty).Id()) = {};
+    ASSERT_FALSE(Room(PrisonRoomType::Penalty).IsUnlocked());
+    for (const auto& rebel : Rebellion().AllPrisoner())
+        Fell(*rebel);
+    CloseResult();
+    UntilItIsOver();
+    game.Frame();
+    EXPECT_EQ(CountIn(PrisonerState::Schedule), 5);
+}
+
+TEST_F(RebellionTest, FightersGetOverAnEnemyWhoIsGone) {
+    Jailers().Recruit(false);
+    StartRebellion();
+    SetHp(Rebellion().AllPrisoner(), kTough);
+    SetHp(Rebellion().AllJailer(), kTough);
+    Until([] { return Rebellion().Stage() == Countdown; }, "the first blow");
+    game.Wait(1);
+    Jailers().Layoff();
+    while (Manager().PrisonerCount() > 1)
+        Manager().DestroyPrisoner(*Manager().AllPrisoner().front());
+    SetHp(Rebellion().AllPrisoner(), 1);
+    game.Until("RebellionSettlementWindow");
+    EXPECT_GT(Rebellion().Countdown(), 0);
+}
+
+TEST_F(RebellionTest, LeavingThePrisonCallsItOff) {
+    StartRebellion();
+    Fell(*Rebellion().AllPrisoner().front());
+    game.EnterPrison(2);
+    game.EnterPrison(1);
+    EXPECT_FALSE(Manager().IsRebellion());
+    EXPECT_EQ(Manager().PrisonerCount(), 5);
+    EXPECT_EQ(Jailers().LiveCount(), 1);
+}
+
+/// A full first prison, left to itself at the second rank.
+class RebellionBalanceLongRun : public DisciplineFixture {
+protected:
+    /// Builds every room, with its items at that share of their levels, and fills the beds.
+    void Furnish(float share) {
+        for (const auto& room : std::vector(RoomInstanceManager::Current()->RoomInstanceList())) {
+            room->Unlock_Debug();
+            for (const auto& item : room->ItemInstanceList())
+                while (static_cast<float>(item->Level()) < share * kItemLevels && item->Upgrade_Debug()) {
+                }
+        }
+        SetCash(kFortune);
+        ReachSecondRank();
+        AdmitSeveral(Manager().VacantBedCount());
+    }
+
+    /// Says whether a rebellion broke out within so many game days.
+    bool RebelsWithin(int days) {
+        const double seconds = days * 86400 / GameConfig::Instance().GameTimeScale / kTopSpeed;
+        for (int second = 0; second < seconds && !Manager().IsRebellion(); ++second) {
+            game.Wait(1);
+            if (second % 30 == 0) printf("t=%d h=%d a=%.3f n=%d\n", second*8, SimGameTimer::Instance()->GameHour(), Manager().AveragePressureCache(), Manager().PrisonerCount()); //TMP
+        }
+        return Manager().IsRebellion();
+    }
+
+    bool JailersWin() {
+        game.Until("RebellionSettlementWindow");
+        printf("fallen j %zu/%zu p %zu/%zu left %.0f\n", Rebellion().AllJailer_Death().size(), Rebellion().AllJailer().size(), Rebellion().AllPrisoner_Death().size(), Rebellion().AllPrisoner().size(), Rebellion().Countdown()); //TMP
+        return game.Shows("Order Restored");
+    }
+
+    static constexpr float kItemLevels = 10;
+};
+
+TEST_F(RebellionBalanceLongRun, ANeglectedPrisonRisesAndIsLost) {
+    Furnish(0);
+    ASSERT_TRUE(RebelsWithin(2));
+    EXPECT_FALSE(JailersWin());
+}
+
+TEST_F(RebellionBalanceLongRun, AWellRunPrisonStaysCalmAndWouldWin) {
+    Furnish(0.3f);
+    Cheats::HireEveryone();
+    ASSERT_FALSE(RebelsWithin(2));
+    StartRebellion();
+    EXPECT_TRUE(JailersWin());
+}
+
+TEST_F(RebellionBalanceLongRun, TMP1) { Furnish(0.1f); Cheats::HireEveryone(); if (!RebelsWithin(2)) StartRebellion(); JailersWin(); } //TMP
+TEST_F(RebellionBalanceLongRun, TMP2) { ReachSecondRank(); AdmitSeveral(Manager().VacantBedCount()); if (!RebelsWithin(2)) StartRebellion(); JailersWin(); } //TMP
+TEST_F(RebellionBalanceLongRun, TMP3) { game.EnterPrison(3); AppUtil::ScaleTime(8); Furnish(0.6f); Cheats::HireEveryone(); game.Wait(10); StartRebellion(); JailersWin(); } //TMP
+TEST_F(RebellionBalanceLongRun, TMP4) { game.EnterPrison(2); AppUtil::ScaleTime(8); Furnish(0.4f); Cheats::HireEveryone(); game.Wait(10); StartRebellion(); JailersWin(); } //TMP
+
+} // namespace
+} // namespace Gaolwick
