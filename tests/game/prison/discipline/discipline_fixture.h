@@ -23,7 +23,7 @@ protected:
 
     /// Rebellions begin there.
     static void ReachSecondRank() {
-        AccountManager::Instance()->SetOfficerLevel(2);
+        AccountManager::Instance()->DebugLevelUp(2);
     }
 
     /// Everybody has joined when it returns.

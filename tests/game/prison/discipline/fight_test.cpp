@@ -48,9 +48,9 @@ TEST_F(FightTest, CostsBothAndLastsUntilItIsReleased) {
 
 TEST_F(FightTest, TheVictimHasHisBarFromTheFirstBlowToTheEnd) {
     StartBeating();
-    EXPECT_EQ(Engine::Scenes::FindAll<WUI_Hp>().size(), 1u);
+    EXPECT_EQ(Engine::Scenes::FindComponents<WUI_Hp>().size(), 1u);
     Manager().ReleaseFight();
-    EXPECT_TRUE(Engine::Scenes::FindAll<WUI_Hp>().empty());
+    EXPECT_TRUE(Engine::Scenes::FindComponents<WUI_Hp>().empty());
 }
 
 TEST_F(FightTest, NoneStartsWhileBlockedOrBetweenThoseWhoAreApart) {

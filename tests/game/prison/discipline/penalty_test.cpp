@@ -35,7 +35,7 @@ protected:
     static PrisonerController& Second() { return *Manager().AllPrisoner().back(); }
     static int Feathers() { return Account().GetTortureInstrumentState(kFeather).Count; }
     static const PenaltyAttributeValue& FeatherMood() { return TableManager::TbPrisonTortureInstrument().GetById(kFeather).Mood; }
-    static bool IsCutsceneUp() { return !Engine::Scenes::FindAll<TortureInstrumentTimeLine>().empty(); }
+    static bool IsCutsceneUp() { return !Engine::Scenes::FindComponents<TortureInstrumentTimeLine>().empty(); }
 
     Engine::Ref<PenaltyWindow> Open(PenaltyCause cause, bool isEvent = false) {
         const auto page = PenaltyWindow::Open(First(), cause, isEvent);
@@ -52,7 +52,7 @@ protected:
     void CloseResult() {
         game.Until("PenaltyResultWindow");
         EXPECT_FALSE(IsPrisonAlive());
-        game.Tap("PenaltyResultWindow/closeButton");
+        game.Tap("closeButton");
         Until(&IsPrisonAlive, "the prison to live again");
         EXPECT_TRUE(game.IsOpen("MainPage"));
     }
@@ -65,6 +65,7 @@ TEST_F(PenaltyTest, EveryInstrumentPlaysThroughToItsResult) {
         Account().AddTortureInstrumentCount(instrument.Id, 1);
         Open(PenaltyCause::Fight)->SelectAndUse(instrument.Id);
         Until(&IsCutsceneUp, "the cutscene");
+        game.Wait(0.5);
         EXPECT_FALSE(game.IsOpen("PenaltyPage"));
         EXPECT_FALSE(IsPrisonAlive());
         EXPECT_TRUE(DayNightManager::Current()->LockMiddleDay);
@@ -114,11 +115,13 @@ TEST_F(PenaltyTest, WithoutIngotsALessonDoesNothingButOfferSome) {
     Open(PenaltyCause::TeachLesson);
     game.Tap(kUse);
     EXPECT_FLOAT_EQ(First().Record->Attributes.Mood, 5);
+    game.Wait(1.5);
     EXPECT_TRUE(game.Shows("Short of ingots"));
 
     game.Tap("exitButton");
     game.Until("MainPage");
     Open(PenaltyCause::TeachLesson);
+    game.Wait(1.5);
     EXPECT_FALSE(game.Shows("Short of ingots")) << "it was turned down a moment ago";
     game.Wait(61);
     game.Tap("instrument#1");

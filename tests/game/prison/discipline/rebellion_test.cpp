@@ -1,4 +1,5 @@
 #include "discipline_fixture.h"
+#include "engine/core/error.h"
 #include "game/commerce/ad_mgr.h"
 #include "game/prison/actors/jailer/jailer_state_machine.h"
 #include "game/prison/actors/prisoner/psm_rebellion.h"
@@ -32,7 +33,7 @@ protected:
 
     void CloseResult() {
         game.Until("RebellionSettlementWindow");
-        game.Tap("RebellionSettlementWindow/closeButton");
+        game.Tap("closeButton");
     }
 
     void UntilItIsOver() {
@@ -138,7 +139,7 @@ TEST_F(RebellionTest, ALostOneEmptiesTheCellsAndBringsOneFreeJailer) {
     Lose();
     EXPECT_FALSE(IsPrisonAlive());
     const int cash = Cash();
-    game.Tap("RebellionFailureWindow/closeButton");
+    game.Tap("closeButton");
     UntilItIsOver();
     EXPECT_EQ(Manager().PrisonerCount(), 0);
     EXPECT_TRUE(Manager().AllReleasePrisoner().empty());
