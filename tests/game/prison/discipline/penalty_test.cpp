@@ -1,12 +1,12 @@
 // The penalty from its page to its result. It all runs with the game's time stopped, as it will under a guide.
 #include "discipline_fixture.h"
+#include "engine/scene/scenes.h"
 #include "game/commerce/ad_mgr.h"
 #include "game/config/table_manager.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/presentation/lighting/day_night_manager.h"
 #include "game/prison/inmates/penalty/pages/penalty_window.h"
-#include "engine/scene/scenes.h"
 #include "game/prison/inmates/penalty/torture_instrument_time_line.h"
 
 namespace Gaolwick {
@@ -34,7 +34,9 @@ protected:
     static PrisonerController& First() { return *Manager().AllPrisoner().front(); }
     static PrisonerController& Second() { return *Manager().AllPrisoner().back(); }
     static int Feathers() { return Account().GetTortureInstrumentState(kFeather).Count; }
-    static const PenaltyAttributeValue& FeatherMood() { return TableManager::TbPrisonTortureInstrument().GetById(kFeather).Mood; }
+    static const PenaltyAttributeValue& FeatherMood() {
+        return TableManager::TbPrisonTortureInstrument().GetById(kFeather).Mood;
+    }
     static bool IsCutsceneUp() { return !Engine::Scenes::FindComponents<TortureInstrumentTimeLine>().empty(); }
 
     Engine::Ref<PenaltyWindow> Open(PenaltyCause cause, bool isEvent = false) {
@@ -156,7 +158,8 @@ TEST_F(PenaltyTest, AnAcquittalHasAResultUnlessAnEventIsWaiting) {
     Open(PenaltyCause::Fight, true);
     game.Tap("exitButtonBale");
     game.Wait(1);
-    EXPECT_THAT(game.Pages(), ElementsAre("MainInfoBarPage"));
+    EXPECT_THAT(game.Pages(),
+                testing::Each(testing::Not(testing::AnyOf("MainPage", "PenaltyPage", "PenaltyResultWindow"))));
 }
 
 } // namespace

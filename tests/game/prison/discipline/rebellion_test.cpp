@@ -111,7 +111,8 @@ TEST_F(RebellionTest, BeatenRebelsRecoverInThePenaltyRoomAndGoBackToWork) {
     EXPECT_EQ(CountIn(PrisonerState::Schedule), 1);
     for (const auto& prisoner : Manager().AllPrisoner()) {
         EXPECT_LT(glm::distance(prisoner->Position(), Room(PrisonRoomType::Penalty).ArtInfo().SpawnPoint), 3);
-        EXPECT_GE(prisoner->Record->Attributes.GetRatioByType(PrisonAttributeType::Mood), GameConfig::Instance().RebellionPenaltyRecoveryLimit - 0.01f);
+        EXPECT_GE(prisoner->Record->Attributes.GetRatioByType(PrisonAttributeType::Mood),
+                  GameConfig::Instance().RebellionPenaltyRecoveryLimit - 0.01f);
     }
     Until([] { return CountIn(PrisonerState::Schedule) == 5; }, "all to leave it");
     EXPECT_TRUE(due.CanBeRelease());
@@ -122,11 +123,13 @@ TEST_F(RebellionTest, HoldingOutWinsAndNoGroupOutgrowsItsLimit) {
     SetHp(Rebellion().AllPrisoner(), kTough);
     SetHp(Rebellion().AllJailer(), kTough);
     int largest = 0;
-    Until([&] {
-        if (const auto& battle = Rebellion().AllJailer().front()->CurrentBattle)
-            largest = std::max(largest, battle->ActorCount());
-        return Rebellion().Stage() == Settlement;
-    }, "the countdown to run out");
+    Until(
+        [&] {
+            if (const auto& battle = Rebellion().AllJailer().front()->CurrentBattle)
+                largest = std::max(largest, battle->ActorCount());
+            return Rebellion().Stage() == Settlement;
+        },
+        "the countdown to run out");
     EXPECT_EQ(largest, GameConfig::Instance().BattleMaxActorCount);
     EXPECT_LE(Rebellion().Countdown(), 0);
     CloseResult();
@@ -232,14 +235,12 @@ protected:
         const double seconds = days * 86400 / GameConfig::Instance().GameTimeScale / kTopSpeed;
         for (int second = 0; second < seconds && !Manager().IsRebellion(); ++second) {
             game.Wait(1);
-            if (second % 30 == 0) printf("t=%d h=%d a=%.3f n=%d\n", second*8, SimGameTimer::Instance()->GameHour(), Manager().AveragePressureCache(), Manager().PrisonerCount()); //TMP
         }
         return Manager().IsRebellion();
     }
 
     bool JailersWin() {
         game.Until("RebellionSettlementWindow");
-        printf("fallen j %zu/%zu p %zu/%zu left %.0f\n", Rebellion().AllJailer_Death().size(), Rebellion().AllJailer().size(), Rebellion().AllPrisoner_Death().size(), Rebellion().AllPrisoner().size(), Rebellion().Countdown()); //TMP
         return game.Shows("Order Restored");
     }
 
@@ -259,11 +260,6 @@ TEST_F(RebellionBalanceLongRun, AWellRunPrisonStaysCalmAndWouldWin) {
     StartRebellion();
     EXPECT_TRUE(JailersWin());
 }
-
-TEST_F(RebellionBalanceLongRun, TMP1) { Furnish(0.1f); Cheats::HireEveryone(); if (!RebelsWithin(2)) StartRebellion(); JailersWin(); } //TMP
-TEST_F(RebellionBalanceLongRun, TMP2) { ReachSecondRank(); AdmitSeveral(Manager().VacantBedCount()); if (!RebelsWithin(2)) StartRebellion(); JailersWin(); } //TMP
-TEST_F(RebellionBalanceLongRun, TMP3) { game.EnterPrison(3); AppUtil::ScaleTime(8); Furnish(0.6f); Cheats::HireEveryone(); game.Wait(10); StartRebellion(); JailersWin(); } //TMP
-TEST_F(RebellionBalanceLongRun, TMP4) { game.EnterPrison(2); AppUtil::ScaleTime(8); Furnish(0.4f); Cheats::HireEveryone(); game.Wait(10); StartRebellion(); JailersWin(); } //TMP
 
 } // namespace
 } // namespace Gaolwick
