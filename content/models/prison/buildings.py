@@ -29,18 +29,18 @@ def plaque(m, y, z, width):
 
 def hall(m, t, width, depth, height, tile, bays=3, terrace=0.25, upper=False):
     """A pillared hall on a stone terrace; `upper` gives it a second tier of eaves."""
-    eaves = terrace + height
+    eaves, rib = terrace + height, max(0.5, width / 14)
     with m.casting_shadow(PAVING + 0.03, 0.2, 0.3):
         m.box((0, GROUND, 0), (width + 0.8, terrace - GROUND, depth + 0.9), p.STONE, lighter(p.STONE, 0.35))
         m.box((0, terrace, 0.25), (width - 0.2, height, depth - 0.6), t.plaster)
         m.box((0, eaves - 0.35, 0), (width, 0.35, depth), "#2f7f86")
         if upper:
-            m.roof((0, eaves, 0), (width + 1.6, 0.9, depth + 1.6), tile, ridge=width - 2.5, sweep=0.4, tile_width=0.45)
+            m.roof((0, eaves, 0), (width + 1.6, 0.9, depth + 1.6), tile, ridge=width - 2.5, sweep=0.4, tile_width=rib)
             m.box((0, eaves + 0.3, 0), (width - 2.2, 1.7, depth - 1.8), p.VERMILION)
             plaque(m, eaves + 0.85, 0.8 - depth / 2, 1.7)
-            m.roof((0, eaves + 2.0, 0), (width - 0.6, 1.4, depth - 0.3), tile, sweep=0.45, tile_width=0.45)
+            m.roof((0, eaves + 2.0, 0), (width - 0.6, 1.4, depth - 0.3), tile, sweep=0.45, tile_width=rib)
         else:
-            m.roof((0, eaves, 0), (width + 1.2, depth * 0.4, depth + 1.2), tile, sweep=0.35, tile_width=0.45)
+            m.roof((0, eaves, 0), (width + 1.2, depth * 0.4, depth + 1.2), tile, sweep=0.35, tile_width=rib)
     for step in range(2):
         m.box((0, GROUND, -depth / 2 - 0.55 - step * 0.3), (2.2, terrace * (0.7 - step * 0.3) - GROUND, 0.4), p.STONE,
               lighter(p.STONE, 0.35))
@@ -90,7 +90,7 @@ def tower(m, t):
             m.box((0, 3.4, 0), (1.5, 1.1, 1.5), LIT_PAPER)
         for x, z in ((-1, -1), (1, -1), (-1, 1), (0, -1), (-1, 0)):
             m.box((x * 0.78, 3.4, z * 0.78), (0.16, 1.1, 0.16), p.VERMILION)
-        m.roof((0, 4.45, 0), (3.1, 1.1, 3.1), t.rampart_tile, ridge=0, sweep=0.35, tile_width=0.45)
+        m.roof((0, 4.45, 0), (3.1, 1.1, 3.1), t.rampart_tile, ridge=0, sweep=0.35, tile_width=0.6)
     for yaw in (0, 90):
         with m.at(yaw=yaw):
             panel(m, 0, 1.7, -1.14, 0.2, 0.55, p.INK)
@@ -105,7 +105,7 @@ def pagoda(m, t, storeys=5):
             for yaw in (0, 90):
                 with m.at(yaw=yaw), m.material(GLOW):
                     panel(m, 0, y + 0.6, -width / 2 - 0.01, 0.7, 0.7, LIT_PAPER)
-            m.roof((0, y + 2.1, 0), (width + 1.5, 1.0, width + 1.5), t.rampart_tile, ridge=0, sweep=0.4, tile_width=0.8)
+            m.roof((0, y + 2.1, 0), (width + 1.5, 1.0, width + 1.5), t.rampart_tile, ridge=0, sweep=0.4, tile_width=1.2)
     m.cone((0, storeys * 2.4 + 1.2, 0), 0.2, 1.5, p.GOLD, 5)
 
 
@@ -229,7 +229,7 @@ def haystack(m):
 def rampart(m, t, a, b, height, bare_ends=()):
     """A stretch of the outer wall, with a buttress every few steps and at each end that is not to be bare."""
     with m.casting_shadow(PAVING, 0.18, 0.25):
-        masonry.wall(m, a, b, height, 0.55, t.rampart, t.rampart_tile, height * 0.35, 0.5)
+        masonry.wall(m, a, b, height, 0.55, t.rampart, t.rampart_tile, height * 0.35, 0.65)
     with masonry.along(m, a, b) as length:
         places = spread(max(2, round(length / 4.5) + 1), length)
         for x in places[a in bare_ends:len(places) - (b in bare_ends)]:

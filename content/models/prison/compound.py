@@ -39,15 +39,16 @@ def draw(m, t, prison):
 def _ground(m, t, prison, rng):
     for court in prison.courts:
         m.rect((court.centre[0], YARD, court.centre[1]), court.size, t.yard)
-    under_rooms = grounds.squares([grounds.in_plan(prison, room.bounds).grown(-0.6) for room in prison.drawn_rooms])
+    rooms = [grounds.in_plan(prison, room.bounds) for room in prison.drawn_rooms]
+    under_rooms = grounds.squares([room.grown(-0.6) for room in rooms])
     m.rect((prison.gate, YARD + 0.005, -2), (4.2, 4), t.yard)
     approach = grounds.squares([grounds.Rect(prison.gate - 2, -4, prison.gate + 2, 0)])
     paved = grounds.paved_squares(prison) | approach
     for x, z in sorted(paved - under_rooms):
         colour = mix(darker(t.paving, 0.09), lighter(t.paving, 0.25), rng.random())
         m.rect((x + 0.5, PAVING, z + 0.5), (0.93, 0.93), colour)
-    for x, z in sorted(grounds.squares(prison.courts) - paved - under_rooms):
-        if rng.random() < 0.16:
+    for x, z in sorted(grounds.squares(prison.courts) - paved - grounds.squares([room.grown(0.5) for room in rooms])):
+        if rng.random() < 0.2 / t.grade:
             props.tuft(m, x + rng.random(), z + rng.random(), rng.uniform(0.16, 0.26), t.grass[0], YARD)
 
 

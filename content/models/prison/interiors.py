@@ -97,7 +97,7 @@ def _cell(m, t, layout):
     masonry.bars(m, (0, 0), (left + 0.05, 0), 1.15, t.frame, 0.2)
     masonry.bars(m, (right, 0), (w, 0), 1.15, t.frame, 0.33)
     m.box((right, GROUND, 0), (0.14, 1.35, 0.18), t.frame, t.trim)
-    for x, z, yaw in ((1.5, 2.7, 20), (1.7, 2.5, 80), (2.7, 1.9, -30), (0.9, 1.0, 50)):
+    for x, z, yaw in ((1.5, 2.7, 20), (1.7, 2.5, 80), (2.7, 1.9, -30)):
         with m.at((x, 0.005, z), yaw=yaw):
             m.rect((0, 0, 0), (0.4, 0.05), p.STRAW)
     # The light lies above the bed, or the sleepers would be the darkest thing in the cell.

@@ -11,7 +11,7 @@ from prisons.frame import Rect
 from prisons.grounds import ROAD
 
 AWNINGS = (p.VERMILION, p.INDIGO, p.JADE, p.OCHRE)
-CITY_LOT = 9.5
+CITY_LOT = 10.5
 WARES = ("#f08a30", "#8fd060", "#e8503c", p.WHITE)
 
 
@@ -144,7 +144,7 @@ def _city_lot(land, x, z, tiles, walls):
     m.rect((x, masonry.YARD, z - 1.9), (CITY_LOT, 8), mix(t.road, t.paving, rng.uniform(0.2, 0.5)))
     use = rng.random()
     if use < 0.74:
-        _houses(land, [(x, z + 0.4)], tiles, walls, 0.4, (5.5, 8))
+        _houses(land, [(x, z + 0.4)], tiles, walls, 0.4, (6, 9))
     elif use < 0.96:
         m.rect((x, masonry.PAVING, z + 0.3), (7.5, 4), t.grass[1])
         _trees(land, [(x, z + 0.5)], t.crowns)
@@ -165,7 +165,7 @@ def _capital(land):
             buildings.banner(m, x, -9.8, 3.6, p.VERMILION)
     _stalls(land, [(x, -2.3) for x in (21, 24, 30, 33, 39)])
     _landmark(land, 0, 75, (29, 33), _palace)
-    _landmark(land, -22, 44, (8, 8), lambda m, t: buildings.pagoda(m, t, 6))
+    _landmark(land, -22, 44, (8, 8), lambda m, t: buildings.pagoda(m, t, 5))
     tiles, walls = ("#5a7886", "#68727c", "#4a8a7a", "#6b7f8e"), ("#fff8e6", "#ffefcc", "#fadcb8")
     _houses(land, land.beside(0.5, 7.5, (6.2, 4.6), 3), tiles, walls, 0.6)
     for z in (*range(-22, -105, -11), *range(11, 150, 11)):

@@ -4,7 +4,7 @@ import math
 import random
 from contextlib import contextmanager
 
-from kit import SHADE, darker, lighter, mix, with_alpha
+from kit import SHADE, darker, lighter, mix, outline, with_alpha
 from kit import palette as p
 from models.prison import props
 
@@ -40,8 +40,10 @@ def coping(m, x0, x1, y, width, colour, tile=0.45):
 
 def wall(m, a, b, height, thickness, colour, tile, plinth=0.3, tile_width=0.45):
     with along(m, a, b) as length:
-        m.block((0, GROUND, -thickness / 2 - 0.02), (length, plinth, thickness / 2 + 0.02), p.BRICK)
-        m.block((0, plinth, -thickness / 2), (length, height, thickness / 2), colour)
+        for bottom, top, band in ((GROUND, plinth, p.BRICK), (plinth, height, colour)):
+            with m.at((length / 2, 0, 0)):
+                footprint = outline.rectangle(length, thickness)
+                m.loft([[(x, y, z) for x, z in footprint] for y in (bottom, top)], band, caps=(False, False))
         coping(m, -0.04, length + 0.04, height, thickness + 0.2, tile, tile_width)
 
 
@@ -50,7 +52,7 @@ def bars(m, a, b, height, colour, spacing=0.3):
         m.block((0, GROUND, -0.12), (length, 0.16, 0.12), p.BRICK, lighter(p.BRICK))
         count = max(1, round(length / spacing))
         for i in range(1, count):
-            m.rod((length * i / count, 0.16, 0), (length * i / count, height, 0), 0.04, colour, 4)
+            m.rod((length * i / count, 0.16, 0), (length * i / count, height, 0), 0.045, colour, 3)
         m.block((0, height - 0.04, -0.05), (length, height + 0.05, 0.05), colour, lighter(colour))
 
 

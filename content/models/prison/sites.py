@@ -97,7 +97,7 @@ def door_leaf(m, t, style):
         for y in (0.12, 1.08):
             m.block((0, y, -0.04), (width, y + 0.1, 0.04), t.frame)
         for x in spread(4, width - 0.2):
-            m.rod((width / 2 + x, 0.1, 0), (width / 2 + x, 1.2, 0), 0.04, lighter(t.frame, 0.1), 4)
+            m.rod((width / 2 + x, 0.1, 0), (width / 2 + x, 1.2, 0), 0.045, lighter(t.frame, 0.1), 3)
         m.box((width - 0.12, 0.55, 0), (0.2, 0.2, 0.13), p.GOLD)
     else:
         m.block((0, 0.08, -0.03), (width, 0.62, 0.03), t.wood_top)
