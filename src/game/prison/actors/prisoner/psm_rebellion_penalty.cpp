@@ -2,7 +2,6 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/framework/assets/game_config.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
@@ -11,14 +10,17 @@
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
+#include "game/prison/level/prison_utility.h"
 
 namespace Gaolwick {
 namespace {
 
 using enum PS_RebellionPenalty;
 
-/// Each stops up to this far short of the room's point, so that they do not all stand in one another.
-constexpr float kCrowdRadius = 1.8f;
+/// They spread this far around the room's point, so that they do not all stand in one another.
+constexpr float kCrowdRadius = 1.5f;
+/// A spot that takes a longer way round than this many radii lies beyond a wall.
+constexpr float kDetourFactor = 1.2f;
 
 } // namespace
 
@@ -43,8 +45,7 @@ void PSM_RebellionPenalty::SetOff() {
         return Engine::Log::Warning(Engine::Format("The cell area {0} has no penalty room for its rebels", _owner.OwnerCellAreaId()));
 
     PrisonerManager::Current()->RebellionContext().OnStartToPenalty(_owner, *_penaltyRoom);
-    _moveToPenalty.EndReachedDistance = Engine::Random::Range(0.1f, kCrowdRadius);
-    _moveToPenalty.SetPosition(_penaltyRoom->ArtInfo().SpawnPoint);
+    _moveToPenalty.SetPosition(PrisonUtility::RandomNavPosition(_penaltyRoom->ArtInfo().SpawnPoint, 0, kCrowdRadius, kDetourFactor));
     RequestStateChange(MoveToPenalty);
 }
 
