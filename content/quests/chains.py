@@ -17,8 +17,8 @@ def _goal(name):
     return lambda *arguments: lambda walkthrough: getattr(walkthrough, name)(*arguments)
 
 
-upgrade, build, employ, admit, release, earn, rank = map(
-    _goal, ("upgrade", "build", "employ", "admit", "release", "earn", "rank"))
+upgrade, build, employ, teach, admit, release, earn, rank = map(
+    _goal, ("upgrade", "build", "employ", "teach", "admit", "release", "earn", "rank"))
 
 COUNTY_GAOL = [
     Chapter("keys", 10, [upgrade("Bed", 2), employ("Cook", 2), build("Cell", 2), upgrade("Torch", 1), admit(2)]),
@@ -34,8 +34,8 @@ COUNTY_GAOL = [
                           upgrade("DiningTable", 3, 3), upgrade("Buddha", 4), earn()]),
     Chapter("wing", 20, [build("Bathhouse", 2), build("Cell", 5), upgrade("Bed", 4, 2), upgrade("Torch", 3, 2),
                          build("Cell", 6), upgrade("Closestool", 3, 2), admit(4)]),
-    Chapter("order", 20, [employ("Jailer", 3), upgrade("EquipmentRack", 3), upgrade("Gong", 2), upgrade("BathBucket", 4, 3),
-                          upgrade("Table", 3, 2), build("Cell", 7), release(4)]),
+    Chapter("order", 20, [teach(1), employ("Jailer", 3), upgrade("EquipmentRack", 3), upgrade("Gong", 2),
+                          upgrade("BathBucket", 4, 3), upgrade("Table", 3, 2), build("Cell", 7), release(4)]),
     Chapter("summons", 30, [upgrade("KitchenRange", 3, 2), upgrade("Casement", 3, 2), upgrade("Bed", 6, 2),
                             build("Cell", 8), earn(), rank(3)]),
 ]
@@ -55,8 +55,8 @@ PREFECTURE_PRISON = [
                             upgrade("BathBucket", 5, 4), build("Cell", 10), rank(4)]),
     Chapter("third_court", 25, [build("Bathhouse", 3), build("Cell", 11), upgrade("Bed", 6, 3), upgrade("Torch", 5, 3),
                                 upgrade("Closestool", 5, 3), build("Cell", 12), release(10)]),
-    Chapter("watch", 25, [employ("Jailer", 5), upgrade("EquipmentRack", 7), upgrade("Gong", 6), upgrade("Buddha", 5, 3),
-                          upgrade("Casement", 5, 3), build("Cell", 14), rank(5)]),
+    Chapter("watch", 25, [teach(2), employ("Jailer", 5), upgrade("EquipmentRack", 7), upgrade("Gong", 6),
+                          upgrade("Buddha", 5, 3), upgrade("Casement", 5, 3), build("Cell", 14), rank(5)]),
     Chapter("physic", 30, [employ("Doctor", 2), upgrade("Sickbed", 7, 2), upgrade("BathBucket", 7, 6), upgrade("Bed", 10, 3),
                            build("Cell", 15), earn(), rank(6)]),
     Chapter("memorial", 50, [upgrade("DiningTable", 10, 4), upgrade("Table", 9, 3), upgrade("Torch", 12, 3),
@@ -78,8 +78,8 @@ IMPERIAL_PRISON = [
                            upgrade("Table", 10, 2), upgrade("Buddha", 9, 2), rank(8)]),
     Chapter("inner_gate", 35, [build("Canteen", 2), build("WorkArea", 2), build("Bathhouse", 3), build("Cell", 17),
                                upgrade("Bed", 9, 3), upgrade("Torch", 9, 3), admit(15)]),
-    Chapter("guard", 35, [employ("Jailer", 8), upgrade("EquipmentRack", 11), upgrade("Gong", 11), build("Cell", 20),
-                          upgrade("DiningTable", 8, 8), upgrade("Closestool", 9, 3), release(20)]),
+    Chapter("guard", 35, [teach(3), employ("Jailer", 8), upgrade("EquipmentRack", 11), upgrade("Gong", 11),
+                          build("Cell", 20), upgrade("DiningTable", 8, 8), upgrade("Closestool", 9, 3), release(20)]),
     Chapter("tranquil", 40, [employ("Doctor", 3), upgrade("Sickbed", 11, 2), upgrade("Casement", 11, 3), build("Cell", 23),
                              earn(), rank(9)]),
     Chapter("last_court", 40, [build("Bathhouse", 4), build("Cell", 25), upgrade("Bed", 12, 4), upgrade("Torch", 12, 4),

@@ -8,7 +8,7 @@ from dataclasses import dataclass
 
 from prisons import balance, items, rooms, tables
 
-UPDATE_ITEM, BUILD_ROOM, EMPLOY, RELEASE, EARN, ADMIT, REACH_RANK = 0, 1, 2, 4, 5, 6, 8
+UPDATE_ITEM, BUILD_ROOM, EMPLOY, TEACH, RELEASE, EARN, ADMIT, REACH_RANK = 0, 1, 2, 3, 4, 5, 6, 8
 RESOURCES = ("wood", "water")
 
 REFUND = 0.25  # The share of its cost that a quest pays back.
@@ -82,6 +82,10 @@ class Walkthrough:
         cost = staff.price * (count - self._staff[kind])
         self._staff[kind] = count
         self._add(EMPLOY, count, f"employ_{kind.lower()}", cost, staff=tables.STAFF.index(kind))
+
+    def teach(self, count):
+        """An instrument costs gems, so ask for this right after a chapter has paid some."""
+        self._add(TEACH, count, "teach")
 
     def admit(self, count):
         self._add(ADMIT, count, "admit")

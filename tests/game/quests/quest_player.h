@@ -46,6 +46,9 @@ inline bool Buy(const QuestData& quest) {
         return Build(quest.QuestInfo().RoomType);
     case QuestType::Employ:
         return StaffService::Of(quest.QuestInfo().OfficialType)->Recruit(false);
+    case QuestType::UseTortureInstrument:
+        QuestManager::Instance()->AddCurrentLevelTortureInstrumentCount();
+        return true;
     default:
         return false;
     }
