@@ -14,7 +14,7 @@ RESOURCES = ("wood", "water")
 REFUND = 0.25  # The share of its cost that a quest pays back.
 LEAST_REWARD_HOURS = 0.1  # No reward is smaller than this much income.
 PATIENCE_REWARD_HOURS = 0.5  # For a quest that is done by waiting.
-USUAL_OCCUPANCY = 0.55  # Of the beds. Income targets assume no more.
+USUAL_OCCUPANCY = 0.45  # Of the beds. Income targets assume no more.
 
 
 @dataclass

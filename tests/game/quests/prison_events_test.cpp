@@ -17,7 +17,6 @@ namespace {
 using testing::UnorderedElementsAre;
 
 constexpr int kJarOfCoins = 1;  // At work: cash for a video, or less cash at once.
-constexpr int kDumplings = 2;   // At a meal.
 constexpr int kFight = 3;
 constexpr int kFileInBun = 4;   // On patrol.
 constexpr int kSpoonTunnel = 5; // The feather, or a little experience.
@@ -127,11 +126,11 @@ TEST_F(PrisonEventsTest, AfterTheFixedListEachNightDrawsAPool) {
 
 TEST_F(PrisonEventsTest, AnEventEndsWithItsActorsActivityOrHisStay) {
     PrisonerController& prisoner = Admit();
-    SetClock(10);
-    StartOnItsActor(kDumplings);
+    StartOnItsActor(kJarOfCoins);
     game.Wait(2);
     ASSERT_TRUE(Events().IsEventShowed());
-    SetClock(12, 1);
+    SetClock(14, 1);
+    prisoner.PrisonerSM->RequestStateChange(PrisonerState::Schedule, Engine::kForced);
     game.Wait(0.5);
     EXPECT_FALSE(Events().IsTriggerEvent());
 
@@ -150,7 +149,7 @@ TEST_F(PrisonEventsTest, ReadingHoldsThePrisonAndAChoicePaysWhatItShowsOnce) {
     EXPECT_EQ(Events().EventTimeLeft(), timeLeft);
     EXPECT_FALSE(UpdateManager::Instance()->IsAiSimulation());
 
-    game.Tap("PrisonEventPage/closeButton");
+    game.Tap("closeButton");
     game.Until("MainPage");
     game.Tap("prisonEventButton");
     game.Until("PrisonEventPage");
@@ -210,6 +209,7 @@ TEST_F(PrisonEventsTest, AFightEndsOnceThoughItsFightersEndItToo) {
     const int index = Account().FixedEventIndex();
     Focus();
     game.Tap("choiceB");
+    game.Wait(0.5);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(Account().FixedEventIndex(), index + 1);
     EXPECT_FALSE(Manager().IsFight());

@@ -30,6 +30,8 @@ protected:
         }
     }
 
+    static void Save() { const ScopedTransaction transaction(ETransactionName::Quest); }
+
     static void SkipGroup() {
         Quests().CompleteAllCurrentQuest();
         Quests().CompleteQuestGroup();
@@ -104,6 +106,7 @@ TEST_F(QuestsTest, CountingStartsWithTheGroupAndSurvivesARestart) {
     SkipTo(QuestType::EnterPrisonerCount);
     EXPECT_EQ(Current().CurrnetProgress, 0) << "Those came during an earlier group";
     Manager().SetEnterPrisonerCount(41);
+    Save();
     Restart();
     EXPECT_EQ(Current().CurrnetProgress, 1);
 }
@@ -148,10 +151,8 @@ TEST_F(QuestsTest, EachPrisonKeepsItsOwnChainAndTheLastGroupPaysOnce) {
 }
 
 TEST_F(QuestsTest, ASavedQuestThatNoLongerExistsDoesNotEndTheChain) {
-    {
-        const ScopedTransaction transaction(ETransactionName::Quest);
-        Quests().GetQuestRecordData().CurrentQuestID = 999;
-    }
+    Quests().GetQuestRecordData().CurrentQuestID = 999;
+    Save();
     Restart();
     OpenQuestPage();
     game.Tap("GetRewardButton");
@@ -169,12 +170,14 @@ TEST_F(QuestsTest, OffersBeginWithTheThirdGroupAndThinOutWhenDeclined) {
     OpenQuestPage();
     game.Tap("GetRewardButton");
     game.Until("QuestRewardPopup");
-    game.Tap("QuestRewardPopup/exitButton");
+    game.Tap("exitButton");
+    game.Wait(0.5);
     EXPECT_EQ(Quests().QuestGroupAdTargetCount(), 1);
 
     for (const int target : {5, 6, 6}) {
         Offer(false);
-        game.Tap("QuestRewardPopup/exitButton");
+        game.Tap("exitButton");
+    game.Wait(0.5);
         EXPECT_EQ(Quests().QuestAdTargetCount(), target);
     }
     EXPECT_EQ(Quests().QuestAdCount(), 0);
@@ -191,8 +194,8 @@ TEST_F(QuestsTest, AnOfferPaysForAWatchedVideoOrATicket) {
     Offer(true);
     for (const char* ending : {"closeRewardedVideo", "getVideoReward"}) {
         EXPECT_EQ(Gems(), gems);
-        game.WaitUntil([&] { return game.Locate("doubleButton").has_value(); }, "a video");
-        game.Tap("doubleButton");
+        game.WaitUntil([&] { return game.Locate("adButton").has_value(); }, "a video");
+        game.Tap("adButton");
         game.WaitUntil([&] { return game.Locate(ending).has_value(); }, "the video to play");
         game.Tap(ending);
     }
@@ -203,7 +206,8 @@ TEST_F(QuestsTest, AnOfferPaysForAWatchedVideoOrATicket) {
     AccountManager::Instance()->AddAdTicket(1);
     const int cash = Cash();
     Offer(false);
-    game.Tap("skipAdDoubleButton");
+    game.Tap("skipAdButton");
+    game.Wait(0.5);
     EXPECT_GT(Cash(), cash);
     EXPECT_EQ(Quests().QuestAdTargetCount(), GameConfig::Instance().QuestAdMinCount);
     EXPECT_FALSE(game.IsOpen("QuestRewardPopup"));

@@ -10,6 +10,7 @@
 #include "game/prison/inmates/penalty/pages/penalty_window.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/level/items/item_instance.h"
+#include "game/prison/level/pages/item_upgrade_page.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -151,8 +152,8 @@ void QuestData::JumpToItem() const {
         return;
     }
     item->Room()->OpenSelectedUi();
-    // WIRE(levelpages): if (const auto page =
-    // UIManager::Instance()->GetPage<ItemUpgradePage>(UIPageID::ItemUpgradePage)) page->SelectItem(item);
+    if (const auto page = UIManager::Instance()->GetPage<ItemUpgradePage>(UIPageID::ItemUpgradePage))
+        page->SelectItem(item);
 }
 
 Engine::Ref<ItemInstance> QuestData::SearhItemCanLevlUp() const {

@@ -28,11 +28,8 @@ int QuestRewardPopup::OfferedCash(int allowance) {
 }
 
 void QuestRewardPopup::OnLoad() {
-    OnClick(_doubleButton, this, &QuestRewardPopup::OnDoubleButtonPressed);
-    OnClick(_skipAdDoubleButton, this, &QuestRewardPopup::OnDoubleButtonPressed);
-    OnClick(_noAdButton, this, [] {});
+    _videoButtons->onAccept.Add(this, &QuestRewardPopup::OnDoubleButtonPressed);
     OnClick(_exitButton, this, &QuestRewardPopup::OnExitButtonClosed);
-    _adRefresh->SetCallback({this, &QuestRewardPopup::UpdateADBtn});
 }
 
 void QuestRewardPopup::OnOpenBefore() {
@@ -52,22 +49,12 @@ void QuestRewardPopup::SetData(bool isGroup, RewardType, int) {
                       : OfferedCash(RewardUtility::CalculateAllowanceReward(config.QuestRewardExParameter));
     _rewardImage->SetSprite(isGroup ? _sprGemMainPic : _sprCashMainPic);
     _rewardText->SetText(Engine::Format("+{0}", _reward));
-    UpdateADBtn();
-    _adRefresh->SetRefreshing(true);
+    _videoButtons->UpdateADBtn();
     AnalyticsUtil::QorVideo(Placement(), "show_button");
 }
 
 VideoSceneId QuestRewardPopup::Placement() const {
     return _isGroupReward ? VideoSceneId::questGem : VideoSceneId::questCash;
-}
-
-void QuestRewardPopup::UpdateADBtn() {
-    const AccountManager& account = *AccountManager::Instance();
-    const bool skipsVideo = account.IsNoAds() || account.HasAdTicket();
-    const bool hasVideo = !skipsVideo && AdMgr::Instance()->HasRewardVideo();
-    _skipAdDoubleButton->Object().SetActive(skipsVideo);
-    _doubleButton->Object().SetActive(hasVideo);
-    _noAdButton->Object().SetActive(!skipsVideo && !hasVideo);
 }
 
 void QuestRewardPopup::OnDoubleButtonPressed() {

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/ui/ui.h"
+#include "game/commerce/pages/video_buttons.h"
 #include "game/commerce/video_scene_id.h"
 #include "game/config/enums/quest_enums.h"
-#include "game/framework/ui/controls/ui_refresh.h"
 #include "game/framework/ui/ui_page.h"
 
 namespace Gaolwick {
@@ -25,7 +25,6 @@ private:
     void OnCloseBefore() override;
 
     VideoSceneId Placement() const;
-    void UpdateADBtn();
     void OnDoubleButtonPressed();
     void OnExitButtonClosed();
     void GetReward();
@@ -35,18 +34,14 @@ private:
     bool _isPageClosing = false;
     int _reward = 0;
 
-    Engine::Ref<Engine::Button> _doubleButton;
-    Engine::Ref<Engine::Button> _skipAdDoubleButton;
-    Engine::Ref<Engine::Button> _noAdButton;
+    Engine::Ref<VideoButtons> _videoButtons;
     Engine::Ref<Engine::Button> _exitButton;
     Engine::Ref<Engine::Text> _rewardText;
     Engine::Ref<Engine::Image> _rewardImage;
     Engine::Sprite _sprCashMainPic;
     Engine::Sprite _sprGemMainPic;
-    Engine::Ref<UIRefresh> _adRefresh;
 
-    DERIVED_FIELDS(UIPage, _doubleButton, _skipAdDoubleButton, _noAdButton, _exitButton, _rewardText, _rewardImage,
-                   _sprCashMainPic, _sprGemMainPic, _adRefresh)
+    DERIVED_FIELDS(UIPage, _videoButtons, _exitButton, _rewardText, _rewardImage, _sprCashMainPic, _sprGemMainPic)
 };
 
 } // namespace Gaolwick
