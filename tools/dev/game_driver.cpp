@@ -137,6 +137,11 @@ void GameDriver::Monkey(int touches) {
 }
 
 void GameDriver::TapRoom(int roomInstanceId) {
+    if (!TryTapRoom(roomInstanceId))
+        throw Engine::Error("Room " + std::to_string(roomInstanceId) + " is covered or cannot be tapped");
+}
+
+bool GameDriver::TryTapRoom(int roomInstanceId) {
     constexpr int kMaxDrags = 12;
     const auto registry = Gaolwick::RoomInstanceManager::Current();
     const Engine::Ref<Gaolwick::RoomInstance> room =
@@ -146,15 +151,17 @@ void GameDriver::TapRoom(int roomInstanceId) {
 
     const Vec2 screen = Host().screenSize;
     for (int drags = 0; drags <= kMaxDrags; ++drags) {
-        if (const std::optional<Vec2> point = PointOnRoom(*room, screen))
-            return TapAt(*point);
+        if (const std::optional<Vec2> point = PointOnRoom(*room, screen)) {
+            TapAt(*point);
+            return true;
+        }
         const Vec2 middle = screen * 0.5f;
         const Vec2 toMiddle =
             middle - Vec2(Engine::Camera::Main()->WorldToScreenPoint(room->ArtInfo().BoundBox.Center()));
         Drag(middle, middle + glm::clamp(toMiddle, screen * -0.4f, screen * 0.4f), 0.8);
         Wait(0.5);
     }
-    throw Engine::Error("Room " + std::to_string(roomInstanceId) + " is covered or cannot be tapped");
+    return false;
 }
 
 Json GameDriver::Ui() const {

@@ -24,6 +24,8 @@ public:
     void EnterPrison(int levelId);
     /// Drags the camera over the room if need be, and taps it.
     void TapRoom(int roomInstanceId);
+    /// The same, but returns false when the room stays covered.
+    bool TryTapRoom(int roomInstanceId);
     /// Random touches that keep away from the debug console, whose buttons cheat, quit and raise errors on purpose.
     void Monkey(int touches);
 

@@ -1,23 +1,24 @@
 #include "dev/script.h"
 
 #include "dev/game_driver.h"
+#include "dev/player/player.h"
 #include "engine/core/error.h"
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "game/config/table_manager.h"
 #include "game/features/quests/events/prison_event_manager.h"
-#include "game/framework/time/sim_game_timer.h"
+#include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
+#include "game/framework/time/sim_game_timer.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/camera/main_camera_controller.h"
-#include "game/prison/inmates/prisoner_spawn_manager.h"
-#include "game/root/cheats.h"
-#include "game/config/table_manager.h"
-#include "game/framework/account/account_manager.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/inmates/penalty/pages/penalty_window.h"
 #include "game/prison/inmates/prisoner_manager.h"
-#include "engine/core/random.h"
+#include "game/prison/inmates/prisoner_spawn_manager.h"
+#include "game/root/cheats.h"
 
 #include <cmath>
 
@@ -74,7 +75,8 @@ void Open(Call& call) {
 
 void Look(Call& call) {
     const Engine::Vec3 ground{call.Number(0), 0, call.Number(1)};
-    Gaolwick::CameraManager::Instance()->CurrLevelCameraController()->DirectSet(ground, static_cast<float>(call.Number(2)));
+    Gaolwick::CameraManager::Instance()->CurrLevelCameraController()->DirectSet(ground,
+                                                                                static_cast<float>(call.Number(2)));
     call.driver.Frame();
 }
 
@@ -104,6 +106,12 @@ void Punish(Call& call) {
     call.driver.Until("PenaltyPage");
 }
 
+void Play(Call& call) {
+    Player player(call.driver);
+    player.Play(call.Number(0));
+    call.result = player.Notes().ToJson();
+}
+
 const Step kSteps[] = {
     {"wait SECONDS", [](Call& c) { c.driver.Wait(c.Number(0)); }},
     {"until PAGE", [](Call& c) { c.driver.Until(c.Text(0)); }},
@@ -129,6 +137,7 @@ const Step kSteps[] = {
     {"event ID", [](Call& c) { Gaolwick::PrisonEventManager::Instance()->StartEventDebug(c.Whole(0), false); }},
     {"open PAGE", &Open},
     {"look X Z HALFHEIGHT", &Look},
+    {"play MINUTES", &Play},
     {"monkey TOUCHES", [](Call& c) { c.driver.Monkey(c.Whole(0)); }},
     {"shot FILE", [](Call& c) { c.driver.Shot(c.Text(0)); }},
     {"locate NAME",

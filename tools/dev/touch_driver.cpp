@@ -26,10 +26,6 @@ constexpr int kFinger = 0;
 constexpr int kSecondFinger = 1;
 constexpr double kTapSeconds = 0.05;
 
-int FramesIn(double seconds) {
-    return Engine::RoundToInt(seconds / TouchDriver::kFrameSeconds);
-}
-
 bool AnswersTo(const SceneObject& object, std::string_view name) {
     return Engine::SameName(object.Name(), name) ||
            std::ranges::any_of(object.BoundNames(),
@@ -70,8 +66,12 @@ void TouchDriver::RestartEngine() {
     Engine::SetImageDecoder(std::make_shared<Platform::SdlImageDecoder>());
 }
 
+int TouchDriver::FramesIn(double seconds) const {
+    return Engine::RoundToInt(seconds / _frameSeconds);
+}
+
 void TouchDriver::Frame() {
-    _host.Advance(kFrameSeconds);
+    _host.Advance(_frameSeconds);
     _runtime->RunFrame();
     if (_runtime->Failure())
         throw Engine::Error("The game gave up: " + *_runtime->Failure());

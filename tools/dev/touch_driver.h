@@ -31,6 +31,19 @@ class TouchDriver {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
 
+    /// While one lives, frames take that long, so that hours of play pass quickly.
+    class LongFrames {
+    public:
+        LongFrames(TouchDriver& driver, double seconds)
+            : _driver(driver), _before(std::exchange(driver._frameSeconds, seconds)) {}
+        LongFrames(const LongFrames&) = delete;
+        ~LongFrames() { _driver._frameSeconds = _before; }
+
+    private:
+        TouchDriver& _driver;
+        double _before;
+    };
+
     explicit TouchDriver(const DriverOptions& options = {});
     virtual ~TouchDriver();
 
@@ -76,7 +89,9 @@ protected:
 
 private:
     void Press(Engine::Vec2 point, double seconds);
+    int FramesIn(double seconds) const;
 
+    double _frameSeconds = kFrameSeconds;
     Engine::Log::Capture _log;
     Engine::TempFolder _scratch;
     Engine::HeadlessHost _host;

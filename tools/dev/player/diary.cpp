@@ -1,0 +1,34 @@
+#include "dev/player/diary.h"
+
+#include "engine/core/math.h"
+
+#include <utility>
+
+namespace Dev {
+
+using Engine::Json;
+using Engine::RoundToInt;
+
+double Diary::LongestLull(double from, double to) const {
+    double longest = 0;
+    for (const double time : purchases)
+        if (time > from && time < to)
+            longest = std::max(longest, time - std::exchange(from, time));
+    return std::max(longest, to - from);
+}
+
+Json Diary::ToJson() const {
+    Json json;
+    json.Set("purchases", purchases.size());
+    if (!purchases.empty())
+        json.Set("firstPurchaseSecond", RoundToInt(purchases.front()))
+            .Set("longestLullSeconds", RoundToInt(LongestLull(purchases.front(), purchases.back())));
+    json.Set("quests", quests).Set("events", events).Set("releases", releases).Set("rebellions", rebellions);
+    json.Set("highestPressurePercent", RoundToInt(highestPressure * 100));
+    Json minutes = Json::Object();
+    for (const auto& [name, time] : milestones)
+        minutes.Set(name, RoundToInt(time / 60));
+    return json.Set("milestoneMinutes", minutes);
+}
+
+} // namespace Dev

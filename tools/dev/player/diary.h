@@ -1,0 +1,26 @@
+// What happened while the player played, and when. Times are seconds since the game was started.
+#pragma once
+
+#include "engine/core/json.h"
+#include "engine/core/ordered_map.h"
+
+#include <string>
+
+namespace Dev {
+
+struct Diary {
+    /// When each was first seen: "level2", "prison2", "prison1Built", "prison1Quests", "prison1Finished" and so on.
+    Engine::OrderedMap<std::string, double> milestones;
+    std::vector<double> purchases;
+    int quests = 0;
+    int events = 0;
+    int releases = 0;
+    int rebellions = 0;
+    float highestPressure = 0;
+
+    /// The longest time without a purchase between those two moments.
+    double LongestLull(double from, double to) const;
+    Engine::Json ToJson() const;
+};
+
+} // namespace Dev

@@ -1,0 +1,204 @@
+#include "dev/player/hands.h"
+
+#include "engine/core/error.h"
+#include "engine/core/format.h"
+#include "engine/ui/inspect.h"
+#include "game/framework/account/account_manager.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/prison/inmates/staff/staff_service.h"
+#include "game/prison/level/game_level_manager.h"
+#include "game/prison/level/items/item_instance.h"
+#include "game/prison/level/pages/item_upgrade_page.h"
+#include "game/prison/level/rooms/room_instance.h"
+#include "game/ui/main/pages/level_switch/level_switch_cell_view.h"
+
+namespace Dev {
+namespace {
+
+using namespace Gaolwick;
+using Engine::Error;
+using Engine::Format;
+using Engine::Ref;
+using Engine::Vec2;
+
+constexpr double kRestSeconds = 0.45;
+constexpr int kMaxTries = 8;
+
+/// The controls that leave a page without a video or a purchase.
+constexpr const char* kWaysOut[] = {"getButton",   "btnContinue", "SkipButton", "exitButtonBale", "exitButton",
+                                    "closeButton", "closeBtn",    "btnClose",   "btnCancel"};
+
+/// By `PrisonOfficialType`.
+constexpr const char* kStaffPanels[] = {"jailerSubPanel", "factotumSubPanel", "cookSubPanel", "doctorSubPanel"};
+
+template <class Page = UIPage>
+Ref<Page> OpenPage(UIPageID id) {
+    UIManager& pages = *UIManager::Instance();
+    return pages.IsPageOpen(id) ? pages.GetPage<Page>(id) : nullptr;
+}
+
+bool IsMainPageOnTop() {
+    const Ref<UIPage> page = OpenPage(UIPageID::MainPage);
+    return page && GameLevelManager::GameLevelValid() &&
+           Engine::Inspect::PressPoint(*page->Object().FindDescendant("btnSetting"));
+}
+
+/// Its place on the open upgrade page. Without an item it is the entry that builds the cell.
+std::optional<int> EntryIndex(const RoomInstance& room, const ItemInstance* item) {
+    const auto page = OpenPage<ItemUpgradePage>(UIPageID::ItemUpgradePage);
+    for (int index = 0; page && page->EntryAt(index); ++index) {
+        const ItemUpgradeListData& entry = *page->EntryAt(index);
+        const auto isItem = [item](const Ref<ItemInstance>& twin) { return twin.Get() == item; };
+        if (item ? std::ranges::any_of(entry.ItemInstanceList, isItem) : entry.Cell.Get() == &room)
+            return index;
+    }
+    return std::nullopt;
+}
+
+/// None while the entry is scrolled out of sight.
+std::optional<Vec2> EntryPoint(Engine::RecyclingList& grid, int index) {
+    const int perRow = grid.GetComponentInChildren<ItemUpgradeRow>()->CellCount();
+    const Ref<Engine::ListCell> row = grid.CellAt(index / perRow);
+    if (!row)
+        return std::nullopt;
+    const auto cells = row->Object().GetComponentsInChildren<ItemUpgradeCell>(Engine::Search::IncludeInactive);
+    return Engine::Inspect::PressPoint(*cells.at(index % perRow)->Object().FindDescendant("selectButton"));
+}
+
+void Expect(bool holds, std::string_view errand) {
+    if (!holds)
+        throw Error(Format("The player could not {0}", errand));
+}
+
+} // namespace
+
+void Hands::Press(std::string_view control) {
+    PressAt(_game.Require(control));
+}
+
+bool Hands::TryPress(std::string_view control) {
+    const std::optional<Vec2> point = _game.Locate(control);
+    if (point)
+        PressAt(*point);
+    return point.has_value();
+}
+
+void Hands::PressAt(Vec2 point) {
+    _game.TapAt(point);
+    _game.Wait(kRestSeconds);
+}
+
+void Hands::ReturnToMainPage() {
+    constexpr int kPatience = 60;
+    for (int tries = 0; !IsMainPageOnTop(); ++tries) {
+        Expect(tries < kPatience, "get back to the main page from " + _game.Ui().Dump());
+        // Some pages go away by themselves.
+        if (std::ranges::none_of(kWaysOut, [this](const char* control) { return TryPress(control); }))
+            _game.Wait(kRestSeconds);
+    }
+}
+
+void Hands::PressOnMainPage(std::string_view control) {
+    ReturnToMainPage();
+    Press(control);
+}
+
+// A window that opens meanwhile, such as the end of a rebellion, may take a touch. The player then tries again.
+void Hands::OpenRoom(const RoomInstance& room) {
+    for (int tries = 0; tries < kMaxTries; ++tries) {
+        ReturnToMainPage();
+        if (!_game.TryTapRoom(room.Id()))
+            continue;
+        _game.Wait(kRestSeconds);
+        if (OpenPage(UIPageID::ItemUpgradePage) || OpenPage(UIPageID::RoomBuildPage))
+            return;
+    }
+    Expect(false, Format("open room {0}", room.Id()));
+}
+
+void Hands::SelectEntry(const RoomInstance& room, const ItemInstance* item) {
+    for (int tries = 0; tries < kMaxTries; ++tries) {
+        const std::optional<int> index = EntryIndex(room, item);
+        if (!index || !_game.Locate("UI_ItemUpgradePage/closeButton")) {
+            OpenRoom(room);
+            continue;
+        }
+        const auto page = OpenPage<ItemUpgradePage>(UIPageID::ItemUpgradePage);
+        if (page->SelectItemDataIndex() == *index)
+            return;
+        Engine::RecyclingList& grid = *page->GetComponentInChildren<Engine::RecyclingList>();
+        if (const std::optional<Vec2> point = EntryPoint(grid, *index)) {
+            PressAt(*point);
+            continue;
+        }
+        const Engine::Rect frame = grid.Rectangle().ScreenRect();
+        const Vec2 reach{0, frame.Size().y * (*index > page->SelectItemDataIndex() ? 0.3f : -0.3f)};
+        _game.Drag(frame.Center() - reach, frame.Center() + reach);
+        _game.Wait(kRestSeconds);
+    }
+    Expect(false, Format("select {0} on the page of room {1}", item ? item->Id() : room.Id(), room.Id()));
+}
+
+void Hands::Upgrade(ItemInstance& item) {
+    const int level = item.Level();
+    SelectEntry(*item.Room(), &item);
+    // Wages may have been paid on the way.
+    if (!item.MeetUnlockCost())
+        return;
+    Press("Tutorial_UpgradeButton");
+    Expect(item.Level() == level + 1, Format("raise item {0} from level {1}", item.Id(), level));
+}
+
+void Hands::Build(RoomInstance& plot) {
+    if (plot.Type() == PrisonRoomType::Cell)
+        SelectEntry(plot, nullptr);
+    else
+        OpenRoom(plot);
+    if (!plot.MeetUnlockCost())
+        return;
+    Press("Tutorial_BuildButton");
+    Expect(plot.State() >= RoomState::Unlocking, Format("build room {0}", plot.Id()));
+}
+
+void Hands::ChangeStaff(PrisonOfficialType kind, std::string_view button, int change) {
+    const std::string control = Format("{0}/{1}", kStaffPanels[static_cast<int>(kind)], button);
+    if (!_game.Locate(control))
+        PressOnMainPage("btnOfficers");
+    const int count = StaffService::Of(kind)->SavedCount();
+    Press(control);
+    Expect(StaffService::Of(kind)->SavedCount() == count + change, "change the staff with " + control);
+}
+
+void Hands::TakePromotion() {
+    const int level = AccountManager::Instance()->OfficerLevel();
+    PressOnMainPage("gradeButton");
+    Press("levelUpButton");
+    Expect(AccountManager::Instance()->OfficerLevel() == level + 1, "take a promotion");
+    ReturnToMainPage();
+}
+
+void Hands::MoveToPrison(int levelId) {
+    PressOnMainPage("btnLevels");
+    const auto list = OpenPage(UIPageID::LevelSwitchPage)->GetComponentInChildren<Engine::RecyclingList>();
+    const auto cell = list->CellAt(levelId - 1).As<LevelSwitchCellView>();
+    const auto point = cell ? Engine::Inspect::PressPoint(cell->GetEnterBtn()->Object()) : std::nullopt;
+    Expect(point.has_value(), Format("find prison {0} on the map", levelId));
+    PressAt(*point);
+    _game.UntilInPrison();
+    Expect(GameLevelManager::Instance()->CurrLevelID() == levelId, Format("move to prison {0}", levelId));
+    ReturnToMainPage();
+}
+
+bool Hands::AnswerEvent(bool withFirstChoice) {
+    ReturnToMainPage();
+    const bool isAnswered = TryPress("prisonEventButton") && TryPress(withFirstChoice ? "choiceA" : "choiceB");
+    ReturnToMainPage();
+    return isAnswered;
+}
+
+bool Hands::ReleasePrisoner() {
+    ReturnToMainPage();
+    return TryPress("ReleaseButton") || (TryPress("prisonReleaseBtn") && TryPress("ReleaseButton"));
+}
+
+} // namespace Dev

@@ -1,0 +1,55 @@
+// The touches that carry out what a player has decided. Each errand starts from whatever page is open, and throws when
+// the game does not let it through or does not do what was asked.
+#pragma once
+
+#include "dev/game_driver.h"
+#include "game/config/enums/prison_enums.h"
+
+namespace Gaolwick {
+class ItemInstance;
+class RoomInstance;
+} // namespace Gaolwick
+
+namespace Dev {
+
+class Hands {
+public:
+    explicit Hands(GameDriver& game) : _game(game) {}
+
+    /// Taps, and lets whatever that opens or closes come to rest.
+    void Press(std::string_view control);
+    /// Closes pages and declines offers until the main page is on top.
+    void ReturnToMainPage();
+    /// Presses a control of the main page or of the top bar.
+    void PressOnMainPage(std::string_view control);
+
+    // These leave their page open, for the next purchase.
+
+    void Upgrade(Gaolwick::ItemInstance& item);
+    void Build(Gaolwick::RoomInstance& plot);
+    void Hire(Gaolwick::PrisonOfficialType kind) { ChangeStaff(kind, "btnHire", 1); }
+    void Fire(Gaolwick::PrisonOfficialType kind) { ChangeStaff(kind, "btnFire", -1); }
+
+    void CollectQuestRewards() { PressOnMainPage("questButton"); }
+    void TakePromotion();
+    void MoveToPrison(int levelId);
+
+    // What these two are about may end while the hand is on its way, and then they return false.
+
+    bool AnswerEvent(bool withFirstChoice);
+    /// Lets one of the prisoners go whose term has ended.
+    bool ReleasePrisoner();
+
+private:
+    bool TryPress(std::string_view control);
+    void PressAt(Engine::Vec2 point);
+    void OpenRoom(const Gaolwick::RoomInstance& room);
+    /// Opens the room's upgrade page if need be, and selects the entry of this item, or without one the entry that
+    /// builds a cell.
+    void SelectEntry(const Gaolwick::RoomInstance& room, const Gaolwick::ItemInstance* item);
+    void ChangeStaff(Gaolwick::PrisonOfficialType kind, std::string_view button, int change);
+
+    GameDriver& _game;
+};
+
+} // namespace Dev

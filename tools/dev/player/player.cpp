@@ -1,0 +1,162 @@
+#include "dev/player/player.h"
+
+#include "dev/player/wishes.h"
+#include "engine/core/error.h"
+#include "engine/core/format.h"
+#include "engine/core/time.h"
+#include "game/config/table_manager.h"
+#include "game/features/quests/events/event_rules.h"
+#include "game/features/quests/events/prison_event_manager.h"
+#include "game/features/quests/quest_manager.h"
+#include "game/framework/account/account_manager.h"
+#include "game/prison/actors/prisoner/prisoner_controller.h"
+#include "game/prison/inmates/prisoner_manager.h"
+#include "game/prison/level/game_level_manager.h"
+#include "game/prison/level/items/item_instance.h"
+#include "game/prison/level/rooms/room_instance.h"
+
+namespace Dev {
+namespace {
+
+using namespace Gaolwick;
+using Engine::Format;
+namespace Time = Engine::Time;
+
+// A whole game at sixty frames a second would be millions of frames. The short ones are still short enough that a tap
+// is not taken for a hold.
+constexpr double kTouchingFrameSeconds = 0.1;
+constexpr double kIdleFrameSeconds = 0.25;
+constexpr double kIdleSeconds = 3;
+constexpr double kDeadEndSeconds = 3 * 3600;
+
+int PrisonId() {
+    return GameLevelManager::Instance()->CurrentGameLevelId;
+}
+
+bool HasQuestReward() {
+    QuestManager& quests = *QuestManager::Instance();
+    const std::shared_ptr<QuestData> quest = quests.CurrentQuest();
+    return quests.IsGroupCollectable() || (quest && quest->CurrentProgressType == QuestProgressType::WaitForGain);
+}
+
+bool IsQuestChainDone() {
+    return QuestManager::Instance()->GetQuestRecordData().IsGroupRewardGained;
+}
+
+bool HasPrisonerToRelease() {
+    return std::ranges::any_of(PrisonerManager::Current()->AllPrisoner(),
+                               [](const auto& prisoner) { return prisoner->CanBeRelease(); });
+}
+
+/// Larger is better, and 0 cannot be had without a video.
+int Merit(const PrisonEventChoiceInfo& choice) {
+    if (const std::optional<int> instrument = EventRules::InstrumentOf(choice.ActionType))
+        return AccountManager::Instance()->GetTortureInstrumentState(*instrument).Count > 0 ? 3 : 0;
+    if (EventRules::IsVideo(choice.ActionType) || EventRules::IsPenalty(choice.ActionType))
+        return 0;
+    return choice.Reward.empty() ? 1 : 2;
+}
+
+} // namespace
+
+bool Player::IsPlayedOut() {
+    return AccountManager::Instance()->IsOfficerLevelMax() && PrisonId() == TableManager::TbPrisonLevel().Count() &&
+           IsEveryRoomBuilt() && IsEveryItemFinished() && IsQuestChainDone();
+}
+
+void Player::Play(double minutes) {
+    PlayUntil(&IsPlayedOut, minutes);
+}
+
+bool Player::PlayUntil(const std::function<bool()>& goal, double minutes) {
+    const double end = Time::Real() + minutes * 60;
+    _game.UntilInPrison();
+    const TouchDriver::LongFrames frames(_game, kTouchingFrameSeconds);
+    _lastProgress = Time::Real();
+    for (Observe(); !goal() && Time::Real() < end; Observe()) {
+        if (!DoSomething())
+            Idle();
+        ExpectProgress();
+    }
+    _hands.ReturnToMainPage();
+    return goal();
+}
+
+bool Player::DoSomething() {
+    const AccountManager& account = *AccountManager::Instance();
+    const PrisonEventManager& events = *PrisonEventManager::Instance();
+    // The jailers put a rebellion down, or fail to. The player watches, and closes the report.
+    if (_isRebellion)
+        return false;
+
+    if (events.IsEventShowed()) {
+        const PrisonEventInfo& event = *events.RunningEventInfo();
+        if (_hands.AnswerEvent(Merit(event.ChoiceInfoA) > Merit(event.ChoiceInfoB)))
+            return ++_diary.events;
+    }
+    if (HasQuestReward()) {
+        _hands.CollectQuestRewards();
+        return ++_diary.quests;
+    }
+    if (!account.IsOfficerLevelMax() && account.CanLevelUp()) {
+        _hands.TakePromotion();
+        _lastProgress = Time::Real();
+        return true;
+    }
+    if (account.CheckIfAnyNewMapAvailable()) {
+        _hands.MoveToPrison(account.LevelProgress() + 1);
+        return true;
+    }
+    if (HasPrisonerToRelease() && _hands.ReleasePrisoner())
+        return ++_diary.releases;
+
+    const std::optional<Wish> wish = NextWish();
+    if (wish && wish->isAffordable)
+        Buy(*wish);
+    return wish && wish->isAffordable;
+}
+
+void Player::Buy(const Wish& wish) {
+    if (wish.item)
+        _hands.Upgrade(*wish.item);
+    else if (wish.plot)
+        _hands.Build(*wish.plot);
+    else
+        _hands.Hire(*wish.staff);
+    _lastProgress = Time::Real();
+    _diary.purchases.push_back(_lastProgress);
+}
+
+void Player::Idle() {
+    _hands.ReturnToMainPage();
+    const TouchDriver::LongFrames frames(_game, kIdleFrameSeconds);
+    _game.Wait(kIdleSeconds);
+}
+
+void Player::Observe() {
+    const auto note = [this](bool holds, const std::string& milestone) {
+        if (holds && !_diary.milestones.Contains(milestone))
+            _diary.milestones[milestone] = Time::Real();
+    };
+    const std::string prison = Format("prison{0}", PrisonId());
+    note(true, Format("level{0}", AccountManager::Instance()->OfficerLevel()));
+    note(true, prison);
+    note(IsEveryRoomBuilt(), prison + "Built");
+    note(IsQuestChainDone(), prison + "Quests");
+    note(IsEveryItemFinished(), prison + "Finished");
+
+    const PrisonerManager& prisoners = *PrisonerManager::Current();
+    _diary.highestPressure = std::max(_diary.highestPressure, prisoners.AveragePressureCache());
+    if (!std::exchange(_isRebellion, prisoners.IsRebellion()) && _isRebellion)
+        ++_diary.rebellions;
+}
+
+void Player::ExpectProgress() const {
+    if (Time::Real() - _lastProgress < kDeadEndSeconds)
+        return;
+    const std::shared_ptr<QuestData> quest = QuestManager::Instance()->CurrentQuest();
+    throw Engine::Error(Format("A dead end in prison {0}: no purchase and no promotion for hours. The quest is \"{1}\"",
+                               PrisonId(), quest ? quest->QuestDescription() : ""));
+}
+
+} // namespace Dev

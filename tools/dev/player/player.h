@@ -1,0 +1,43 @@
+// A sensible player. It reads the game's state to decide, but acts only through touches, spends no real money and
+// watches no video. It follows the quests, buys the best bargain, releases prisoners, answers events, takes every
+// promotion and moves to each prison as soon as it opens.
+//
+// Playing throws at a dead end: a page that cannot be left, a control that does nothing, or hours without progress.
+#pragma once
+
+#include "dev/player/diary.h"
+#include "dev/player/hands.h"
+
+namespace Dev {
+
+struct Wish;
+
+class Player {
+public:
+    explicit Player(GameDriver& game) : _game(game), _hands(game) {}
+
+    /// Plays for that long, or until the game has been played out.
+    void Play(double minutes);
+    /// Plays until the goal holds, or for that long. Says whether it holds.
+    bool PlayUntil(const std::function<bool()>& goal, double minutes);
+
+    /// The top officer level, and the last prison with all its rooms, items and quests.
+    static bool IsPlayedOut();
+    const Diary& Notes() const { return _diary; }
+
+private:
+    /// False when there is nothing to do.
+    bool DoSomething();
+    void Buy(const Wish& wish);
+    void Idle();
+    void Observe();
+    void ExpectProgress() const;
+
+    GameDriver& _game;
+    Hands _hands;
+    Diary _diary;
+    bool _isRebellion = false;
+    double _lastProgress = 0;
+};
+
+} // namespace Dev

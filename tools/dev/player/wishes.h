@@ -1,0 +1,37 @@
+// What a sensible player wants to buy next. It only reads the game.
+#pragma once
+
+#include "engine/core/ref.h"
+#include "game/config/enums/prison_enums.h"
+
+#include <optional>
+
+namespace Gaolwick {
+class ItemInstance;
+class RoomInstance;
+} // namespace Gaolwick
+
+namespace Dev {
+
+/// An item's next level, a room to build or somebody to hire. Exactly one of the three is set.
+struct Wish {
+    Engine::Ref<Gaolwick::ItemInstance> item{};
+    Engine::Ref<Gaolwick::RoomInstance> plot{};
+    std::optional<Gaolwick::PrisonOfficialType> staff{};
+
+    int price = 0;
+    /// How many times its price it is worth to the player; 1 for an ordinary piece of furniture.
+    float appeal = 1;
+    bool isAffordable = false;
+};
+
+/// The best bargain that the rank allows, which the player saves up for. When that lacks wood or water, it is the
+/// cheapest source of it instead. None when nothing is left to buy. Throws when no rank would bring enough of either.
+std::optional<Wish> NextWish();
+
+/// Whether every room of the running prison stands.
+bool IsEveryRoomBuilt();
+/// Whether every item of the running prison that cash can buy is at its last level.
+bool IsEveryItemFinished();
+
+} // namespace Dev
