@@ -186,6 +186,7 @@ Json GameDriver::Stats() {
         .Set("warnings", Log().Count(Engine::Log::Level::Warning))
         .Set("actors", Gaolwick::ActorController::Actors().size())
         .Set("prisoners", prisoners ? prisoners->PrisonerCount() : 0)
+        .Set("pressure", prisoners ? prisoners->AveragePressureCache() : 0)
         .Set("drawCalls", drawn.drawCalls)
         .Set("triangles", drawn.triangles)
         .Set("saves", saver ? saver->SaveCount() : 0);

@@ -99,6 +99,28 @@ TEST_F(MainPageTest, LosingTheOnlyCookRaisesTheCrewHintUntilAnotherIsHired) {
     EXPECT_EQ(Part(kMain, "animOfficerHintBubble").LocalScale().x, 0);
 }
 
+TEST_F(MainPageTest, TheCrewHintIsThatOfThePrisonWhichHasBeenEntered) {
+    const auto isHinting = [this] {
+        game.Wait(0.6);
+        return Part(kMain, "animOfficerHintBubble").LocalScale().x > 0;
+    };
+    StaffService::Of(PrisonOfficialType::Cook)->Layoff();
+    ASSERT_TRUE(isHinting());
+    game.EnterPrison(2);
+    EXPECT_FALSE(isHinting());
+    game.EnterPrison(1);
+    EXPECT_TRUE(isHinting());
+}
+
+TEST_F(MainPageTest, ThePressureBubbleComesAndGoesWithTheAveragePressure) {
+    PrisonerController& prisoner = Admit();
+    for (const auto& [pressure, isShown] : {std::pair{0.73f, false}, {0.77f, true}, {0.73f, false}}) {
+        prisoner.Record->Attributes.SetPercentage(1 - pressure);
+        game.Wait(1);
+        EXPECT_EQ(Part(kMain, "animPrisonerHintBubble").IsActiveSelf(), isShown) << pressure;
+    }
+}
+
 TEST_F(MainPageTest, TheReleaseButtonIsThereWhileSomebodyWaits) {
     PrisonerController& prisoner = Admit();
     EXPECT_FALSE(game.Locate("prisonReleaseBtn"));

@@ -63,6 +63,17 @@ TEST_F(PerformanceTest, OnlyADenserScreenLowersTheRenderScale) {
     EXPECT_FLOAT_EQ(Rendering::Get().renderScale, 0.6f) << "The window has been enlarged";
 }
 
+TEST_F(PerformanceTest, ALoweredResolutionOutlastsAChangeOfQualityOrOfTheWindow) {
+    PerformanceManager::Instance()->Init();
+    PerformanceManager::Instance()->LowerResolution(0.75f);
+    PerformanceManager::Instance()->SetTargetDPI(Rendering::Get().ScreenDensity() * 0.8f);
+    EXPECT_FLOAT_EQ(Rendering::Get().renderScale, 0.6f);
+
+    host.screenSize /= 2;
+    RunFrames();
+    EXPECT_FLOAT_EQ(Rendering::Get().renderScale, 0.75f);
+}
+
 TEST_F(PerformanceTest, ZoomSetsTheDetailUnlessACauseForcesIt) {
     Instantiate("presentation/Presentation");
     Instantiate("LevelCameraRig");

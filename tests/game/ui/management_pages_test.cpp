@@ -36,13 +36,17 @@ protected:
     Engine::SceneObject& Part(std::string_view name, std::string_view within = {}) const {
         return *(within.empty() ? _page->Object() : Part(within)).FindDescendant(name);
     }
-    bool IsShown(std::string_view name, std::string_view within = {}) const { return Part(name, within).IsActiveInHierarchy(); }
+    bool IsShown(std::string_view name, std::string_view within = {}) const {
+        return Part(name, within).IsActiveInHierarchy();
+    }
     std::string TextOf(std::string_view name, std::string_view within = {}) const {
         return Part(name, within).GetComponent<Engine::Text>()->GetText();
     }
 
     static AccountManager& Account() { return *AccountManager::Instance(); }
-    static const PrisonOfficerLevelInfo& Officer(int level) { return TableManager::TbPrisonOfficerLevel().GetById(level); }
+    static const PrisonOfficerLevelInfo& Officer(int level) {
+        return TableManager::TbPrisonOfficerLevel().GetById(level);
+    }
     static std::string SecondPrisonName() { return Loc::GetText(TableManager::TbPrisonLevel().GetById(2).Name); }
 
     static void EarnPromotion() {
@@ -138,9 +142,9 @@ TEST_F(ManagementPages, OneRewardAtATimeExplainsItselfAndAMapNamesThePrisonThatI
 TEST_F(ManagementPages, TheMapLeadsToTheSecondPrisonAndBackOnceTheRankAllows) {
     Open(UIPageID::LevelSwitchPage);
     Tap("btnGo");
-    EXPECT_EQ(Part("tipCanvasGroup").GetComponent<Engine::CanvasGroup>()->Alpha(), 1);
+    EXPECT_EQ(Part("tip").GetComponent<Engine::CanvasGroup>()->Alpha(), 1);
     game.Wait(2.4);
-    EXPECT_EQ(Part("tipCanvasGroup").GetComponent<Engine::CanvasGroup>()->Alpha(), 0);
+    EXPECT_EQ(Part("tip").GetComponent<Engine::CanvasGroup>()->Alpha(), 0);
     EXPECT_EQ(Level().Id, 1);
 
     Account().LevelSet(TableManager::TbPrisonLevel().GetById(2).PlayerLevel);

@@ -72,12 +72,14 @@ void PerformanceManager::SetTargetFPS(int index) {
 }
 
 void PerformanceManager::SetTargetDPI(float dpi) {
-    const float density = Rendering::Get().ScreenDensity();
-    if (dpi == _currTargetDPI && density == _currScreenDensity)
-        return;
     _currTargetDPI = dpi;
-    _currScreenDensity = density;
-    Rendering::Get().renderScale = density > dpi ? dpi / density : 1;
+    const float density = Rendering::Get().ScreenDensity();
+    Rendering::Get().renderScale = _resolutionFactor * (density > dpi ? dpi / density : 1);
+}
+
+void PerformanceManager::LowerResolution(float factor) {
+    _resolutionFactor *= factor;
+    SetTargetDPI(_currTargetDPI);
 }
 
 void PerformanceManager::ApplyExtensionConfig() {

@@ -26,6 +26,8 @@ public:
 
     void SetTargetDPI(float dpi);
     void ApplyExtensionConfig();
+    /// Multiplies the resolution for the rest of the run, at any quality level and any size of the window.
+    void LowerResolution(float factor);
 
     /// The level that the zoom asks for, whatever the causes.
     static int CurrentLodLevel();
@@ -53,7 +55,7 @@ private:
     std::optional<int> _currQualityLevelIndex;
     std::optional<int> _currTargetFPSIndex;
     float _currTargetDPI = 0;
-    float _currScreenDensity = 0;
+    float _resolutionFactor = 1;
     int _disableCause = 0;
     /// Set for good once the causes have changed, so that characters who appear later obey them too.
     bool _dirty = false;

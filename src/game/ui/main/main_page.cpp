@@ -1,10 +1,11 @@
 #include "game/ui/main/main_page.h"
 
-#include "engine/render/rendering.h"
 #include "engine/scene/registry.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/assets/game_config.h"
+#include "game/framework/ui/controls/fading_tip.h"
+#include "game/presentation/performance/performance_manager.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/main/widgets/dispatch_widget.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr float kSlowDeviceRenderScale = 0.75f;
 constexpr float kMapCheckSeconds = 1;
-constexpr float kTipFadeSeconds = 0.3f;
-constexpr float kTipSeconds = 2;
 
 } // namespace
 
@@ -46,7 +45,7 @@ void MainPage::OnOpenBefore() {
     for (const Ref<MainPageWidget>& widget : _widgets)
         widget->OnPageOpening();
     UpdateUiState_GameHelp();
-    _tipCG->SetAlpha(0);
+    _tip->Hide();
 }
 
 void MainPage::OnOpenAfter() {
@@ -62,7 +61,7 @@ void MainPage::OnUpdate() {
     if (!GameLevelManager::GameLevelValid())
         return;
     if (_frameRateCheck.Step(AppUtil::FPS()))
-        Rendering::Get().renderScale *= kSlowDeviceRenderScale;
+        PerformanceManager::Instance()->LowerResolution(kSlowDeviceRenderScale);
     for (const Ref<MainPageWidget>& widget : _widgets)
         widget->OnPageFrame();
 }
@@ -80,13 +79,7 @@ Async<> MainPage::WatchForNewMap() {
 }
 
 void MainPage::Tip(const std::string& tip) {
-    _tipFade.Kill();
-    _tipText->SetText(tip);
-    _tipFade = Tweens::Sequence(this)
-                   .Append(Tweens::Fade(&_tipCG->Object(), 1, kTipFadeSeconds))
-                   .AppendInterval(kTipSeconds)
-                   .Append(Tweens::Fade(&_tipCG->Object(), 0, kTipFadeSeconds))
-                   .SetRealTime();
+    _tip->Show(tip);
 }
 
 void MainPage::UpdateUiState_GameHelp() {

@@ -4,7 +4,6 @@
 // It is opened when a prison is entered, and reopened by whatever closed it to take over the screen.
 #pragma once
 
-#include "engine/motion/tween.h"
 #include "engine/tasks/async.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_particles.h"
@@ -14,6 +13,7 @@
 
 namespace Gaolwick {
 
+class FadingTip;
 class MainPageWidget;
 
 /// The parts of the main page that the guides hide, highlight or forward taps to.
@@ -90,16 +90,14 @@ private:
     Engine::Ref<Engine::SceneObject> _effectGameHelp;
     Engine::Ref<Engine::SceneObject> _objSwitchLevelRedDot;
     Engine::Ref<Engine::UiParticles> _effectSwitchLevel;
-    Engine::Ref<Engine::Text> _tipText;
-    Engine::Ref<Engine::CanvasGroup> _tipCG;
+    Engine::Ref<FadingTip> _tip;
     std::vector<Engine::Ref<Engine::SceneObject>> _screenAdjustRectList;
 
     std::vector<Engine::Ref<MainPageWidget>> _widgets;
     HubRules::FrameRateCheck _frameRateCheck;
-    Engine::Tween _tipFade;
 
     DERIVED_FIELDS(MainPageAnchors, _btnSetting, _btnGameHelp, _btnStatistics, _btnLevels, _effectGameHelp,
-                   _objSwitchLevelRedDot, _effectSwitchLevel, _tipText, _tipCG, _screenAdjustRectList)
+                   _objSwitchLevelRedDot, _effectSwitchLevel, _tip, _screenAdjustRectList)
 };
 
 } // namespace Gaolwick

@@ -45,6 +45,8 @@ void PopulationWidget::OnPageFrame() {
         _secondsSinceCount = 0;
         RefreshCounters();
     }
+    if (_isCrewHintOverdue)
+        RefreshCrewHint();
     // The feed lets it through once in a while.
     if (_isAnyCrewNotEnough)
         Messages::OnMainPageInfo.Broadcast(_crewNotEnoughTextData);
@@ -62,7 +64,9 @@ void PopulationWidget::RefreshCounters() {
 }
 
 void PopulationWidget::RefreshCrewHint() {
-    if (!GameLevelManager::GameLevelValid())
+    // The page is opened while a prison is still being entered. Its staff is judged in the first frame there.
+    _isCrewHintOverdue = !GameLevelManager::GameLevelValid();
+    if (_isCrewHintOverdue)
         return;
     _isAnyCrewNotEnough = std::ranges::any_of(kStaffKinds, &IsShortHanded);
     if (_isAnyCrewNotEnough)

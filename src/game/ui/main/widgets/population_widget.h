@@ -32,6 +32,7 @@ private:
     float _secondsSinceCount = 0;
     bool _isPrisonerBubbleShow = false;
     bool _isAnyCrewNotEnough = false;
+    bool _isCrewHintOverdue = false;
     std::shared_ptr<MainPageTextData> _crewNotEnoughTextData;
 
     FIELDS(_btnPrisoners, _textPrisoners, _animPrisonerHintBubble, _btnOfficers, _textOfficers, _animOfficerHintBubble)

@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "game/config/table_manager.h"
+#include "game/framework/ui/controls/fading_tip.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/ui/main/pages/level_switch/level_switch_cell_view.h"
 
@@ -11,20 +12,12 @@ REGISTER_COMPONENT(LevelSwitchWindow);
 
 namespace {
 
-constexpr float kTipFadeSeconds = 0.3f;
-constexpr float kTipStaySeconds = 2;
 constexpr int kSecondPrisonIndex = 1;
 
 } // namespace
 
 void LevelSwitchWindow::ShowTip(std::string_view text) {
-    _tip.Kill();
-    _tipText->SetText(text);
-    _tip = Engine::Tweens::Sequence(this)
-               .Append(Engine::Tweens::Fade(_tipCanvasGroup->Object(), 1, kTipFadeSeconds))
-               .AppendInterval(kTipStaySeconds)
-               .Append(Engine::Tweens::Fade(_tipCanvasGroup->Object(), 0, kTipFadeSeconds))
-               .SetRealTime();
+    _tip->Show(text);
 }
 
 void LevelSwitchWindow::SetScrollerToLevel2Pos() {
@@ -45,8 +38,7 @@ void LevelSwitchWindow::OnLoad() {
 void LevelSwitchWindow::OnOpenBefore() {
     _scroller->ReloadData();
     UiSounds::Popup();
-    _tip.Kill();
-    _tipCanvasGroup->SetAlpha(0);
+    _tip->Hide();
 }
 
 int LevelSwitchWindow::GetNumberOfCells() {

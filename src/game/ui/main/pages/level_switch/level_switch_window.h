@@ -1,12 +1,13 @@
 // The map page: every prison in the order of the table, and then a placeholder for those to come.
 #pragma once
 
-#include "engine/motion/tween.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/ui.h"
 #include "game/framework/ui/ui_page.h"
 
 namespace Gaolwick {
+
+class FadingTip;
 
 class LevelSwitchWindow final : public UIPage, public Engine::ListSource {
 public:
@@ -31,11 +32,9 @@ private:
     Engine::Ref<Engine::Button> _dimmer;
     Engine::Ref<Engine::RecyclingList> _scroller;
     Engine::Template _cellPrefab;
-    Engine::Ref<Engine::Text> _tipText;
-    Engine::Ref<Engine::CanvasGroup> _tipCanvasGroup;
-    Engine::Tween _tip;
+    Engine::Ref<FadingTip> _tip;
 
-    DERIVED_FIELDS(UIPage, _closeButton, _dimmer, _scroller, _cellPrefab, _tipText, _tipCanvasGroup)
+    DERIVED_FIELDS(UIPage, _closeButton, _dimmer, _scroller, _cellPrefab, _tip)
 };
 
 } // namespace Gaolwick

@@ -1,0 +1,22 @@
+// A line of text that fades in, stays a moment and fades out, in real time. Pages include it as kit/FadingTip.
+#pragma once
+
+#include "engine/motion/tween.h"
+#include "engine/ui/ui.h"
+
+namespace Gaolwick {
+
+class FadingTip final : public Engine::Component {
+public:
+    /// Takes the place of any earlier text, and stays the full time.
+    void Show(std::string_view text);
+    void Hide();
+
+private:
+    Engine::Ref<Engine::Text> _tipText;
+    Engine::Tween _fade;
+
+    FIELDS(_tipText)
+};
+
+} // namespace Gaolwick
