@@ -10,13 +10,12 @@
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/time/update_manager.h"
 
-
 namespace Gaolwick {
 namespace {
 
 using testing::UnorderedElementsAre;
 
-constexpr int kJarOfCoins = 1;  // At work: cash for a video, or less cash at once.
+constexpr int kJarOfCoins = 1; // At work: cash for a video, or less cash at once.
 constexpr int kFight = 3;
 constexpr int kFileInBun = 4;   // On patrol.
 constexpr int kSpoonTunnel = 5; // The feather, or a little experience.
@@ -33,12 +32,6 @@ class PrisonEventsTest : public PrisonersFixture {
 protected:
     static PrisonEventManager& Events() { return *PrisonEventManager::Instance(); }
     static AccountManager& Account() { return *AccountManager::Instance(); }
-
-    void SetUp() override {
-        PrisonersFixture::SetUp();
-        // No event comes unless a test starts it.
-        Account().SetFixedEventCompletedToday(GameConfig::Instance().FixedEventPerDay);
-    }
 
     /// Shows the event on anybody, and opens it.
     void Open(int id) {
@@ -117,7 +110,8 @@ TEST_F(PrisonEventsTest, AfterTheFixedListEachNightDrawsAPool) {
     SetClock(config.EventFreshHour - 1, 59);
     game.WaitUntil([] { return !Events().EventWaitForTrigger().empty(); }, "the pool", 5);
     const int drawn = static_cast<int>(Events().EventWaitForTrigger().size());
-    EXPECT_THAT(drawn, testing::AllOf(testing::Ge(config.EventFreshAmount.first), testing::Le(config.EventFreshAmount.second)));
+    EXPECT_THAT(
+        drawn, testing::AllOf(testing::Ge(config.EventFreshAmount.first), testing::Le(config.EventFreshAmount.second)));
 
     Admit();
     game.WaitUntil([] { return Events().IsTriggerEvent(); }, "a random event", 400);
@@ -169,7 +163,8 @@ TEST_F(PrisonEventsTest, AVideoChoiceIsGreyedOnlyWhileThereIsNoVideo) {
     game.WaitUntil([] { return !AdMgr::Instance()->HasRewardVideo(); }, "a gap in the videos", 300);
     Open(kFileInBun);
     const auto canPress = [](std::string_view name) {
-        return std::ranges::any_of(Engine::Inspect::PressableControls(), [&](const auto& seen) { return seen.object->Name() == name; });
+        return std::ranges::any_of(Engine::Inspect::PressableControls(),
+                                   [&](const auto& seen) { return seen.object->Name() == name; });
     };
     EXPECT_FALSE(canPress("choiceA"));
     EXPECT_TRUE(canPress("choiceB"));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "../../game_test.h"
+#include "../../quests/no_events.h"
 #include "game/config/records/level_records.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
@@ -23,6 +24,7 @@ protected:
         GameTest::SetUp();
         // No carriage comes unless a test sends it.
         SimGameTimer::Instance()->ClearAlarm();
+        HoldBackEvents();
         AppUtil::ScaleTime(kTopSpeed);
     }
 
@@ -54,7 +56,8 @@ protected:
     }
 
     void UntilHePlays(const PrisonerController& prisoner, std::string_view anim) {
-        game.WaitUntil([&] { return prisoner.CurrentAnim().starts_with(anim); }, "a prisoner to play " + std::string(anim), 30);
+        game.WaitUntil([&] { return prisoner.CurrentAnim().starts_with(anim); },
+                       "a prisoner to play " + std::string(anim), 30);
     }
 
     void EndTerm(PrisonerController& prisoner) {

@@ -1,0 +1,15 @@
+// A prison event freezes its actor for half a real minute, which at the top speed is two hours of his day. Tests of the
+// daily round therefore go without.
+#pragma once
+
+#include "game/framework/account/account_manager.h"
+#include "game/framework/assets/game_config.h"
+
+namespace Gaolwick {
+
+/// In a new game, no event then starts by itself before the first night.
+inline void HoldBackEvents() {
+    AccountManager::Instance()->SetFixedEventCompletedToday(GameConfig::Instance().FixedEventPerDay);
+}
+
+} // namespace Gaolwick
