@@ -92,7 +92,7 @@ def prefecture_prison():
 def imperial_prison():
     balance = Balance(
         levels=20, first_rank=7, rank_gates=(11, 14, 17, 19), cash=40000, fixed_income=5000, head_income=500, subsidy=20,
-        price=1500, price_growth=1.3, group_markup=1.6, room_price=10000, room_growth=1.15, build_seconds=(20, 900),
+        price=1500, price_growth=1.28, group_markup=1.6, room_price=10000, room_growth=1.14, build_seconds=(20, 900),
         term_hours=(14, 24), hazards=(2, 4, 4), experience=120, carriage_seats=5, toughness=0.5,
         staff={"Jailer": Staff(3, 12, 12000, 450), "Factotum": Staff(2, 8, 8000, 280), "Cook": Staff(2, 6, 10000, 350),
                "Doctor": Staff(1, 4, 30000, 700)})

@@ -12,6 +12,7 @@ struct Diary {
     /// When each was first seen: "level2", "prison2", "prison1Built", "prison1Quests", "prison1Finished" and so on.
     Engine::OrderedMap<std::string, double> milestones;
     std::vector<double> purchases;
+    /// Taps that collected a reward. One tap takes all that are due.
     int quests = 0;
     int events = 0;
     int releases = 0;

@@ -91,12 +91,15 @@ bool Player::DoSomething() {
 
     if (events.IsEventShowed()) {
         const PrisonEventInfo& event = *events.RunningEventInfo();
-        if (_hands.AnswerEvent(Merit(event.ChoiceInfoA) > Merit(event.ChoiceInfoB)))
-            return ++_diary.events;
+        if (_hands.AnswerEvent(Merit(event.ChoiceInfoA) > Merit(event.ChoiceInfoB))) {
+            ++_diary.events;
+            return true;
+        }
     }
     if (HasQuestReward()) {
         _hands.CollectQuestRewards();
-        return ++_diary.quests;
+        ++_diary.quests;
+        return true;
     }
     if (!account.IsOfficerLevelMax() && account.CanLevelUp()) {
         _hands.TakePromotion();
@@ -107,8 +110,10 @@ bool Player::DoSomething() {
         _hands.MoveToPrison(account.LevelProgress() + 1);
         return true;
     }
-    if (HasPrisonerToRelease() && _hands.ReleasePrisoner())
-        return ++_diary.releases;
+    if (HasPrisonerToRelease() && _hands.ReleasePrisoner()) {
+        ++_diary.releases;
+        return true;
+    }
 
     const std::optional<Wish> wish = NextWish();
     if (wish && wish->isAffordable)
