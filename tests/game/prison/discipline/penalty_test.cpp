@@ -128,7 +128,7 @@ TEST_F(PenaltyTest, WithoutIngotsALessonDoesNothingButOfferSome) {
     game.Wait(61);
     game.Tap("instrument#1");
     game.Wait(1.5);
-    TapWhenOffered("videoButton");
+    TapWhenOffered("offerButtons/adButton");
     TapWhenOffered("getVideoReward");
     game.Wait(1);
     EXPECT_EQ(Account().Gem(), GameConfig::Instance().PenaltyPageGoldReward);
@@ -146,6 +146,16 @@ TEST_F(PenaltyTest, AFightWithoutStockTakesAFinishedVideo) {
     CloseResult();
     EXPECT_FLOAT_EQ(First().Record->Attributes.Mood, 5 + 100 * FeatherMood().Single);
     EXPECT_EQ(Feathers(), 0);
+}
+
+TEST_F(PenaltyTest, AVideoThatEndsAfterThePageHasClosedPunishesNobody) {
+    const auto page = Open(PenaltyCause::Fight);
+    TapWhenOffered(kUse);
+    page->Close();
+    TapWhenOffered("getVideoReward");
+    game.Wait(1);
+    EXPECT_FLOAT_EQ(First().Record->Attributes.Mood, 5);
+    EXPECT_TRUE(IsPrisonAlive());
 }
 
 TEST_F(PenaltyTest, AnAcquittalHasAResultUnlessAnEventIsWaiting) {

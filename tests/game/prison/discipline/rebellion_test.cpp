@@ -137,6 +137,37 @@ TEST_F(RebellionTest, HoldingOutWinsAndNoGroupOutgrowsItsLimit) {
     EXPECT_EQ(Manager().PrisonerCount(), 5);
 }
 
+TEST_F(RebellionTest, RebelsWhoComeFromOneSideSpreadRoundTheirJailer) {
+    StartRebellion();
+    SetHp(Rebellion().AllPrisoner(), kTough);
+    SetHp(Rebellion().AllJailer(), kTough);
+    std::vector<Engine::Ref<ActorController>> attackers;
+    Until(
+        [&] {
+            attackers.clear();
+            for (const auto& rebel : Rebellion().AllPrisoner())
+                if (rebel->Combat->IsIn(PS_Rebellion::AttackEnemy))
+                    attackers.push_back(rebel->Actor);
+            return attackers.size() >= 2;
+        },
+        "two rebels to attack");
+    attackers[1]->Object().SetPosition(attackers[0]->Position());
+    game.Wait(1);
+    EXPECT_GT(glm::distance(attackers[0]->Position(), attackers[1]->Position()), 0.6f);
+}
+
+TEST_F(RebellionTest, TheLastBlowsOfBothSidesDecideItOnlyOnce) {
+    StartRebellion();
+    for (const auto& rebel : Rebellion().AllPrisoner())
+        Fell(*rebel);
+    Fell(*Rebellion().AllJailer().front());
+    game.Until("RebellionSettlementWindow");
+    EXPECT_TRUE(game.Shows("Order Restored"));
+    CloseResult();
+    UntilItIsOver();
+    EXPECT_EQ(Manager().PrisonerCount(), 5);
+}
+
 TEST_F(RebellionTest, ALostOneEmptiesTheCellsAndBringsOneFreeJailer) {
     EndTerm(*Manager().AllPrisoner().front());
     Lose();

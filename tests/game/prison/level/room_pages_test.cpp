@@ -1,3 +1,4 @@
+#include "engine/render/particle_system.h"
 #include "engine/ui/inspect.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/ui/ui_manager.h"
@@ -120,6 +121,17 @@ TEST_F(RoomPagesTest, TheWoodTipLeadsToTheStorehouseAndTheZoomComesBackAfterIt) 
     EXPECT_FLOAT_EQ(Zoom(), zoom);
 }
 
+TEST_F(RoomPagesTest, TheWoodTipWithoutAStorehouseJustGivesTheZoomBack) {
+    const float zoom = Zoom();
+    RoomInstanceManager::Current()->GetRoomRecord(kStorehouse) = {};
+    Open(kFirstCell);
+    Page()->GetComponentInChildren<ConditionNotMetTips>(Engine::Search::IncludeInactive)->Replace(PropertyIcon::Wood);
+    Tap("goToTipButton");
+    game.Wait(2);
+    EXPECT_TRUE(game.IsOpen("MainPage"));
+    EXPECT_FLOAT_EQ(Zoom(), zoom);
+}
+
 TEST_F(RoomPagesTest, ADismissedOfferStaysAwayFromBothPagesForItsCooldown) {
     OpenLaundry(0);
     EXPECT_TRUE(IsOffered());
@@ -167,6 +179,27 @@ TEST_F(RoomPagesTest, RewardsThatArriveAfterThePageHasClosedAreGranted) {
     Page()->Close();
     Tap("getVideoReward");
     EXPECT_EQ(Room(kSecondCell).UnlockingTimeRemain(), 0);
+}
+
+TEST_F(RoomPagesTest, ABuildingSiteThrowsEachOfItsEffects) {
+    OpenLaundry(10'000);
+    Tap("Tutorial_BuildButton");
+    const auto effects = Room(kLaundry).Art().ArtConstruction->GetComponentsInChildren<Engine::ParticleSystem>();
+    EXPECT_EQ(effects.size(), 4u);
+    for (const auto& effect : effects)
+        game.WaitUntil([&] { return !effect->Particles().empty(); }, effect->Object().Name(), 2);
+}
+
+TEST_F(RoomPagesTest, ARoomFinishedWithGemsIsSavedWithItsPrice) {
+    Account().SetGem(1000);
+    OpenLaundry(10'000);
+    Tap("Tutorial_BuildButton");
+    Tap("costUnlockNowButton");
+    const int gems = Account().Gem();
+    EXPECT_LT(gems, 1000);
+    Restart();
+    EXPECT_EQ(Account().Gem(), gems);
+    EXPECT_TRUE(Room(kLaundry).IsUnlocked());
 }
 
 TEST_F(RoomPagesTest, AVideoThatOutlastsTheConstructionIsNoError) {

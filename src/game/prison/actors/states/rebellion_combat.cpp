@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_surface.h"
 #include "game/framework/assets/game_config.h"
 #include "game/prison/actors/actor_controller.h"
 #include "game/prison/actors/states/actor_idle_state.h"
@@ -20,6 +22,9 @@ constexpr float kShortestAimInterval = 0.1f;
 constexpr float kLongestAimInterval = 0.3f;
 /// An enemy who steps back is still struck within this many attack distances.
 constexpr float kReachFactor = 2;
+/// Comrades who strike side by side keep this far apart, and shuffle this fast to get there.
+constexpr float kElbowRoom = 0.7f;
+constexpr float kShuffleSpeed = 1.5f;
 
 } // namespace
 
@@ -115,6 +120,10 @@ void RebellionCombat::StartAttack() {
     if (!HasEnemy() || _enemy->IsDead() || !Context->OnStartAttack(*_thisState, *_enemy))
         return RequestStateChange(Step::StartFindTarget);
     _actor.PlayAnim(GetFigures().attackAnim);
+    FaceEnemy();
+}
+
+void RebellionCombat::FaceEnemy() {
     const Engine::Vec3 towards = _enemy->Actor->Position() - _actor.Position();
     if (const Engine::Vec3 level = Engine::Normalized({towards.x, 0, towards.z}); level != Engine::Vec3(0))
         _actor.Object().SetRotation(Engine::LookRotation(level));
@@ -131,6 +140,32 @@ void RebellionCombat::Attack() {
     } else if (_attackTime <= 0) {
         _attackTime = figures.attackInterval;
         Strike(figures.attack);
+    } else if (IsCrowding()) {
+        StepAside();
+    }
+}
+
+// Of two who stand in each other, the one who joined later makes room.
+bool RebellionCombat::IsCrowding() const {
+    for (const auto& comrade : _thisState->IsPrisoner ? Context->AllPrisoner() : Context->AllJailer()) {
+        if (comrade == _thisState)
+            break;
+        if (comrade->Combat && comrade->Combat->IsIn(Step::AttackEnemy) &&
+            glm::distance(comrade->Actor->Position(), _actor.Position()) < kElbowRoom)
+            return true;
+    }
+    return false;
+}
+
+// Always the same way round the enemy, so that he cannot be caught between two comrades.
+void RebellionCombat::StepAside() {
+    const Engine::Vec3 towards = _enemy->Actor->Position() - _actor.Position();
+    const Engine::Vec3 side = Engine::Normalized({towards.z, 0, -towards.x});
+    const Engine::Vec3 wanted = _actor.Position() + side * (kShuffleSpeed * Engine::Time::Delta());
+    const Engine::NavMesh* mesh = Engine::NavSurface::CurrentMesh();
+    if (const auto free = mesh ? mesh->SamplePosition(wanted, kElbowRoom) : std::nullopt) {
+        _actor.Object().SetPosition(*free);
+        FaceEnemy();
     }
 }
 

@@ -1,5 +1,5 @@
-// How both sides fight in a rebellion. A combatant chases the nearest enemy and strikes him until one of them falls, and
-// wanders while none is free. One who has fallen lies there until the rebellion lets him go.
+// How both sides fight in a rebellion. A combatant chases the nearest enemy and strikes him until one of them falls,
+// and wanders while none is free. One who has fallen lies there until the rebellion lets him go.
 #pragma once
 
 #include "engine/core/math.h"
@@ -65,6 +65,9 @@ private:
     void StartAttack();
     void Attack();
     void Strike(float damage);
+    void FaceEnemy();
+    bool IsCrowding() const;
+    void StepAside();
     void Die();
     bool HasEnemy() const { return _enemy && _enemy->Actor && _enemy->Combat; }
 

@@ -26,10 +26,13 @@ class HammerSound final : public Engine::Component, public Engine::AnimationEven
 };
 REGISTER_COMPONENT(HammerSound);
 
-/// The sparks of a blow, the sawdust and the dust cloud.
+/// The sparks of a blow, the chips that fly, and the ring of dust.
 class ConstructionFX final : public Engine::Component, public Engine::AnimationEventReceiver {
     bool OnAnimationEvent(std::string_view operation) override {
-        const Engine::Ref<ParticleSystem> effect = operation == "HitFX" ? FX_Chui : operation == "JuFX" ? FX_Ju : operation == "OrvFX" ? FX_Orv : nullptr;
+        const Engine::Ref<ParticleSystem> effect = operation == "HitFX"   ? FX_Chui
+                                                   : operation == "JuFX"  ? FX_Ju
+                                                   : operation == "OrvFX" ? FX_Orv
+                                                                          : nullptr;
         if (!effect)
             return false;
         effect->Stop();
@@ -37,9 +40,9 @@ class ConstructionFX final : public Engine::Component, public Engine::AnimationE
         return true;
     }
 
-    Engine::MaybeRef<ParticleSystem> FX_Chui;
-    Engine::MaybeRef<ParticleSystem> FX_Ju;
-    Engine::MaybeRef<ParticleSystem> FX_Orv;
+    Engine::Ref<ParticleSystem> FX_Chui;
+    Engine::Ref<ParticleSystem> FX_Ju;
+    Engine::Ref<ParticleSystem> FX_Orv;
     FIELDS(FX_Chui, FX_Ju, FX_Orv)
 };
 REGISTER_COMPONENT(ConstructionFX);

@@ -60,19 +60,16 @@ void PenaltyWindow::SetButtonTextLayer(Payment payment) {
 }
 
 void PenaltyWindow::UpdateADBtn() {
-    const bool isFree = AccountManager::Instance()->IsNoAds() || AccountManager::Instance()->HasAdTicket();
-    const bool isReady = !isFree && AdMgr::Instance()->HasRewardVideo();
-    _skipAdVideoButton->Object().SetActive(isFree);
-    _videoButton->Object().SetActive(isReady);
-    _gemNoAdButton->Object().SetActive(!isFree && !isReady);
-
-    const bool canUse = isFree || isReady || CurrentPayment() != Payment::Video;
+    // Their own refresher stands still when a guide stops the game's time.
+    _offerButtons->UpdateADBtn();
+    const bool canUse = CurrentPayment() != Payment::Video || AdMgr::Instance()->HasRewardVideo();
     _mainButton->Object().SetActive(canUse);
     _mainNoAdButton->Object().SetActive(!canUse);
 }
 
 void PenaltyWindow::ShowPrice() {
-    _priceText->SetText(Engine::Format("{0}{1}", CanAfford(*_selectedInfo) ? "" : "<color=red>", TableManager::GetPenaltyPrice(_selectedInfo->Id)));
+    _priceText->SetText(Engine::Format("{0}{1}", CanAfford(*_selectedInfo) ? "" : "<color=red>",
+                                       TableManager::GetPenaltyPrice(_selectedInfo->Id)));
 }
 
 void PenaltyWindow::OfferGems() {
@@ -93,7 +90,8 @@ void PenaltyWindow::GetReward() {
     AccountManager::Instance()->AddGem(reward);
     AnalyticsUtil::OnResourceChange(kResourceGain, "yuanbao", "PunishAD_AddGem", reward);
     ShowPrice();
-    FlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Gem, _goldImageTrans->ScreenCenter(), reward, &FlyItemManager::AnnounceGems);
+    FlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Gem, _goldImageTrans->ScreenCenter(), reward,
+                                                   &FlyItemManager::AnnounceGems);
 }
 
 void PenaltyWindow::OnMainButtonPressed() {
@@ -101,7 +99,8 @@ void PenaltyWindow::OnMainButtonPressed() {
         return;
     const Payment payment = CurrentPayment();
     if (payment == Payment::Video)
-        return AdMgr::Instance()->ShowRewardVideo(VideoSceneId::penaltyVideo, {this, &PenaltyWindow::UseCurrentPenalty});
+        return AdMgr::Instance()->ShowRewardVideo(VideoSceneId::penaltyVideo,
+                                                  {this, &PenaltyWindow::UseCurrentPenalty});
     if (payment == Payment::Purchase && !CanAfford(*_selectedInfo))
         return;
 
@@ -116,7 +115,8 @@ void PenaltyWindow::OnMainButtonPressed() {
 
 void PenaltyWindow::PayFromStock() {
     AccountManager::Instance()->AddTortureInstrumentCount(_selectedInfo->Id, -1);
-    AnalyticsUtil::OnResourceChange(kResourceUse, "item", IsSingle() ? "Riot_DecItem" : "Punish_DecItem", 1, OwnedCount(), 0, _selectedInfo->Id);
+    AnalyticsUtil::OnResourceChange(kResourceUse, "item", IsSingle() ? "Riot_DecItem" : "Punish_DecItem", 1,
+                                    OwnedCount(), 0, _selectedInfo->Id);
     _choiceList->UpdateUi();
 }
 

@@ -65,12 +65,10 @@ void PenaltyWindow::OnLoad() {
     OnClick(_exitButton, this, &PenaltyWindow::Close);
     OnClick(_exitButtonBale, this, &PenaltyWindow::BaiLe);
     OnClick(_mainButton, this, &PenaltyWindow::OnMainButtonPressed);
-    for (const Button& button : {_videoButton, _skipAdVideoButton})
-        OnClick(button, this, [this] {
-            AdMgr::Instance()->ShowRewardVideo(VideoSceneId::penaltyGoldIngot, {this, &PenaltyWindow::GetReward});
-        });
-    for (const Button& button : {_mainNoAdButton, _gemNoAdButton})
-        button->onClick.Add([] { UiSounds::Click(); });
+    _mainNoAdButton->onClick.Add(&UiSounds::Click);
+    _offerButtons->onAccept.Add(this, [this] {
+        AdMgr::Instance()->ShowRewardVideo(VideoSceneId::penaltyGoldIngot, {this, &PenaltyWindow::GetReward});
+    });
 }
 
 void PenaltyWindow::OnOpenBefore() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "game/commerce/pages/video_buttons.h"
 #include "game/framework/ui/ui_page.h"
 #include "game/prison/inmates/penalty/pages/penalty_attr_list.h"
 #include "game/prison/inmates/penalty/penalty_rules.h"
@@ -18,7 +19,6 @@ namespace Gaolwick {
 
 class PenaltyChoiceList;
 class PrisonerController;
-class UIRefresh;
 
 class PenaltyWindow final : public UIPage {
 public:
@@ -102,9 +102,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> _videoPopCan;
     Engine::Ref<Engine::RectTransform> _goldImageTrans;
     Engine::Ref<Engine::Text> _goldIngotText;
-    Button _videoButton;
-    Button _skipAdVideoButton;
-    Button _gemNoAdButton;
+    Engine::Ref<VideoButtons> _offerButtons;
 
     PenaltyAttrList _attrs;
     std::optional<PanelPopVideoPart> _offer;
@@ -127,8 +125,7 @@ private:
                    _shinningImagePressure, _fontImagePressure, DialogText, _choiceList, _exitButton, _exitButtonBale,
                    _mainButton, _mainNoAdButton, Tutorial_PenaltyUseButton, _shinyEffectBtn, _btnUseLayer,
                    _btnVideoLayer, _btnSkipAdLayer, _btnAdTicketLayer, _btnPurchaseLayer, _priceText, _videoLayer,
-                   _videoNpcTrans, _videoPopLayer, _videoPopCan, _goldImageTrans, _goldIngotText, _videoButton,
-                   _skipAdVideoButton, _gemNoAdButton)
+                   _videoNpcTrans, _videoPopLayer, _videoPopCan, _goldImageTrans, _goldIngotText, _offerButtons)
 };
 
 } // namespace Gaolwick

@@ -4,9 +4,7 @@
 #include "engine/scene/registry.h"
 #include "game/commerce/ad_mgr.h"
 #include "game/commerce/sdk/analytics_util.h"
-#include "game/framework/account/account_manager.h"
 #include "game/framework/assets/game_config.h"
-#include "game/framework/ui/controls/ui_refresh.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/prison/inmates/prisoner_manager.h"
@@ -18,18 +16,15 @@ namespace Gaolwick {
 REGISTER_COMPONENT(RebellionFailureWindow);
 
 void RebellionFailureWindow::OnLoad() {
-    Object().AddComponent<UIRefresh>()->SetCallback({this, &RebellionFailureWindow::UpdateADBtn});
     OnClick(_closeButton, this, [this] { Close(); });
-    OnClick(_absButton, this, &RebellionFailureWindow::WatchVideo);
-    OnClick(_skipAdButton, this, &RebellionFailureWindow::WatchVideo);
-    _noAbsButton->onClick.Add([] { UiSounds::Click(); });
+    _videoButtons->onAccept.Add(this, &RebellionFailureWindow::WatchVideo);
 }
 
 void RebellionFailureWindow::OnOpenBefore() {
-    _reward = RebellionRules::Compensation(RewardUtility::CalculateAllowanceReward(GameConfig::Instance().RebellionFailureAbsReward));
+    _reward = RebellionRules::Compensation(
+        RewardUtility::CalculateAllowanceReward(GameConfig::Instance().RebellionFailureAbsReward));
     _rewardText->SetText(Engine::Format("× {0}", _reward));
     UiSounds::Popup();
-    UpdateADBtn();
     AnalyticsUtil::QorVideo(VideoSceneId::rebellionFailure, "show_button");
 }
 
@@ -40,14 +35,6 @@ void RebellionFailureWindow::OnCloseBefore() {
 void RebellionFailureWindow::OnCloseAfter() {
     if (const auto prisoners = PrisonerManager::Current())
         prisoners->RebellionContext().OnRebellionFailureCompensationWindowClose();
-}
-
-void RebellionFailureWindow::UpdateADBtn() {
-    const bool isFree = AccountManager::Instance()->IsNoAds() || AccountManager::Instance()->HasAdTicket();
-    const bool isReady = !isFree && AdMgr::Instance()->HasRewardVideo();
-    _skipAdButton->Object().SetActive(isFree);
-    _absButton->Object().SetActive(isReady);
-    _noAbsButton->Object().SetActive(!isFree && !isReady);
 }
 
 void RebellionFailureWindow::WatchVideo() {

@@ -1,7 +1,7 @@
 // Offers cash for a video after a lost rebellion. The rebels escape when it has closed, with or without the cash.
 #pragma once
 
-#include "engine/ui/ui.h"
+#include "game/commerce/pages/video_buttons.h"
 #include "game/framework/ui/ui_page.h"
 
 namespace Gaolwick {
@@ -13,20 +13,16 @@ private:
     void OnCloseBefore() override;
     void OnCloseAfter() override;
 
-    void UpdateADBtn();
     void WatchVideo();
     void Compensate();
 
     Engine::Ref<Engine::Button> _closeButton;
-    // One of these three is shown: a video is ready, none is, or the player needs none.
-    Engine::Ref<Engine::Button> _absButton;
-    Engine::Ref<Engine::Button> _noAbsButton;
-    Engine::Ref<Engine::Button> _skipAdButton;
+    Engine::Ref<VideoButtons> _videoButtons;
     Engine::Ref<Engine::Text> _rewardText;
 
     int _reward = 0;
 
-    DERIVED_FIELDS(UIPage, _closeButton, _absButton, _noAbsButton, _skipAdButton, _rewardText)
+    DERIVED_FIELDS(UIPage, _closeButton, _videoButtons, _rewardText)
 };
 
 } // namespace Gaolwick
