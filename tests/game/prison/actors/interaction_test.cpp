@@ -137,6 +137,20 @@ TEST_F(InteractionTest, AUseThatHasBegunHoldsBackAnUnforcedChangeOfUserAndStaff)
     EXPECT_EQ(served, 1);
 }
 
+TEST_F(InteractionTest, StaffWhoseUserVanishesInMidServiceIsFreeToGo) {
+    InteractionFixed& counter = Counter(kStaffed);
+    PuppetActor& clerk = Spawn(1, 1);
+    PuppetActor& user = Spawn(0, 0);
+    const DoInteractionFixedWorkState& work = clerk.Run(counter.JoinWork(clerk));
+    Send(user, counter);
+    ASSERT_TRUE(RunUntilHe(clerk, "Serve"));
+
+    clerk.Run(Rest(), false);
+    user.Object().SetActive(false);
+    EXPECT_TRUE(work.StateExit());
+    EXPECT_EQ(clerk.CurrentAnim(), "Idle");
+}
+
 TEST_F(InteractionTest, APatientLiesDownBeforeTheDoctorAndKeepsHisProgressWhenHeLeaves) {
     InteractionFixed& bed = Counter(std::string(kStaffed) + "isAllowNotWorkActorReceive='true'");
     PuppetActor& patient = Spawn(0, 0);

@@ -19,7 +19,7 @@ TEST_P(PrisonerDayLongRun, InAFullPrisonEverybodySleepsBathesWorksAndEats) {
     Cheats::BuildEverything();
     Cheats::AddCash(100'000'000);
     Cheats::HireEveryone();
-    SetClock(22);
+    SetClock(23);
     while (Manager().VacantBedCount() > 0)
         Admit();
 

@@ -1,4 +1,5 @@
 #include "game/config/records/schedule_records.h"
+#include "game/config/table_manager.h"
 #include "game/framework/assets/game_config.h"
 #include "game/prison/actors/prisoner/psm_schedule.h"
 #include "game/prison/actors/service/clean_clothes_point.h"
@@ -15,7 +16,7 @@ protected:
     static constexpr int kBathHour = 5;
     static constexpr int kWorkHour = 7;
     static constexpr int kMealHour = 10;
-    static constexpr int kSleepHour = 22;
+    static constexpr int kSleepHour = 23;
 
     static bool IsAt(const PrisonerController& prisoner, PS_Schedule stage) { return prisoner.PrisonerSM->Schedule.IsIn(stage); }
 };
@@ -63,6 +64,14 @@ TEST_F(PrisonerDayTest, HeRisesDirtyAndChangesAfterHisBathOnlyIfThereAreCleanClo
     game.WaitUntil([&] { return !prisoner.DirtyModel(); }, "him to change");
     EXPECT_EQ(clothes.BookingCount(), 0);
     EXPECT_EQ(clothes.ClothesCount(), 0);
+}
+
+// A new stage starts its actions over: a night in two stages would get everybody out of bed in between.
+TEST_F(PrisonerDayTest, NoStageFollowsOneOfItsOwnKind) {
+    for (const PrisonerSchedule& day : TableManager::TbPrisonerSchedule().DataList())
+        for (const ScheduleStage& stage : day.StageList)
+            EXPECT_NE(day.StageAt(stage.EndTime.Hours, stage.EndTime.Minutes)->Type, stage.Type)
+                << "in prison " << day.Id << " at " << stage.EndTime.Hours;
 }
 
 TEST_F(PrisonerDayTest, HeFinishesHisBathBeforeHurryingOn) {

@@ -1,5 +1,7 @@
+#include "game/framework/language/loc.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/prison/inmates/pages/prisoners_page.h"
+#include "game/prison/inmates/staff/jailer_manager.h"
 #include "prisoners_fixture.h"
 
 namespace Gaolwick {
@@ -41,6 +43,23 @@ TEST_F(PrisonersPageTest, FollowsThePrisonWhileItIsOpen) {
     prisoner.StartReleaseMove();
     EXPECT_TRUE(game.Shows("0/2"));
     EXPECT_FALSE(IsShown("TeachLessonButton"));
+}
+
+TEST_F(PrisonersPageTest, ALessonNeedsAJailerAndLeadsToThePenaltyPage) {
+    Admit();
+    Open();
+    while (JailerManager::Current()->LiveCount() > 0)
+        JailerManager::Current()->Layoff();
+    game.Tap("DisableTeachLessonButton");
+    const std::string tip = Loc::GetText("DisableTeachLessonTipText_NoJailers");
+    EXPECT_TRUE(game.Shows(tip));
+
+    JailerManager::Current()->Recruit();
+    EXPECT_FALSE(game.Shows(tip));
+    game.Tap("TeachLessonButton");
+    game.Until("PenaltyWindow");
+    game.Wait(1);
+    EXPECT_FALSE(UIManager::Instance()->IsPageOpen(UIPageID::PrisonersPage));
 }
 
 } // namespace

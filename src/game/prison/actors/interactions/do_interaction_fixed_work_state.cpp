@@ -65,8 +65,12 @@ void DoInteractionFixedWorkState::ReceptionComplete(DoInteractionFixedState& use
 void DoInteractionFixedWorkState::ReceptionCancel(DoInteractionFixedState& user) {
     Call(OnReceptionCancel, user);
     // The next user can be at the counter before the last one has left his state.
-    if (_fixedState == &user)
-        _fixedState = nullptr;
+    if (_fixedState != &user)
+        return;
+    _fixedState = nullptr;
+    // The service was cut short. Left at "Work", he would serve thin air and hold back every change until the next.
+    if (IsIn("Work"))
+        RequestStateChange("WorkIdle", Engine::kForced);
 }
 
 void DoInteractionFixedWorkState::OnExit() {
