@@ -33,7 +33,12 @@ DynamicPressureData DynamicPressure::ToData() const {
 }
 
 DynamicPressure DynamicPressure::FromData(const DynamicPressureData& data) {
-    return {static_cast<DynamicPressureType>(data.Type), data.CurrentStaticPressure, data.StartTime, data.IncreasingTime, data.TotalAddPressure, data.FixedPressure};
+    return {static_cast<DynamicPressureType>(data.Type),
+            data.CurrentStaticPressure,
+            data.StartTime,
+            data.IncreasingTime,
+            data.TotalAddPressure,
+            data.FixedPressure};
 }
 
 } // namespace Gaolwick

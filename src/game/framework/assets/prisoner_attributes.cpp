@@ -37,7 +37,8 @@ PrisonerAttributes SixOf(const Source& source) {
 
 PrisonerAttributes PercentagesOf(const TortureInstrumentInfo& instrument, bool isSingle) {
     const auto of = [isSingle](const PenaltyAttributeValue& value) { return isSingle ? value.Single : value.Multiple; };
-    return {of(instrument.Cleanliness), of(instrument.Satiety), of(instrument.Safety), of(instrument.Mood), of(instrument.Health), of(instrument.Comfort)};
+    return {of(instrument.Cleanliness), of(instrument.Satiety), of(instrument.Safety),
+            of(instrument.Mood),        of(instrument.Health),  of(instrument.Comfort)};
 }
 
 } // namespace
@@ -107,7 +108,8 @@ void PrisonerAttributes::SetPercentage(const PrisonerAttributes& percentages) {
         (*this)[type] = GetMaxValueByType(type) * percentages[type];
 }
 
-PrisonerAttributes PrisonerAttributes::Difference(const PrisonerAttributes& oldValues, const PrisonerAttributes& newValues) {
+PrisonerAttributes PrisonerAttributes::Difference(const PrisonerAttributes& oldValues,
+                                                  const PrisonerAttributes& newValues) {
     PrisonerAttributes difference;
     for (const PrisonAttributeType type : kPrisonAttributeTypes)
         difference[type] = newValues[type] - oldValues[type];

@@ -13,10 +13,12 @@ PrisonerDraw::PrisonerDraw(const std::vector<Actor>& actors, const PrisonLevelIn
             _actorIdsByHazard.at(static_cast<std::size_t>(prisoner->HazardLevel)).push_back(actor.Id);
     }
 
-    const std::array weights = {level.SpawnPrisonerHazardLow, level.SpawnPrisonerHazardMedium, level.SpawnPrisonerHazardHigh};
+    const std::array weights = {level.SpawnPrisonerHazardLow, level.SpawnPrisonerHazardMedium,
+                                level.SpawnPrisonerHazardHigh};
     for (std::size_t hazard = 0; hazard < weights.size(); ++hazard)
         if (!_actorIdsByHazard[hazard].empty() && weights[hazard] > 0)
-            _randomDistribution.insert(_randomDistribution.end(), static_cast<std::size_t>(weights[hazard]), static_cast<PrisonerHazardLevel>(hazard));
+            _randomDistribution.insert(_randomDistribution.end(), static_cast<std::size_t>(weights[hazard]),
+                                       static_cast<PrisonerHazardLevel>(hazard));
 }
 
 std::optional<int> PrisonerDraw::Draw() const {

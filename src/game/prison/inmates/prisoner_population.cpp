@@ -11,10 +11,10 @@
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/inmates/release_from_prison_context.h"
+#include "game/prison/inmates/staff/cook_manager.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/prison_utility.h"
 #include "game/prison/level/rooms/room_instance.h"
-#include "game/prison/inmates/staff/cook_manager.h"
 
 #include <ranges>
 
@@ -112,7 +112,8 @@ void PrisonerManager::RestoreCell(int roomInstanceId, PrisonerRoomRecord& roomRe
             std::erase(roomRecord.PrisonerList, record);
             OnReleaseComplete(row->HazardLevel, std::nullopt);
         } else if (!HasBedIn(*record, *cell)) {
-            Engine::Log::Warning(Engine::Format("A saved prisoner's place on the bed {0} is gone", record->BedItemInstanceId));
+            Engine::Log::Warning(
+                Engine::Format("A saved prisoner's place on the bed {0} is gone", record->BedItemInstanceId));
         } else {
             Spawn(record, *cell, false, room->ArtInfo().SpawnPoint, Engine::kNoRotation);
         }
@@ -152,7 +153,8 @@ std::shared_ptr<PrisonerRecord> PrisonerManager::CreateRecord(SleepingPlace plac
     return record;
 }
 
-void PrisonerManager::Spawn(const std::shared_ptr<PrisonerRecord>& record, PrisonerRoomInfo& cell, bool isNew, const Engine::Vec3& position, const Engine::Quat& rotation) {
+void PrisonerManager::Spawn(const std::shared_ptr<PrisonerRecord>& record, PrisonerRoomInfo& cell, bool isNew,
+                            const Engine::Vec3& position, const Engine::Quat& rotation) {
     const auto prisoner = ActorController::GetNewActor<PrisonerController>(GameConfig::Instance().PrisonerPrefab);
     prisoner->Object().SetPosition(position);
     prisoner->Object().SetRotation(rotation);

@@ -87,7 +87,8 @@ void PrisonerManager::ApplyPrestigeReward(PrisonerHazardLevel hazardLevel, std::
     AnalyticsUtil::OnResourceChange(AnalyticsUtil::kResourceGain, "coin", "Civilize_AddCash", cash);
     if (position) {
         _releaseEffects->FlyCash(cash, *position);
-        Messages::OnMainPageInfo.Broadcast(std::make_shared<MainPageResourceData>(MainPageResourceType::Cash, cash, Loc::GetText("ui_prisoner_out"), kReleaseFeedPriority));
+        Messages::OnMainPageInfo.Broadcast(std::make_shared<MainPageResourceData>(
+            MainPageResourceType::Cash, cash, Loc::GetText("ui_prisoner_out"), kReleaseFeedPriority));
     }
 
     if (GameLevelManager::Instance()->IsCurrLevelPass())

@@ -23,7 +23,8 @@ namespace {
 constexpr float kSecondsPerMinute = 60;
 
 bool DoesTutorialAllowCarriage() {
-    return TutorialManager::IsGuideCompleted(GuideId::Simulation) || TutorialManager::IsGuideStepCompleted(GuideStep::Simulation_WaitCarriage);
+    return TutorialManager::IsGuideCompleted(GuideId::Simulation) ||
+           TutorialManager::IsGuideStepCompleted(GuideStep::Simulation_WaitCarriage);
 }
 
 float SecondsAfterPrisoner(int count) {
@@ -43,17 +44,20 @@ void PrisonerSpawnManager::OnCreate() {
 
 void PrisonerSpawnManager::OnEnterGameLevelPost() {
     const PrisonLevelInfo& level = GameLevelManager::GetLevelTable();
-    const int driveMinutes = Engine::TruncateToInt(_enterPathTime * GameConfig::Instance().GameTimeScale / kSecondsPerMinute);
+    const int driveMinutes =
+        Engine::TruncateToInt(_enterPathTime * GameConfig::Instance().GameTimeScale / kSecondsPerMinute);
     const Engine::Ref<SimGameTimer> clock = SimGameTimer::Instance();
     for (const ScheduleStageTime& time : level.PrisonerSpawnTime) {
         clock->AddAlarm(time.Hours, time.Minutes, driveMinutes, {this, &PrisonerSpawnManager::StartPrisonerSpawn});
-        clock->AddAlarm(time.Hours, time.Minutes, level.PrisonerSpawnCountdown, {this, &PrisonerSpawnManager::AnnounceArrival});
+        clock->AddAlarm(time.Hours, time.Minutes, level.PrisonerSpawnCountdown,
+                        {this, &PrisonerSpawnManager::AnnounceArrival});
     }
 }
 
 void PrisonerSpawnManager::AnnounceArrival() {
     if (TutorialManager::IsGuideCompleted(GuideId::Simulation))
-        Messages::OnMainPageInfo.Broadcast(std::make_shared<MainPagePrisonInData>(GameLevelManager::GetLevelTable().PrisonerSpawnCountdown));
+        Messages::OnMainPageInfo.Broadcast(
+            std::make_shared<MainPagePrisonInData>(GameLevelManager::GetLevelTable().PrisonerSpawnCountdown));
 }
 
 void PrisonerSpawnManager::StartPrisonerSpawn() {
@@ -88,7 +92,9 @@ Engine::Routine PrisonerSpawnManager::Drive(Engine::Ref<Engine::WaypointPath> pa
 Engine::Routine PrisonerSpawnManager::LetPrisonersOut() {
     const int limit = GameLevelManager::GetLevelTable().CarriagePrisonersNum;
     // While a prison is being left, its clouds are still closing and its characters have gone back to their pools.
-    const auto letOneOut = [this] { return GameLevelManager::GameLevelValid() && PrisonerManager::Current()->TrySpawn(*_prisonerSpawnPoint); };
+    const auto letOneOut = [this] {
+        return GameLevelManager::GameLevelValid() && PrisonerManager::Current()->TrySpawn(*_prisonerSpawnPoint);
+    };
     for (int count = 1; letOneOut() && (_isDebug || count <= limit); ++count)
         co_await Engine::Seconds(SecondsAfterPrisoner(count));
 }

@@ -28,7 +28,8 @@ private:
     void OnDestroy() override;
 
     Engine::Routine PlayReleaseFx(Engine::Vec3 position);
-    Engine::Routine WalkAway(Engine::Lease<CitizenController> citizen, Engine::Ref<Engine::WaypointPath> path, float speed);
+    Engine::Routine WalkAway(Engine::Lease<CitizenController> citizen, Engine::Ref<Engine::WaypointPath> path,
+                             float speed);
     Engine::Routine WaitForReward(int amount, Engine::Vec2 screenPoint);
     Engine::Routine WaitForExpReward(int amount, Engine::Vec2 screenPoint);
 

@@ -28,11 +28,14 @@ TEST_P(PrisonerDayLongRun, InAFullPrisonEverybodySleepsBathesWorksAndEats) {
     while (SimGameTimer::Instance()->PlayedTime() < end) {
         game.Frame();
         for (const auto& prisoner : Manager().AllPrisoner()) {
-            done[prisoner.Get()].insert(prisoner->CurrentAnim() == "Bath" ? "Bath" : Engine::EnumName(prisoner->GetEventStateType()));
+            done[prisoner.Get()].insert(
+                prisoner->CurrentAnim() == "Bath" ? "Bath" : Engine::EnumName(prisoner->GetEventStateType()));
         }
     }
     for (const auto& [prisoner, activities] : done)
-        EXPECT_THAT(activities, testing::IsSupersetOf({"PrisonerSleep", "Bath", "PrisonerWork", "PrisonerCanteen", "PrisonerInCell"})) << "in cell " << prisoner->Cell().Id();
+        EXPECT_THAT(activities, testing::IsSupersetOf(
+                                    {"PrisonerSleep", "Bath", "PrisonerWork", "PrisonerCanteen", "PrisonerInCell"}))
+            << "in cell " << prisoner->Cell().Id();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPrison, PrisonerDayLongRun, testing::Values(1, 2, 3));

@@ -1,11 +1,11 @@
 #include "game/config/records/schedule_records.h"
 #include "game/config/table_manager.h"
 #include "game/framework/assets/game_config.h"
+#include "game/framework/messages/hub_messages.h"
 #include "game/prison/actors/prisoner/psm_schedule.h"
 #include "game/prison/actors/service/clean_clothes_point.h"
-#include "game/prison/level/rooms/room_instance.h"
-#include "game/framework/messages/hub_messages.h"
 #include "game/prison/inmates/staff/cook_manager.h"
+#include "game/prison/level/rooms/room_instance.h"
 #include "prisoners_fixture.h"
 
 namespace Gaolwick {
@@ -18,7 +18,9 @@ protected:
     static constexpr int kMealHour = 10;
     static constexpr int kSleepHour = 23;
 
-    static bool IsAt(const PrisonerController& prisoner, PS_Schedule stage) { return prisoner.PrisonerSM->Schedule.IsIn(stage); }
+    static bool IsAt(const PrisonerController& prisoner, PS_Schedule stage) {
+        return prisoner.PrisonerSM->Schedule.IsIn(stage);
+    }
 };
 
 TEST_F(PrisonerDayTest, ANewcomerIsRegisteredPaidForAndEscortedToHisCellInShackles) {
@@ -48,7 +50,9 @@ TEST_F(PrisonerDayTest, HeRisesDirtyAndChangesAfterHisBathOnlyIfThereAreCleanClo
     SetClock(kBathHour);
     EXPECT_TRUE(IsAt(prisoner, PS_Schedule::Bathhouse));
     UntilHePlays(prisoner, "Bath");
-    game.WaitUntil([&] { return prisoner.PrisonerSM->Schedule.GetDetailedActiveAction(PS_Schedule::CellDetention) != ""; }, "his return to the cell");
+    game.WaitUntil(
+        [&] { return prisoner.PrisonerSM->Schedule.GetDetailedActiveAction(PS_Schedule::CellDetention) != ""; },
+        "his return to the cell");
     EXPECT_TRUE(prisoner.DirtyModel());
 
     clothes.ToDeliveryClothes(1);

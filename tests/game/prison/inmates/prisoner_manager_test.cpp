@@ -72,7 +72,9 @@ TEST_F(PrisonerManagerTest, ANewcomerTakesTheFirstFreePlaceAndOnlyTheFirstFewSer
     while (Manager().TrySpawn(next.Object())) {
     }
     EXPECT_EQ(Manager().VacantBedCount(), 0);
-    const auto termOf = [](int index) { return Manager().AllPrisoner().at(static_cast<std::size_t>(index))->Record->EducationTime / 3600; };
+    const auto termOf = [](int index) {
+        return Manager().AllPrisoner().at(static_cast<std::size_t>(index))->Record->EducationTime / 3600;
+    };
     const int lastShort = GameConfig::Instance().PrisonerRleaseInAdvanceAmount - 2;
     EXPECT_EQ(termOf(lastShort), GameConfig::Instance().PrisonerRleaseInAdvanceHour);
     EXPECT_EQ(termOf(lastShort + 1), Level().MaxEducationTime);

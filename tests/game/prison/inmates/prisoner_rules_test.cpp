@@ -89,13 +89,15 @@ TEST_F(PrisonerRulesTest, ARecordSurvivesSavingWithItsFixedTerms) {
     PrisonerRules::TrimTerms(record.DynamicPressures, 0.25f);
 
     const auto saved = [](const Engine::Json& json) {
-        return PrisonerRecord::FromData(Engine::FromJson<PrisonerRecordData>(json, Engine::Decoder::Rules::Stored, "test"));
+        return PrisonerRecord::FromData(
+            Engine::FromJson<PrisonerRecordData>(json, Engine::Decoder::Rules::Stored, "test"));
     };
     const Engine::Json json = Engine::ToJson(record.ToData());
     EXPECT_EQ(saved(json).Attributes, record.Attributes);
     EXPECT_EQ(PrisonerRules::SumOfTerms(saved(json).DynamicPressures), 0.75f);
     EXPECT_EQ(Engine::ToJson(saved(json).ToData()), json);
-    EXPECT_EQ(saved(Engine::Json::Parse(R"({"DynamicPressures": [{"Type": 2}]})")).DynamicPressures.at(0).GetValue(), 0);
+    EXPECT_EQ(saved(Engine::Json::Parse(R"({"DynamicPressures": [{"Type": 2}]})")).DynamicPressures.at(0).GetValue(),
+              0);
 }
 
 TEST_F(PrisonerRulesTest, ATermGrowsWithThePrisonsProgress) {
@@ -147,7 +149,8 @@ TEST(HourlySamplesTest, TakesOneSampleAnHourAndStartsAfreshAtMidnight) {
 TEST(PressureChartRulesTest, EndsAtTheCurrentHourAndChangesLookAtItsBounds) {
     using namespace PressureChartRules;
     using Engine::Vec2;
-    EXPECT_THAT(PointsOf({0.25, 0.5, 1}, 10), ElementsAre(Vec2(8 / 24.0f, 0.25f), Vec2(9 / 24.0f, 0.5f), Vec2(10 / 24.0f, 1)));
+    EXPECT_THAT(PointsOf({0.25, 0.5, 1}, 10),
+                ElementsAre(Vec2(8 / 24.0f, 0.25f), Vec2(9 / 24.0f, 0.5f), Vec2(10 / 24.0f, 1)));
     EXPECT_THAT(PointsOf({0.25, 0.5}, 0), ElementsAre(Vec2(0, 0.5f)));
     EXPECT_THAT((std::array{BandOf(0.24f), BandOf(0.25f), BandOf(0.74f), BandOf(0.75f)}), ElementsAre(0, 1, 2, 3));
     EXPECT_THAT((std::array{FaceOf(0.32f), FaceOf(0.33f), FaceOf(0.66f)}), ElementsAre(0, 1, 2));

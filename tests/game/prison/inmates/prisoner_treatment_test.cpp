@@ -10,11 +10,14 @@ namespace {
 class PrisonerTreatmentTest : public PrisonersFixture {
 protected:
     static DoctorManager& Doctors() { return *DoctorManager::Current(); }
-    static bool IsTreated(const PrisonerController& prisoner) { return prisoner.PrisonerSM->IsIn(PrisonerState::Treat); }
+    static bool IsTreated(const PrisonerController& prisoner) {
+        return prisoner.PrisonerSM->IsIn(PrisonerState::Treat);
+    }
 
     PrisonerController& AdmitSick() {
         PrisonerController& prisoner = Admit();
-        prisoner.Record->Attributes.Health = GameConfig::Instance().MaxPrisonerAttributes.Health * GameConfig::Instance().LowerHealth;
+        prisoner.Record->Attributes.Health =
+            GameConfig::Instance().MaxPrisonerAttributes.Health * GameConfig::Instance().LowerHealth;
         game.Frame();
         return prisoner;
     }
@@ -36,10 +39,12 @@ TEST_F(PrisonerTreatmentTest, ASickPrisonerIsTreatedOnceThereIsAClinicAndAgainUn
 
     // The first treatment does him no good.
     const auto first = BedOf(prisoner)->Interaction->InteractActors().front();
-    game.WaitUntil([&] {
-        prisoner.Record->Attributes.Health = 0;
-        return first->InteractionCompletion;
-    }, "the first treatment to end");
+    game.WaitUntil(
+        [&] {
+            prisoner.Record->Attributes.Health = 0;
+            return first->InteractionCompletion;
+        },
+        "the first treatment to end");
     game.WaitUntil([&] { return !IsTreated(prisoner); }, "his recovery");
     EXPECT_GT(prisoner.Record->Attributes.GetRatioByType(PrisonAttributeType::Health), 0.95f);
     EXPECT_EQ(BedOf(prisoner), nullptr);

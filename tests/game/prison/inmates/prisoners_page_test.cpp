@@ -54,10 +54,10 @@ TEST_F(PrisonersPageTest, ALessonNeedsAJailerAndLeadsToThePenaltyPage) {
     const std::string tip = Loc::GetText("DisableTeachLessonTipText_NoJailers");
     EXPECT_TRUE(game.Shows(tip));
 
-    JailerManager::Current()->Recruit();
+    JailerManager::Current()->Recruit(true);
     EXPECT_FALSE(game.Shows(tip));
     game.Tap("TeachLessonButton");
-    game.Until("PenaltyWindow");
+    game.Until("PenaltyPage");
     game.Wait(1);
     EXPECT_FALSE(UIManager::Instance()->IsPageOpen(UIPageID::PrisonersPage));
 }

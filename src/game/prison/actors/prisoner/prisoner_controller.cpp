@@ -28,7 +28,8 @@ int RequireOwner(const std::optional<int>& ownerId, std::string_view kind, const
 
 REGISTER_COMPONENT(PrisonerController);
 
-void PrisonerController::PrisonerInit(std::shared_ptr<PrisonerRecord> record, Gaolwick::PrisonerRoomInfo& cell, Engine::Ref<InteractionFixedBed> bed, int bedIndex, bool isNew) {
+void PrisonerController::PrisonerInit(std::shared_ptr<PrisonerRecord> record, Gaolwick::PrisonerRoomInfo& cell,
+                                      Engine::Ref<InteractionFixedBed> bed, int bedIndex, bool isNew) {
     _dirtyModel = false;
     Record = std::move(record);
     PrisonerRoomInfo = cell;
@@ -166,7 +167,8 @@ void PrisonerController::ClearDynamicPressure() {
     UpdateFinalPressureCache();
 }
 
-float PrisonerController::GetTortureInstrumentPressure(const PrisonerAttributes& attributes, const TortureInstrumentInfo& instrument, bool isSingle) {
+float PrisonerController::GetTortureInstrumentPressure(const PrisonerAttributes& attributes,
+                                                       const TortureInstrumentInfo& instrument, bool isSingle) {
     PrisonerAttributes after = attributes;
     after.Add(instrument, isSingle);
     float sum = 0;
@@ -190,7 +192,8 @@ void PrisonerController::ReleaseFromPrison(std::shared_ptr<ReleaseFromPrisonCont
 }
 
 bool PrisonerController::CanBeRelease() const {
-    return _releaseContext && !PrisonerSM->IsFight() && !PrisonerManager::Current()->IsRebellion() && !IsInEventFocus() && !PenaltyRoom;
+    return _releaseContext && !PrisonerSM->IsFight() && !PrisonerManager::Current()->IsRebellion() &&
+           !IsInEventFocus() && !PenaltyRoom;
 }
 
 void PrisonerController::UpdateReleaseBtn() {

@@ -32,13 +32,15 @@ void PayRegisterReward() {
     AnalyticsUtil::OnResourceChange(AnalyticsUtil::kResourceGain, "coin", "Imprisoned_AddCash", cash);
     if (TutorialManager::IsGuideRunning(GuideId::Simulation))
         Messages::MainPageClear.Broadcast();
-    Messages::OnMainPageInfo.Broadcast(std::make_shared<MainPageResourceData>(MainPageResourceType::Cash, cash, Loc::GetText("Register_Cash_Reward"), kRegisterFeedPriority));
+    Messages::OnMainPageInfo.Broadcast(std::make_shared<MainPageResourceData>(
+        MainPageResourceType::Cash, cash, Loc::GetText("Register_Cash_Reward"), kRegisterFeedPriority));
 }
 
 } // namespace
 
 PSM_EnterPrison::PSM_EnterPrison(PrisonerController& owner)
-    : StateMachine(Engine::kNeedsExitTime), _owner(owner), _register(Add<ToInteractionState>(Register, owner)), _goToRoom(Add<ActorMoveSate>(GoToRoom, owner)) {
+    : StateMachine(Engine::kNeedsExitTime), _owner(owner), _register(Add<ToInteractionState>(Register, owner)),
+      _goToRoom(Add<ActorMoveSate>(GoToRoom, owner)) {
     SetStartState(Start);
     AddState(Start, {.onEnter = [this] { ChooseDesk(); }});
     AddState(RegisterComplete, {.onEnter = [this] { OnRegistered(); }});

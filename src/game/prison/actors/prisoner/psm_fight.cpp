@@ -30,7 +30,8 @@ void LeaveFight(std::shared_ptr<FightContext>& context) {
 } // namespace
 
 PSM_BeaterPrison::PSM_BeaterPrison(PrisonerController& owner)
-    : StateMachine(Engine::kNeedsExitTime), _owner(owner), _approach(Add<ActorMoveSate>(PS_BeaterPrison::ApproachedVictim, owner)),
+    : StateMachine(Engine::kNeedsExitTime), _owner(owner),
+      _approach(Add<ActorMoveSate>(PS_BeaterPrison::ApproachedVictim, owner)),
       _moveToAttackLocation(Add<ActorMoveSate>(PS_BeaterPrison::MoveToAttackLocation, owner)) {
     using enum PS_BeaterPrison;
     const auto stopVictim = [this] {
@@ -40,11 +41,18 @@ PSM_BeaterPrison::PSM_BeaterPrison(PrisonerController& owner)
     SetStartState(Start);
     AddState(Start, {.onEnter = [this] { WalkToVictim(ApproachedVictim, _approach); }});
     AddState(ApproachedVictimComplete, {.onEnter = stopVictim, .needsExitTime = true});
-    AddState(MoveToAttackLocationComplete, {.onEnter = [this] { RequestStateChange(Attack, kForced); }, .needsExitTime = true});
-    AddState(Attack, {.onEnter = [this] { StartAttack(); }, .onLogic = [this] { Context->UpdateBeaterAttack(); }, .onExit = [this] { _doLookAt.Kill(); }, .needsExitTime = true});
+    AddState(MoveToAttackLocationComplete,
+             {.onEnter = [this] { RequestStateChange(Attack, kForced); }, .needsExitTime = true});
+    AddState(Attack, {.onEnter = [this] { StartAttack(); },
+                      .onLogic = [this] { Context->UpdateBeaterAttack(); },
+                      .onExit = [this] { _doLookAt.Kill(); },
+                      .needsExitTime = true});
     AddState(WaitProcess, {.onEnter = [this] { Sulk(_owner); }, .needsExitTime = true});
-    AddTransition(ApproachedVictim, ApproachedVictimComplete, [this] { return _approach.MoveComplete(); }, kForced);
-    AddTransition(MoveToAttackLocation, MoveToAttackLocationComplete, [this] { return _moveToAttackLocation.MoveComplete(); }, kForced);
+    AddTransition(
+        ApproachedVictim, ApproachedVictimComplete, [this] { return _approach.MoveComplete(); }, kForced);
+    AddTransition(
+        MoveToAttackLocation, MoveToAttackLocationComplete, [this] { return _moveToAttackLocation.MoveComplete(); },
+        kForced);
     AddTriggerTransition("OnStartWaitProcess", Attack, WaitProcess, {}, kForced);
 }
 
@@ -69,7 +77,8 @@ void PSM_BeaterPrison::StartAttack() {
 
 PSM_VictimPrison::PSM_VictimPrison(PrisonerController& owner) : StateMachine(Engine::kNeedsExitTime), _owner(owner) {
     using enum PS_VictimPrison;
-    AddState(Start, {.onEnter = [this] { StartCowering(); }, .onExit = [this] { StopCowering(); }, .needsExitTime = true});
+    AddState(Start,
+             {.onEnter = [this] { StartCowering(); }, .onExit = [this] { StopCowering(); }, .needsExitTime = true});
     AddState(WaitProcess, {.onEnter = [this] { Sulk(_owner); }, .needsExitTime = true});
     AddTriggerTransition("OnStartWaitProcess", Start, WaitProcess, {}, kForced);
 }

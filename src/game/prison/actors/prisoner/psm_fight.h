@@ -10,7 +10,15 @@ class ActorMoveSate;
 class FightContext;
 class PrisonerController;
 
-enum class PS_BeaterPrison { Start, ApproachedVictim, ApproachedVictimComplete, MoveToAttackLocation, MoveToAttackLocationComplete, Attack, WaitProcess };
+enum class PS_BeaterPrison {
+    Start,
+    ApproachedVictim,
+    ApproachedVictimComplete,
+    MoveToAttackLocation,
+    MoveToAttackLocationComplete,
+    Attack,
+    WaitProcess
+};
 
 /// He goes to where the victim was, which stops the victim, then to where the victim is, and beats him.
 class PSM_BeaterPrison final : public Engine::StateMachine<PS_BeaterPrison> {

@@ -11,7 +11,8 @@
 namespace Gaolwick {
 
 PSM_Rebellion::PSM_Rebellion(PrisonerController& owner)
-    : RebellionCombat(owner), _owner(owner), _initRunAimlessly(Add<ActorIdleState>(PS_Rebellion::InitRunAimlessly, owner)) {
+    : RebellionCombat(owner), _owner(owner),
+      _initRunAimlessly(Add<ActorIdleState>(PS_Rebellion::InitRunAimlessly, owner)) {
     AddTransition(PS_Rebellion::InitRunAimlessly, PS_Rebellion::StartFindTarget, [this] {
         _initRunAimlesslyTime -= Engine::Time::Delta();
         return _initRunAimlesslyTime <= 0;
@@ -20,8 +21,13 @@ PSM_Rebellion::PSM_Rebellion(PrisonerController& owner)
 
 RebellionCombat::Figures PSM_Rebellion::GetFigures() const {
     const GameConfig& config = GameConfig::Instance();
-    return {.hp = _owner.GetHp(), .attack = _owner.GetAttack(), .attackInterval = _owner.GetAttackInterval(), .attackDistance = _owner.GetAttackDistance(),
-            .attackAnim = config.RebellionAttackAnim_Prisoner, .deathAnim = config.RebellionDeathAnim_Prisoner, .hpColor = config.RebellionHpColor_Prisoner};
+    return {.hp = _owner.GetHp(),
+            .attack = _owner.GetAttack(),
+            .attackInterval = _owner.GetAttackInterval(),
+            .attackDistance = _owner.GetAttackDistance(),
+            .attackAnim = config.RebellionAttackAnim_Prisoner,
+            .deathAnim = config.RebellionDeathAnim_Prisoner,
+            .hpColor = config.RebellionHpColor_Prisoner};
 }
 
 void PSM_Rebellion::Begin() {

@@ -28,7 +28,8 @@ PSM_RebellionPenalty::PSM_RebellionPenalty(PrisonerController& owner)
     : StateMachine(Engine::kNeedsExitTime), _owner(owner), _moveToPenalty(Add<ActorMoveSate>(MoveToPenalty, owner)) {
     SetStartState(Start);
     AddState(Start, {.onEnter = [this] { SetOff(); }});
-    AddState(MoveToPenaltyComplete, {.onEnter = [this] { _owner.PlayAnim(GameConfig::Instance().FightWaitProcessAnim_Prisoner); }});
+    AddState(MoveToPenaltyComplete,
+             {.onEnter = [this] { _owner.PlayAnim(GameConfig::Instance().FightWaitProcessAnim_Prisoner); }});
     AddState(WaitRelease, {.onEnter = [this] { LeaveRoom(); }, .onLogic = [this] { Wait(); }});
     AddTransition(MoveToPenalty, MoveToPenaltyComplete, [this] { return _moveToPenalty.MoveComplete(); });
 }
@@ -39,10 +40,12 @@ void PSM_RebellionPenalty::OnExit() {
 }
 
 void PSM_RebellionPenalty::SetOff() {
-    _penaltyRoom = RoomInstanceManager::Current()->GetRoomInstancesByType_CA(PrisonRoomType::Penalty, _owner.OwnerCellAreaId(), true);
+    _penaltyRoom = RoomInstanceManager::Current()->GetRoomInstancesByType_CA(PrisonRoomType::Penalty,
+                                                                             _owner.OwnerCellAreaId(), true);
     Release = !_penaltyRoom;
     if (!_penaltyRoom)
-        return Engine::Log::Warning(Engine::Format("The cell area {0} has no penalty room for its rebels", _owner.OwnerCellAreaId()));
+        return Engine::Log::Warning(
+            Engine::Format("The cell area {0} has no penalty room for its rebels", _owner.OwnerCellAreaId()));
 
     PrisonerManager::Current()->RebellionContext().OnStartToPenalty(_owner, *_penaltyRoom);
     _moveToPenalty.SetPosition(PrisonUtility::RandomNavPosition(_penaltyRoom->ArtInfo().SpawnPoint, 0, kCrowdRadius, kDetourFactor));

@@ -8,11 +8,11 @@
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/prisoner/take_clothes_action.h"
 #include "game/prison/inmates/prisoner_manager.h"
+#include "game/prison/inmates/staff/cook_manager.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/prison_utility.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
-#include "game/prison/inmates/staff/cook_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -48,26 +48,35 @@ Engine::Ref<RoomInstance> RoomOfArea(PrisonRoomType type, const PrisonerControll
 } // namespace
 
 PSM_Schedule::PSM_Schedule(PrisonerController& owner)
-    : StateMachine(Engine::kNeedsExitTime), _owner(owner), _takeClothesAction(std::make_shared<TakeClothesAction>(owner)) {
+    : StateMachine(Engine::kNeedsExitTime), _owner(owner),
+      _takeClothesAction(std::make_shared<TakeClothesAction>(owner)) {
     const auto findBed = [this]() -> Interaction { return _owner.PrisonerRoomInfo->GetBed(_owner); };
-    const auto findLeisure = [this] { return PrisonUtility::GetRandomItem(_owner.PrisonerRoomInfo->OtherInteractionList); };
+    const auto findLeisure = [this] {
+        return PrisonUtility::GetRandomItem(_owner.PrisonerRoomInfo->OtherInteractionList);
+    };
     _sleepInteractionSequence = MakeSequence(kOnce, {findBed});
     _roomLeisure = MakeSequence(InteractionSequence::kEndless, {findLeisure});
     _bathingInteractionSequence = MakeSequence(kOnce, {[this] { return FindBathBucket(); }});
     _sportsInteractionSequence = MakeSequence(InteractionSequence::kEndless, {[this] { return FindWork(); }});
-    _receiveFoodInteractionSequence = MakeSequence(kOnce, {[this] { return _diningWindow; }, [this] { return FindDiningTable(); }});
-    _receiveFoodInteractionSequence->OnCompleteInteraction = [this](int querier) { _owner.WithFood = querier == kWindowQuerier; };
+    _receiveFoodInteractionSequence =
+        MakeSequence(kOnce, {[this] { return _diningWindow; }, [this] { return FindDiningTable(); }});
+    _receiveFoodInteractionSequence->OnCompleteInteraction = [this](int querier) {
+        _owner.WithFood = querier == kWindowQuerier;
+    };
 
     AddState(Select, {.onEnter = [this] { SelectStage(); }});
     Add<ActionRunState>(Sleep, Actions{_sleepInteractionSequence}).ExitEvent = [this] { _owner.SetDirtyModel(true); };
     Add<ActionRunState>(CellDetention, Actions{_roomLeisure});
     Add<ActionRunState>(Bathhouse, Actions{_bathingInteractionSequence, _takeClothesAction, _roomLeisure});
     Add<ActionRunState>(Work, Actions{_sportsInteractionSequence});
-    Add<ActionRunState>(Canteen, Actions{_receiveFoodInteractionSequence, _roomLeisure}).ExitEvent = [this] { _owner.WithFood = false; };
+    Add<ActionRunState>(Canteen, Actions{_receiveFoodInteractionSequence, _roomLeisure}).ExitEvent = [this] {
+        _owner.WithFood = false;
+    };
     AddTriggerTransitionFromAny("ScheduleChange", Select);
 }
 
-PSM_Schedule::Sequence PSM_Schedule::MakeSequence(int rounds, std::vector<std::function<Interaction()>> queriers) const {
+PSM_Schedule::Sequence PSM_Schedule::MakeSequence(int rounds,
+                                                  std::vector<std::function<Interaction()>> queriers) const {
     const auto loiterInCell = [this](ActorIdleState& loiter) {
         loiter.Position = _owner.Cell().ArtInfo().SpawnPoint;
         loiter.RandomRange = kLoiterRange;
@@ -92,7 +101,8 @@ void PSM_Schedule::OnRequestStateChangeDelay() {
 
 void PSM_Schedule::BookDiningWindow() {
     if (const auto canteen = RoomOfArea(PrisonRoomType::Canteen, _owner))
-        _diningWindow = RoomInstanceManager::Current()->GetInteractionByItemType(*canteen, PrisonItemType::DiningWindow);
+        _diningWindow =
+            RoomInstanceManager::Current()->GetInteractionByItemType(*canteen, PrisonItemType::DiningWindow);
     if (_diningWindow)
         CookManager::Current()->ExpectedDinersAdd(_owner, *_diningWindow);
 }
@@ -106,7 +116,8 @@ void PSM_Schedule::SelectStage() {
 }
 
 PSM_Schedule::Interaction PSM_Schedule::FindBathBucket() const {
-    return PrisonUtility::GetRandomItem(RoomInstanceManager::Current()->GetInteractionByItemType_CG(PrisonItemType::BathBucket, _owner.OwnerCellId()));
+    return PrisonUtility::GetRandomItem(
+        RoomInstanceManager::Current()->GetInteractionByItemType_CG(PrisonItemType::BathBucket, _owner.OwnerCellId()));
 }
 
 PSM_Schedule::Interaction PSM_Schedule::FindWork() const {

@@ -18,7 +18,8 @@ Engine::Ref<CinicState> Clinic() {
 
 } // namespace
 
-PSM_Treat::PSM_Treat(PrisonerController& owner) : StateMachine(Engine::kNeedsExitTime), _owner(owner), _toSickbed(Add<ToInteractionState>(ToSickbed, owner)) {
+PSM_Treat::PSM_Treat(PrisonerController& owner)
+    : StateMachine(Engine::kNeedsExitTime), _owner(owner), _toSickbed(Add<ToInteractionState>(ToSickbed, owner)) {
     SetStartState(Start);
     AddState(Start, {.onEnter = [this] { ChooseSickbed(); }});
     // If the treatment had cured him, he would have been called away by now.

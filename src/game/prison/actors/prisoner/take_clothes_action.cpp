@@ -8,7 +8,8 @@ namespace Gaolwick {
 
 using enum AllActionState;
 
-TakeClothesAction::TakeClothesAction(PrisonerController& owner) : _owner(owner), _toTakeClothes(Add<ToInteractionState>(ToTakeClothes, owner)) {
+TakeClothesAction::TakeClothesAction(PrisonerController& owner)
+    : _owner(owner), _toTakeClothes(Add<ToInteractionState>(ToTakeClothes, owner)) {
     _toTakeClothes.SkipGoNearby = true;
     SetStartState(TakeClothesActionStart);
     AddState(TakeClothesActionStart, {.onEnter = [this] { Book(); }});

@@ -63,7 +63,8 @@ void PressureChart::Draw(const std::vector<double>& samples, int gameHour) {
     _finalPressureRect->Object().SetActive(!points.empty());
     if (points.empty())
         return;
-    _finalPressureImage->SetSprite(_faceSprites.at(static_cast<std::size_t>(PressureChartRules::FaceOf(points.back().y))));
+    _finalPressureImage->SetSprite(
+        _faceSprites.at(static_cast<std::size_t>(PressureChartRules::FaceOf(points.back().y))));
     _finalPressureRect->SetAnchoredPosition(points.back() * size);
     _animPressureImage->Play();
 }

@@ -35,7 +35,8 @@ private:
     Engine::Ref<Engine::SceneObject> _objTeachLessonBtnOutline;
     Engine::Ref<Engine::SceneObject> _animVeryAngryEmoji;
 
-    DERIVED_FIELDS(UIPage, Tutorial_PenaltyMaskUi, _btnClose, _btnClose2, _btnInfo, _textNow, _textTotal, _chart, _teachLesson, _animTeachLessonBtnBreath, _objTeachLessonBtnOutline, _animVeryAngryEmoji)
+    DERIVED_FIELDS(UIPage, Tutorial_PenaltyMaskUi, _btnClose, _btnClose2, _btnInfo, _textNow, _textTotal, _chart,
+                   _teachLesson, _animTeachLessonBtnBreath, _objTeachLessonBtnOutline, _animVeryAngryEmoji)
 };
 
 /// A few lines on what pressure is.

@@ -11,9 +11,9 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
+#include "game/prison/inmates/penalty/pages/penalty_window.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/level/level_sequence.h"
-#include "game/prison/inmates/penalty/pages/penalty_window.h"
 
 namespace Gaolwick {
 namespace {
@@ -26,7 +26,8 @@ template <class Visit>
 void ForEachChange(Visit visit) {
     using namespace Messages;
     const auto visitAll = [&visit](const auto&... messages) { (visit(messages), ...); };
-    visitAll(OnNewPrisoner, OnNewPrisoner2, OnPrisonerDisable, OnJailerRecruit, OnJailerLayoff, OnPrisonerScheduleChange, OnStartRebellion, OnEndRebellion);
+    visitAll(OnNewPrisoner, OnNewPrisoner2, OnPrisonerDisable, OnJailerRecruit, OnJailerLayoff,
+             OnPrisonerScheduleChange, OnStartRebellion, OnEndRebellion);
 }
 
 std::string_view TipTermOf(CheckIsCanTeachLessonResult result) {

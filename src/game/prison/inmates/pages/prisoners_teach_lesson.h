@@ -36,7 +36,8 @@ private:
     float _fullBarHeight = 0;
     CheckIsCanTeachLessonResult _checkIsCanTeachLessonResult{};
 
-    FIELDS(TeachLessonButton, _countText, _disableTeachLessonButton, _disableTeachLessonTip, _disableTeachLessonTipText, _disableTeachLessonTipShowTime, _prisonAttributeTypes, _attributeBars)
+    FIELDS(TeachLessonButton, _countText, _disableTeachLessonButton, _disableTeachLessonTip, _disableTeachLessonTipText,
+           _disableTeachLessonTipShowTime, _prisonAttributeTypes, _attributeBars)
 };
 
 } // namespace Gaolwick
