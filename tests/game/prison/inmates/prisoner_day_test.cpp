@@ -11,7 +11,7 @@
 namespace Gaolwick {
 namespace {
 
-class PrisonerDayTest : public PrisonersFixture {
+class PrisonerDayTest : public UneventfulPrisonFixture {
 protected:
     static constexpr int kBathHour = 5;
     static constexpr int kWorkHour = 7;

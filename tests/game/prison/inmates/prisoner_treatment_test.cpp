@@ -7,7 +7,7 @@
 namespace Gaolwick {
 namespace {
 
-class PrisonerTreatmentTest : public PrisonersFixture {
+class PrisonerTreatmentTest : public UneventfulPrisonFixture {
 protected:
     static DoctorManager& Doctors() { return *DoctorManager::Current(); }
     static bool IsTreated(const PrisonerController& prisoner) {

@@ -1,7 +1,6 @@
 #include "game/framework/language/loc.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/prison/inmates/pages/prisoners_page.h"
-#include "game/prison/inmates/staff/jailer_manager.h"
 #include "prisoners_fixture.h"
 
 namespace Gaolwick {
@@ -45,21 +44,25 @@ TEST_F(PrisonersPageTest, FollowsThePrisonWhileItIsOpen) {
     EXPECT_FALSE(IsShown("TeachLessonButton"));
 }
 
-TEST_F(PrisonersPageTest, ALessonNeedsAJailerAndLeadsToThePenaltyPage) {
+TEST_F(PrisonersPageTest, TheLessonLeadsToThePenaltyPage) {
     Admit();
     Open();
-    while (JailerManager::Current()->LiveCount() > 0)
-        JailerManager::Current()->Layoff();
-    game.Tap("DisableTeachLessonButton");
-    const std::string tip = Loc::GetText("DisableTeachLessonTipText_NoJailers");
-    EXPECT_TRUE(game.Shows(tip));
-
-    JailerManager::Current()->Recruit(true);
-    EXPECT_FALSE(game.Shows(tip));
     game.Tap("TeachLessonButton");
     game.Until("PenaltyPage");
     game.Wait(1);
     EXPECT_FALSE(UIManager::Instance()->IsPageOpen(UIPageID::PrisonersPage));
+}
+
+TEST_F(PrisonersPageTest, ARebellionGreysTheLessonOutAndATapSaysWhyForAWhile) {
+    const PrisonerController& prisoner = Admit();
+    AppUtil::ScaleTime(1);
+    Open();
+    Manager().RebellionContext().Start(prisoner.OwnerCellAreaId());
+    game.Tap("DisableTeachLessonButton");
+    const std::string tip = Loc::GetText("DisableTeachLessonTipText_Rebellion");
+    EXPECT_TRUE(game.Shows(tip));
+    game.Wait(3.1);
+    EXPECT_FALSE(game.Shows(tip));
 }
 
 } // namespace
