@@ -8,7 +8,7 @@
 namespace Gaolwick {
 namespace {
 
-class PrisonerDayLongRun : public UneventfulPrisonFixture, public testing::WithParamInterface<int> {};
+class PrisonerDayLongRun : public PrisonersFixture, public testing::WithParamInterface<int> {};
 
 // Catches a cell, a tub or a table that somebody cannot reach, and a prison that cannot serve all its beds.
 TEST_P(PrisonerDayLongRun, InAFullPrisonEverybodySleepsBathesWorksAndEats) {

@@ -11,7 +11,7 @@
 namespace Gaolwick {
 namespace {
 
-class PrisonerDayTest : public UneventfulPrisonFixture {
+class PrisonerDayTest : public PrisonersFixture {
 protected:
     static constexpr int kBathHour = 5;
     static constexpr int kWorkHour = 7;

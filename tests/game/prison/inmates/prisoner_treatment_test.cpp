@@ -7,7 +7,7 @@
 namespace Gaolwick {
 namespace {
 
-class PrisonerTreatmentTest : public UneventfulPrisonFixture {
+class PrisonerTreatmentTest : public PrisonersFixture {
 protected:
     static DoctorManager& Doctors() { return *DoctorManager::Current(); }
     static bool IsTreated(const PrisonerController& prisoner) {

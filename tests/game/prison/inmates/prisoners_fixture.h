@@ -4,7 +4,6 @@
 #include "../../game_test.h"
 #include "../../quests/no_events.h"
 #include "game/config/records/level_records.h"
-#include "game/features/quests/events/prison_event_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/time/sim_game_timer.h"
@@ -64,15 +63,6 @@ protected:
     void EndTerm(PrisonerController& prisoner) {
         prisoner.Record->EducationTime = 0;
         game.Frame();
-    }
-};
-
-/// The same without prison events, which hold a prisoner for hours of a fast game day.
-class UneventfulPrisonFixture : public PrisonersFixture {
-protected:
-    void SetUp() override {
-        PrisonersFixture::SetUp();
-        PrisonEventManager::Instance()->SetEnabled(false);
     }
 };
 
