@@ -292,5 +292,25 @@ TEST_F(RebellionBalanceLongRun, AWellRunPrisonStaysCalmAndWouldWin) {
     EXPECT_TRUE(JailersWin());
 }
 
+TEST_F(RebellionBalanceLongRun, EachAreaOfTheLargestPrisonRisesAloneAndHasItsOwnPenaltyRoom) {
+    game.EnterPrison(3);
+    Furnish(1);
+    Cheats::HireEveryone();
+    const PrisonerManager::Prisoners everybody = Manager().AllPrisoner();
+    ASSERT_NE(everybody.front()->OwnerCellAreaId(), everybody.back()->OwnerCellAreaId());
+    for (const int area : {everybody.front()->OwnerCellAreaId(), everybody.back()->OwnerCellAreaId()}) {
+        Rebellion().Start(area);
+        ASSERT_TRUE(JailersWin());
+        game.Tap("closeButton");
+        Until([] { return !Manager().IsRebellion(); }, "the rebellion to end");
+        for (const auto& prisoner : Manager().AllPrisoner()) {
+            const Engine::Ref<RoomInstance> room = prisoner->PenaltyRoom;
+            EXPECT_EQ(static_cast<bool>(room), prisoner->OwnerCellAreaId() == area);
+            EXPECT_TRUE(!room || room->RoomInstanceInfo().OwnerCellArea == area);
+        }
+        Until([] { return CountIn(PrisonerState::RebellionPenalty) == 0; }, "the penalty room to empty");
+    }
+}
+
 } // namespace
 } // namespace Gaolwick
