@@ -14,6 +14,9 @@ GROUP_SUBSIDY_STEP = 0.25  # Each later cell group pays this much more.
 ROOM_WOOD, ROOM_WATER = 4, 2
 CASH, GEM = 1, 2
 CARE = ("cleanliness", "satiety", "safety", "mood", "health", "comfort")
+# A care value of 100 makes up for a day of PrisonerAttributesFalloff, which is about twice an attribute's range. At that
+# pace a bare prison passes the pressure of 0.75, where the hub and the prisoners' faces warn, before it can rebel.
+CARE_SCALE = 2
 COLUMNS = (*CARE, "hp", "damage", "move_speed", "view", "interactio_time", "subsidy", "wood", "water")
 
 
@@ -107,4 +110,6 @@ def _value(prison, column, first, last, group, progress):
     value = first + (last - first) * (progress ** 0.7 if column in CARE else progress)
     if column in ("wood", "water"):
         return round(value * demand(prison, column)) + (STARTING_SPARE if first == 0 else 0)
+    if column in CARE:
+        value *= CARE_SCALE
     return round(value, 2 if column == "move_speed" else 1)

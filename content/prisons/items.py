@@ -1,8 +1,8 @@
 """Every kind of item: the floor it takes, how it is used, and what its levels give.
 
 An item stands at its origin and faces south. `gives` maps a column of the level table to its values at the first and
-the last level; subsidy, wood and water are relative and are scaled for each prison (balance.py). The care values
-assume attributes of 0..100 that fall by about 100 a day: first-level items do not keep up with that, half-way ones do.
+the last level; subsidy, wood, water and the care values are relative and are scaled in balance.py. First-level items
+do not keep up with the prisoners' needs, and half-way ones do.
 """
 
 from dataclasses import dataclass

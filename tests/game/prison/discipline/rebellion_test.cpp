@@ -1,6 +1,7 @@
 #include "discipline_fixture.h"
 #include "engine/core/error.h"
 #include "game/commerce/ad_mgr.h"
+#include "game/framework/ui/ui_manager.h"
 #include "game/prison/actors/jailer/jailer_state_machine.h"
 #include "game/prison/actors/prisoner/psm_rebellion.h"
 #include "game/prison/level/items/item_instance.h"
@@ -278,8 +279,13 @@ protected:
     static constexpr float kItemLevels = 10;
 };
 
-TEST_F(RebellionBalanceLongRun, ANeglectedPrisonRisesAndIsLost) {
+TEST_F(RebellionBalanceLongRun, ANeglectedPrisonIsWarnedThenRisesAndIsLost) {
     Furnish(0);
+    game.Until("MainPage");
+    const auto bubble =
+        UIManager::Instance()->GetPage(UIPageID::MainPage)->Object().FindDescendant("animPrisonerHintBubble");
+    game.WaitUntil([&] { return bubble->IsActiveSelf() || Manager().IsRebellion(); }, "a warning", 360);
+    ASSERT_FALSE(Manager().IsRebellion());
     ASSERT_TRUE(RebelsWithin(2));
     EXPECT_FALSE(JailersWin());
 }
