@@ -14,8 +14,8 @@ struct Counter : Referable {
 };
 
 TEST(RefTest, StaysDeadWhenItsSlotIsReused) {
-    auto first = std::make_unique<Counter>();
-    const Ref<Counter> ref = first.get();
+    std::optional<Counter> first(std::in_place);
+    const Ref<Counter> ref = *first;
     first.reset();
     const Counter second;
     EXPECT_FALSE(ref);
