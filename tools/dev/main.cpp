@@ -1,3 +1,4 @@
+#include "dev/bench.h"
 #include "dev/check/check.h"
 #include "dev/game_driver.h"
 #include "dev/script.h"
@@ -54,6 +55,15 @@ void AddDriveCommand(CLI::App& app) {
     command.callback([arguments] { Drive(*arguments); });
 }
 
+void AddBenchCommand(CLI::App& app) {
+    const auto gameHours = std::make_shared<double>(24);
+    CLI::App& command = *app.add_subcommand("bench", "Measure the third prison, fully built, staffed and filled");
+    command.add_option("--hours", *gameHours, "The game hours to measure over")
+        ->check(CLI::Range(0.01, 240.0))
+        ->capture_default_str();
+    command.callback([gameHours] { PrintLine(Dev::RunBench(*gameHours).Dump()); });
+}
+
 void Check() {
     Dev::Faults faults;
     {
@@ -79,6 +89,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     app.add_subcommand("check", "Load every asset and verify what the code expects of the content")->callback(Check);
     AddDriveCommand(app);
+    AddBenchCommand(app);
     Dev::AddViewCommand(app);
     try {
         app.parse(argc, argv);

@@ -1,5 +1,6 @@
 #include "dev/script.h"
 
+#include "dev/full_prison.h"
 #include "dev/game_driver.h"
 #include "dev/player/player.h"
 #include "engine/core/error.h"
@@ -127,6 +128,8 @@ const Step kSteps[] = {
     {"give cash|gems|exp|instruments AMOUNT", &Grant},
     {"build-all", [](Call&) { Gaolwick::Cheats::BuildEverything(); }},
     {"hire-all", [](Call&) { Gaolwick::Cheats::HireEveryone(); }},
+    {"fill ID", [](Call& c) { FillPrison(c.driver, c.Whole(0)); }},
+    {"look-all", [](Call& c) { LookAtWholePrison(c.driver); }},
     {"clock HOUR MINUTE", [](Call& c) { Gaolwick::SimGameTimer::Instance()->SetGameTime(c.Whole(0), c.Whole(1)); }},
     {"speed FACTOR", [](Call& c) { Gaolwick::AppUtil::ScaleTime(static_cast<float>(c.Number(0))); }},
     {"carriage", [](Call&) { Gaolwick::PrisonerSpawnManager::Current()->StartPrisonerSpawn(); }},

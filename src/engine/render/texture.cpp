@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -10,13 +11,20 @@ Texture::Texture(int width, int height, TextureFormat format, TextureFilter filt
     : _width(width), _height(height), _format(format), _filter(filter) {
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("A texture needs a positive width and height");
-    _texels.resize(static_cast<std::size_t>(width) * height * BytesPerTexel());
+    // The large textures fill slowly, and calloc's zeroes take neither time nor memory until they are written to.
+    _texels.reset(static_cast<std::uint8_t*>(std::calloc(ByteCount(), 1)));
+    if (!_texels)
+        throw std::bad_alloc();
     _rowVersions.resize(height, Version());
+}
+
+void Texture::Free::operator()(std::uint8_t* texels) const {
+    std::free(texels);
 }
 
 std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int height) {
     auto texture = std::make_shared<Texture>(width, height);
-    texture->_texels = std::vector<std::uint8_t>();
+    texture->_texels.reset();
     return texture;
 }
 
@@ -47,19 +55,19 @@ void Texture::Write(int x, int y, int width, int height, const void* source, int
 }
 
 void Texture::Clear() {
-    std::ranges::fill(_texels, 0);
+    std::fill_n(_texels.get(), Texels().size(), 0);
     MarkRows(0, _height);
     Apply();
 }
 
 void Texture::Store(std::size_t firstTexel, std::size_t count, const void* source) {
     const std::size_t texelSize = BytesPerTexel();
-    const std::size_t total = _texels.size() / texelSize;
+    const std::size_t total = Texels().size() / texelSize;
     if (firstTexel > total || count > total - firstTexel)
         throw std::out_of_range("The run does not lie inside the texture");
     if (count == 0)
         return;
-    std::memcpy(_texels.data() + firstTexel * texelSize, source, count * texelSize);
+    std::memcpy(_texels.get() + firstTexel * texelSize, source, count * texelSize);
     const int firstRow = static_cast<int>(firstTexel / _width);
     const int lastRow = static_cast<int>((firstTexel + count - 1) / _width);
     MarkRows(firstRow, lastRow - firstRow + 1);

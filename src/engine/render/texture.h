@@ -6,6 +6,7 @@
 #include "engine/render/device_resource.h"
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -31,10 +32,10 @@ public:
     int Height() const { return _height; }
     TextureFormat Format() const { return _format; }
     TextureFilter Filter() const { return _filter; }
-    bool IsRenderTarget() const { return _texels.empty(); }
+    bool IsRenderTarget() const { return !_texels; }
     int BytesPerTexel() const;
     /// All texels, row after row with no padding.
-    std::span<const std::uint8_t> Texels() const { return _texels; }
+    std::span<const std::uint8_t> Texels() const { return {_texels.get(), _texels ? ByteCount() : 0}; }
 
     /// Copies a block of texels in, to be seen from the next drawing on. `pitch` is the distance in bytes between the
     /// source's rows, or 0 when they have no padding. Throws when the block does not lie inside the texture.
@@ -52,13 +53,18 @@ public:
     Rows RowsChangedSince(std::uint32_t version) const;
 
 private:
+    struct Free {
+        void operator()(std::uint8_t* texels) const;
+    };
+
+    std::size_t ByteCount() const { return static_cast<std::size_t>(_width) * _height * BytesPerTexel(); }
     void MarkRows(int first, int count);
 
     int _width;
     int _height;
     TextureFormat _format;
     TextureFilter _filter;
-    std::vector<std::uint8_t> _texels;
+    std::unique_ptr<std::uint8_t[], Free> _texels;
     std::vector<std::uint32_t> _rowVersions;
 };
 

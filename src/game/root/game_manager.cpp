@@ -1,6 +1,7 @@
 #include "game/root/game_manager.h"
 
 #include "engine/core/frame.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
 #include "engine/tasks/async.h"
@@ -33,6 +34,7 @@
 #include "game/prison/level/items/item_attributes.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/root/cheats.h"
+#include "game/root/record_check.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/main/fly_item_manager.h"
 
@@ -64,6 +66,7 @@ void GameManager::OnFirstFrame() {
     } catch (const std::exception& error) {
         // No prison would follow, and the loading screen would wait for one for ever.
         return Engine::Fail(std::string("The game cannot be started: ") + error.what());
+        return Engine::Fail(std::string("The game cannot start: ") + error.what());
     }
     if (BuildConfig::Instance().Debug)
         GMManager::OnDrawInstruct().Add(&Cheats::RegisterGMHelper);
@@ -74,6 +77,7 @@ void GameManager::OnFirstFrame() {
 void GameManager::LoadGameRecordData() {
     GameRecordManager->SetSaveBlockFlag(true);
     _currGameRecord = GameRecordManager->Load().value_or(RecordManager::CreateEmptyRecord());
+    RecordCheck::Fit(_currGameRecord);
 
     const GameRecord& record = _currGameRecord;
     AccountManager::Instance()->Load(record);
@@ -126,7 +130,17 @@ void GameManager::Save(GameRecord& record) {
     HoldJailerManager::Instance()->Save(record);
     DispatchManager::Instance()->Save(record);
     NewYearActivityManager::Instance()->Save(record);
+    // The next start would pass over such a file, and seven of them would leave it nothing to fall back on.
+    if (const std::optional<std::string> damaged = RecordCheck::FindDamage(record))
+        throw Engine::Error("its " + *damaged + " makes no sense");
     _currGameRecord = record;
+}
+
+bool GameManager::Validate(const GameRecord& record) {
+    const std::optional<std::string> damaged = RecordCheck::FindDamage(record);
+    if (damaged)
+        Engine::Log::Error("A save is passed over, because its " + *damaged + " makes no sense");
+    return !damaged;
 }
 
 void GameManager::LoadWhenGameLevelEnter() {

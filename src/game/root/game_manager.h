@@ -17,7 +17,7 @@ public:
     bool IsSimGuideEndAd = false;
 
     void Save(GameRecord& record) override;
-    bool Validate(const GameRecord&) override { return true; }
+    bool Validate(const GameRecord& record) override;
 
     /// Loads the managers of the prison that has just been entered, and allows saving.
     void LoadWhenGameLevelEnter();

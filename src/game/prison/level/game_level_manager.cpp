@@ -1,5 +1,6 @@
 #include "game/prison/level/game_level_manager.h"
 
+#include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
@@ -145,6 +146,15 @@ void GameLevelManager::OnLeaveGameLevelPreEvent() {
 }
 
 void GameLevelManager::OnLoadGameLevelCompleted() {
+    try {
+        EnterLoadedLevel();
+    } catch (const std::exception& error) {
+        // Half a prison can be neither played nor left. Saves are still on hold, so the files stay as they were.
+        Engine::Fail(std::string("The prison cannot be entered: ") + error.what());
+    }
+}
+
+void GameLevelManager::EnterLoadedLevel() {
     _currentLeveId = _nextLeveId;
     Messages::MainPageClear.Broadcast();
 

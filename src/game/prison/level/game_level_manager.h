@@ -102,6 +102,7 @@ private:
     Engine::Routine SwitchTo(int gameLevelId, bool isOpenLoadUi);
     void OnLeaveGameLevelPreEvent();
     void OnLoadGameLevelCompleted();
+    void EnterLoadedLevel();
     void RecordGameLvProgress(int currLv);
     void AutoPopLevelEnter();
     void UpdateActivityStamp();

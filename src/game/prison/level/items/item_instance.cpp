@@ -32,7 +32,7 @@ void ItemInstance::Init(int itemInstanceId, RoomInstance& room, bool isIgnore) {
     _upInfo = &TableManager::TbPrisonItemUp().GetById(_instanceInfo->PrototypeId);
     _artInfo = &GameLevelConfig::Instance().AllItemArtInfo.At(itemInstanceId);
     _record = &RoomInstanceManager::Current()->GetItemRecord(itemInstanceId);
-    _record->Level = std::max(_record->Level, _instanceInfo->DefaultLevel);
+    _record->Level = std::max(std::min(_record->Level, MaxLevel()), _instanceInfo->DefaultLevel);
 
     Object().SetPosition(_artInfo->Position);
     Object().SetRotation(_artInfo->Rotation);

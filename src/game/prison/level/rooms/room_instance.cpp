@@ -153,7 +153,11 @@ void RoomInstance::Unlock() {
 }
 
 Engine::Routine RoomInstance::Construct() {
-    co_await Engine::Until([this] { return State() != RoomState::Unlocking || UnlockingTimeRemain() == 0; });
+    co_await Engine::Until([this] {
+        // A clock that is set back starts the work afresh, instead of adding the difference to it.
+        _record->StartUnlockTime = std::min(_record->StartUnlockTime, AppUtil::GetNow());
+        return State() != RoomState::Unlocking || UnlockingTimeRemain() == 0;
+    });
     if (State() != RoomState::Unlocking)
         co_return;
     // One save holds the room together with those that it opens up.

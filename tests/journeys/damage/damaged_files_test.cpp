@@ -1,0 +1,153 @@
+// Saves, preferences and tables that have been damaged at random. See mutator.h for the counts.
+#include "dev/full_prison.h"
+#include "engine/assets/assets.h"
+#include "engine/core/error.h"
+#include "engine/core/files.h"
+#include "game/framework/save/record_manager.h"
+#include "game/framework/save/save_cipher.h"
+#include "game/framework/save/save_folder.h"
+#include "game/framework/time/sim_game_timer.h"
+#include "game/game_test.h"
+#include "game/prison/level/game_level_manager.h"
+#include "game/root/cheats.h"
+#include "journeys/damage/mutator.h"
+
+#include <filesystem>
+
+namespace Gaolwick {
+namespace {
+
+using Engine::Json;
+
+class DamagedFiles : public GameTest {
+protected:
+    /// Tells the save that the loader falls back on from the one that is damaged.
+    static constexpr std::string_view kFallbackMark = "the save before";
+
+    void SetUp() override {
+        GameTest::SetUp();
+        Dev::FillPrison(game, 1);
+        game.Wait(1);
+        sound = game.Record();
+    }
+
+    /// Leaves a sound save and, after it, a file with these bytes.
+    void LeaveSaves(const std::string& newest) {
+        const SaveFolder folder(RecordManager::SaveFolderPath());
+        std::filesystem::remove_all(folder.Path());
+        folder.Write("before.sav", IOUtils::RijndaelEncrypt(Json(sound).Set("UserName", kFallbackMark).Dump()));
+        folder.Write("newest.sav", newest);
+    }
+
+    /// Whether the loader takes the file. If it does not, it must say so and take the one before.
+    bool IsAccepted(const std::string& bytes) {
+        std::filesystem::remove(RecordManager::SaveFolderPath() + "/newest.sav");
+        SaveFolder(RecordManager::SaveFolderPath()).Write("newest.sav", bytes);
+        const bool isAccepted = RecordManager::Current()->Load().value().UserName != kFallbackMark;
+        EXPECT_EQ(game.TakeErrors().empty(), isAccepted);
+        return isAccepted;
+    }
+
+    void ExpectPlayable() {
+        EXPECT_NO_THROW(Play());
+        EXPECT_EQ(game.TakeErrors().substr(0, 2000), "");
+    }
+
+    /// Starts on the files that are there, and plays across a game hour, which pays out and saves.
+    void Play() {
+        game.Restart(600);
+        game.WaitUntil(&GameLevelManager::GameLevelValid, "a prison to be entered", 10);
+        const Engine::Ref<SimGameTimer> clock = SimGameTimer::Instance();
+        game.Wait(0.5);
+        clock->Advance(3600);
+        Cheats::AddExp(1);
+        game.Wait(0.5);
+        EXPECT_GT(RecordManager::Current()->SaveCount(), 0);
+        EXPECT_TRUE(RecordManager::Current()->Load());
+    }
+
+    /// Feeds the loader `fullCount` files that `damage` makes from a record's JSON. Starting the game costs far more than
+    /// loading a file, so the damage that the loader lets through is piled up, and each pile goes into a running prison.
+    void Feed(int fullCount, const std::function<std::string(const std::string& json)>& damage) {
+        constexpr int kFilesPerStart = 25;
+        for (int start = 0; start < Damage::Rounds(fullCount / kFilesPerStart) && !HasFailure(); ++start) {
+            std::string pile = IOUtils::RijndaelEncrypt(sound.Dump());
+            LeaveSaves(pile);
+            for (int file = 0; file < kFilesPerStart; ++file)
+                if (std::string bytes = damage(IOUtils::RijndaelDecrypt(pile)); IsAccepted(bytes))
+                    pile = std::move(bytes);
+            SCOPED_TRACE(Damage::Differences(sound, Json::Parse(IOUtils::RijndaelDecrypt(pile))));
+            LeaveSaves(pile);
+            ExpectPlayable();
+        }
+    }
+
+    Json sound;
+    Damage::Mutator mutator;
+};
+
+TEST_F(DamagedFiles, ASaveWithDamagedBytesIsPlayableOrPassedOver) {
+    Feed(5000, [this](const std::string& json) {
+        return mutator.Below(4) == 0 ? IOUtils::RijndaelEncrypt(mutator.MutateBytes(json))
+                                     : mutator.MutateBytes(IOUtils::RijndaelEncrypt(json));
+    });
+}
+
+TEST_F(DamagedFiles, ASaveWithSenselessValuesIsPlayableOrPassedOver) {
+    Feed(5000, [this](const std::string& json) {
+        return IOUtils::RijndaelEncrypt(mutator.MutateValues(Json::Parse(json), 1).Dump());
+    });
+}
+
+TEST_F(DamagedFiles, AnEmptyRecordIsNotTakenForANewPlayer) {
+    LeaveSaves("");
+    EXPECT_FALSE(IsAccepted(IOUtils::RijndaelEncrypt("{}")));
+}
+
+TEST_F(DamagedFiles, ABrokenStateIsNeverSaved) {
+    const int saves = RecordManager::Current()->SaveCount();
+    GameLevelManager::Instance()->GetGameLevel(1).LevelTotalTime = std::numeric_limits<float>::quiet_NaN();
+    Cheats::AddGems(1);
+    EXPECT_THAT(game.TakeErrors(), testing::HasSubstr("LevelTotalTime"));
+    EXPECT_EQ(RecordManager::Current()->SaveCount(), saves);
+}
+
+TEST_F(DamagedFiles, DamagedPreferencesDoNoHarm) {
+    const Json settings = Json::Parse(R"({"settings_PerformanceManager.QualityLevel": 1,
+        "settings_PerformanceManager.TargetFPSIndex": 1, "settings_SelectedLanguage": 1, "settings_IsMusicEnabled": 1,
+        "settings_IsAudioEnabled": 1, "settings_Volume": 0.5, "settings_MusicVolume": 0.5})");
+    for (int round = 0; round < Damage::Rounds(100) && !HasFailure(); ++round) {
+        const Json mutated = mutator.MutateValues(settings, 5);
+        const std::string text = round % 4 == 1 ? mutator.MutateBytes(settings.Dump()) : mutated.Dump();
+        SCOPED_TRACE(text);
+        const std::string path = game.Host().ConfigFolder() + "/preferences.json";
+        Engine::WriteFileAtomically(path, text, path + ".tmp");
+        ExpectPlayable();
+    }
+}
+
+// Tables come with the game, so nothing has to work without them. But the game must come up or say why not, and must
+// leave a save that a sound installation can go on from.
+TEST_F(DamagedFiles, ADamagedTableStartsTheGameOrEndsItWithAReason) {
+    const std::vector<std::string> tables = Engine::Assets::List("data", ".json");
+    for (int round = 0; round < Damage::Rounds(200) && !HasFailure(); ++round) {
+        LeaveSaves(IOUtils::RijndaelEncrypt(sound.Dump()));
+        game.Restart();
+        const std::string& path = tables[mutator.Below(tables.size())];
+        const Json shipped = Json::Parse(Engine::ReadFile(Engine::Assets::DiskPath(path)));
+        const Json table = mutator.MutateValues(shipped, 2);
+        SCOPED_TRACE(path + Damage::Differences(shipped, table));
+        Engine::Assets::Provide(path, round % 8 == 1 ? mutator.MutateBytes(shipped.Dump()) : table.Dump());
+        try {
+            game.WaitUntil(&GameLevelManager::GameLevelValid, "a prison to be entered", 10);
+            game.Wait(1);
+        } catch (const Engine::Error& error) {
+            EXPECT_TRUE(game.Runtime().Failure()) << error.what() << game.TakeErrors();
+        }
+        game.TakeErrors();
+    }
+    ExpectPlayable();
+}
+
+} // namespace
+} // namespace Gaolwick

@@ -1,0 +1,162 @@
+// What the device can do to a running game: kill it, run out of space, and turn its clock back.
+#include "game/framework/account/account_manager.h"
+#include "game/framework/save/record_manager.h"
+#include "game/framework/save/save_folder.h"
+#include "game/config/table_manager.h"
+#include "game/game_test.h"
+#include "game/prison/level/game_level_manager.h"
+#include "game/prison/level/rooms/room_instance.h"
+#include "game/prison/level/rooms/room_instance_manager.h"
+#include "game/root/cheats.h"
+#include "journeys/damage/mutator.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace Gaolwick {
+namespace {
+
+constexpr double kSecondsPerYear = 365 * 24 * 3600;
+
+int Gems() {
+    return AccountManager::Instance()->Gem();
+}
+
+/// A game in a process of its own. It reports the gems that it has loaded, and then saves one more gem after another,
+/// reporting each when its save has returned. It gives up if it logs an error.
+class SavingGame {
+public:
+    explicit SavingGame(const Dev::DriverOptions& options) {
+        int ends[2];
+        if (pipe(ends) != 0 || (_process = fork()) < 0)
+            throw Engine::Error("No process can be started");
+        if (_process == 0)
+            Play(options, ends[1]);
+        close(ends[1]);
+        _reports = ends[0];
+    }
+    ~SavingGame() {
+        Kill();
+        waitpid(_process, nullptr, 0);
+        close(_reports);
+    }
+
+    void Kill() const { kill(_process, SIGKILL); }
+
+    /// None once the process is gone.
+    std::optional<int> NextReport() const {
+        int gems = 0;
+        return read(_reports, &gems, sizeof gems) == sizeof gems ? std::optional(gems) : std::nullopt;
+    }
+
+private:
+    [[noreturn]] static void Play(const Dev::DriverOptions& options, int reports) noexcept {
+        Dev::GameDriver game(options);
+        game.Log().EchoFrom(Engine::Log::Level::Error);
+        game.WaitUntil(&GameLevelManager::GameLevelValid, "a prison to be entered");
+        for (int gems = Gems(); game.TakeErrors().empty() && write(reports, &gems, sizeof gems) > 0; gems = Gems()) {
+            // Every other save replaces one of the same second, and the rest rotate the files.
+            game.Host().Advance(0.5);
+            game.Frame();
+            Cheats::AddGems(1);
+        }
+        _exit(1);
+    }
+
+    pid_t _process = 0;
+    int _reports = 0;
+};
+
+TEST(Killed, EveryRestartLoadsTheLastSaveOrTheOneBeingWritten) {
+    constexpr int kLongestDelayMicroseconds = 30'000;
+    const Engine::TempFolder folder;
+    Damage::Mutator chance;
+    std::optional<int> saved;
+    // One more start than kills, to check the last of them.
+    for (int round = 0; round <= Damage::Rounds(200); ++round) {
+        const SavingGame game({.dataDir = folder.Path()});
+        const std::optional<int> loaded = game.NextReport();
+        ASSERT_TRUE(loaded) << "The game did not come up cleanly in round " << round;
+        if (saved) {
+            ASSERT_THAT(*loaded, testing::AnyOf(*saved, *saved + 1)) << "in round " << round;
+        }
+
+        saved = game.NextReport();
+        ASSERT_EQ(saved, *loaded + 1);
+        usleep(chance.Below(kLongestDelayMicroseconds));
+        game.Kill();
+        while (const std::optional<int> report = game.NextReport())
+            saved = report;
+    }
+}
+
+/// While it lives, a write stops partway through the file and fails, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        const rlimit tight{.rlim_cur = 1000, .rlim_max = _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    void (*_handler)(int);
+    rlimit _limit{};
+};
+
+using Mishaps = GameTest;
+
+TEST_F(Mishaps, AFullDiskCostsNoFileAndSavingResumesWithSpace) {
+    const int before = Gems();
+    const SaveFolder folder(RecordManager::SaveFolderPath());
+    const std::vector<std::string> files = folder.List();
+    {
+        const FullDisk full;
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            Cheats::AddGems(1);
+            game.Wait(1);
+        }
+        Restart();
+    }
+    EXPECT_THAT(game.TakeErrors(), testing::HasSubstr("cannot be saved"));
+    EXPECT_EQ(folder.List(), files);
+    EXPECT_EQ(Gems(), before);
+
+    Cheats::AddGems(5);
+    Restart();
+    EXPECT_EQ(Gems(), before + 5);
+}
+
+TEST_F(Mishaps, AClockSetBackAYearLosesNoProgressAndDelaysNoBuilding) {
+    Cheats::AddCash(1'000'000);
+    const auto& rooms = RoomInstanceManager::Current()->RoomInstanceList();
+    const auto plot = std::ranges::find_if(rooms, [](const auto& room) { return room->State() == RoomState::Allow; });
+    ASSERT_NE(plot, rooms.end());
+    const int roomId = (*plot)->Id();
+    const double buildSeconds = (*plot)->RoomInstanceInfo().UnlockTime;
+    (*plot)->Unlock();
+    const int cash = AccountManager::Instance()->CurrLevelCash();
+    const int gems = Gems();
+
+    game.Host().now = game.Host().now.AddSeconds(-kSecondsPerYear);
+    Restart();
+    EXPECT_EQ(AccountManager::Instance()->CurrLevelCash(), cash);
+    game.Wait(buildSeconds);
+    EXPECT_TRUE(RoomInstanceManager::Current()->GetRoomInstance(roomId)->IsUnlocked());
+
+    // The new saves have earlier names than the old ones, and must win all the same.
+    Cheats::AddGems(1);
+    Restart();
+    EXPECT_EQ(Gems(), gems + 1);
+}
+
+} // namespace
+} // namespace Gaolwick

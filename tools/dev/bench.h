@@ -1,0 +1,11 @@
+// Measures the third prison, fully built, staffed and filled. docs/performance.md explains each figure.
+#pragma once
+
+#include "engine/core/json.h"
+
+namespace Dev {
+
+/// Must be the first thing that the process does, since it reports the time from its start and its peak memory.
+Engine::Json RunBench(double gameHours);
+
+} // namespace Dev

@@ -1,0 +1,68 @@
+#include "dev/full_prison.h"
+
+#include "dev/game_driver.h"
+#include "engine/core/error.h"
+#include "game/presentation/camera/camera_manager.h"
+#include "game/presentation/camera/main_camera_controller.h"
+#include "game/presentation/camera/ortho_camera.h"
+#include "game/prison/actors/prisoner/prisoner_controller.h"
+#include "game/prison/actors/prisoner/prisoner_state_machine.h"
+#include "game/prison/inmates/prisoner_manager.h"
+#include "game/prison/level/game_level_config.h"
+#include "game/prison/level/game_level_manager.h"
+#include "game/prison/level/rooms/room_instance.h"
+#include "game/prison/level/rooms/room_instance_manager.h"
+#include "game/root/cheats.h"
+
+namespace Dev {
+namespace {
+
+using namespace Gaolwick;
+
+constexpr float kCameraYaw = 45;
+constexpr int kAmpleCash = 100'000'000;
+constexpr float kEndlessTerm = 1e7f;
+
+void AdmitPrisoner(const Engine::SceneObject& gate) {
+    PrisonerManager& prisoners = *PrisonerManager::Current();
+    const int countBefore = prisoners.PrisonerCount();
+    prisoners.TrySpawn(gate);
+    if (prisoners.PrisonerCount() == countBefore)
+        throw Engine::Error("A vacant bed cannot be filled");
+    PrisonerController& prisoner = *prisoners.AllPrisoner().back();
+    prisoner.Record->EducationTime = kEndlessTerm;
+    prisoner.PrisonerSM->RequestStateChange(PrisonerState::Schedule, Engine::kForced);
+}
+
+} // namespace
+
+void FillPrison(GameDriver& game, int levelId) {
+    game.EnterPrison(levelId);
+    const ScopedTransaction oneSave(ETransactionName::GM_AllRoomUnlock);
+    Cheats::BuildEverything();
+    Cheats::AddCash(kAmpleCash);
+    Cheats::HireEveryone();
+
+    const Engine::Ref<Engine::SceneObject> gate = Engine::SceneObject::Create("Arrival");
+    gate->SetPosition(GameLevelConfig::Instance().AllJailerSpawnPoint.At(levelId).front());
+    while (PrisonerManager::Current()->VacantBedCount() > 0)
+        AdmitPrisoner(*gate);
+    gate->Destroy();
+}
+
+void LookAtWholePrison(GameDriver& game) {
+    // The rooms are boxed as the camera sees them, which is turned against the walls.
+    const Engine::Quat turn = Engine::AngleAxis(kCameraYaw, Engine::kUp);
+    Engine::Vec3 low(std::numeric_limits<float>::max());
+    Engine::Vec3 high = -low;
+    for (const auto& room : RoomInstanceManager::Current()->RoomInstanceList()) {
+        const Engine::Vec3 seen = glm::conjugate(turn) * room->ArtInfo().BoundBox.Center();
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    MainCameraController& camera = *CameraManager::Instance()->CurrLevelCameraController();
+    camera.DirectSet(turn * ((low + high) * Engine::Vec3(0.5f, 0, 0.5f)), camera.GetOrthoCamera()->sizeMinMax.y);
+    game.Frame();
+}
+
+} // namespace Dev

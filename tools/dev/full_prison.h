@@ -1,0 +1,14 @@
+// A prison at its largest, which is what the benchmark measures and the save tests damage.
+#pragma once
+
+namespace Dev {
+
+class GameDriver;
+
+/// Enters the prison, builds and hires everything, and gives every bed a prisoner whose term does not end.
+void FillPrison(GameDriver& game, int levelId);
+
+/// Zooms out as far as a player can, over the middle of the prison.
+void LookAtWholePrison(GameDriver& game);
+
+} // namespace Dev

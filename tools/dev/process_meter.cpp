@@ -1,0 +1,49 @@
+#include "dev/process_meter.h"
+
+#include "engine/core/files.h"
+#include "engine/core/strings.h"
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <ctime>
+
+namespace Dev::ProcessMeter {
+namespace {
+
+constexpr double kKiB = 1024;
+
+double Milliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+double ThreadMilliseconds() {
+    return Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double AgeMilliseconds() {
+    // The fields are counted from the end of the program's name, which may itself hold blanks.
+    constexpr std::size_t kStartTimeField = 19;
+    const std::string status = Engine::ReadFile("/proc/self/stat");
+    const auto fields = Engine::Split(std::string_view(status).substr(status.rfind(')') + 1), " ");
+    const double startTicks = Engine::ParseNumber(fields.at(kStartTimeField)).value();
+    return Milliseconds(CLOCK_BOOTTIME) - startTicks * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double PeakResidentMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / kKiB;
+}
+
+double HeapMiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / kKiB / kKiB;
+}
+
+} // namespace Dev::ProcessMeter

@@ -1,0 +1,15 @@
+// What Linux knows about this process's use of time and memory.
+#pragma once
+
+namespace Dev::ProcessMeter {
+
+/// The processor time that the calling thread has used. Waiting, for the disk or for a core, does not count.
+double ThreadMilliseconds();
+/// The wall time since the process began. The system rounds the beginning down, usually to 10 ms.
+double AgeMilliseconds();
+
+double PeakResidentMiB();
+/// What has been allocated and not freed. Unlike the resident size, it falls as soon as something is freed.
+double HeapMiB();
+
+} // namespace Dev::ProcessMeter
