@@ -1,9 +1,14 @@
 """Turns drawings into finished models: flipped if need be, shaded near the ground, and without unseen faces."""
 
-from kit import Mesh, Node
+from kit import LIT, Mesh, Node, write_model
+from kit.shading import seen_area
 
 FLIP = ((0, 0, 1, 0), (0, 1, 0, 0), (1, 0, 0, 0))
 UNFLIPPED = ((1, 0, 0, 0), (0, 1, 0, 0), (0, 0, 1, 0))
+# In square metres on the screen. That is three pixels in the first view of a prison, at 720 x 1280.
+SMALLEST_FAR_FACE = 0.004
+# A far mesh that saves fewer triangles than this is not worth its file.
+SMALLEST_SAVING = 8
 
 
 def fixed_mesh(draw, mirrored=False, offset=(0, 0, 0)):
@@ -12,6 +17,18 @@ def fixed_mesh(draw, mirrored=False, offset=(0, 0, 0)):
     with mesh.transformed(FLIP if mirrored else UNFLIPPED), mesh.at(offset):
         draw(mesh)
     return mesh.drop_unseen().darken_near_ground(0.7, 0.14)
+
+
+def write_fixed_model(package, address, root, smallest_far_face=SMALLEST_FAR_FACE):
+    """Writes a model that never turns, and for the far zoom a version of each mesh without its specks."""
+    write_model(package, address, root)
+    for node, _ in root.walk():
+        # The game asks by the mesh's name, which is that of its first material's part.
+        solid = [face for face in node.mesh.faces if face.material == LIT] if node.mesh else []
+        far = Mesh()
+        far.faces = [face for face in solid if seen_area(face) >= smallest_far_face]
+        if far.faces and sum(len(face.points) - 2 for face in solid) - far.triangle_count() >= SMALLEST_SAVING:
+            write_model(package, f"MeshLod_{address}/{node.name}_Lod", Node(node.name, far))
 
 
 def moving_node(name, draw, tumbles=False):

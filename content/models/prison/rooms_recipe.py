@@ -2,7 +2,7 @@
 
 from kit import Node, write_model
 from models.prison import furniture, interiors, sites
-from models.prison.export import fixed_mesh, moving_node
+from models.prison.export import fixed_mesh, moving_node, write_fixed_model
 from models.prison.themes import THEMES
 from prisons import addresses
 from prisons.plans import PRISONS
@@ -21,9 +21,9 @@ def build(package):
         rooms = {addresses.room_model(prison, room, stage): (room, stage)
                  for room in prison.drawn_rooms for stage in STAGES if room.step or stage == "built"}
         for address, (room, stage) in rooms.items():
-            write_model(package, address, Node("Room", room_mesh(theme, room, stage)))
+            write_fixed_model(package, address, Node("Room", room_mesh(theme, room, stage)))
         for address, item in {addresses.item_model(prison, item): item for item in prison.items}.items():
-            write_model(package, address, Node("Item", item_mesh(theme, item)))
+            write_fixed_model(package, address, Node("Item", item_mesh(theme, item)))
         for kind in {item.kind.key: item.kind for item in prison.items if item.kind.hub}.values():
             rotor = furniture.drawing(kind.key + "_rotor")
             write_model(package, addresses.rotor_model(prison, kind),

@@ -1,18 +1,20 @@
 """Writes each prison's walls and surroundings as one model."""
 
-from kit import write_model
 from models.prison import compound, landscapes
-from models.prison.export import fixed_mesh, in_tiles
+from models.prison.export import fixed_mesh, in_tiles, write_fixed_model
 from models.prison.themes import THEMES
 from prisons import addresses
 from prisons.plans import PRISONS
 
 TILE_SIZE = 16
+# Nobody looks as closely at the surroundings as at the furniture.
+SMALLEST_FAR_FACE = 0.008
 
 
 def build(package):
     for prison in PRISONS:
-        write_model(package, addresses.scenery_model(prison), in_tiles("Scenery", scenery_mesh(prison), TILE_SIZE))
+        scenery = in_tiles("Scenery", scenery_mesh(prison), TILE_SIZE)
+        write_fixed_model(package, addresses.scenery_model(prison), scenery, SMALLEST_FAR_FACE)
 
 
 def scenery_mesh(prison):

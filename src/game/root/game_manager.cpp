@@ -66,7 +66,6 @@ void GameManager::OnFirstFrame() {
     } catch (const std::exception& error) {
         // No prison would follow, and the loading screen would wait for one for ever.
         return Engine::Fail(std::string("The game cannot be started: ") + error.what());
-        return Engine::Fail(std::string("The game cannot start: ") + error.what());
     }
     if (BuildConfig::Instance().Debug)
         GMManager::OnDrawInstruct().Add(&Cheats::RegisterGMHelper);

@@ -11,6 +11,14 @@ SHADOW_LIFT = 0.015  # Keeps a shadow clear of the floor that it lies on.
 UP = (0, 1, 0)
 
 
+def seen_area(face):
+    """Returns how much of the game's picture a face covers, in square metres. It is negative when turned away."""
+    first, *others = face.points
+    spokes = [space.sub(point, first) for point in others]
+    area = sum(space.length(space.cross(a, b)) for a, b in zip(spokes, spokes[1:])) / 2
+    return -area * space.dot(face.normal, VIEW_DIRECTION)
+
+
 class Shading:
     """The part of Mesh that bakes light."""
 
