@@ -60,9 +60,9 @@ void StateMachineBase::OnEnter() {
 void StateMachineBase::OnLogic() {
     RequireEntered();
     if (_active)
-        TakeFirst(_fromAny, {}, true);
+        TakeFirst(_fromAny.polled, {}, true);
     if (_active)
-        TakeFirst(_activeSlot->transitions, {}, false);
+        TakeFirst(_activeSlot->transitions.polled, {}, false);
     if (const std::shared_ptr<State> state = _active)
         state->OnLogic();
 }
@@ -78,9 +78,9 @@ void StateMachineBase::OnExit() {
 void StateMachineBase::Trigger(std::string_view name) {
     RequireEntered();
     const std::shared_ptr<State> self = weak_from_this().lock();
-    if (_active && TakeFirst(_fromAny, name, true))
+    if (_active && TakeFirst(_fromAny.triggered, name, true))
         return;
-    if (_active && TakeFirst(_activeSlot->transitions, name, false))
+    if (_active && TakeFirst(_activeSlot->transitions.triggered, name, false))
         return;
     if (const std::shared_ptr<State> state = _active)
         state->OnTrigger(name);
@@ -117,7 +117,8 @@ void StateMachineBase::StartAt(Key id) {
 }
 
 void StateMachineBase::Link(std::string_view trigger, const Key* from, Key to, Condition condition, bool forced) {
-    Transitions& list = from ? SlotOf(*from).transitions : _fromAny;
+    Transitions& transitions = from ? SlotOf(*from).transitions : _fromAny;
+    TransitionList& list = trigger.empty() ? transitions.polled : transitions.triggered;
     list.push_back(
         std::make_unique<Transition>(Transition{std::string(trigger), &SlotOf(to), std::move(condition), forced}));
 }
@@ -196,7 +197,7 @@ bool StateMachineBase::LeaveActive() {
     return run == _run;
 }
 
-bool StateMachineBase::TakeFirst(const Transitions& transitions, std::string_view trigger, bool skipActive) {
+bool StateMachineBase::TakeFirst(const TransitionList& transitions, std::string_view trigger, bool skipActive) {
     // By index, because a condition may add transitions.
     for (std::size_t i = 0; i < transitions.size(); ++i) {
         const Transition& transition = *transitions[i];

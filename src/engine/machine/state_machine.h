@@ -86,7 +86,12 @@ protected:
 private:
     struct Slot;
     struct Transition;
-    using Transitions = std::vector<std::unique_ptr<Transition>>;
+    using TransitionList = std::vector<std::unique_ptr<Transition>>;
+    /// The two kinds are kept apart, because most transitions wait for a trigger and should cost a frame nothing.
+    struct Transitions {
+        TransitionList polled;
+        TransitionList triggered;
+    };
 
     void OnExitRequest() override;
     void OnTrigger(std::string_view name) override { Trigger(name); }
@@ -95,7 +100,7 @@ private:
     void Request(Slot& target, bool forced);
     void ChangeTo(Slot& target);
     bool LeaveActive();
-    bool TakeFirst(const Transitions& transitions, std::string_view trigger, bool skipActive);
+    bool TakeFirst(const TransitionList& transitions, std::string_view trigger, bool skipActive);
     void RequireEntered() const;
 
     std::vector<std::unique_ptr<Slot>> _slots;

@@ -95,11 +95,12 @@ std::span<const UiItem> UiSystem::Items() {
     return _items;
 }
 
-void UiSystem::Collect(RectTransform& rect, UiItem item) {
+void UiSystem::Collect(RectTransform& rect, const UiItem& above) {
     const SceneObject& object = rect.Object();
     if (!object.IsActiveInHierarchy() || object.LocalScale().x == 0 || object.LocalScale().y == 0)
         return;
 
+    UiItem item = above;
     item.rect = &rect;
     if (const Canvas* canvas = rect.parts.canvas.Get()) {
         if (!canvas->IsEnabled())

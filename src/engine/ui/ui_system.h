@@ -27,7 +27,7 @@ public:
 
 private:
     void LayOut();
-    void Collect(RectTransform& rect, UiItem item);
+    void Collect(RectTransform& rect, const UiItem& above);
     void Draw(UiDrawList& list);
 
     std::vector<Ref<Canvas>> _canvases;

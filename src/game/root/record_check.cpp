@@ -20,7 +20,8 @@ constexpr double kLargestReal = 1e12;
 /// The members that are summed with saturation, or that hold a code, and so may have any value.
 constexpr std::string_view kUnbounded[] = {"analytics", "officerExp", "Cash", "LastSavedBundleVersion"};
 
-template <Engine::DescribedEnum E> bool IsEnumerator(E value) {
+template <Engine::DescribedEnum E>
+bool IsEnumerator(E value) {
     return std::ranges::count(Engine::Enumerators<E>(), static_cast<int>(value), &Engine::Enumerator::value) > 0;
 }
 
@@ -29,13 +30,15 @@ class DamageFinder {
 public:
     std::optional<std::string> damaged;
 
-    template <class T> void operator()(std::string_view name, const T& value) {
+    template <class T>
+    void operator()(std::string_view name, const T& value) {
         if (!IsSound(value) && std::ranges::count(kUnbounded, name) == 0 && !damaged)
             damaged = name;
     }
 
 private:
-    template <class T> bool IsSound(const T& value) {
+    template <class T>
+    bool IsSound(const T& value) {
         if constexpr (std::is_arithmetic_v<T>) {
             return std::abs(static_cast<double>(value)) <= (std::is_integral_v<T> ? kLargestWhole : kLargestReal);
         } else if constexpr (Engine::Described<T>) {
@@ -45,11 +48,16 @@ private:
             return true;
         }
     }
-    template <class T> bool IsSound(const std::optional<T>& value) { return !value || IsSound(*value); }
-    template <class T> bool IsSound(const std::vector<T>& list) {
+    template <class T>
+    bool IsSound(const std::optional<T>& value) {
+        return !value || IsSound(*value);
+    }
+    template <class T>
+    bool IsSound(const std::vector<T>& list) {
         return std::ranges::all_of(list, [this](const T& item) { return IsSound(item); });
     }
-    template <class K, class V> bool IsSound(const Engine::OrderedMap<K, V>& map) {
+    template <class K, class V>
+    bool IsSound(const Engine::OrderedMap<K, V>& map) {
         for (const auto& [key, value] : map)
             if (!IsSound(value))
                 return false;
@@ -121,6 +129,7 @@ std::optional<std::string> FindDamage(const GameRecord& record) {
 void Fit(GameRecord& record) {
     record.officerLevel = std::min(record.officerLevel, TableManager::TbPrisonOfficerLevel().Count());
     record.levelProgress = std::clamp(record.levelProgress, 0, TableManager::TbPrisonLevel().Count());
+    record.fixedEventIndex = std::max(record.fixedEventIndex, 0);
     record.accelerationPower = Engine::Clamp01(record.accelerationPower);
     for (auto& [prisonId, prison] : record.gameLevelRecordData) {
         FitStaff(prisonId, prison);

@@ -3,11 +3,14 @@
 #include "engine/assets/assets.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
+#include "game/framework/app_util.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
 #include "game/framework/time/sim_game_timer.h"
+#include "game/framework/ui/ui_manager.h"
 #include "game/game_test.h"
+#include "game/prison/inmates/prisoner_spawn_manager.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/root/cheats.h"
 #include "journeys/damage/mutator.h"
@@ -53,21 +56,30 @@ protected:
         EXPECT_EQ(game.TakeErrors().substr(0, 2000), "");
     }
 
-    /// Starts on the files that are there, and plays across a game hour, which pays out and saves.
+    /// Starts on the files that are there, looks at the pages that show the record, plays across a payout and meets the
+    /// carriage.
     void Play() {
-        game.Restart(600);
-        game.WaitUntil(&GameLevelManager::GameLevelValid, "a prison to be entered", 10);
-        const Engine::Ref<SimGameTimer> clock = SimGameTimer::Instance();
-        game.Wait(0.5);
-        clock->Advance(3600);
-        Cheats::AddExp(1);
-        game.Wait(0.5);
+        using enum UIPageID;
+        constexpr float kTopSpeed = 8;
+        Restart(600);
+        UIManager& pages = *UIManager::Instance();
+        for (const UIPageID page :
+             {OfficerPage, LevelSwitchPage, StatisticsPage, PrisonersPage, OccupationPanel, QuestPanel}) {
+            pages.OpenPage(page);
+            game.Wait(0.1);
+            pages.CloseAll({MainPage, MainInfoBarPage});
+        }
+        SimGameTimer::Instance()->Advance(3600);
+        PrisonerSpawnManager::Current()->StartPrisonerSpawn();
+        AppUtil::ScaleTime(kTopSpeed);
+        game.Wait(3);
         EXPECT_GT(RecordManager::Current()->SaveCount(), 0);
         EXPECT_TRUE(RecordManager::Current()->Load());
     }
 
-    /// Feeds the loader `fullCount` files that `damage` makes from a record's JSON. Starting the game costs far more than
-    /// loading a file, so the damage that the loader lets through is piled up, and each pile goes into a running prison.
+    /// Feeds the loader `fullCount` files that `damage` makes from a record's JSON. Starting the game costs far more
+    /// than loading a file, so the damage that the loader lets through is piled up, and each pile goes into a running
+    /// prison.
     void Feed(int fullCount, const std::function<std::string(const std::string& json)>& damage) {
         constexpr int kFilesPerStart = 25;
         for (int start = 0; start < Damage::Rounds(fullCount / kFilesPerStart) && !HasFailure(); ++start) {

@@ -1,8 +1,8 @@
 // What the device can do to a running game: kill it, run out of space, and turn its clock back.
+#include "game/config/table_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_folder.h"
-#include "game/config/table_manager.h"
 #include "game/game_test.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/rooms/room_instance.h"

@@ -132,7 +132,9 @@ Json Mutator::Replacement(const Json& old) {
     const bool keepsKind = Below(8) > 0;
     if (keepsKind && old.IsBool())
         return !old.AsBool();
-    const char* const list = keepsKind && old.IsNumber() ? kOddNumbers : keepsKind && old.IsString() ? kOddTexts : kOddValues;
+    const char* const list = keepsKind && old.IsNumber()   ? kOddNumbers
+                             : keepsKind && old.IsString() ? kOddTexts
+                                                           : kOddValues;
     const Json choices = Json::Parse(list);
     return choices.Items()[Below(choices.Items().size())];
 }

@@ -34,8 +34,8 @@ MeshMergerState& MeshMergerState::Get(SceneObject& center, int lod, std::shared_
     if (!state._renderer) {
         state._renderer =
             SceneObject::Create({}, ModelMergerManager::Instance()->Object())->AddComponent<MeshRenderer>();
-        state._renderer->SetMesh(std::make_shared<Mesh>("ModelMerger"));
     }
+    state._renderer->SetMesh(std::make_shared<Mesh>("ModelMerger"));
     state._center = center;
     state._targetLod = lod;
 
@@ -55,7 +55,8 @@ void MeshMergerState::Release(MeshMergerState& state) {
     if (std::erase(pool.used, &state) == 0)
         return;
     state._renderer->Object().SetActive(false);
-    state._renderer->GetMesh()->Clear();
+    // A mesh keeps its memory when it is cleared, and every one in the pool would in time be as large as the largest.
+    state._renderer->SetMesh(nullptr);
     state._renderer->SetMaterial(nullptr);
     state._meshs.Clear();
     pool.free.push_back(&state);

@@ -13,6 +13,9 @@ using Engine::Bounds;
 using Engine::Ref;
 using Engine::Vec3;
 
+/// Waking a worker costs more than the test itself, and nobody walks far in this time.
+constexpr float kRestSeconds = 0.05f;
+
 // A character opens only the first door whose box holds him.
 std::vector<bool> FindOpenDoors(const std::vector<Vec3>& positions, const std::vector<Bounds>& boxes) {
     std::vector<bool> isOpen(boxes.size());
@@ -57,6 +60,7 @@ private:
         if (isOpen.size() == _doors.size())
             for (std::size_t i = 0; i < isOpen.size(); ++i)
                 _doors[i]->SetIsOpen(isOpen[i]);
+        co_await Engine::Seconds(kRestSeconds);
     }
 
     std::vector<Ref<Door>> _doors;
