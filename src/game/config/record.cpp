@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace Cfg::Gaolwick {
@@ -25,9 +26,11 @@ std::string SnakeCase(std::string_view field) {
 } // namespace
 
 std::string KeyOfField(std::string_view field, const KeySpelling& spelling) {
-    for (const std::string_view exception : Engine::Split(spelling.exceptions, " ")) {
+    for (std::string_view rest = spelling.exceptions; !rest.empty();) {
+        const std::string_view exception = rest.substr(0, rest.find(' '));
         if (Engine::SameName(exception, field))
             return std::string(exception);
+        rest.remove_prefix(std::min(exception.size() + 1, rest.size()));
     }
     std::string key(field);
     if (spelling.style == KeyStyle::Camel)

@@ -77,6 +77,13 @@ void OpenAlDevice::Stop(Voice voice) {
         alSourceStop(channel->source);
 }
 
+void OpenAlDevice::SetSuspended(bool isSuspended) {
+    if (isSuspended)
+        alcDevicePauseSOFT(_device);
+    else
+        alcDeviceResumeSOFT(_device);
+}
+
 std::vector<float> OpenAlDevice::Render(int frames) {
     std::vector<float> mix(2 * static_cast<std::size_t>(frames));
     alcRenderSamplesSOFT(_device, mix.data(), frames);

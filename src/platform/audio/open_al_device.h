@@ -27,6 +27,9 @@ public:
     void Adjust(Voice voice, const Engine::VoiceSettings& settings) override;
     void Stop(Voice voice) override;
 
+    /// While it is suspended the mixer's thread rests, and the voices stay where they are.
+    void SetSuspended(bool isSuspended);
+
     /// The next stereo frames of a loopback device's mix, interleaved.
     std::vector<float> Render(int frames);
 

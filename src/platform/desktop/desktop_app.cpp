@@ -49,7 +49,7 @@ public:
     App(GlWindow& window, const DesktopOptions& options)
         : _window(window), _host(window, options.userFolder), _runtime(_host, std::random_device()()) {
         Engine::SetImageDecoder(std::make_shared<SdlImageDecoder>());
-        Engine::SetAudioDevice(OpenAlDevice::Open());
+        Engine::SetAudioDevice(_audio);
         DescribeDevice(window);
         // Only the default: a quality that the player has chosen is applied over it.
         if (_renderer.IsSoftware())
@@ -84,10 +84,16 @@ private:
 
     void HandleWindowEvent(const SDL_WindowEvent& event) {
         if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN)
-            _runtime.SetPaused(true);
+            SetPaused(true);
         else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
                  event.event == SDL_WINDOWEVENT_SHOWN)
-            _runtime.SetPaused(false);
+            SetPaused(false);
+    }
+
+    void SetPaused(bool isPaused) {
+        _runtime.SetPaused(isPaused);
+        if (_audio)
+            _audio->SetSuspended(isPaused);
     }
 
     void Present(SteadyClock::time_point frameStart) {
@@ -104,6 +110,8 @@ private:
     GlWindow& _window;
     GlRenderer _renderer;
     DesktopHost _host;
+    /// Null when the machine has no sound.
+    std::shared_ptr<OpenAlDevice> _audio = OpenAlDevice::Open();
     Engine::Runtime _runtime;
     std::optional<bool> _verticalSync;
 };

@@ -72,7 +72,9 @@ protected:
         SimGameTimer::Instance()->Advance(3600);
         PrisonerSpawnManager::Current()->StartPrisonerSpawn();
         AppUtil::ScaleTime(kTopSpeed);
+        const double clockBefore = SimGameTimer::Instance()->PlayedTime();
         game.Wait(3);
+        EXPECT_GT(SimGameTimer::Instance()->PlayedTime(), clockBefore) << "The prison stands still";
         EXPECT_GT(RecordManager::Current()->SaveCount(), 0);
         EXPECT_TRUE(RecordManager::Current()->Load());
     }
