@@ -9,7 +9,7 @@ def county_gaol():
     balance = Balance(
         levels=10, first_rank=1, rank_gates=(7,), cash=600, fixed_income=160, head_income=24, subsidy=1.5,
         price=30, price_growth=1.46, group_markup=1.8, room_price=200, room_growth=1.38, build_seconds=(8, 90),
-        term_hours=(7, 12), hazards=(6, 3, 1), experience=12, carriage_seats=2, toughness=0.0,
+        term_hours=(8, 15), hazards=(6, 3, 1), experience=12, carriage_seats=2, toughness=0.0,
         staff={"Jailer": Staff(1, 4, 150, 12), "Factotum": Staff(1, 3, 120, 8), "Cook": Staff(1, 3, 100, 10),
                "Doctor": Staff(1, 2, 500, 20)})
     p = Prison(1, "county_gaol", "spring", balance, gate=10,
@@ -48,7 +48,7 @@ def prefecture_prison():
     balance = Balance(
         levels=15, first_rank=3, rank_gates=(9, 12, 14), cash=5000, fixed_income=800, head_income=90, subsidy=5,
         price=200, price_growth=1.36, group_markup=1.8, room_price=1500, room_growth=1.25, build_seconds=(15, 300),
-        term_hours=(10, 18), hazards=(4, 4, 2), experience=40, carriage_seats=3, toughness=0.25,
+        term_hours=(10, 22), hazards=(4, 4, 2), experience=40, carriage_seats=3, toughness=0.25,
         staff={"Jailer": Staff(2, 8, 1500, 70), "Factotum": Staff(1, 5, 1000, 45), "Cook": Staff(2, 4, 1200, 55),
                "Doctor": Staff(1, 3, 4000, 110)})
     p = Prison(2, "prefecture_prison", "autumn", balance, gate=18, mirrored=True,

@@ -48,6 +48,7 @@ TEST_F(PlaythroughLongRun, ASensiblePlayerKeepsThePaceToTheSecondPrison) {
     EXPECT_LT(diary.LongestLull(0, 30 * kMinute), 4 * kMinute);
     EXPECT_GT(diary.milestones.At("prison2"), 60 * kMinute);
     EXPECT_EQ(diary.rebellions, 0);
+    EXPECT_TRUE(diary.milestones.Contains("prison1Quests")) << "Every quest of the first prison can be done";
     EXPECT_GT(diary.releases, 20);
 }
 

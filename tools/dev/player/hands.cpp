@@ -169,6 +169,14 @@ void Hands::ChangeStaff(PrisonOfficialType kind, std::string_view button, int ch
     Expect(StaffService::Of(kind)->SavedCount() == count + change, "change the staff with " + control);
 }
 
+void Hands::TeachLesson(int instrumentIndex) {
+    PressOnMainPage("questButton");
+    Press(Format("instrument#{0}", instrumentIndex));
+    Press("Tutorial_PenaltyUseButton");
+    Expect(static_cast<bool>(OpenPage(UIPageID::TortureInstrumentPage)), "teach a lesson");
+    ReturnToMainPage();
+}
+
 void Hands::TakePromotion() {
     const int level = AccountManager::Instance()->OfficerLevel();
     PressOnMainPage("gradeButton");

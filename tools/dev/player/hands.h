@@ -31,6 +31,8 @@ public:
     void Fire(Gaolwick::PrisonOfficialType kind) { ChangeStaff(kind, "btnFire", -1); }
 
     void CollectQuestRewards() { PressOnMainPage("questButton"); }
+    /// Follows the quest that asks for a lesson, and uses the instrument at that place of the list.
+    void TeachLesson(int instrumentIndex);
     void TakePromotion();
     void MoveToPrison(int levelId);
 

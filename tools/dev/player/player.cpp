@@ -106,8 +106,13 @@ bool Player::DoSomething() {
         _lastProgress = Time::Real();
         return true;
     }
-    if (account.CheckIfAnyNewMapAvailable()) {
-        _hands.MoveToPrison(account.LevelProgress() + 1);
+    if (const int newest = account.LevelProgress() + (account.CheckIfAnyNewMapAvailable() ? 1 : 0);
+        PrisonId() != newest) {
+        _hands.MoveToPrison(newest);
+        return true;
+    }
+    if (const std::optional<int> instrument = NextLesson()) {
+        _hands.TeachLesson(*instrument);
         return true;
     }
     if (HasPrisonerToRelease() && _hands.ReleasePrisoner()) {

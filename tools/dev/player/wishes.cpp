@@ -1,7 +1,7 @@
 #include "dev/player/wishes.h"
 
 #include "engine/core/error.h"
-#include "game/config/records/level_records.h"
+#include "game/config/table_manager.h"
 #include "game/features/quests/quest_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/assets/game_config.h"
@@ -24,8 +24,10 @@ constexpr float kUrgentCareAppeal = 3;
 constexpr float kMissingStaffAppeal = 3;
 /// Wood and water are bought when something needs them, and otherwise last of all.
 constexpr float kSpareSupplyAppeal = 0.05f;
-/// The player starts to worry this far below the pressure at which rebellions begin.
+/// The player starts to worry this far below the pressure at which the main page warns.
 constexpr float kPressureMargin = 0.08f;
+/// Kept back for the lessons that quests ask for.
+constexpr int kGemReserve = 30;
 
 /// A wish with what stands in its way.
 struct Candidate {
@@ -48,7 +50,7 @@ const PrisonQuestInfo* RunningQuest(QuestType type) {
 
 bool IsPrisonRestless() {
     return PrisonerManager::Current()->AveragePressureCache() >
-           GameConfig::Instance().RebellionProbabilityThreshold - kPressureMargin;
+           GameConfig::Instance().MainPageInfoPressureThreshold - kPressureMargin;
 }
 
 float AppealOf(const ItemInstance& item) {
@@ -69,11 +71,12 @@ void AddItems(const RoomInstance& room, std::vector<Candidate>& candidates) {
         if (item->IsFullLevel() || item->IsIgnore())
             continue;
         const UnlockConditions met = item->MeetUnlockCost();
-        // Gems are spent as they come, and take nothing from what is being saved for.
-        if (item->IsArtifact() && !met)
-            continue;
-        const int price = item->IsArtifact() ? 0 : item->NextLevelInfo().CostToReachLevel.front().Value;
-        candidates.push_back({{.item = item, .price = price, .appeal = AppealOf(*item)}, met});
+        const int price = item->NextLevelInfo().CostToReachLevel.front().Value;
+        // Spare gems are spent as they come, since that takes nothing from what is being saved for.
+        if (!item->IsArtifact())
+            candidates.push_back({{.item = item, .price = price, .appeal = AppealOf(*item)}, met});
+        else if (met && AccountManager::Instance()->Gem() >= price + kGemReserve)
+            candidates.push_back({{.item = item}, met});
     }
 }
 
@@ -145,6 +148,17 @@ std::optional<Wish> NextWish() {
         }
     }
     return std::nullopt;
+}
+
+std::optional<int> NextLesson() {
+    if (!RunningQuest(QuestType::UseTortureInstrument) || !QuestManager::Instance()->CurrentQuest()->CanJump())
+        return std::nullopt;
+    const auto& instruments = TableManager::TbPrisonTortureInstrument().DataList();
+    const auto priceOf = [](const TortureInstrumentInfo& row) { return TableManager::GetPenaltyPrice(row.Id); };
+    const auto cheapest = std::ranges::min_element(instruments, {}, priceOf);
+    if (AccountManager::Instance()->Gem() < priceOf(*cheapest))
+        return std::nullopt;
+    return static_cast<int>(cheapest - instruments.begin());
 }
 
 bool IsEveryRoomBuilt() {

@@ -19,6 +19,7 @@ struct Wish {
     Engine::Ref<Gaolwick::RoomInstance> plot{};
     std::optional<Gaolwick::PrisonOfficialType> staff{};
 
+    /// In cash.
     int price = 0;
     /// How many times its price it is worth to the player; 1 for an ordinary piece of furniture.
     float appeal = 1;
@@ -28,6 +29,10 @@ struct Wish {
 /// The best bargain that the rank allows, which the player saves up for. When that lacks wood or water, it is the
 /// cheapest source of it instead. None when nothing is left to buy. Throws when no rank would bring enough of either.
 std::optional<Wish> NextWish();
+
+/// The place in its table of the instrument for the lesson that the quest asks for. None unless one is asked for and
+/// can be paid.
+std::optional<int> NextLesson();
 
 /// Whether every room of the running prison stands.
 bool IsEveryRoomBuilt();
