@@ -183,6 +183,7 @@ TEST_F(ManagementPages, TheLedgerCountsOnlyTheAdmittedAndLeadsToTheirCell) {
     EXPECT_EQ(TextOf("valueText", "CellDetailPanel"), occupancy);
     Tap("viewButton");
     EXPECT_FALSE(game.IsOpen("StatisticsPage"));
+    EXPECT_TRUE(game.IsOpen("ItemUpgradePage"));
 
     Open(UIPageID::StatisticsPage);
     EXPECT_FALSE(IsShown("prisonerDetailPanel"));
