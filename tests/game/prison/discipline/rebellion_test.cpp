@@ -169,6 +169,20 @@ TEST_F(RebellionTest, TheLastBlowsOfBothSidesDecideItOnlyOnce) {
     EXPECT_EQ(Manager().PrisonerCount(), 5);
 }
 
+TEST_F(RebellionTest, DismissingTheLastJailerOnHisFeetLosesIt) {
+    Jailers().Recruit(false);
+    StartRebellion();
+    SetHp(Rebellion().AllPrisoner(), kTough);
+    SetHp(Rebellion().AllJailer(), kTough);
+    Until([] { return Rebellion().Stage() == Countdown; }, "the first blow");
+    Fell(*Rebellion().AllJailer().back());
+    Jailers().Layoff();
+
+    game.Until("RebellionSettlementWindow");
+    EXPECT_GT(Rebellion().Countdown(), 0);
+    EXPECT_FALSE(game.Shows("Order Restored"));
+}
+
 TEST_F(RebellionTest, ALostOneEmptiesTheCellsAndBringsOneFreeJailer) {
     EndTerm(*Manager().AllPrisoner().front());
     Lose();

@@ -86,6 +86,14 @@ TEST_F(HiringTest, DoctorsComeWithTheClinic) {
     EXPECT_EQ(Doctors().LiveCount(), Doctors().OfficialData().InitialNumber);
 }
 
+TEST_F(HiringTest, EveryNewPrisonHasTheRoomsThatItsStaffAppearIn) {
+    for (const int prison : {2, 3, 1}) {
+        game.EnterPrison(prison);
+        SetCash(kFortune);
+        EXPECT_TRUE(Jailers().Recruit(false) && Cooks().Recruit(false) && Cleaners().Recruit(false)) << prison;
+    }
+}
+
 TEST_F(HiringTest, EachPrisonKeepsItsOwnHeadCountsAcrossASwitchAndARestart) {
     const auto counts = [] {
         return std::array{Jailers().LiveCount(), Cooks().LiveCount(), Doctors().LiveCount(), Cleaners().LiveCount()};

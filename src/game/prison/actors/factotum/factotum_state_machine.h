@@ -15,7 +15,8 @@ public:
 
     explicit FactotumStateMachine(FactotumController& owner);
 
-    /// Chooses anew. He first finishes the piece that he is at, or delivers the clothes that he carries.
+    /// Chooses anew. He first delivers the clothes that he carries. A wash or a sweep under way is played to its end,
+    /// but counts for nothing.
     void OnStageChange();
 
     void OnExit() override;

@@ -54,10 +54,6 @@ void AttributeChange::PlayNext() {
     _valueAnimation->Play({this, &AttributeChange::OnAnimComplete});
 }
 
-void AttributeChange::DisableValueUi() {
-    _valueUi->Object().SetActive(false);
-}
-
 void AttributeChange::OnCreate() {
     WorldUiBase::OnCreate();
     _isUpdatePosition = false;

@@ -31,7 +31,6 @@ public:
     void Enqueue(const PrisonerAttributes& change);
     void PlayNext();
     void OnAnimComplete() { PlayNext(); }
-    void DisableValueUi();
 
     void OnCreate() override;
     void OnDisable() override;

@@ -27,25 +27,8 @@ Engine::Ref<CleanClothesCount> CleanClothesCount::New(Point point, Source getCou
     return widget;
 }
 
-void CleanClothesCount::Init(Point point, Source getCount, Engine::Callback<> close) {
-    WorldUiBase::Init(point, std::move(close));
-    _getCount = std::move(getCount);
-    SetCount(_getCount());
-}
-
-void CleanClothesCount::Close() {
-    _getCount = nullptr;
-    ReturnToPool();
-}
-
-void CleanClothesCount::SetCount(int count) {
-    if (std::exchange(_count, count) != count)
-        SetCountText(Engine::Format("×{0}", count));
-}
-
-void CleanClothesCount::OnLateUpdate() {
-    if (ManualUpdate() && _getCount)
-        SetCount(_getCount());
+std::string CleanClothesCount::TextOf(int count) const {
+    return Engine::Format("×{0}", count);
 }
 
 Engine::Ref<WUI_FoodCount> WUI_FoodCount::New(Point point, Source getCount, Engine::Callback<> close) {
@@ -54,25 +37,8 @@ Engine::Ref<WUI_FoodCount> WUI_FoodCount::New(Point point, Source getCount, Engi
     return widget;
 }
 
-void WUI_FoodCount::Init(Point point, Source getCount, Engine::Callback<> close) {
-    WorldUiBase::Init(point, std::move(close));
-    _getCount = std::move(getCount);
-    SetCount(_getCount());
-}
-
-void WUI_FoodCount::Close() {
-    _getCount = nullptr;
-    ReturnToPool();
-}
-
-void WUI_FoodCount::SetCount(Portions count) {
-    if (std::exchange(_count, count) != count)
-        SetCountText(Engine::Format("{0}/{1}", count.first, count.second));
-}
-
-void WUI_FoodCount::OnLateUpdate() {
-    if (ManualUpdate() && _getCount)
-        SetCount(_getCount());
+std::string WUI_FoodCount::TextOf(std::pair<int, int> portions) const {
+    return Engine::Format("{0}/{1}", portions.first, portions.second);
 }
 
 } // namespace Gaolwick

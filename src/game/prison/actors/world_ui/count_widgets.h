@@ -26,42 +26,57 @@ private:
     DERIVED_FIELDS(WorldUiBase, _countText)
 };
 
-class CleanClothesCount final : public CountWidget {
+/// A count of one kind. Its text is written only when the value changes.
+template <class Value>
+class CountOf : public CountWidget {
 public:
-    using Source = std::function<int()>;
+    using Source = std::function<Value()>;
 
-    static Engine::Ref<CleanClothesCount> New(Point point, Source getCount, Engine::Callback<> close = {});
-    void Init(Point point, Source getCount, Engine::Callback<> close);
-    void Close();
+    void Init(Point point, Source getCount, Engine::Callback<> close) {
+        WorldUiBase::Init(point, std::move(close));
+        _getCount = std::move(getCount);
+        SetCount(_getCount());
+    }
 
-    int Count() const { return _count.value_or(0); }
-    void SetCount(int count);
+    void Close() {
+        _getCount = nullptr;
+        ReturnToPool();
+    }
 
-    void OnLateUpdate() override;
+    Value Count() const { return _count.value_or(Value{}); }
+
+    void SetCount(Value count) {
+        if (std::exchange(_count, count) != count)
+            SetCountText(TextOf(count));
+    }
+
+    void OnLateUpdate() override {
+        if (ManualUpdate() && _getCount)
+            SetCount(_getCount());
+    }
 
 private:
+    virtual std::string TextOf(Value count) const = 0;
+
     Source _getCount;
-    std::optional<int> _count;
+    std::optional<Value> _count;
 };
 
-class WUI_FoodCount final : public CountWidget {
+class CleanClothesCount final : public CountOf<int> {
 public:
-    /// The portions that are there, and those that there is room for.
-    using Portions = std::pair<int, int>;
-    using Source = std::function<Portions()>;
-
-    static Engine::Ref<WUI_FoodCount> New(Point point, Source getCount, Engine::Callback<> close = {});
-    void Init(Point point, Source getCount, Engine::Callback<> close);
-    void Close();
-
-    Portions Count() const { return _count.value_or(Portions{}); }
-    void SetCount(Portions count);
-
-    void OnLateUpdate() override;
+    static Engine::Ref<CleanClothesCount> New(Point point, Source getCount, Engine::Callback<> close = {});
 
 private:
-    Source _getCount;
-    std::optional<Portions> _count;
+    std::string TextOf(int count) const override;
+};
+
+/// The portions that are there, and those that there is room for.
+class WUI_FoodCount final : public CountOf<std::pair<int, int>> {
+public:
+    static Engine::Ref<WUI_FoodCount> New(Point point, Source getCount, Engine::Callback<> close = {});
+
+private:
+    std::string TextOf(std::pair<int, int> portions) const override;
 };
 
 } // namespace Gaolwick

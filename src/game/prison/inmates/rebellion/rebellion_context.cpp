@@ -21,9 +21,11 @@
 namespace Gaolwick {
 namespace {
 
-const RebellionRunAimlessly* RequireAreas(const Engine::OrderedMap<int, RebellionRunAimlessly>& map, std::string_view keyKind, int key) {
+const RebellionRunAimlessly* RequireAreas(const Engine::OrderedMap<int, RebellionRunAimlessly>& map,
+                                          std::string_view keyKind, int key) {
     if (!map.Find(key))
-        throw Engine::Error(Engine::Format("GameConfig has no wander areas for a rebellion in the {0} {1}", keyKind, key));
+        throw Engine::Error(
+            Engine::Format("GameConfig has no wander areas for a rebellion in the {0} {1}", keyKind, key));
     return map.Find(key);
 }
 
@@ -41,7 +43,8 @@ std::vector<Engine::Ref<Controller>> ActorsOf(const RebellionContext::Participan
 
 void RebellionContext::Start(int cellAreaID) {
     const GameConfig& config = GameConfig::Instance();
-    _prisoners.wanderAreas = RequireAreas(config.RebellionRunAimlesslyMap_Prisoner, "prison", GameLevelManager::Instance()->CurrentGameLevelId);
+    _prisoners.wanderAreas = RequireAreas(config.RebellionRunAimlesslyMap_Prisoner, "prison",
+                                          GameLevelManager::Instance()->CurrentGameLevelId);
     _jailers.wanderAreas = RequireAreas(config.RebellionRunAimlesslyMap_Jailer, "cell area", cellAreaID);
     _cellAreaID = cellAreaID;
     _stage = RebellionStage::Gathering;
@@ -60,7 +63,10 @@ void RebellionContext::UpdateCountdown() {
     if (_stage != RebellionStage::Countdown)
         return;
     _countdown -= Engine::Time::Delta();
-    if (_countdown <= 0)
+    // No blow decides it when the last jailer on his feet is dismissed.
+    if (!_jailers.fallen.empty() && _jailers.fallen.size() == _jailers.all.size())
+        Decide(false);
+    else if (_countdown <= 0)
         Decide(true);
 }
 
@@ -76,8 +82,10 @@ void RebellionContext::Decide(bool isSuccess) {
     _stage = RebellionStage::Settlement;
     Messages::OnRebellionSettlement.Broadcast();
 
-    const Engine::Callback<> onClose(this, isSuccess ? &RebellionContext::SettleSuccess : &RebellionContext::OpenCompensation);
-    if (const auto window = UIManager::Instance()->OpenPage<RebellionSettlementWindow>(UIPageID::RebellionSettlementWindow, true, true))
+    const Engine::Callback<> onClose(this, isSuccess ? &RebellionContext::SettleSuccess
+                                                     : &RebellionContext::OpenCompensation);
+    if (const auto window =
+            UIManager::Instance()->OpenPage<RebellionSettlementWindow>(UIPageID::RebellionSettlementWindow, true, true))
         window->Init(static_cast<int>(_jailers.fallen.size()), isSuccess, onClose);
     else
         onClose();
