@@ -14,61 +14,71 @@
 namespace Gaolwick::RecordCheck {
 namespace {
 
-/// Far beyond every honest number, and far enough from the types' limits for counting to go on.
+/// Far beyond every honest number.
 constexpr double kLargestWhole = 1.5e9;
 constexpr double kLargestReal = 1e12;
+/// Whole numbers are loaded as no more than this, so that counting on cannot make a sound record look damaged.
+constexpr int kLargestLoaded = 1'000'000'000;
 /// The members that are summed with saturation, or that hold a code, and so may have any value.
-constexpr std::string_view kUnbounded[] = {"analytics", "officerExp", "Cash", "LastSavedBundleVersion"};
+constexpr std::string_view kUnbounded[] = {"analytics", "officerExp", "lastExitOfficerExp", "Cash",
+                                           "LastSavedBundleVersion"};
 
 template <Engine::DescribedEnum E>
 bool IsEnumerator(E value) {
     return std::ranges::count(Engine::Enumerators<E>(), static_cast<int>(value), &Engine::Enumerator::value) > 0;
 }
 
-/// Walks every value of a record.
-class DamageFinder {
-public:
-    std::optional<std::string> damaged;
+/// Calls `visit(name, value)` for every value of a record, however deep. Elements go by their collection's name.
+template <class Visit>
+struct Walker {
+    Visit visit;
 
     template <class T>
-    void operator()(std::string_view name, const T& value) {
-        if (!IsSound(value) && std::ranges::count(kUnbounded, name) == 0 && !damaged)
-            damaged = name;
-    }
-
-private:
-    template <class T>
-    bool IsSound(const T& value) {
-        if constexpr (std::is_arithmetic_v<T>) {
-            return std::abs(static_cast<double>(value)) <= (std::is_integral_v<T> ? kLargestWhole : kLargestReal);
-        } else if constexpr (Engine::Described<T>) {
-            const_cast<T&>(value).VisitFields(*this);
-            return MakesSense(value);
-        } else {
-            return true;
-        }
+    void operator()(std::string_view name, T& value) {
+        visit(name, value);
+        if constexpr (Engine::Described<T>)
+            value.VisitFields(*this);
     }
     template <class T>
-    bool IsSound(const std::optional<T>& value) {
-        return !value || IsSound(*value);
+    void operator()(std::string_view name, std::optional<T>& value) {
+        if (value)
+            (*this)(name, *value);
     }
     template <class T>
-    bool IsSound(const std::vector<T>& list) {
-        return std::ranges::all_of(list, [this](const T& item) { return IsSound(item); });
+    void operator()(std::string_view name, std::vector<T>& list) {
+        for (T& item : list)
+            (*this)(name, item);
     }
     template <class K, class V>
-    bool IsSound(const Engine::OrderedMap<K, V>& map) {
-        for (const auto& [key, value] : map)
-            if (!IsSound(value))
-                return false;
-        return true;
+    void operator()(std::string_view name, Engine::OrderedMap<K, V>& map) {
+        for (auto& [key, value] : map)
+            (*this)(name, value);
     }
-
-    static bool MakesSense(const auto&) { return true; }
-    static bool MakesSense(const RoomRecordData& room) { return IsEnumerator(room.State); }
-    static bool MakesSense(const ItemRecordData& item) { return item.Level >= 0; }
-    static bool MakesSense(const DynamicPressureData& term) { return IsEnumerator(DynamicPressureType{term.Type}); }
 };
+
+template <class T>
+bool MakesSense([[maybe_unused]] const T& value) {
+    if constexpr (std::is_arithmetic_v<T>)
+        return std::abs(static_cast<double>(value)) <= (std::is_integral_v<T> ? kLargestWhole : kLargestReal);
+    else
+        return true;
+}
+bool MakesSense(RoomState state) {
+    return IsEnumerator(state);
+}
+bool MakesSense(const ItemRecordData& item) {
+    return item.Level >= 0;
+}
+bool MakesSense(const DynamicPressureData& term) {
+    return IsEnumerator(DynamicPressureType{term.Type});
+}
+
+void FitWholeNumbers(GameRecord& record) {
+    record.VisitFields(Walker{[]<class T>(std::string_view, [[maybe_unused]] T& value) {
+        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, unsigned>)
+            value = static_cast<T>(std::clamp<std::int64_t>(value, -kLargestLoaded, kLargestLoaded));
+    }});
+}
 
 int& StaffCount(GameLevelRecordData& prison, PrisonOfficialType kind) {
     switch (kind) {
@@ -121,12 +131,17 @@ std::optional<std::string> FindDamage(const GameRecord& record) {
         return "version";
     if (record.officerLevel < 1)
         return "officerLevel";
-    DamageFinder finder;
-    const_cast<GameRecord&>(record).VisitFields(finder);
-    return finder.damaged;
+    std::optional<std::string> damaged;
+    const_cast<GameRecord&>(record).VisitFields(Walker{[&damaged](std::string_view name, const auto& value) {
+        if (!damaged && !MakesSense(value) && std::ranges::count(kUnbounded, name) == 0)
+            damaged = name;
+    }});
+    return damaged;
 }
 
 void Fit(GameRecord& record) {
+    FitWholeNumbers(record);
+    record.officerExp = std::max(record.officerExp, 0);
     record.officerLevel = std::min(record.officerLevel, TableManager::TbPrisonOfficerLevel().Count());
     record.levelProgress = std::clamp(record.levelProgress, 0, TableManager::TbPrisonLevel().Count());
     record.fixedEventIndex = std::max(record.fixedEventIndex, 0);

@@ -61,6 +61,7 @@ protected:
     void Play() {
         using enum UIPageID;
         constexpr float kTopSpeed = 8;
+        const Dev::TouchDriver::LongFrames quickly(game, 0.05);
         Restart(600);
         UIManager& pages = *UIManager::Instance();
         for (const UIPageID page :
@@ -83,7 +84,7 @@ protected:
     /// than loading a file, so the damage that the loader lets through is piled up, and each pile goes into a running
     /// prison.
     void Feed(int fullCount, const std::function<std::string(const std::string& json)>& damage) {
-        constexpr int kFilesPerStart = 25;
+        constexpr int kFilesPerStart = 50;
         for (int start = 0; start < Damage::Rounds(fullCount / kFilesPerStart) && !HasFailure(); ++start) {
             std::string pile = IOUtils::RijndaelEncrypt(sound.Dump());
             LeaveSaves(pile);
