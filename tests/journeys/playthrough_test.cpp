@@ -40,6 +40,15 @@ protected:
     Dev::Hands hands{game};
 };
 
+using PlaythroughTest = GameTest;
+
+// Short enough to run under the sanitizers.
+TEST_F(PlaythroughTest, TheFirstChapterIsDoneInMinutes) {
+    const auto isSecondChapter = [] { return QuestManager::Instance()->CurrentGroupInfo().Priority > 1; };
+    EXPECT_TRUE(Dev::Player(game).PlayUntil(isSecondChapter, 6));
+    EXPECT_GT(AccountManager::Instance()->Gem(), 0);
+}
+
 TEST_F(PlaythroughLongRun, ASensiblePlayerKeepsThePaceToTheSecondPrison) {
     ASSERT_TRUE(player.PlayUntil([] { return PrisonId() == 2; }, 120));
 
