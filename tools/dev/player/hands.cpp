@@ -26,7 +26,7 @@ constexpr int kMaxTries = 8;
 
 /// The controls that leave a page without a video or a purchase.
 constexpr const char* kWaysOut[] = {"getButton",   "btnContinue", "SkipButton", "exitButtonBale", "exitButton",
-                                    "closeButton", "closeBtn",    "btnClose",   "btnCancel", "closeRewardedVideo"};
+                                    "closeButton", "closeBtn",    "btnClose",   "btnCancel",      "closeRewardedVideo"};
 
 /// By `PrisonOfficialType`.
 constexpr const char* kStaffPanels[] = {"jailerSubPanel", "factotumSubPanel", "cookSubPanel", "doctorSubPanel"};
