@@ -46,15 +46,19 @@ TEST_F(UiKitTest, AWindowFitsItsTextsTakesTouchesAndIsAFewDrawCalls) {
     EXPECT_LE(Rendering::Get().BuildFrame().Stats().drawCalls, 3);
 }
 
-TEST_F(UiKitTest, PagesOpenIntoTheirPlace) {
+TEST_F(UiKitTest, PagesOpenWithoutMovingTheirButtons) {
     for (const std::string page : {"kit/Window", "kit/Sheet"}) {
         const Ref<SceneObject> screen = Show("<Include template='" + page + "' text='Kitchen'/>");
         const auto titleCorner = [] { return Inspect::VisibleTexts().at(0).screenRect.min; };
         const Vec2 atRest = titleCorner();
+        const SceneObject& button = *screen->FindDescendant("CloseButton");
+        const std::optional<Vec2> buttonAtRest = Inspect::PressPoint(button);
+        ASSERT_TRUE(buttonAtRest) << page;
 
         screen->Children().at(0)->GetComponent<AnimationSequence>()->Play();
         RunFrames(4);
         EXPECT_GT(glm::distance(titleCorner(), atRest), 1) << page;
+        EXPECT_EQ(Inspect::PressPoint(button), buttonAtRest) << page;
         RunSeconds(0.3);
         EXPECT_LT(glm::distance(titleCorner(), atRest), 0.01f) << page;
         screen->DestroyNow();

@@ -1,5 +1,6 @@
 #include "dev/bench.h"
 #include "dev/check/check.h"
+#include "dev/gallery/gallery.h"
 #include "dev/game_driver.h"
 #include "dev/script.h"
 #include "dev/view_command.h"
@@ -8,16 +9,36 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
+
 namespace {
 
 void PrintLine(const std::string& line) {
     std::cout << line << std::endl;
 }
 
+void AddDeviceOptions(CLI::App& command, Dev::DriverOptions& options) {
+    const auto setSize = [&options](const std::array<int, 2>& size) { options.size = Engine::Vec2(size[0], size[1]); };
+    command.add_option_function<std::array<int, 2>>("--size", setSize, "WIDTHxHEIGHT in pixels")
+        ->delimiter('x')
+        ->check(CLI::Range(16, 8192));
+    const auto setLanguage = [&options](const std::string& name) { options.language = name == "zh" ? "zh-CN" : name; };
+    command.add_option_function<std::string>("--language", setLanguage, "The device's language")
+        ->check(CLI::IsMember({"en", "zh"}));
+}
+
+/// Prints the result with the number of faults, and throws if there are any.
+void Report(const Dev::Faults& faults, Engine::Json result = {}) {
+    for (const std::string& fault : faults.List())
+        std::cerr << fault << '\n';
+    PrintLine(result.Set("faults", faults.List().size()).Dump());
+    if (!faults.List().empty())
+        throw Engine::Error("The content has faults");
+}
+
 struct DriveArguments {
     Dev::DriverOptions options;
     std::string now = "2030-01-01T09:00:00";
-    std::array<int, 2> size{720, 1280};
     std::string script;
     bool isVerbose = false;
 };
@@ -27,9 +48,6 @@ void Drive(DriveArguments arguments) {
     if (!now)
         throw Engine::Error("--now takes a date-time such as 2030-01-01T09:00:00");
     arguments.options.now = *now;
-    if (arguments.options.language == "zh")
-        arguments.options.language = "zh-CN";
-    arguments.options.size = Engine::Vec2(arguments.size[0], arguments.size[1]);
     const std::string script = Engine::ReadFile(arguments.script == "-" ? "/dev/stdin" : arguments.script);
 
     Dev::GameDriver driver(arguments.options);
@@ -46,11 +64,7 @@ void AddDriveCommand(CLI::App& app) {
                        "The saves and preferences; a temporary folder by default");
     command.add_option("--seed", arguments->options.seed, "The seed of the random generator")->capture_default_str();
     command.add_option("--now", arguments->now, "The date and time at the start")->capture_default_str();
-    command.add_option("--size", arguments->size, "WIDTHxHEIGHT in pixels")
-        ->delimiter('x')
-        ->check(CLI::Range(16, 8192));
-    command.add_option("--language", arguments->options.language, "The device's language")
-        ->check(CLI::IsMember({"en", "zh"}));
+    AddDeviceOptions(command, arguments->options);
     command.add_flag("--verbose", arguments->isVerbose, "Print the game's whole log");
     command.callback([arguments] { Drive(*arguments); });
 }
@@ -74,12 +88,28 @@ void Check() {
     }
     Dev::GameDriver game;
     Dev::CheckPrisons(faults, game);
+    Report(faults);
+}
 
-    for (const std::string& fault : faults.List())
-        std::cerr << fault << '\n';
-    PrintLine(Engine::Json().Set("faults", faults.List().size()).Dump());
-    if (!faults.List().empty())
-        throw Engine::Error("The content has faults");
+struct GalleryArguments {
+    Dev::DriverOptions options;
+    std::string folder;
+};
+
+void Gallery(const GalleryArguments& arguments) {
+    std::filesystem::create_directories(arguments.folder);
+    Dev::Faults faults;
+    const int pages = Dev::PicturePages(arguments.folder, arguments.options, faults);
+    const int modelSheets = Dev::PictureModels(arguments.folder, faults);
+    Report(faults, Engine::Json().Set("pages", pages).Set("modelSheets", modelSheets));
+}
+
+void AddGalleryCommand(CLI::App& app) {
+    const auto arguments = std::make_shared<GalleryArguments>();
+    CLI::App& command = *app.add_subcommand("gallery", "Write a PNG of every page and of every model");
+    command.add_option("DIR", arguments->folder, "The folder to write to")->required();
+    AddDeviceOptions(command, arguments->options);
+    command.callback([arguments] { Gallery(*arguments); });
 }
 
 } // namespace
@@ -89,6 +119,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     app.add_subcommand("check", "Load every asset and verify what the code expects of the content")->callback(Check);
     AddDriveCommand(app);
+    AddGalleryCommand(app);
     AddBenchCommand(app);
     Dev::AddViewCommand(app);
     try {

@@ -54,6 +54,18 @@ TEST_P(QuestTextsTest, Events) {
     }
 }
 
+using QuestWordingTest = GameTest;
+
+TEST_F(QuestWordingTest, EnglishTellsOneFromSeveral) {
+    PrisonQuestInfo quest{};
+    quest.QuestType = QuestType::BuildRoom;
+    quest.RoomType = PrisonRoomType::Cell;
+    quest.DetailAmount = 1;
+    EXPECT_EQ(QuestData(quest).QuestDescription(), "Build the Cell");
+    quest.DetailAmount = 2;
+    EXPECT_EQ(QuestData(quest).QuestDescription(), "Have 2 Cells");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, QuestTextsTest, testing::Values("en", "zh-CN"));
 
 } // namespace

@@ -47,6 +47,22 @@ int Readiness(const UnlockConditions& conditions) {
     return conditions.meetMoney && conditions.meetGold && conditions.meetWood && conditions.meetWater ? 1 : 0;
 }
 
+/// A description may have another wording for a single thing.
+template <class... Details>
+std::string Counted(const std::string& term, int amount, const Details&... details) {
+    const std::string single = term + "_one";
+    return Loc::GetModelText(amount == 1 && Loc::HasTerm(single) ? single : term, amount, details...);
+}
+
+/// A name that is usually followed by a number ends in a no-break space.
+std::string RoomName(PrisonRoomType type) {
+    constexpr std::string_view kNoBreakSpace = "\u00a0";
+    std::string name = TableManager::GetRoomName(type);
+    if (name.ends_with(kNoBreakSpace))
+        name.resize(name.size() - kNoBreakSpace.size());
+    return name;
+}
+
 std::string OfficerTitle(int level) {
     const PrisonOfficerLevelInfo* row = TableManager::TbPrisonOfficerLevel().GetOrDefault(level);
     return row ? Loc::GetText(row->Name) : std::string();
@@ -58,21 +74,21 @@ std::string QuestData::QuestDescription() const {
     const int amount = _info->DetailAmount;
     switch (_info->QuestType) {
     case QuestType::UpdateItem:
-        return Loc::GetModelText("quest_detail_1", amount, TableManager::GetItemName(_info->ItemType), _info->DetailLv);
+        return Counted("quest_detail_1", amount, TableManager::GetItemName(_info->ItemType), _info->DetailLv);
     case QuestType::BuildRoom:
-        return Loc::GetModelText("quest_detail_2", amount, TableManager::GetRoomName(_info->RoomType));
+        return Counted("quest_detail_2", amount, RoomName(_info->RoomType));
     case QuestType::Employ:
-        return Loc::GetModelText("quest_detail_3", amount, GetOfficialName(_info->OfficialType));
+        return Counted("quest_detail_3", amount, GetOfficialName(_info->OfficialType));
     case QuestType::FinalMoralizeCount:
-        return Loc::GetModelText("quest_detail_4", amount);
+        return Counted("quest_detail_4", amount);
     case QuestType::UseTortureInstrument:
-        return Loc::GetModelText("quest_detail_5", amount);
+        return Counted("quest_detail_5", amount);
     case QuestType::EarningPerHourReach:
-        return Loc::GetModelText("quest_detail_6", amount);
+        return Counted("quest_detail_6", amount);
     case QuestType::EnterPrisonerCount:
-        return Loc::GetModelText("quest_detail_7", amount);
+        return Counted("quest_detail_7", amount);
     case QuestType::FinishTrial:
-        return Loc::GetModelText("quest_detail_8", amount);
+        return Counted("quest_detail_8", amount);
     case QuestType::ReachOfficerLevel:
         return Loc::GetModelText("quest_detail_9", OfficerTitle(amount));
     }

@@ -1,0 +1,208 @@
+#include "dev/gallery/gallery.h"
+
+#include "dev/check/check.h"
+#include "dev/game_driver.h"
+#include "dev/player/hands.h"
+#include "dev/script.h"
+#include "engine/assets/assets.h"
+#include "engine/core/error.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/inspect.h"
+#include "game/config/records/officer_records.h"
+#include "game/features/quests/events/prison_event_manager.h"
+#include "game/features/quests/pages/quest_reward_popup.h"
+#include "game/framework/account/account_manager.h"
+#include "game/framework/language/loc.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_utilities.h"
+#include "game/prison/level/game_level_manager.h"
+#include "game/prison/level/rooms/room_instance.h"
+#include "game/prison/level/rooms/room_instance_manager.h"
+#include "game/ui/main/pages/tips_page.h"
+
+#include <set>
+
+namespace Dev {
+namespace {
+
+using namespace Gaolwick;
+
+/// Long enough for a page to open and for what is on it to come to rest.
+constexpr double kSettleSeconds = 0.7;
+constexpr int kHelpLeaves = 6;
+
+/// No text for players has an underscore or a brace, and terms and unfilled arguments do.
+bool LooksRaw(std::string_view text) {
+    return text.find_first_of("_{") != text.npos;
+}
+
+class Tour {
+public:
+    Tour(std::string folder, const DriverOptions& options, Faults& faults)
+        : _folder(std::move(folder)), _faults(faults), _game(options) {}
+
+    int PictureCount() const { return _pictureCount; }
+
+    /// Goes on from wherever the tour is, and takes a picture. A stop that fails is a fault, but does not end the tour.
+    void Then(const std::string& name, const std::function<void()>& reach) {
+        _faults.Try(name, [&] {
+            reach();
+            _game.Wait(kSettleSeconds);
+            Picture(name);
+        });
+    }
+    void Then(const std::string& name, std::string_view script) {
+        Then(name, [&] { RunScript(_game, script, [](const std::string&) {}); });
+    }
+
+    /// The same, but from the main page.
+    template <class Way>
+    void Visit(const std::string& name, const Way& way) {
+        _faults.Try(name, [this] { ReturnToMainPage(); });
+        Then(name, way);
+    }
+
+    void ExpectEveryPagePictured() {
+        for (const std::string& path : Engine::Assets::List("pages", ".xml")) {
+            const std::string file = path.substr(path.rfind('/') + 1);
+            _faults.Expect(!file.starts_with("UI_") || _picturedFiles.contains(file), path,
+                           "the tour does not show it");
+        }
+    }
+
+private:
+    void ReturnToMainPage() {
+        _game.UntilInPrison();
+        Hands(_game).ReturnToMainPage();
+    }
+
+    void Picture(const std::string& name) {
+        if (const auto console = Engine::Scenes::FindObject("GMCanvas"))
+            console->SetActive(false);
+        _game.Shot(_folder + "/" + name + ".png");
+        ++_pictureCount;
+        for (const std::string& page : _game.Pages())
+            _picturedFiles.insert("UI_" + page + ".xml");
+
+        for (const Engine::Inspect::SeenText& seen : Engine::Inspect::VisibleTexts()) {
+            const std::string where = Engine::Format("{0}, {1} \"{2}\"", name, seen.object->Name(), seen.text);
+            _faults.Expect(!seen.overflows, where, "it overflows");
+            _faults.Expect(!LooksRaw(seen.text) && (seen.term.empty() || Loc::HasTerm(seen.term)), where,
+                           "it is a raw term");
+            const std::string missing = Engine::MissingGlyphs(seen.text);
+            _faults.Expect(missing.empty(), where, "the font lacks {0}", missing);
+        }
+        const std::string errors = _game.TakeErrors();
+        _faults.Expect(errors.empty(), name, "{0}", errors);
+    }
+
+    std::string _folder;
+    Faults& _faults;
+    GameDriver _game;
+    std::set<std::string> _picturedFiles;
+    int _pictureCount = 0;
+};
+
+RoomInstance& FirstRoom(PrisonRoomType type, bool isBuilt) {
+    for (const Engine::Ref<RoomInstance>& room : RoomInstanceManager::Current()->RoomInstanceList())
+        if (room->Type() == type && room->IsUnlocked() == isBuilt)
+            return *room;
+    throw Engine::Error("The prison has no such room");
+}
+
+/// Shows a page that has no way out of its own, and takes it away again.
+void Glimpse(Tour& tour, UIPageID id, const std::string& name) {
+    tour.Visit(name, [id] { UIManager::Instance()->OpenPage(id); });
+    UIManager::Instance()->ClosePage(id, false);
+}
+
+void TourFirstDay(Tour& tour) {
+    tour.Then("hub-new", "until MainPage\nwait 2");
+    tour.Visit("quests", "open QuestPanel");
+    tour.Visit("room-kitchen", [] { FirstRoom(PrisonRoomType::Kitchen, true).OpenSelectedUi(); });
+    tour.Visit("room-cell", [] { FirstRoom(PrisonRoomType::Cell, true).OpenSelectedUi(); });
+    tour.Then("quest-done", "give cash 1000\ntap Tutorial_UpgradeButton");
+    tour.Visit("offer-cash", [] { QuestRewardPopup::Offer(false); });
+    tour.Visit("offer-gems", [] { QuestRewardPopup::Offer(true); });
+    tour.Visit("map", "tap btnLevels");
+    tour.Visit("rank", "tap gradeButton");
+    tour.Visit("settings", "tap btnSetting");
+    tour.Then("language", "tap btnLanguage");
+    UIManager::Instance()->ClosePage(UIPageID::LanguagePage, false);
+    tour.Visit("help-1", "tap btnGameHelp");
+    for (int leaf = 2; leaf <= kHelpLeaves; ++leaf)
+        tour.Then(Engine::Format("help-{0}", leaf), "tap NextButton");
+    for (const TipsPageStyle style : Engine::EnumValues<TipsPageStyle>())
+        tour.Visit(Engine::Format("tips-{0}", Engine::EnumName(style)), [style] { TipsPage::Show(style); });
+}
+
+void TourPromotion(Tour& tour) {
+    AccountManager& account = *AccountManager::Instance();
+    account.AddExp(account.CurrentLevelInfo().Exp);
+    account.AddOfficerPrisonerMoralize(account.CurrentLevelInfo().PrisonerNeeded);
+    tour.Visit("promotion", "tap gradeButton\nwait 1\ntap levelUpButton\nwait 2");
+    tour.Visit("room-plot", [] {
+        RoomInstance& plot = FirstRoom(PrisonRoomType::Cinic, false);
+        plot.ApplyState(RoomState::Allow);
+        plot.OpenSelectedUi();
+    });
+    tour.Then("room-rising", "give cash 5000\ntap Tutorial_BuildButton\nwait 2");
+}
+
+void TourFullPrison(Tour& tour) {
+    tour.Visit("hub-full", "build-all\nhire-all\ngive cash 50000\ncarriage\nspeed 4\nwait 25\nspeed 1\nneeds 60");
+    tour.Visit("schedule", "tap btnSchedule");
+    tour.Visit("staff", "tap btnOfficers");
+    tour.Visit("prisoners", "tap btnPrisoners");
+    Glimpse(tour, UIPageID::PrisonersInfoPage, "prisoner-info");
+    tour.Visit("statistics", "tap btnStatistics");
+    tour.Then("statistics-prisoners", "tap prisonerDetailButton");
+    tour.Then("statistics-staff", "tap backButton\nwait 1\ntap occupationDetailButton");
+    tour.Then("statistics-works", "tap backButton\nwait 1\ntap buildDetailButton");
+    UIManager::Instance()->ClosePage(UIPageID::StatisticsPage, false);
+    tour.Visit("double-gain", "open DoubleGainPanel");
+    tour.Visit("allowance", "open AllowancePanel");
+    tour.Visit("speed-up", "open SuperAccelerationPanel");
+}
+
+void TourTrouble(Tour& tour) {
+    constexpr int kEventId = 1;
+    tour.Visit("event", [] {
+        PrisonEventManager::Instance()->StartEventDebug(kEventId, true);
+        PrisonEventManager::Instance()->FocusEvent();
+    });
+    PrisonEventManager::Instance()->EndEvent(true);
+    tour.Visit("penalty", "give instruments 2\npunish all");
+    tour.Then("penalty-scene", "tap Tutorial_PenaltyUseButton\nwait 1");
+    tour.Then("penalty-result", "until PenaltyResultWindow\nwait 2");
+    tour.Visit("rebellion", "needs 5\nrebellion\nwait 3");
+    tour.Then("rebellion-end", "speed 4\nuntil RebellionSettlementWindow\nspeed 1\nwait 1");
+    tour.Visit("rebellion-lost", "open RebellionFailureWindow");
+}
+
+void TourComingAndGoing(Tour& tour) {
+    tour.Visit("offline", "away 7200\nuntil OfflinePage\nwait 1");
+    tour.Visit("message", [] {
+        UiUtilities::CommonPopSingle(Loc::GetText("quest_offer_text"), {}, Loc::GetText("quest_offer_title"));
+    });
+    UIManager::Instance()->ClosePage(UIPageID::CommonPop, false);
+    Glimpse(tour, UIPageID::NetWorkWaitingPop, "waiting");
+    tour.Visit("clouds", [] { GameLevelManager::Instance()->LoadGameLevel(2, true); });
+    tour.Visit("hub-second", "clock 21 0\nwait 5");
+}
+
+} // namespace
+
+int PicturePages(const std::string& folder, const DriverOptions& options, Faults& faults) {
+    Tour tour(folder, options, faults);
+    TourFirstDay(tour);
+    TourPromotion(tour);
+    TourFullPrison(tour);
+    TourTrouble(tour);
+    TourComingAndGoing(tour);
+    tour.ExpectEveryPagePictured();
+    return tour.PictureCount();
+}
+
+} // namespace Dev
