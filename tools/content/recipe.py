@@ -31,8 +31,8 @@ class Package:
         self.files[path] = data.encode("utf-8") if isinstance(data, str) else bytes(data)
 
     def write_json(self, path, value):
-        """Adds a JSON file. Keys keep their order."""
-        self.write(path, json.dumps(value, ensure_ascii=False, indent=1, allow_nan=False) + "\n")
+        """Adds a JSON file. Keys keep their order; there is no padding, since the game reads tables as it starts."""
+        self.write(path, json.dumps(value, ensure_ascii=False, separators=(",", ":"), allow_nan=False) + "\n")
 
 
 def run_all(source, names, bytecode_folder):

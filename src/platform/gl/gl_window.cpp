@@ -4,6 +4,13 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps a few blocks for good. Were it unloaded, the leak checker would take them for ours.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace Platform {
 
 GlWindow::GlWindow(Kind kind, const std::string& title, int width, int height) {

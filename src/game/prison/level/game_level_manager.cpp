@@ -150,7 +150,7 @@ void GameLevelManager::OnLoadGameLevelCompleted() {
         EnterLoadedLevel();
     } catch (const std::exception& error) {
         // Half a prison can be neither played nor left. Saves are still on hold, so the files stay as they were.
-        Engine::Fail(std::string("The prison cannot be entered: ") + error.what());
+        Engine::Fail("The prison " + GetLevelName(CurrentGameLevelId) + " cannot be entered: " + error.what());
     }
 }
 
