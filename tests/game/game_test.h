@@ -11,7 +11,9 @@ protected:
     explicit GameTest(const Dev::DriverOptions& options = {}) : game(options) {}
 
     void SetUp() override { game.UntilInPrison(); }
-    void TearDown() override { EXPECT_EQ(game.TakeErrors(), "") << "The game logged errors that the test did not expect"; }
+    void TearDown() override {
+        EXPECT_EQ(game.TakeErrors(), "") << "The game logged errors that the test did not expect";
+    }
 
     /// Quits and comes back to the prison.
     void Restart(double awaySeconds = 0) {

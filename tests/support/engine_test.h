@@ -43,7 +43,8 @@ private:
 };
 
 /// The text of what `action` throws; empty if it throws nothing.
-template <class F> std::string ErrorOf(F&& action) {
+template <class F>
+std::string ErrorOf(F&& action) {
     try {
         action();
     } catch (const std::exception& error) {

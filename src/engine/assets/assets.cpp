@@ -82,7 +82,8 @@ std::string Require(std::string_view address, Extensions extensions) {
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
-    const std::string prefix = folder.empty() || folder.ends_with('/') ? std::string(folder) : std::string(folder) + '/';
+    const std::string prefix =
+        folder.empty() || folder.ends_with('/') ? std::string(folder) : std::string(folder) + '/';
     std::vector<std::string> found;
     for (const std::string& path : RunState<Package>().paths)
         if (path.starts_with(prefix) && path.ends_with(extension))

@@ -22,7 +22,8 @@ namespace Detail {
 /// The bytes of a method or function pointer: what tells two callbacks of one owner apart.
 using MethodId = std::array<unsigned char, 2 * sizeof(void*)>;
 
-template <class M> MethodId IdOf(M method) {
+template <class M>
+MethodId IdOf(M method) {
     static_assert(sizeof(M) <= sizeof(MethodId));
     MethodId id{};
     std::memcpy(id.data(), &method, sizeof(M));
@@ -30,19 +31,21 @@ template <class M> MethodId IdOf(M method) {
 }
 } // namespace Detail
 
-template <class... Args> class Callback {
+template <class... Args>
+class Callback {
 public:
     Callback() = default;
     Callback(std::nullptr_t) {}
 
     /// A plain function, or a lambda that captures nothing.
     template <class F>
-        requires std::is_convertible_v<F, void (*)(Args...)>
-    Callback(F function) : _call(function), _method(Detail::IdOf(static_cast<void (*)(Args...)>(function))) {}
+    requires std::is_convertible_v<F, void (*)(Args...)> Callback(F function)
+        : _call(function), _method(Detail::IdOf(static_cast<void (*)(Args...)>(function))) {}
 
     /// A method of `owner`, or any callable that is safe to call as long as `owner` lives.
     /// Either may leave out all the arguments.
-    template <class Owner, class F> Callback(Owner* owner, F function) : _owner(owner), _isOwned(true) {
+    template <class Owner, class F>
+    Callback(Owner* owner, F function) : _owner(owner), _isOwned(true) {
         if constexpr (std::is_member_function_pointer_v<F>) {
             _method = Detail::IdOf(function);
             if constexpr (std::is_invocable_v<F, Owner*, Args...>)
@@ -56,7 +59,8 @@ public:
         }
     }
 
-    template <class Owner, class F> Callback(const Ref<Owner>& owner, F function) : Callback(owner.Get(), std::move(function)) {}
+    template <class Owner, class F>
+    Callback(const Ref<Owner>& owner, F function) : Callback(owner.Get(), std::move(function)) {}
 
     /// For a callable that owns everything it captures: values, `Ref`s and shared pointers.
     static Callback Unowned(std::function<void(Args...)> function) {
@@ -93,12 +97,16 @@ private:
 
 /// A list of callbacks, called in the order in which they were added. A call walks a snapshot: listeners may add and
 /// remove listeners, or destroy the event, and only the next call sees the change.
-template <class... Args> class Event {
+template <class... Args>
+class Event {
 public:
     using Listener = Callback<Args...>;
 
     void Add(Listener listener) { Edit().push_back(std::move(listener)); }
-    template <class Owner, class F> void Add(const Owner& owner, F function) { Add(Listener(owner, std::move(function))); }
+    template <class Owner, class F>
+    void Add(const Owner& owner, F function) {
+        Add(Listener(owner, std::move(function)));
+    }
 
     /// Removes the latest entry for that method or function.
     void Remove(const Listener& listener) {
@@ -107,7 +115,10 @@ public:
         if (found != list.rend())
             list.erase(std::next(found).base());
     }
-    template <class Owner, class M> void Remove(const Owner& owner, M method) { Remove(Listener(owner, method)); }
+    template <class Owner, class M>
+    void Remove(const Owner& owner, M method) {
+        Remove(Listener(owner, method));
+    }
 
     void RemoveAll(const Referable* owner) {
         std::erase_if(Edit(), [owner](const Listener& listener) { return listener.IsOwnedBy(owner); });
@@ -115,7 +126,8 @@ public:
     void Clear() { _listeners.reset(); }
 
     bool IsEmpty() const {
-        return !_listeners || std::none_of(_listeners->begin(), _listeners->end(), [](const Listener& l) { return bool(l); });
+        return !_listeners ||
+               std::none_of(_listeners->begin(), _listeners->end(), [](const Listener& l) { return bool(l); });
     }
 
     void operator()(Args... args) const {

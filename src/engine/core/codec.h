@@ -2,8 +2,8 @@
 //
 // Known types: bool, integers (range-checked), float, double, string, enums, optional, vector, array, pair, OrderedMap,
 // shared_ptr, unique_ptr, Json, DateTime, TimeSpan, the types of math.h, `Ref` (in templates only), and everything with
-// FIELDS. Another type joins by having `void ReadFrom(const Json&, Decoder&)` and, to be written, `Json ToJson() const`,
-// or by specialising `Codec`.
+// FIELDS. Another type joins by having `void ReadFrom(const Json&, Decoder&)` and, to be written, `Json ToJson()
+// const`, or by specialising `Codec`.
 #pragma once
 
 #include "engine/core/date_time.h"
@@ -37,11 +37,14 @@ public:
     bool IsAuthored() const { return _rules == Rules::Authored; }
 
     /// Reads `value`. Under either rules, a missing key leaves its field as it was.
-    template <class T> void Read(const Json& json, T& value);
+    template <class T>
+    void Read(const Json& json, T& value);
     /// The same for a member or an element, whose name then appears in errors.
-    template <class T> void Read(std::string_view name, const Json& json, T& value);
+    template <class T>
+    void Read(std::string_view name, const Json& json, T& value);
     /// Reads a whole document. An error names `source`, the path to the value and the fault.
-    template <class T> void ReadDocument(const Json& json, T& value, std::string_view source);
+    template <class T>
+    void ReadDocument(const Json& json, T& value, std::string_view source);
 
     /// The object or component that `name` stands for and `test` accepts. Only templates have any.
     virtual Referable* Resolve(std::string_view name, TargetTest test);
@@ -77,28 +80,34 @@ private:
     };
 };
 
-template <class T> struct Codec;
+template <class T>
+struct Codec;
 
-template <class T> Json ToJson(const T& value) {
+template <class T>
+Json ToJson(const T& value) {
     return Codec<T>::Write(value);
 }
 
-template <class T> T FromJson(const Json& json, Decoder::Rules rules, std::string_view source) {
+template <class T>
+T FromJson(const Json& json, Decoder::Rules rules, std::string_view source) {
     T value{};
     Decoder(rules).ReadDocument(json, value, source);
     return value;
 }
 
-template <class T> void Decoder::Read(const Json& json, T& value) {
+template <class T>
+void Decoder::Read(const Json& json, T& value) {
     Codec<T>::Read(json, value, *this);
 }
 
-template <class T> void Decoder::Read(std::string_view name, const Json& json, T& value) {
+template <class T>
+void Decoder::Read(std::string_view name, const Json& json, T& value) {
     const Step step(*this, name);
     Read(json, value);
 }
 
-template <class T> void Decoder::ReadDocument(const Json& json, T& value, std::string_view source) {
+template <class T>
+void Decoder::ReadDocument(const Json& json, T& value, std::string_view source) {
     try {
         Read(json, value);
     } catch (const std::exception& error) {
@@ -116,8 +125,10 @@ struct ErasedField {
     void* address;
     void (*read)(const Json&, void*, Decoder&);
 
-    template <class T> static ErasedField Of(std::string_view name, T& field) {
-        return {name, &field, [](const Json& json, void* at, Decoder& decoder) { decoder.Read(json, *static_cast<T*>(at)); }};
+    template <class T>
+    static ErasedField Of(std::string_view name, T& field) {
+        return {name, &field,
+                [](const Json& json, void* at, Decoder& decoder) { decoder.Read(json, *static_cast<T*>(at)); }};
     }
     void ReadFrom(const Json& json, Decoder& decoder) const { read(json, address, decoder); }
 };
@@ -125,7 +136,8 @@ void ReadFields(const Json& json, std::span<ErasedField> fields, Decoder& decode
 } // namespace Detail
 
 /// Scalars, types that read themselves, and described types.
-template <class T> struct Codec {
+template <class T>
+struct Codec {
     static void Read(const Json& json, T& value, Decoder& decoder) {
         using Limits = std::numeric_limits<T>;
         if constexpr (std::is_same_v<T, bool>) {
@@ -150,7 +162,8 @@ template <class T> struct Codec {
     static void ReadDescribed(const Json& json, T& value, Decoder& decoder) {
         static_assert(Described<T>, "This type needs FIELDS, a ReadFrom method or a Codec");
         std::vector<Detail::ErasedField> fields;
-        value.VisitFields([&](std::string_view name, auto& field) { fields.push_back(Detail::ErasedField::Of(name, field)); });
+        value.VisitFields(
+            [&](std::string_view name, auto& field) { fields.push_back(Detail::ErasedField::Of(name, field)); });
         Detail::ReadFields(json, fields, decoder);
     }
 
@@ -172,7 +185,8 @@ template <class T> struct Codec {
 };
 
 #define ENGINE_DECLARE_CODEC(Type)                                                                                     \
-    template <> struct Codec<Type> {                                                                                   \
+    template <>                                                                                                        \
+    struct Codec<Type> {                                                                                               \
         static void Read(const Json& json, Type& value, Decoder& decoder);                                             \
         static Json Write(const Type& value);                                                                          \
     }
@@ -194,7 +208,8 @@ std::optional<Color> ParseColor(std::string_view text);
 
 namespace Detail {
 /// For the holders that can be empty, which null stands for.
-template <class Holder, class T> struct NullableCodec {
+template <class Holder, class T>
+struct NullableCodec {
     static void Read(const Json& json, Holder& holder, Decoder& decoder) {
         holder.reset();
         if (json.IsNull())
@@ -208,7 +223,8 @@ template <class Holder, class T> struct NullableCodec {
     static Json Write(const Holder& holder) { return holder ? ToJson(*holder) : Json(); }
 };
 
-template <class List> Json WriteList(const List& list) {
+template <class List>
+Json WriteList(const List& list) {
     Json json = Json::Array();
     for (const typename List::value_type& item : list)
         json.Add(ToJson(item));
@@ -216,12 +232,16 @@ template <class List> Json WriteList(const List& list) {
 }
 } // namespace Detail
 
-template <class T> struct Codec<std::optional<T>> : Detail::NullableCodec<std::optional<T>, T> {};
-template <class T> struct Codec<std::shared_ptr<T>> : Detail::NullableCodec<std::shared_ptr<T>, T> {};
-template <class T> struct Codec<std::unique_ptr<T>> : Detail::NullableCodec<std::unique_ptr<T>, T> {};
+template <class T>
+struct Codec<std::optional<T>> : Detail::NullableCodec<std::optional<T>, T> {};
+template <class T>
+struct Codec<std::shared_ptr<T>> : Detail::NullableCodec<std::shared_ptr<T>, T> {};
+template <class T>
+struct Codec<std::unique_ptr<T>> : Detail::NullableCodec<std::unique_ptr<T>, T> {};
 
 /// Null reads as empty.
-template <class T> struct Codec<std::vector<T>> {
+template <class T>
+struct Codec<std::vector<T>> {
     static void Read(const Json& json, std::vector<T>& list, Decoder& decoder) {
         list.clear();
         if (json.IsNull())
@@ -236,7 +256,8 @@ template <class T> struct Codec<std::vector<T>> {
     static Json Write(const std::vector<T>& list) { return Detail::WriteList(list); }
 };
 
-template <class T, std::size_t N> struct Codec<std::array<T, N>> {
+template <class T, std::size_t N>
+struct Codec<std::array<T, N>> {
     static void Read(const Json& json, std::array<T, N>& list, Decoder& decoder) {
         Json storage;
         const Json& source = decoder.Unfold(json, storage);
@@ -248,7 +269,8 @@ template <class T, std::size_t N> struct Codec<std::array<T, N>> {
 };
 
 /// A list of two.
-template <class A, class B> struct Codec<std::pair<A, B>> {
+template <class A, class B>
+struct Codec<std::pair<A, B>> {
     static void Read(const Json& json, std::pair<A, B>& pair, Decoder& decoder) {
         Json storage;
         const Json& source = decoder.Unfold(json, storage);
@@ -260,7 +282,8 @@ template <class A, class B> struct Codec<std::pair<A, B>> {
 };
 
 /// An object whose keys are texts, numbers or enumerator names. Null reads as empty.
-template <class K, class V> struct Codec<OrderedMap<K, V>> {
+template <class K, class V>
+struct Codec<OrderedMap<K, V>> {
     static void Read(const Json& json, OrderedMap<K, V>& map, Decoder& decoder) {
         map.Clear();
         if (json.IsNull())
@@ -291,13 +314,15 @@ private:
 };
 
 /// The name or path of an object; empty for none.
-template <class T> struct Codec<Ref<T>> {
+template <class T>
+struct Codec<Ref<T>> {
     static void Read(const Json& json, Ref<T>& ref, Decoder& decoder) {
         auto isTarget = [](Referable& candidate) { return dynamic_cast<T*>(&candidate) != nullptr; };
         const bool isNone = json.IsNull() || json.AsString().empty();
         ref = isNone ? nullptr : dynamic_cast<T*>(decoder.Resolve(json.AsString(), isTarget));
     }
 };
-template <class T> struct Codec<MaybeRef<T>> : Codec<Ref<T>> {};
+template <class T>
+struct Codec<MaybeRef<T>> : Codec<Ref<T>> {};
 
 } // namespace Engine

@@ -14,7 +14,8 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr chrono::sys_days kFirstDay = chrono::year(1) / 1 / 1;
-constexpr std::int64_t kLastTick = (chrono::sys_days(chrono::year(10000) / 1 / 1) - kFirstDay).count() * TimeSpan::kTicksPerDay - 1;
+constexpr std::int64_t kLastTick =
+    (chrono::sys_days(chrono::year(10000) / 1 / 1) - kFirstDay).count() * TimeSpan::kTicksPerDay - 1;
 constexpr std::size_t kFractionDigits = 7;
 
 chrono::year_month_day Calendar(DateTime time) {
@@ -88,7 +89,8 @@ int DateTime::Day() const {
 
 std::string DateTime::ToString(std::string_view pattern) const {
     std::string text = ReplaceAll(pattern, "yyyy", ToText(Year(), "D4"));
-    const std::pair<const char*, int> parts[] = {{"MM", Month()}, {"dd", Day()}, {"HH", Hour()}, {"mm", Minute()}, {"ss", Second()}};
+    const std::pair<const char*, int> parts[] = {
+        {"MM", Month()}, {"dd", Day()}, {"HH", Hour()}, {"mm", Minute()}, {"ss", Second()}};
     for (const auto& [token, value] : parts)
         text = ReplaceAll(text, token, ToText(value, "D2"));
     return text;

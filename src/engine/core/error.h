@@ -15,7 +15,8 @@ public:
 void LogCurrentException(std::string_view context);
 
 /// Runs `action`, and logs what it throws.
-template <class F> void Guarded(std::string_view context, F&& action) {
+template <class F>
+void Guarded(std::string_view context, F&& action) {
     try {
         action();
     } catch (...) {

@@ -21,14 +21,16 @@
 
 #define FIELDS(...)                                                                                                    \
 public:                                                                                                                \
-    template <class Visitor> void VisitFields(Visitor&& visitor) {                                                     \
+    template <class Visitor>                                                                                           \
+    void VisitFields(Visitor&& visitor) {                                                                              \
         ::Engine::Detail::VisitNamed(visitor, #__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__);                                \
     }
 
 /// The fields of `Base`, then these.
 #define DERIVED_FIELDS(Base, ...)                                                                                      \
 public:                                                                                                                \
-    template <class Visitor> void VisitFields(Visitor&& visitor) {                                                     \
+    template <class Visitor>                                                                                           \
+    void VisitFields(Visitor&& visitor) {                                                                              \
         Base::VisitFields(visitor);                                                                                    \
         ::Engine::Detail::VisitNamed(visitor, #__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__);                                \
     }
@@ -61,24 +63,31 @@ void VisitNamed([[maybe_unused]] Visitor& visitor, [[maybe_unused]] std::string_
 }
 
 struct IgnoreFields {
-    template <class T> void operator()(std::string_view, T&) const {}
+    template <class T>
+    void operator()(std::string_view, T&) const {}
 };
 } // namespace Detail
 
 /// A type with FIELDS. `value.VisitFields(visitor)` calls `visitor(name, field)` for each, in order.
 template <class T>
-concept Described = requires(T& value) { value.VisitFields(Detail::IgnoreFields{}); };
+concept Described = requires(T& value) {
+    value.VisitFields(Detail::IgnoreFields{});
+};
 
 template <class E>
-concept DescribedEnum = std::is_enum_v<E> && requires(E value) { DescribeEnum(value); };
+concept DescribedEnum = std::is_enum_v<E> && requires(E value) {
+    DescribeEnum(value);
+};
 
 /// In the order of declaration.
-template <DescribedEnum E> std::span<const Enumerator> Enumerators() {
+template <DescribedEnum E>
+std::span<const Enumerator> Enumerators() {
     static const std::vector<Enumerator> list = Detail::ParseEnumerators(DescribeEnum(E{}));
     return list;
 }
 
-template <DescribedEnum E> std::vector<E> EnumValues() {
+template <DescribedEnum E>
+std::vector<E> EnumValues() {
     std::vector<E> values;
     for (const Enumerator& enumerator : Enumerators<E>())
         values.push_back(static_cast<E>(enumerator.value));
@@ -86,12 +95,14 @@ template <DescribedEnum E> std::vector<E> EnumValues() {
 }
 
 /// The enumerator's name, or the number for a value that has none.
-template <DescribedEnum E> std::string EnumName(E value) {
+template <DescribedEnum E>
+std::string EnumName(E value) {
     return Detail::EnumeratorName(Enumerators<E>(), static_cast<int>(value));
 }
 
 /// Letter case, underscores and hyphens do not matter.
-template <DescribedEnum E> std::optional<E> ParseEnum(std::string_view name) {
+template <DescribedEnum E>
+std::optional<E> ParseEnum(std::string_view name) {
     const std::optional<int> value = Detail::EnumeratorValue(Enumerators<E>(), name);
     return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
 }

@@ -24,7 +24,9 @@ struct NumberStyle {
 NumberStyle ParseStyle(std::string_view style) {
     if (style.find_first_not_of("0#.,%") == style.npos) {
         const std::size_t point = std::min(style.find('.'), style.size());
-        auto count = [](std::string_view text, char c) { return static_cast<std::size_t>(std::ranges::count(text, c)); };
+        auto count = [](std::string_view text, char c) {
+            return static_cast<std::size_t>(std::ranges::count(text, c));
+        };
         const std::string_view fraction = style.substr(point);
         return {count(style.substr(0, point), '0'), count(fraction, '0'), count(fraction, '0') + count(fraction, '#'),
                 count(style, ',') > 0, style.ends_with('%')};

@@ -21,7 +21,8 @@ public:
     FormatArg(bool flag) : FormatArg(flag ? "True" : "False") {}
     FormatArg(float number) : _kind(Kind::Float), _number(number) {}
     FormatArg(double number) : _kind(Kind::Double), _number(number) {}
-    template <std::integral T> FormatArg(T number) : _kind(Kind::Integer), _integer(static_cast<long long>(number)) {}
+    template <std::integral T>
+    FormatArg(T number) : _kind(Kind::Integer), _integer(static_cast<long long>(number)) {}
 
     std::string ToString(std::string_view style = {}) const;
 
@@ -38,7 +39,8 @@ private:
 /// Throws when the pattern is malformed or names an argument that is not there.
 std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg> args);
 
-template <class... Args> std::string Format(std::string_view pattern, const Args&... args) {
+template <class... Args>
+std::string Format(std::string_view pattern, const Args&... args) {
     return FormatList(pattern, {FormatArg(args)...});
 }
 

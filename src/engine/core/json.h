@@ -18,7 +18,8 @@ public:
     Json(std::nullptr_t);
     Json(bool value);
     Json(long long value);
-    template <std::integral T> Json(T value) : Json(static_cast<long long>(value)) {}
+    template <std::integral T>
+    Json(T value) : Json(static_cast<long long>(value)) {}
     /// Keeps the shortest decimal that reads back as this float, so 0.1f is written as 0.1.
     Json(float value);
     Json(double value);

@@ -101,7 +101,8 @@ Mat4 Inverse(const Mat4& matrix) {
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {
     const Vec3 size = Size();
-    const Vec3 extent = glm::abs(Vec3(matrix[0])) * size.x + glm::abs(Vec3(matrix[1])) * size.y + glm::abs(Vec3(matrix[2])) * size.z;
+    const Vec3 extent =
+        glm::abs(Vec3(matrix[0])) * size.x + glm::abs(Vec3(matrix[1])) * size.y + glm::abs(Vec3(matrix[2])) * size.z;
     return FromCenterSize(TransformPoint(matrix, Center()), extent);
 }
 

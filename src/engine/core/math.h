@@ -2,10 +2,10 @@
 #pragma once
 
 #include <glm/common.hpp>
+#include <glm/ext/matrix_float4x4.hpp>
 #include <glm/ext/quaternion_common.hpp>
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/ext/quaternion_geometric.hpp>
-#include <glm/ext/matrix_float4x4.hpp>
 #include <glm/ext/vector_float2.hpp>
 #include <glm/ext/vector_float3.hpp>
 #include <glm/ext/vector_float4.hpp>
@@ -32,7 +32,8 @@ constexpr float Clamp01(float value) {
     return value < 0 ? 0 : value > 1 ? 1 : value;
 }
 /// From `a` to `b`; `t` is clamped to 0..1.
-template <class T> constexpr T Lerp(const T& a, const T& b, float t) {
+template <class T>
+constexpr T Lerp(const T& a, const T& b, float t) {
     return a + (b - a) * Clamp01(t);
 }
 /// Where `value` lies between `a` and `b`, clamped to 0..1; 0 when they are equal.
@@ -112,7 +113,9 @@ struct Bounds {
     Vec3 min{0};
     Vec3 max{0};
 
-    static Bounds FromCenterSize(const Vec3& center, const Vec3& size) { return {center - size * 0.5f, center + size * 0.5f}; }
+    static Bounds FromCenterSize(const Vec3& center, const Vec3& size) {
+        return {center - size * 0.5f, center + size * 0.5f};
+    }
 
     Vec3 Size() const { return max - min; }
     Vec3 Center() const { return (min + max) * 0.5f; }

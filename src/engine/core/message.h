@@ -17,18 +17,25 @@ namespace Detail {
 void* MessageChannel(std::string_view name, const std::type_info& type, std::shared_ptr<void> (*create)());
 } // namespace Detail
 
-template <class... Args> class Message {
+template <class... Args>
+class Message {
 public:
     constexpr explicit Message(std::string_view name) : _name(name) {}
 
     constexpr std::string_view Name() const { return _name; }
 
     void AddListener(Callback<Args...> listener) const { Channel().Add(std::move(listener)); }
-    template <class Owner, class F> void AddListener(const Owner& owner, F function) const { Channel().Add(owner, std::move(function)); }
+    template <class Owner, class F>
+    void AddListener(const Owner& owner, F function) const {
+        Channel().Add(owner, std::move(function));
+    }
 
     /// A listener also goes when its owner dies, so removing it is only needed to stop listening early.
     void RemoveListener(const Callback<Args...>& listener) const { Channel().Remove(listener); }
-    template <class Owner, class M> void RemoveListener(const Owner& owner, M method) const { Channel().Remove(owner, method); }
+    template <class Owner, class M>
+    void RemoveListener(const Owner& owner, M method) const {
+        Channel().Remove(owner, method);
+    }
     void RemoveListeners(const Referable* owner) const { Channel().RemoveAll(owner); }
 
     void Broadcast(Args... args) const { Channel()(args...); }

@@ -14,7 +14,8 @@ namespace Detail {
 [[noreturn]] void ThrowMissingKey(const std::string& key);
 
 struct KeyHash {
-    template <class K> std::size_t operator()(const K& key) const {
+    template <class K>
+    std::size_t operator()(const K& key) const {
         if constexpr (requires { key.Hash(); })
             return key.Hash();
         else
@@ -23,7 +24,8 @@ struct KeyHash {
 };
 } // namespace Detail
 
-template <class K, class V> class OrderedMap {
+template <class K, class V>
+class OrderedMap {
 public:
     using value_type = std::pair<const K, V>;
     using iterator = typename std::list<value_type>::iterator;

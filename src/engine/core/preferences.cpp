@@ -30,7 +30,8 @@ struct Store {
     }
 
     void Write() const {
-        Guarded("The preferences were not saved", [this] { WriteFileAtomically(path, values.Dump(true), path + ".tmp"); });
+        Guarded("The preferences were not saved",
+                [this] { WriteFileAtomically(path, values.Dump(true), path + ".tmp"); });
     }
 };
 

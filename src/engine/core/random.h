@@ -33,7 +33,8 @@ float Range(float min, float max);
 /// An index into a list of `count` elements. Throws when there are none.
 int Index(std::size_t count);
 
-template <class List> decltype(auto) Pick(List& list) {
+template <class List>
+decltype(auto) Pick(List& list) {
     return list[Index(list.size())];
 }
 

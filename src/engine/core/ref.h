@@ -32,18 +32,19 @@ protected:
     void ExpireReferences() { ++_slot->generation; }
 
 private:
-    template <class> friend class Ref;
+    template <class>
+    friend class Ref;
     Detail::RefSlot* _slot;
 };
 
-template <class T> class Ref {
+template <class T>
+class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U* target) : _target(target) {
+    requires std::convertible_to<U*, T*> Ref(U* target) : _target(target) {
         if (target) {
             _slot = static_cast<const Referable*>(target)->_slot;
             _generation = _slot->generation;
@@ -51,12 +52,11 @@ public:
     }
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U& target) : Ref(&target) {}
+    requires std::convertible_to<U*, T*> Ref(U& target) : Ref(&target) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : _target(other.Get()), _slot(other._slot), _generation(other._generation) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other)
+        : _target(other.Get()), _slot(other._slot), _generation(other._generation) {}
 
     /// The target, or null when there is none or it is destroyed. Do not keep the pointer across frames.
     T* Get() const { return _slot && _slot->generation == _generation ? _target : nullptr; }
@@ -71,26 +71,35 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
 
     /// The same target as a `U`, or an empty reference when it is not one.
-    template <class U> Ref<U> As() const { return dynamic_cast<U*>(Get()); }
+    template <class U>
+    Ref<U> As() const {
+        return dynamic_cast<U*>(Get());
+    }
 
     /// Dead and empty references are all equal.
-    template <class U> bool operator==(const Ref<U>& other) const { return Get() == other.Get(); }
+    template <class U>
+    bool operator==(const Ref<U>& other) const {
+        return Get() == other.Get();
+    }
     bool operator==(const T* other) const { return Get() == other; }
 
     /// Stays the same after the target's death, so references can key a map.
     std::size_t Hash() const { return reinterpret_cast<std::size_t>(_slot); }
 
 private:
-    template <class> friend class Ref;
+    template <class>
+    friend class Ref;
     T* _target = nullptr;
     const Detail::RefSlot* _slot = nullptr;
     std::uint64_t _generation = 0;
 };
 
-template <class T> Ref(T*) -> Ref<T>;
+template <class T>
+Ref(T*) -> Ref<T>;
 
 /// A template field that may stay unbound. An ordinary `Ref` field must find its target.
-template <class T> class MaybeRef : public Ref<T> {
+template <class T>
+class MaybeRef : public Ref<T> {
 public:
     using Ref<T>::Ref;
     MaybeRef(const Ref<T>& other) : Ref<T>(other) {}

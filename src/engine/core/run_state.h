@@ -5,14 +5,16 @@
 namespace Engine {
 
 namespace Detail {
-template <class T> inline T* runState = nullptr;
+template <class T>
+inline T* runState = nullptr;
 /// Throws when no engine is running.
 void RequireRun();
 void AtEndOfRun(void (*destroy)());
 } // namespace Detail
 
 /// The one `T` of this run, default-constructed on first use. States are destroyed after the scenes, newest first.
-template <class T> T& RunState() {
+template <class T>
+T& RunState() {
     if (!Detail::runState<T>) [[unlikely]] {
         Detail::RequireRun();
         Detail::runState<T> = new T();
@@ -25,7 +27,8 @@ template <class T> T& RunState() {
 }
 
 /// The `T` of this run if it has been made. For destructors, which must not make one.
-template <class T> T* ExistingRunState() {
+template <class T>
+T* ExistingRunState() {
     return Detail::runState<T>;
 }
 

@@ -65,7 +65,8 @@ struct Track {
     SceneObject& TargetIn(SceneObject& root) const {
         if (target.empty())
             return root;
-        const Ref<SceneObject> found = target.find('/') == std::string::npos ? root.FindDescendant(target) : root.Find(target);
+        const Ref<SceneObject> found =
+            target.find('/') == std::string::npos ? root.FindDescendant(target) : root.Find(target);
         if (!found)
             throw Error(Format("\"{0}\" has no \"{1}\" to animate", root.Path(), target));
         return *found;

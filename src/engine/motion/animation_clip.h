@@ -1,7 +1,8 @@
-// Keyframes for an object and its descendants, which can be sampled at any time. A clip is a value that is cheap to copy.
-// As a field it is the address of a JSON asset, or that JSON itself:
+// Keyframes for an object and its descendants, which can be sampled at any time. A clip is a value that is cheap to
+// copy. As a field it is the address of a JSON asset, or that JSON itself:
 //
-//     {"length": 1, "tracks": [{"target": "Knob", "property": "Position", "keys": [[0, "0 0 0"], [0.5, "1 0 0", "OutQuad"]]}]}
+//     {"length": 1, "tracks": [{"target": "Knob", "property": "Position", "keys": [[0, "0 0 0"], [0.5, "1 0 0",
+//     "OutQuad"]]}]}
 //
 // A key is a time, a value and the ease that leads to it (linear if none). `length` defaults to the last key's time.
 #pragma once

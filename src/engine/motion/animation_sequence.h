@@ -21,7 +21,8 @@ struct AnimationStep {
     /// The sequence's own object when empty.
     Ref<SceneObject> target;
     AnimatedProperty property = AnimatedProperty::Scale;
-    /// Without `from` it starts where the step before left the property. Without `to` or `by` it ends at the rest value.
+    /// Without `from` it starts where the step before left the property. Without `to` or `by` it ends at the rest
+    /// value.
     std::optional<Vec4> from;
     std::optional<Vec4> to;
     std::optional<Vec4> by;

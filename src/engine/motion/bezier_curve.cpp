@@ -12,7 +12,8 @@ Vec3 BezierCurve::PointAt(float fraction) const {
 
 Quat BezierCurve::RotationAt(float fraction) const {
     const Vec3 direction = _line.DirectionAt(DistanceAt(fraction));
-    const Vec3 normal = _space == CurveSpace::Xyz ? kUp : glm::cross(_space == CurveSpace::Xz ? kUp : kForward, direction);
+    const Vec3 normal =
+        _space == CurveSpace::Xyz ? kUp : glm::cross(_space == CurveSpace::Xz ? kUp : kForward, direction);
     return Object().Rotation() * LookRotation(direction, _flipNormals ? -normal : normal);
 }
 

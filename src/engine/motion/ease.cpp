@@ -8,11 +8,13 @@ namespace Engine {
 namespace {
 
 // Each family is given by its slow start; its other two forms are mirror images of that.
-template <class In> float Out(In in, float t) {
+template <class In>
+float Out(In in, float t) {
     return 1 - in(1 - t);
 }
 
-template <class In> float InOut(In in, float t) {
+template <class In>
+float InOut(In in, float t) {
     return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
 }
 

@@ -8,11 +8,12 @@ namespace {
 Tween Animate(const Ref<SceneObject>& object, AnimatedProperty property, Vec4 to, float seconds) {
     SceneObject* target = &*object;
     return To(
-        object, [=] { return GetProperty(*target, property); }, [=](Vec4 value) { SetProperty(*target, property, value); }, to,
-        seconds);
+        object, [=] { return GetProperty(*target, property); },
+        [=](Vec4 value) { SetProperty(*target, property, value); }, to, seconds);
 }
 
-template <class Get> Tween Turn(const Ref<SceneObject>& object, Get get, void (SceneObject::*set)(const Quat&), Quat to, float seconds) {
+template <class Get>
+Tween Turn(const Ref<SceneObject>& object, Get get, void (SceneObject::*set)(const Quat&), Quat to, float seconds) {
     return Progress(object, seconds, [=, target = &*object, from = std::optional<Quat>()](float t) mutable {
         if (!from)
             from = (target->*get)();

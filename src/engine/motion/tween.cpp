@@ -52,7 +52,8 @@ private:
     std::vector<std::shared_ptr<Node>> _running;
 };
 
-template <class Change> Tween Edit(const std::weak_ptr<Node>& handle, Change change) {
+template <class Change>
+Tween Edit(const std::weak_ptr<Node>& handle, Change change) {
     if (const std::shared_ptr<Node> node = handle.lock())
         change(*node);
     return Tween(handle);

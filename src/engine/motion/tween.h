@@ -46,9 +46,18 @@ public:
     Tween OnComplete(Callback<> callback) const;
     /// Called when the tween ends, completed or killed.
     Tween OnKill(Callback<> callback) const;
-    template <class Owner, class F> Tween OnUpdate(const Owner& owner, F f) const { return OnUpdate({owner, std::move(f)}); }
-    template <class Owner, class F> Tween OnComplete(const Owner& owner, F f) const { return OnComplete({owner, std::move(f)}); }
-    template <class Owner, class F> Tween OnKill(const Owner& owner, F f) const { return OnKill({owner, std::move(f)}); }
+    template <class Owner, class F>
+    Tween OnUpdate(const Owner& owner, F f) const {
+        return OnUpdate({owner, std::move(f)});
+    }
+    template <class Owner, class F>
+    Tween OnComplete(const Owner& owner, F f) const {
+        return OnComplete({owner, std::move(f)});
+    }
+    template <class Owner, class F>
+    Tween OnKill(const Owner& owner, F f) const {
+        return OnKill({owner, std::move(f)});
+    }
 
     /// For sequences. A part must be fully set up and not yet started; from here on it follows the sequence's clock.
     /// `Append` puts it at the end, `Join` beside the part appended last, `Insert` at a time.
@@ -57,7 +66,10 @@ public:
     Tween Insert(float seconds, const Tween& part) const;
     Tween AppendInterval(float seconds) const;
     Tween AppendCallback(Callback<> callback) const;
-    template <class Owner, class F> Tween AppendCallback(const Owner& owner, F f) const { return AppendCallback({owner, std::move(f)}); }
+    template <class Owner, class F>
+    Tween AppendCallback(const Owner& owner, F f) const {
+        return AppendCallback({owner, std::move(f)});
+    }
 
     /// Ends it where it is, or with `complete` jumps to its end first. An endless tween cannot be completed.
     void Kill(bool complete = false) const;
@@ -95,8 +107,10 @@ using Owner = Ref<const Referable>;
 Tween Progress(const Owner& owner, float seconds, std::function<void(float)> apply);
 
 /// A number, vector or colour from `from` to `to`.
-template <class T, class Set> Tween Value(const Owner& owner, T from, std::type_identity_t<T> to, float seconds, Set set) {
-    return Progress(owner, seconds, [=](float t) mutable { set(t == 1 ? to : static_cast<T>(from + (to - from) * t)); });
+template <class T, class Set>
+Tween Value(const Owner& owner, T from, std::type_identity_t<T> to, float seconds, Set set) {
+    return Progress(owner, seconds,
+                    [=](float t) mutable { set(t == 1 ? to : static_cast<T>(from + (to - from) * t)); });
 }
 
 /// The same from whatever `get` gives when the tween begins, after its delay.

@@ -95,7 +95,8 @@ Vec3 NavMeshAgent::Walk(Vec3 position, float distance) {
 
 void NavMeshAgent::Turn() {
     if (const Vec3 heading = Normalized({_velocity.x, 0, _velocity.z}); heading != Vec3(0))
-        Object().SetRotation(RotateTowards(Object().Rotation(), LookRotation(heading), kTurnDegreesPerSecond * Time::Delta()));
+        Object().SetRotation(
+            RotateTowards(Object().Rotation(), LookRotation(heading), kTurnDegreesPerSecond * Time::Delta()));
 }
 
 } // namespace Engine

@@ -126,7 +126,8 @@ void AddPolygons(dtNavMesh& mesh, rcPolyMesh& polygons, glm::ivec2 tile, float a
 
     unsigned char* data = nullptr;
     int size = 0;
-    Require(polygons.npolys <= kMaxTilePolygons && dtCreateNavMeshData(&params, &data, &size), "a tile is too detailed");
+    Require(polygons.npolys <= kMaxTilePolygons && dtCreateNavMeshData(&params, &data, &size),
+            "a tile is too detailed");
     if (dtStatusFailed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
         dtFree(data);
         Require(false, "a tile was refused");
@@ -201,7 +202,8 @@ void ClosePockets(dtNavMesh& mesh) {
     for (int i = 0; i < mesh.getMaxTiles(); ++i) {
         const dtMeshTile* tile = std::as_const(mesh).getTile(i);
         for (int j = 0; tile->header && j < tile->header->polyCount; ++j)
-            if (const dtPolyRef polygon = mesh.getPolyRefBase(tile) + static_cast<dtPolyRef>(j); seen.insert(polygon).second)
+            if (const dtPolyRef polygon = mesh.getPolyRefBase(tile) + static_cast<dtPolyRef>(j);
+                seen.insert(polygon).second)
                 CloseIfPocket(mesh, polygon, seen);
     }
 }

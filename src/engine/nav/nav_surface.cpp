@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-template <> struct Codec<NavBox> {
+template <>
+struct Codec<NavBox> {
     static void Read(const Json& json, NavBox& box, Decoder& decoder) {
         std::vector<float> numbers;
         decoder.Read(json, numbers);

@@ -1,5 +1,5 @@
-// Gives a scene its navigation mesh: <NavSurface source="address"/>. The source is a JSON asset with the lists "floors",
-// "obstacles" and "walls" of boxes in world space, each [minX, minZ, maxX, maxZ] with an optional yaw.
+// Gives a scene its navigation mesh: <NavSurface source="address"/>. The source is a JSON asset with the lists
+// "floors", "obstacles" and "walls" of boxes in world space, each [minX, minZ, maxX, maxZ] with an optional yaw.
 #pragma once
 
 #include "engine/nav/nav_mesh.h"

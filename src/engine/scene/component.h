@@ -30,11 +30,16 @@ public:
     void SetEnabled(bool isEnabled);
     bool IsActiveAndEnabled() const { return _enabled && _object->IsActiveInHierarchy(); }
 
-    template <class T> Ref<T> GetComponent() const { return _object->GetComponent<T>(); }
-    template <class T> Ref<T> GetComponentInChildren(Search search = Search::ActiveOnly) const {
+    template <class T>
+    Ref<T> GetComponent() const {
+        return _object->GetComponent<T>();
+    }
+    template <class T>
+    Ref<T> GetComponentInChildren(Search search = Search::ActiveOnly) const {
         return _object->GetComponentInChildren<T>(search);
     }
-    template <class T> Ref<T> GetComponentInParent(Search search = Search::ActiveOnly) const {
+    template <class T>
+    Ref<T> GetComponentInParent(Search search = Search::ActiveOnly) const {
         return _object->GetComponentInParent<T>(search);
     }
 
@@ -76,7 +81,8 @@ private:
     friend class SceneObject;
     friend class Detail::World;
     friend class Detail::TreeBuilder;
-    template <class T> friend std::unique_ptr<Component> Detail::MakeComponent();
+    template <class T>
+    friend std::unique_ptr<Component> Detail::MakeComponent();
 
     using Referable::ExpireReferences;
     /// Runs whichever of the create, enable and disable hooks are due.
@@ -95,19 +101,27 @@ private:
     bool _wantsLateUpdate = false;
 };
 
-template <class T> std::unique_ptr<Component> Detail::MakeComponent() {
+template <class T>
+std::unique_ptr<Component> Detail::MakeComponent() {
     // The frame loop visits only the components that override its hooks.
     using Inherited = void (Component::*)();
     std::unique_ptr<Component> component = std::make_unique<T>();
-    component->_wantsFirstFrame = !requires { requires std::same_as<decltype(&T::OnFirstFrame), Inherited>; };
-    component->_wantsUpdate = !requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; };
-    component->_wantsLateUpdate = !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; };
+    component->_wantsFirstFrame = !requires {
+        requires std::same_as<decltype(&T::OnFirstFrame), Inherited>;
+    };
+    component->_wantsUpdate = !requires {
+        requires std::same_as<decltype(&T::OnUpdate), Inherited>;
+    };
+    component->_wantsLateUpdate = !requires {
+        requires std::same_as<decltype(&T::OnLateUpdate), Inherited>;
+    };
     return component;
 }
 
 /// A reference to one use of a pooled component: it turns false when the object goes back to its pool, and stays false
 /// when the object is handed out again as someone else.
-template <class T> class Lease {
+template <class T>
+class Lease {
 public:
     Lease() = default;
     Lease(std::nullptr_t) {}

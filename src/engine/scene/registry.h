@@ -1,7 +1,8 @@
-// The component types that templates can name. Write `REGISTER_COMPONENT(Lantern);` in the class's .cpp file, inside its
-// namespace, with the headers of everything that its `Ref` fields point at included.
+// The component types that templates can name. Write `REGISTER_COMPONENT(Lantern);` in the class's .cpp file, inside
+// its namespace, with the headers of everything that its `Ref` fields point at included.
 //
-// A component with fields lists them with `DERIVED_FIELDS(Base, ...)`, or with `FIELDS(...)` if its base has none to pass on.
+// A component with fields lists them with `DERIVED_FIELDS(Base, ...)`, or with `FIELDS(...)` if its base has none to
+// pass on.
 #pragma once
 
 #include "engine/core/codec.h"
@@ -32,12 +33,16 @@ const ComponentType* FindComponentType(std::string_view name);
 namespace Detail {
 bool AddComponentType(const ComponentType& type);
 
-template <class T> inline constexpr auto kBindingOf = ComponentField::Binding::None;
-template <class T> inline constexpr auto kBindingOf<Ref<T>> = ComponentField::Binding::Required;
-template <class T> inline constexpr auto kBindingOf<MaybeRef<T>> = ComponentField::Binding::Optional;
+template <class T>
+inline constexpr auto kBindingOf = ComponentField::Binding::None;
+template <class T>
+inline constexpr auto kBindingOf<Ref<T>> = ComponentField::Binding::Required;
+template <class T>
+inline constexpr auto kBindingOf<MaybeRef<T>> = ComponentField::Binding::Optional;
 } // namespace Detail
 
-template <class T> bool RegisterComponent(std::string_view name) {
+template <class T>
+bool RegisterComponent(std::string_view name) {
     auto listFields = [](Component& component, std::vector<ComponentField>& fields) {
         static_cast<T&>(component).VisitFields([&fields]<class Field>(std::string_view fieldName, Field& field) {
             fields.push_back({Detail::ErasedField::Of(fieldName, field), Detail::kBindingOf<Field>});

@@ -20,10 +20,12 @@ struct ObjectPlan;
 class World;
 class TreeBuilder;
 using ComponentCast = void* (*)(Component*);
-template <class T> void* CastComponent(Component* component) {
+template <class T>
+void* CastComponent(Component* component) {
     return dynamic_cast<T*>(component);
 }
-template <class T> std::unique_ptr<Component> MakeComponent();
+template <class T>
+std::unique_ptr<Component> MakeComponent();
 } // namespace Detail
 
 /// Whether a search looks at objects that are inactive in the hierarchy. The object that it starts from always counts.
@@ -66,7 +68,8 @@ public:
     std::uint32_t DeactivationCount() const { return _deactivationCount; }
     /// Destroys the subtree at the end of the frame.
     void Destroy();
-    /// Destroys the subtree inside this call. Its memory stays until the end of the frame, so a hook can do this to itself.
+    /// Destroys the subtree inside this call. Its memory stays until the end of the frame, so a hook can do this to
+    /// itself.
     void DestroyNow();
     /// Makes this object a root that survives scene changes.
     void KeepAcrossScenes();
@@ -134,13 +137,15 @@ public:
     // Components.
 
     /// On an active object, the component's create and enable hooks run inside this call.
-    template <class T> Ref<T> AddComponent() {
+    template <class T>
+    Ref<T> AddComponent() {
         std::unique_ptr<Component> component = Detail::MakeComponent<T>();
         const Ref<T> added = static_cast<T*>(component.get());
         Adopt(std::move(component));
         return added;
     }
-    template <class T> Ref<T> GetOrAddComponent() {
+    template <class T>
+    Ref<T> GetOrAddComponent() {
         const Ref<T> existing = GetComponent<T>();
         return existing ? existing : AddComponent<T>();
     }
@@ -148,23 +153,33 @@ public:
     void RemoveComponent(Component& component);
 
     /// Each of these gives an empty reference when there is no such component.
-    template <class T> Ref<T> GetComponent() const { return FindAs<T>(); }
-    template <class T> Ref<T> GetComponentInChildren(Search search = Search::ActiveOnly) const {
+    template <class T>
+    Ref<T> GetComponent() const {
+        return FindAs<T>();
+    }
+    template <class T>
+    Ref<T> GetComponentInChildren(Search search = Search::ActiveOnly) const {
         return static_cast<T*>(FindBelow(&Detail::CastComponent<T>, search, nullptr));
     }
-    template <class T> Ref<T> GetComponentInParent(Search search = Search::ActiveOnly) const {
+    template <class T>
+    Ref<T> GetComponentInParent(Search search = Search::ActiveOnly) const {
         return static_cast<T*>(FindAbove(&Detail::CastComponent<T>, search));
     }
     /// Like `GetComponent`, for an interface that a component implements.
-    template <class T> T* FindAs() const { return static_cast<T*>(FindHere(&Detail::CastComponent<T>, nullptr)); }
+    template <class T>
+    T* FindAs() const {
+        return static_cast<T*>(FindHere(&Detail::CastComponent<T>, nullptr));
+    }
 
-    template <class T> std::vector<Ref<T>> GetComponents() const {
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const {
         std::vector<void*> found;
         FindHere(&Detail::CastComponent<T>, &found);
         return ToRefs<T>(found);
     }
     /// Depth first, beginning with this object's own.
-    template <class T> std::vector<Ref<T>> GetComponentsInChildren(Search search = Search::ActiveOnly) const {
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(Search search = Search::ActiveOnly) const {
         std::vector<void*> found;
         FindBelow(&Detail::CastComponent<T>, search, &found);
         return ToRefs<T>(found);
@@ -178,7 +193,8 @@ private:
 
     explicit SceneObject(std::string name);
 
-    template <class T> static std::vector<Ref<T>> ToRefs(const std::vector<void*>& found) {
+    template <class T>
+    static std::vector<Ref<T>> ToRefs(const std::vector<void*>& found) {
         std::vector<Ref<T>> refs;
         for (void* component : found)
             refs.push_back(static_cast<T*>(component));

@@ -20,16 +20,19 @@ Ref<SceneObject> FindScene(std::string_view address) {
 }
 
 /// Visits objects depth first, until `visit` returns true.
-template <class Visit> bool Walk(const SceneObject& parent, Search search, const Visit& visit) {
+template <class Visit>
+bool Walk(const SceneObject& parent, Search search, const Visit& visit) {
     for (int i = 0; i < parent.ChildCount(); ++i) {
         SceneObject& child = parent.Child(i);
-        if ((search == Search::IncludeInactive || child.IsActiveInHierarchy()) && (visit(child) || Walk(child, search, visit)))
+        if ((search == Search::IncludeInactive || child.IsActiveInHierarchy()) &&
+            (visit(child) || Walk(child, search, visit)))
             return true;
     }
     return false;
 }
 
-template <class Visit> void WalkAll(Search search, const Visit& visit) {
+template <class Visit>
+void WalkAll(Search search, const Visit& visit) {
     for (const Ref<SceneObject>& scene : World::Get().Scenes())
         if (Walk(*scene, search, visit))
             return;

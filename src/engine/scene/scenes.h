@@ -29,7 +29,8 @@ std::vector<Ref<SceneObject>> Roots();
 Ref<SceneObject> FindObject(std::string_view path, Search search = Search::ActiveOnly);
 std::vector<Ref<SceneObject>> FindTagged(std::string_view tag, Search search = Search::ActiveOnly);
 
-template <class T> Ref<T> FindComponent(Search search = Search::ActiveOnly) {
+template <class T>
+Ref<T> FindComponent(Search search = Search::ActiveOnly) {
     for (const Ref<SceneObject>& root : Roots())
         if (search == Search::IncludeInactive || root->IsActiveInHierarchy())
             if (const Ref<T> found = root->GetComponentInChildren<T>(search))
@@ -37,7 +38,8 @@ template <class T> Ref<T> FindComponent(Search search = Search::ActiveOnly) {
     return {};
 }
 
-template <class T> std::vector<Ref<T>> FindComponents(Search search = Search::ActiveOnly) {
+template <class T>
+std::vector<Ref<T>> FindComponents(Search search = Search::ActiveOnly) {
     std::vector<Ref<T>> all;
     for (const Ref<SceneObject>& root : Roots())
         if (search == Search::IncludeInactive || root->IsActiveInHierarchy())

@@ -12,12 +12,14 @@ struct Mentions {
     std::set<std::string> addresses;
 };
 
-Ref<SceneObject> Clone(const Detail::ObjectPlan& plan, const Ref<SceneObject>& parent, Activation activation, const SceneObject* outside) {
+Ref<SceneObject> Clone(const Detail::ObjectPlan& plan, const Ref<SceneObject>& parent, Activation activation,
+                       const SceneObject* outside) {
     if (plan.isScene)
         throw Error(plan.source + ": a scene is loaded, not cloned");
     SceneObject& holder = parent ? *parent : Detail::World::Get().ActiveScene();
     const Ref<SceneObject> root = Detail::TreeBuilder::Build(plan, holder, outside);
-    Detail::TreeBuilder::Finish(*root, activation == Activation::AsAuthored ? plan.isActive : activation == Activation::Active);
+    Detail::TreeBuilder::Finish(*root, activation == Activation::AsAuthored ? plan.isActive
+                                                                            : activation == Activation::Active);
     return root;
 }
 

@@ -37,18 +37,22 @@ private:
 enum class Activation { AsAuthored, Active, Inactive };
 
 /// Clones the template as the last child of `parent`, or with none as a root of the active scene.
-Ref<SceneObject> Instantiate(const Template& source, Ref<SceneObject> parent = {}, Activation activation = Activation::AsAuthored);
-inline Ref<SceneObject> Instantiate(std::string_view address, Ref<SceneObject> parent = {}, Activation activation = Activation::AsAuthored) {
+Ref<SceneObject> Instantiate(const Template& source, Ref<SceneObject> parent = {},
+                             Activation activation = Activation::AsAuthored);
+inline Ref<SceneObject> Instantiate(std::string_view address, Ref<SceneObject> parent = {},
+                                    Activation activation = Activation::AsAuthored) {
     return Instantiate(Template(std::string(address)), parent, activation);
 }
 
 /// Clones an object of a template or a scene, such as a list's sample row, as it was authored (not as it is now).
 /// References within it lead into the clone; those that lead out of it have the same targets as the original's.
-Ref<SceneObject> Instantiate(const SceneObject& original, Ref<SceneObject> parent = {}, Activation activation = Activation::AsAuthored);
+Ref<SceneObject> Instantiate(const SceneObject& original, Ref<SceneObject> parent = {},
+                             Activation activation = Activation::AsAuthored);
 
 /// Clones the object that carries `original`, and gives the clone's component of the same type.
 template <std::derived_from<Component> T>
-Ref<T> Instantiate(const Ref<T>& original, Ref<SceneObject> parent = {}, Activation activation = Activation::AsAuthored) {
+Ref<T> Instantiate(const Ref<T>& original, Ref<SceneObject> parent = {},
+                   Activation activation = Activation::AsAuthored) {
     return Instantiate(original->Object(), parent, activation)->template GetComponent<T>();
 }
 

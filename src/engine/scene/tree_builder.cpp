@@ -7,7 +7,8 @@ namespace Engine::Detail {
 /// Reads one component's fields, and finds the objects that they name.
 class TreeBuilder::Binder final : public Decoder {
 public:
-    Binder(const SceneObject& root, const SceneObject* outside) : Decoder(Rules::Authored), _root(root), _outside(outside) {}
+    Binder(const SceneObject& root, const SceneObject* outside)
+        : Decoder(Rules::Authored), _root(root), _outside(outside) {}
 
     void Read(Component& component, const ComponentPlan& plan) {
         _object = &component.Object();
@@ -34,7 +35,8 @@ public:
             target = _isByFieldName ? FindBelow(*_object, path, test) : FindAround(path, test);
         if (target || (_isByFieldName && _field->binding == ComponentField::Binding::Optional))
             return target;
-        throw Error(Format("there is no object \"{0}\" of the right type {1} \"{2}\"", name, _isByFieldName ? "below" : "near", _object->Name()));
+        throw Error(Format("there is no object \"{0}\" of the right type {1} \"{2}\"", name,
+                           _isByFieldName ? "below" : "near", _object->Name()));
     }
 
 private:
@@ -77,7 +79,8 @@ private:
     }
 
     Referable* FindAround(std::span<const std::string_view> path, TargetTest test) const {
-        for (auto* scope = _object; scope; scope = scope == &_root ? const_cast<SceneObject*>(_outside) : scope->_parent) {
+        for (auto* scope = _object; scope;
+             scope = scope == &_root ? const_cast<SceneObject*>(_outside) : scope->_parent) {
             if (Referable* target = FindBelow(*scope, path, test))
                 return target;
             if (Referable* target = Match(*scope, path, test))

@@ -25,16 +25,19 @@ public:
 
 namespace Detail {
 
-template <class T> struct ResultFiber : Fiber {
+template <class T>
+struct ResultFiber : Fiber {
     using Fiber::Fiber;
     std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
 };
 
-template <class T> struct ResultPromise : PromiseBase {
+template <class T>
+struct ResultPromise : PromiseBase {
     using PromiseBase::PromiseBase;
     void return_value(T value) { static_cast<ResultFiber<T>*>(fiber)->result = std::move(value); }
 };
-template <> struct ResultPromise<void> : PromiseBase {
+template <>
+struct ResultPromise<void> : PromiseBase {
     using PromiseBase::PromiseBase;
     void return_void() const {}
 };
@@ -47,9 +50,11 @@ std::shared_ptr<Job> QueueJob(std::function<void()> work);
 bool IsJobDone(Job& job);
 void RethrowJobFailure(const Job& job);
 
-template <class T> class WorkerWait final : public Wait {
+template <class T>
+class WorkerWait final : public Wait {
 public:
-    WorkerWait(std::shared_ptr<Job> job, std::shared_ptr<std::optional<T>> result) : _job(std::move(job)), _result(std::move(result)) {}
+    WorkerWait(std::shared_ptr<Job> job, std::shared_ptr<std::optional<T>> result)
+        : _job(std::move(job)), _result(std::move(result)) {}
     bool IsOver() override { return IsJobDone(*_job); }
     T await_resume() const {
         RethrowJobFailure(*_job);
@@ -63,7 +68,8 @@ private:
 
 } // namespace Detail
 
-template <class T = void> class Async : public TaskHandle {
+template <class T = void>
+class Async : public TaskHandle {
 public:
     struct promise_type : Detail::ResultPromise<T> {
         using Detail::ResultPromise<T>::ResultPromise;
@@ -98,11 +104,14 @@ public:
 
 /// Runs `function(inputs...)` on a worker thread; awaiting it gives the result on the main thread, in a later frame.
 /// The worker owns its inputs and must touch nothing else: no `Ref`, no `RunState`, no log.
-template <class Function, class... Inputs> auto OnWorker(Function function, Inputs... inputs) {
-    static_assert(std::is_pointer_v<Function> || std::is_empty_v<Function>, "Pass what the worker needs as inputs, not as captures");
+template <class Function, class... Inputs>
+auto OnWorker(Function function, Inputs... inputs) {
+    static_assert(std::is_pointer_v<Function> || std::is_empty_v<Function>,
+                  "Pass what the worker needs as inputs, not as captures");
     using Result = std::invoke_result_t<Function, Inputs...>;
     auto result = std::make_shared<std::optional<Result>>();
-    auto job = Detail::QueueJob([function, result, ... inputs = std::move(inputs)]() mutable { *result = function(std::move(inputs)...); });
+    auto job = Detail::QueueJob(
+        [function, result, ... inputs = std::move(inputs)]() mutable { *result = function(std::move(inputs)...); });
     return Detail::WorkerWait<Result>(std::move(job), std::move(result));
 }
 

@@ -18,9 +18,11 @@ struct PromiseBase {
     PromiseBase() = default;
 
     /// The first parameter of a method is its object. The task ends when that dies, so `this` never dangles.
-    template <class First, class... Rest> explicit PromiseBase(First& first, Rest&...) {
-        static_assert(!requires { &First::operator(); } || std::is_default_constructible_v<First>,
-                      "A coroutine lambda loses its captures: pass them as parameters, by value");
+    template <class First, class... Rest>
+    explicit PromiseBase(First& first, Rest&...) {
+        static_assert(
+            !requires { &First::operator(); } || std::is_default_constructible_v<First>,
+            "A coroutine lambda loses its captures: pass them as parameters, by value");
         if constexpr (std::is_convertible_v<First*, const Referable*>) {
             self = &first;
             hasSelf = true;
@@ -95,7 +97,8 @@ public:
     virtual bool Begin(Fiber&) { return true; }
 
     bool await_ready() const noexcept { return false; }
-    template <class Promise> bool await_suspend(std::coroutine_handle<Promise> handle) {
+    template <class Promise>
+    bool await_suspend(std::coroutine_handle<Promise> handle) {
         Fiber& fiber = *handle.promise().fiber;
         if (fiber.IsRunning() && !Begin(fiber) && fiber.IsRunning())
             return false;

@@ -79,7 +79,9 @@ void DebugConsole::UpdateReadings() {
 
     if (_monitor->Object().IsActiveSelf()) {
         const auto cost = Engine::Rendering::Get().BuildFrame().Stats();
-        _monitor->SetText(Engine::Format("{0:F1} ms  x{1:0.#}  {2:N0} draw calls  {3:N0} triangles", Engine::Time::UnscaledDelta() * 1000, Engine::Time::Scale(), cost.drawCalls, cost.triangles));
+        _monitor->SetText(Engine::Format("{0:F1} ms  x{1:0.#}  {2:N0} draw calls  {3:N0} triangles",
+                                         Engine::Time::UnscaledDelta() * 1000, Engine::Time::Scale(), cost.drawCalls,
+                                         cost.triangles));
     }
 }
 

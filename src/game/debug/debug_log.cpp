@@ -60,7 +60,8 @@ void DebugLog::DrawList() {
         const LogData& entry = _entries[i];
         if (!_isShown[entry.type])
             continue;
-        const std::string line = Engine::Format("[{0}] [{1}] {2}", kTypeNames[entry.type], entry.time, Shortened(entry.message, kListedBytes));
+        const std::string line = Engine::Format("[{0}] [{1}] {2}", kTypeNames[entry.type], entry.time,
+                                                Shortened(entry.message, kListedBytes));
         if (DebugGui::ListItem(line, kTypeColors[entry.type], i == _selected))
             _selected = i;
     }

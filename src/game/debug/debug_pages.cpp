@@ -37,11 +37,14 @@ std::string SizeText(Engine::Vec2 pixels) {
 
 void DrawCommands() {
     CommandFields& fields = Engine::RunState<CommandFields>();
-    if (DebugGui::Button("一键完成当前任务组任务")) QuestManager::Instance()->CompleteAllCurrentQuest();
+    if (DebugGui::Button("一键完成当前任务组任务"))
+        QuestManager::Instance()->CompleteAllCurrentQuest();
     if (CommandWithField("官职升级到", fields.officerLevel))
         AccountManager::Instance()->DebugLevelUp(fields.officerLevel);
-    if (DebugGui::Button("立刻尝试执行一个随机事件")) PrisonEventManager::Instance()->StartEventDebug();
-    if (CommandWithField("立刻强制执行一个特定事件(ID)", fields.prisonEventId)) PrisonEventManager::Instance()->StartEventDebug(fields.prisonEventId, true);
+    if (DebugGui::Button("立刻尝试执行一个随机事件"))
+        PrisonEventManager::Instance()->StartEventDebug();
+    if (CommandWithField("立刻强制执行一个特定事件(ID)", fields.prisonEventId))
+        PrisonEventManager::Instance()->StartEventDebug(fields.prisonEventId, true);
 }
 
 void DrawSystem() {

@@ -70,7 +70,8 @@ DebugControl& DebugPanel::NextControl(Kind kind) {
     if (_cellIndex < line.cells.size() && line.cells[_cellIndex].kind != kind)
         DropCellsFrom(line, _cellIndex);
     if (_cellIndex == line.cells.size())
-        line.cells.push_back({kind, Engine::Instantiate(TemplateOf(kind, _button), line.object)->GetComponent<DebugControl>()});
+        line.cells.push_back(
+            {kind, Engine::Instantiate(TemplateOf(kind, _button), line.object)->GetComponent<DebugControl>()});
 
     DebugControl& control = *line.cells[_cellIndex++].control;
     if (_openRows == 0)

@@ -10,6 +10,7 @@
 #include "game/features/quests/quest_manager.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/prison/inmates/penalty/pages/penalty_result_window.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/level/economy/accelerate_manager.h"
 #include "game/prison/level/game_level_manager.h"
@@ -17,14 +18,14 @@
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/root/game_manager.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/prison/inmates/penalty/pages/penalty_result_window.h"
 
 namespace Gaolwick::GameLinks {
 namespace {
 
 bool IsHeldByPage() {
     const UIManager& pages = *UIManager::Instance();
-    return PenaltyResultWindow::StopAiSimulation() || pages.IsPageOpen(UIPageID::PenaltyPage) || pages.IsPageOpen(UIPageID::TortureInstrumentPage);
+    return PenaltyResultWindow::StopAiSimulation() || pages.IsPageOpen(UIPageID::PenaltyPage) ||
+           pages.IsPageOpen(UIPageID::TortureInstrumentPage);
 }
 
 bool IsRebellionBeingSettled() {
@@ -34,7 +35,8 @@ bool IsRebellionBeingSettled() {
 
 bool IsHeldByFeature() {
     return TrialManager::Instance()->IsTrialCauseSimPause() || !TutorialManager::ShouldSimulateAI() ||
-           OfficialBusinessManager::Instance()->IsAiSimulationPause() || PrisonEventManager::Instance()->StopAiSimulation();
+           OfficialBusinessManager::Instance()->IsAiSimulationPause() ||
+           PrisonEventManager::Instance()->StopAiSimulation();
 }
 
 } // namespace

@@ -6,11 +6,11 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/prison/inmates/prisoner_manager.h"
+#include "game/prison/inmates/staff/staff_service.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
-#include "game/prison/inmates/staff/staff_service.h"
 
 namespace Gaolwick::Cheats {
 namespace {

@@ -11,7 +11,9 @@ class TweenTest : public EngineTest {
 protected:
     Tween MoveX(float x, float seconds) { return Tweens::LocalMove(object, {x, 0, 0}, seconds).SetEase(Ease::Linear); }
     float X() const { return object->LocalPosition().x; }
-    Callback<> Note(char mark) { return {object, [this, mark] { notes += mark; }}; }
+    Callback<> Note(char mark) {
+        return {object, [this, mark] { notes += mark; }};
+    }
 
     Ref<SceneObject> object = SceneObject::Create("Mover");
     std::string notes;

@@ -12,7 +12,8 @@ protected:
         AdsAnswer("OnAdRevenuePaid", Engine::Json().Set("value", dollars).Set("ad_source", "Network").Dump());
     }
     void Verify(const std::string& sku, int response) {
-        AppAnswers("OnPurchaseVerifyFinish", Engine::Json().Set("productId", sku).Set("billingResponse", response).Set("price", 6.5).Dump());
+        AppAnswers("OnPurchaseVerifyFinish",
+                   Engine::Json().Set("productId", sku).Set("billingResponse", response).Set("price", 6.5).Dump());
     }
 };
 
@@ -20,11 +21,13 @@ TEST_F(Analytics, AResourceEventTellsTheAmountBefore) {
     account.SetGem(70);
     AnalyticsUtil::OnResourceChange(AnalyticsUtil::kResourceUse, "yuanbao", "Up_DecGem", 30);
     EXPECT_EQ(android->calls["QorEvent"].at(0)[1].Dump(),
-              R"({"map_id":"0","rank":"1","last_cash":"0","last_gem":"70","isdebug":")" + AnalyticsUtil::GetIsDebugString() +
+              R"({"map_id":"0","rank":"1","last_cash":"0","last_gem":"70","isdebug":")" +
+                  AnalyticsUtil::GetIsDebugString() +
                   R"(","resouce_type":"yuanbao","res_source":"Up_DecGem","number":"30","last_amount":"100"})");
 
     account.AddTortureInstrumentCount(3102, 5);
-    AnalyticsUtil::OnBuySucc(IAPId::ItemPack, {{CommonRewardType::PenaltyFrozen, 2, 2}, {CommonRewardType::AdTicket, 1, 1}});
+    AnalyticsUtil::OnBuySucc(IAPId::ItemPack,
+                             {{CommonRewardType::PenaltyFrozen, 2, 2}, {CommonRewardType::AdTicket, 1, 1}});
     EXPECT_EQ(android->LastEventParam("res_source"), "Shop_ItemAddItem3");
     EXPECT_EQ(android->LastEventParam("last_amount"), "3");
     EXPECT_THAT(android->Take("QorEvent"), ElementsAre("resource_use", "resource_get"));
@@ -43,8 +46,9 @@ TEST_F(Analytics, FirstDayRevenueClimbsItsSteps) {
     EXPECT_THAT(android->Take("AdjustEvent"), ElementsAre("adr010", "adr015", "adr020", "adr025", "adr030"));
     EXPECT_NEAR(android->calls["LogAnalyticsEvent"].at(4)[1]["value"].AsNumber(), 0.31, 1e-9);
     EXPECT_THAT(android->Take("LogAnalyticsEvent"),
-                ElementsAre("LTV_1Day_IAAIAP", "LTV_3Day_IAAIAP", "LTV_7Day_IAAIAP", "Total_Ads_Renenue_001", "AdLTV_OneDay_010cent",
-                            "AdLTV_OneDay_020cent", "AdLTV_OneDay_030cent", "Ad_Impression_Revenue", "ad_impression", "Total_Ads_Revenue_001"));
+                ElementsAre("LTV_1Day_IAAIAP", "LTV_3Day_IAAIAP", "LTV_7Day_IAAIAP", "Total_Ads_Renenue_001",
+                            "AdLTV_OneDay_010cent", "AdLTV_OneDay_020cent", "AdLTV_OneDay_030cent",
+                            "Ad_Impression_Revenue", "ad_impression", "Total_Ads_Revenue_001"));
     EXPECT_EQ(android->LastEventParam("ads_price"), "0.23");
 }
 
@@ -56,7 +60,8 @@ TEST_F(Analytics, LaterRevenueIsPooledAndOnlyOpenWindowsHearOfIt) {
     EarnFromAd(5);
     AdsAnswer("OnAdRevenuePaid", "{broken");
     EXPECT_THAT(android->Take("LogAnalyticsEvent"),
-                ElementsAre("LTV_7Day_IAAIAP", "Total_Ads_Renenue_001", "Ad_Impression_Revenue", "ad_impression", "Total_Ads_Revenue_001"));
+                ElementsAre("LTV_7Day_IAAIAP", "Total_Ads_Renenue_001", "Ad_Impression_Revenue", "ad_impression",
+                            "Total_Ads_Revenue_001"));
     EXPECT_THAT(android->Take("AdjustEvent"), ElementsAre());
     EXPECT_THAT(android->Take("QorEvent"), ElementsAre());
 }

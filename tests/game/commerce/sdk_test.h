@@ -50,8 +50,12 @@ protected:
         TimeManager::Instance()->Init();
     }
 
-    void AppAnswers(const std::string& message, const std::string& argument) { Answer("SdkAppGooglePlayHandler", message, argument); }
-    void AdsAnswer(const std::string& message, const std::string& argument = "Network") { Answer("SdkAdGooglePlayHandler", message, argument); }
+    void AppAnswers(const std::string& message, const std::string& argument) {
+        Answer("SdkAppGooglePlayHandler", message, argument);
+    }
+    void AdsAnswer(const std::string& message, const std::string& argument = "Network") {
+        Answer("SdkAdGooglePlayHandler", message, argument);
+    }
 
     std::shared_ptr<FakeHost> android = std::make_shared<FakeHost>();
     Gaolwick::AccountManager& account = *Gaolwick::AccountManager::Instance();

@@ -78,7 +78,8 @@ TEST_F(StandIns, TheTicketCountStaysUntilTheButtonIsShownAgain) {
 }
 
 TEST_F(StandIns, AVideoButtonRestsAfterAPress) {
-    const auto button = Show("<AdButton name='Offer'><Image name='adIcon'/></AdButton>")->GetComponentInChildren<AdButton>();
+    const auto button =
+        Show("<AdButton name='Offer'><Image name='adIcon'/></AdButton>")->GetComponentInChildren<AdButton>();
     screen.WaitUntil([&] { return button->Interactable(); }, "a video");
     button->Press();
     screen.Wait(2.9);

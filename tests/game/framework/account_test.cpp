@@ -95,7 +95,8 @@ TEST_F(Account, TheTopRankCountsNothingMore) {
 
 TEST_F(Account, NothingIsTakenFromAnEmptyStock) {
     std::vector<int> counts;
-    Messages::OnTortureInstrumentCountChange.AddListener(&recorder, [&](const TortureInstrumentState& state) { counts.push_back(state.Count); });
+    Messages::OnTortureInstrumentCountChange.AddListener(
+        &recorder, [&](const TortureInstrumentState& state) { counts.push_back(state.Count); });
     for (const int change : {-1, 2, -1})
         account.AddTortureInstrumentCount(3101, change);
     EXPECT_THAT(counts, ElementsAre(2, 1));

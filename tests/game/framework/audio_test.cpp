@@ -13,7 +13,9 @@ class Audio : public EngineTest {
 protected:
     Audio() { AudioManager::Init(); }
 
-    static std::vector<AudioManager::Source> Sources() { return AudioManager::Instance()->Object().GetComponents<Engine::AudioSource>(); }
+    static std::vector<AudioManager::Source> Sources() {
+        return AudioManager::Instance()->Object().GetComponents<Engine::AudioSource>();
+    }
     static std::vector<AudioManager::Source> Playing() {
         std::vector<AudioManager::Source> sources = Sources();
         std::erase_if(sources, [](const AudioManager::Source& source) { return !source->IsPlaying(); });

@@ -68,7 +68,8 @@ TEST_F(Clocks, AlarmsFireOnlyInTheirOwnMinuteAndCanBeAheadOfMidnight) {
 }
 
 TEST_F(Clocks, SettingTheTimeOfDayOnlyGoesForward) {
-    const std::pair<double, double> cases[] = {{10 * kHour, 10 * kHour}, {10 * kHour + 30, kDay + 10 * kHour}, {9.25 * kHour, 10 * kHour}};
+    const std::pair<double, double> cases[] = {
+        {10 * kHour, 10 * kHour}, {10 * kHour + 30, kDay + 10 * kHour}, {9.25 * kHour, 10 * kHour}};
     for (const auto& [from, to] : cases) {
         clock.SetPlayedTime(from);
         clock.SetGameTime(10, 0);
@@ -103,7 +104,8 @@ TEST_F(Clocks, EachRecordVersionHasItsOwnPlaceForTheTime) {
 }
 
 TEST_F(Clocks, TheDailyResetComesOnceHoweverManyDaysHavePassedAndNeverForAnEarlierDate) {
-    const std::pair<const char*, std::size_t> cases[] = {{"2030-01-01", 0}, {"2030-01-02", 0}, {"2029-12-31", 1}, {"2029-11-01", 1}, {"", 1}};
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"2030-01-01", 0}, {"2030-01-02", 0}, {"2029-12-31", 1}, {"2029-11-01", 1}, {"", 1}};
     for (const auto& [lastReset, saves] : cases) {
         GameRecord record;
         record.version = RecordManager::GetLatestVersion();

@@ -126,8 +126,13 @@ TEST_F(Saves, AFailedWriteLosesNothingEvenWithinTheSameSecond) {
 
 TEST_F(Saves, ADamagedNewestFileFallsBackAndPushesOutNoGoodOne) {
     const std::string whole = IOUtils::RijndaelEncrypt(GameRecord().Serialize());
-    const std::string damaged[] = {"", "not base64!", whole.substr(0, 64), whole.substr(0, 101), IOUtils::RijndaelEncrypt("{\"Gem\":"),
-                                   IOUtils::RijndaelEncrypt("null"), IOUtils::RijndaelEncrypt("{\"Gem\":\"many\"}")};
+    const std::string damaged[] = {"",
+                                   "not base64!",
+                                   whole.substr(0, 64),
+                                   whole.substr(0, 101),
+                                   IOUtils::RijndaelEncrypt("{\"Gem\":"),
+                                   IOUtils::RijndaelEncrypt("null"),
+                                   IOUtils::RijndaelEncrypt("{\"Gem\":\"many\"}")};
     for (const std::string& contents : damaged) {
         SCOPED_TRACE(contents.substr(0, 40));
         fs::remove_all(Folder().Path());
@@ -153,7 +158,8 @@ TEST_F(Saves, ARejectedRecordIsPassedOver) {
 TEST_F(Saves, ADebugBuildWritesAPlainCopyFirst) {
     Begin(true);
     SaveGems(5, 0);
-    ASSERT_THAT(Folder().List(), testing::ElementsAre("SaveData-2030-01-01-09-00-00.json", "SaveData-2030-01-01-09-00-00.sav"));
+    ASSERT_THAT(Folder().List(),
+                testing::ElementsAre("SaveData-2030-01-01-09-00-00.json", "SaveData-2030-01-01-09-00-00.sav"));
     EXPECT_EQ(Folder().Read(Folder().List()[0]), IOUtils::RijndaelDecrypt(Folder().Read(Folder().List()[1])));
 }
 
@@ -181,8 +187,13 @@ TEST_F(Saves, TheRecordKeepsItsKeysInTheirPlaces) {
     const Engine::Json json = Engine::Json::Parse(record.Serialize());
 
     ASSERT_EQ(json.Members().size(), 96u);
-    const std::pair<int, const char*> places[] = {{1, "version"}, {31, "lastAddStocTime"}, {33, "_itemRecordData"}, {57, "VaildOnlineSeconds"},
-                                                  {62, "QUestGroupAdCount"}, {90, "IsTrialAppPopActived"}, {95, "UserName"}};
+    const std::pair<int, const char*> places[] = {{1, "version"},
+                                                  {31, "lastAddStocTime"},
+                                                  {33, "_itemRecordData"},
+                                                  {57, "VaildOnlineSeconds"},
+                                                  {62, "QUestGroupAdCount"},
+                                                  {90, "IsTrialAppPopActived"},
+                                                  {95, "UserName"}};
     for (const auto& [place, key] : places)
         EXPECT_EQ(json.Members()[place - 1].key, key);
     EXPECT_EQ(json["GuideCompleteDay"].Dump(), R"({"SwitchMap":3})");
@@ -200,7 +211,8 @@ TEST_F(Saves, NullsAndOtherZonesAreRead) {
 }
 
 TEST_F(Saves, FeaturesThatAreNotBuiltCarryTheirMembersAlong) {
-    const GameRecord loaded = GameRecord::Parse(R"({"ShopRecordDataDic":{"4":{"ItemID":4,"Discount":30}},"iapBuyTimes":[{"iapId":1,"count":2}],
+    const GameRecord loaded = GameRecord::Parse(
+        R"({"ShopRecordDataDic":{"4":{"ItemID":4,"Discount":30}},"iapBuyTimes":[{"iapId":1,"count":2}],
         "VitalCasePassedDic":{"1":[1001]},"GeneralCaseSucceed":7})");
     GameLevelRecordData level;
     ShopManager::Instance()->Load(loaded);

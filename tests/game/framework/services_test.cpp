@@ -89,8 +89,10 @@ TEST_F(Services, ASettingsFirstDefaultHoldsForTheRunAndOnlyWritesAreStored) {
 }
 
 TEST_F(Services, TheDeviceChoosesTheLanguageOnTheFirstRunOnly) {
-    const std::pair<const char*, DefaultLanguage> cases[] = {{"zh-TW", DefaultLanguage::Chinese_Simplified}, {"zh", DefaultLanguage::English},
-                                                             {"fr-FR", DefaultLanguage::English}, {"ja-JP", DefaultLanguage::English}};
+    const std::pair<const char*, DefaultLanguage> cases[] = {{"zh-TW", DefaultLanguage::Chinese_Simplified},
+                                                             {"zh", DefaultLanguage::English},
+                                                             {"fr-FR", DefaultLanguage::English},
+                                                             {"ja-JP", DefaultLanguage::English}};
     for (const auto& [tag, language] : cases) {
         Engine::Preferences::Clear();
         for (const char* device : {tag, "zh-CN"}) {

@@ -169,8 +169,10 @@ TEST_F(PausableTasks, WaitsRunInRealTimeAndRememberAnEarlyEvent) {
 
 TEST_F(Draws, OnlyPositiveWeightsAreDrawn) {
     constexpr int kMax = std::numeric_limits<int>::max();
-    const std::pair<std::vector<int>, std::set<int>> cases[] = {{{1, 1, 0}, {0, 1}}, {{0, 5, 0}, {1}}, {{0, 0, 0}, {0}}, {{-1, -1, -1}, {0}},
-                                                                {{-9, 1, 1}, {1, 2}}, {{kMax, kMax, kMax}, {0, 1, 2}}, {{0, 0, 1, 9}, {2}}};
+    const std::pair<std::vector<int>, std::set<int>> cases[] = {{{1, 1, 0}, {0, 1}},  {{0, 5, 0}, {1}},
+                                                                {{0, 0, 0}, {0}},     {{-1, -1, -1}, {0}},
+                                                                {{-9, 1, 1}, {1, 2}}, {{kMax, kMax, kMax}, {0, 1, 2}},
+                                                                {{0, 0, 1, 9}, {2}}};
     const std::vector<char> list(3);
     for (const auto& [weights, expected] : cases) {
         std::set<int> drawn;

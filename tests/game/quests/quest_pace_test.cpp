@@ -20,7 +20,8 @@ TEST_F(QuestPaceLongRun, TheFirstChainLeadsToTheSecondPrisonInOneToTwoHours) {
     QuestManager& quests = *QuestManager::Instance();
 
     double minutes = 0;
-    for (; minutes < kLongestMinutes && !quests.GetQuestRecordData().IsGroupRewardGained; minutes += kStepSeconds / 60) {
+    for (; minutes < kLongestMinutes && !quests.GetQuestRecordData().IsGroupRewardGained;
+         minutes += kStepSeconds / 60) {
         QuestPlayer::Buy(*quests.CurrentQuest());
         // Building takes real time, which the speed-up does not touch.
         for (const auto& room : RoomInstanceManager::Current()->RoomInstanceList())

@@ -177,7 +177,7 @@ TEST_F(QuestsTest, OffersBeginWithTheThirdGroupAndThinOutWhenDeclined) {
     for (const int target : {5, 6, 6}) {
         Offer(false);
         game.Tap("exitButton");
-    game.Wait(0.5);
+        game.Wait(0.5);
         EXPECT_EQ(Quests().QuestAdTargetCount(), target);
     }
     EXPECT_EQ(Quests().QuestAdCount(), 0);

@@ -26,7 +26,8 @@ void LinkOpener::OnEnable() {
             break;
         const std::size_t id = start + kOpeningTag.size();
         const int first = Engine::CountCodePoints(text.substr(0, start));
-        links.push_back({text.substr(id, words - id), first, first + Engine::CountCodePoints(text.substr(words + 1, end - words - 1))});
+        links.push_back({text.substr(id, words - id), first,
+                         first + Engine::CountCodePoints(text.substr(words + 1, end - words - 1))});
         text.erase(end, kClosingTag.size()).erase(start, words + 1 - start);
     }
     if (!links.empty()) {

@@ -66,8 +66,9 @@ constexpr Placement kPlacements[] = {
 };
 
 constexpr std::pair<CommonRewardType, int> kInstrumentOfReward[] = {
-    {CommonRewardType::PenaltyFire, 3001}, {CommonRewardType::PenaltyChili, 3101}, {CommonRewardType::PenaltyFrozen, 3102},
-    {CommonRewardType::PenaltyAcupuncture, 3103}, {CommonRewardType::PenaltyLaugh, 3104}, {CommonRewardType::PenaltyRun, 3201},
+    {CommonRewardType::PenaltyFire, 3001},   {CommonRewardType::PenaltyChili, 3101},
+    {CommonRewardType::PenaltyFrozen, 3102}, {CommonRewardType::PenaltyAcupuncture, 3103},
+    {CommonRewardType::PenaltyLaugh, 3104},  {CommonRewardType::PenaltyRun, 3201},
 };
 
 /// `resource` is "Gem", "Cash" or "Item".
@@ -178,7 +179,8 @@ void OnAdRevenuePaid(double revenue) {
 
 void OnPurchaseVerifyFinish(const std::string& json) {
     Engine::Guarded("A purchase cannot be reported", [&] {
-        ReportReceipt(Engine::FromJson<PurchaseVerifyJsonInfo>(Engine::Json::Parse(json), Engine::Decoder::Rules::Stored, "the receipt"));
+        ReportReceipt(Engine::FromJson<PurchaseVerifyJsonInfo>(Engine::Json::Parse(json),
+                                                               Engine::Decoder::Rules::Stored, "the receipt"));
     });
 }
 
@@ -192,7 +194,8 @@ void OnBuySucc(IAPId iapId, const std::vector<RewardResult>& rewardResults) {
             if (reward.rewardType != type)
                 continue;
             const int owned = AccountManager::Instance()->GetTortureInstrumentState(instrumentId).Count;
-            OnResourceChange(kResourceGain, "item", PurchaseSource(iapId, "Item"), reward.resultValue, owned, 0, instrumentId);
+            OnResourceChange(kResourceGain, "item", PurchaseSource(iapId, "Item"), reward.resultValue, owned, 0,
+                             instrumentId);
         }
     }
 }

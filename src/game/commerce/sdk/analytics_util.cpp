@@ -101,7 +101,8 @@ void OnGemChanged() {
     QorUserSet("last_gem", ToText(Account().Gem()));
 }
 
-void OnResourceChange(int changeType, std::string_view resourceType, std::string_view resPosition, int changeNumber, int valueNow, int, int itemId) {
+void OnResourceChange(int changeType, std::string_view resourceType, std::string_view resPosition, int changeNumber,
+                      int valueNow, int, int itemId) {
     const bool isGain = changeType == kResourceGain;
     std::string source(resPosition);
     std::int64_t current = valueNow;
@@ -127,7 +128,10 @@ void OnResourceChange(int changeType, std::string_view resourceType, std::string
 }
 
 void OnUIButtonClick(std::string_view buttonName, bool isMain) {
-    AnalyticsEvent("ui_click").With("button_type", isMain ? "main_page" : "function_page").With("button_name", buttonName).Send();
+    AnalyticsEvent("ui_click")
+        .With("button_type", isMain ? "main_page" : "function_page")
+        .With("button_name", buttonName)
+        .Send();
 }
 
 void OnGuide(int stateID, std::string_view) {
@@ -145,7 +149,11 @@ void BuildLevelUp(int, int buffid, std::string_view uptype, int level) {
     AttributionConfig::Report(AttributionConfig::Instance().BuildingLevel, GameLinks::CurrentTotalItemLevel());
     const bool isRoom = uptype == "quality";
     QorUserAdd(isRoom ? "total_up_area" : "total_up_item", "1");
-    AnalyticsEvent("levelup").With(isRoom ? "area" : "item_id", buffid).With("levelup_type", isRoom ? "area" : "item").With("level_id", level).Send();
+    AnalyticsEvent("levelup")
+        .With(isRoom ? "area" : "item_id", buffid)
+        .With("levelup_type", isRoom ? "area" : "item")
+        .With("level_id", level)
+        .Send();
 }
 
 void OnMapEnter() {
@@ -156,7 +164,11 @@ void OnMapEvent(int battleid, int battleresult, float costtime) {
     constexpr int kArrived = 0;
     constexpr int kPassed = 3;
     const int status = battleresult == kPassed ? 2 : battleresult == kArrived ? 1 : 0;
-    AnalyticsEvent("map_arrival").With("arrival_map_id", battleid).With("cost_time", Engine::RoundToInt(costtime)).With("map_status", status).Send();
+    AnalyticsEvent("map_arrival")
+        .With("arrival_map_id", battleid)
+        .With("cost_time", Engine::RoundToInt(costtime))
+        .With("map_status", status)
+        .Send();
 }
 
 void OnTaskEvent(int taskid, std::string_view taskType, std::string_view taskStatus) {
@@ -164,7 +176,12 @@ void OnTaskEvent(int taskid, std::string_view taskType, std::string_view taskSta
 }
 
 void OnTrialEvent(int id, std::string_view type, CaseMethod caseMethod, std::string_view status) {
-    AnalyticsEvent("judge").With("judge_id", id).With("judge_type", type).With("judge_mode", JudgeMode(caseMethod)).With("judge_status", status).Send();
+    AnalyticsEvent("judge")
+        .With("judge_id", id)
+        .With("judge_type", type)
+        .With("judge_mode", JudgeMode(caseMethod))
+        .With("judge_status", status)
+        .Send();
 }
 
 void OnGetSevenDaysBonus(int day, bool isDouble) {

@@ -37,7 +37,8 @@ public:
     static Engine::Ref<HostBridge> Get();
 
     /// Calls a static Java method. An object among the arguments stands for a HashMap; a void method gives null.
-    virtual Engine::Json CallStatic(std::string_view className, std::string_view method, std::vector<Engine::Json> arguments) = 0;
+    virtual Engine::Json CallStatic(std::string_view className, std::string_view method,
+                                    std::vector<Engine::Json> arguments) = 0;
     virtual PackageInfo GetPackageInfo() = 0;
     virtual std::string OperatingSystem() = 0;
 
@@ -65,7 +66,8 @@ private:
 };
 
 /// Calls a method of the host's activity.
-template <class... Args> Engine::Json CallActivity(std::string_view method, const Args&... arguments) {
+template <class... Args>
+Engine::Json CallActivity(std::string_view method, const Args&... arguments) {
     return HostBridge::Get()->CallStatic(HostBridge::kActivityClass, method, {Engine::Json(arguments)...});
 }
 

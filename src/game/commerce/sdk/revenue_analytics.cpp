@@ -51,7 +51,8 @@ void ReportWindows(AccountManager& account) {
     const double daysPlayed = (Engine::Time::Now() - firstLogin).TotalDays();
     for (const int days : kWindowDays)
         if (days > daysPlayed)
-            Send(Engine::Format("LTV_{0}Day_IAAIAP", days), Engine::Json().Set("ad_platform", kAdPlatform), account.GetAllRevenue001Pool());
+            Send(Engine::Format("LTV_{0}Day_IAAIAP", days), Engine::Json().Set("ad_platform", kAdPlatform),
+                 account.GetAllRevenue001Pool());
     account.ClearAllRevenue001Pool();
 }
 

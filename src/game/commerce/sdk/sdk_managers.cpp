@@ -16,18 +16,21 @@
 namespace Gaolwick {
 namespace {
 
-template <class Interface> struct InstalledHandler {
+template <class Interface>
+struct InstalledHandler {
     Engine::Ref<Engine::Component> component;
     Interface* handler = nullptr;
 };
 
 /// Null before `Install`, and once the handler has gone at the end of the run.
-template <class Interface> Interface* Handler() {
+template <class Interface>
+Interface* Handler() {
     const auto& installed = Engine::RunState<InstalledHandler<Interface>>();
     return installed.component ? installed.handler : nullptr;
 }
 
-template <class Interface, class Android, class Dummy> void Install() {
+template <class Interface, class Android, class Dummy>
+void Install() {
     auto use = [](auto handler) {
         Engine::RunState<InstalledHandler<Interface>>() = {handler, handler.Get()};
         handler->Init();

@@ -60,10 +60,12 @@ void QuestManager::Init() {
     if (std::exchange(_isInit, true))
         return;
     InitQuestDataIDDicByGroup();
-    Messages::OnFinalMoralizeCountUpdate.AddListener(this, [this](unsigned) { UpdateQuestData(QuestType::FinalMoralizeCount); });
+    Messages::OnFinalMoralizeCountUpdate.AddListener(
+        this, [this](unsigned) { UpdateQuestData(QuestType::FinalMoralizeCount); });
     Messages::OnPrisonerEnter.AddListener(this, [this](unsigned) { UpdateQuestData(QuestType::EnterPrisonerCount); });
     Messages::OnTrialCaseClose.AddListener(this, [this] { UpdateQuestData(QuestType::FinishTrial); });
-    GameLevelManager::Instance()->AddCashEarningListener({this, [this](int) { UpdateQuestData(QuestType::EarningPerHourReach); }});
+    GameLevelManager::Instance()->AddCashEarningListener(
+        {this, [this](int) { UpdateQuestData(QuestType::EarningPerHourReach); }});
 }
 
 void QuestManager::InitQuestDataIDDicByGroup() {
@@ -170,7 +172,8 @@ void QuestManager::InitAfter() {
             quest.CurrentProgressType = QuestProgressType::Finished;
             quest.CurrnetProgress = static_cast<float>(quest.QuestInfo().DetailAmount);
         } else {
-            quest.CurrentProgressType = i == _runningQuestIndex ? QuestProgressType::Running : QuestProgressType::Unlock;
+            quest.CurrentProgressType =
+                i == _runningQuestIndex ? QuestProgressType::Running : QuestProgressType::Unlock;
             quest.UpdateProgress();
         }
     }

@@ -7,7 +7,8 @@
 
 namespace Gaolwick {
 
-template <class Self, class Record, class Copy> void AccountManager::PairWithRecord(Self& self, Record& record, Copy copy) {
+template <class Self, class Record, class Copy>
+void AccountManager::PairWithRecord(Self& self, Record& record, Copy copy) {
     copy(self._gem, record.Gem);
     copy(self._adTicket, record.AdTicket);
     copy(self._isNoAds, record.isNoAds);

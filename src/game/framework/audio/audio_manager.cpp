@@ -103,7 +103,8 @@ void AudioManager::OnUpdate() {
 
 // Music.
 
-AudioManager::Channel& AudioManager::StartMusic(const Engine::AudioClip& clip, float volumePercentage, float pitch, float playTime) {
+AudioManager::Channel& AudioManager::StartMusic(const Engine::AudioClip& clip, float volumePercentage, float pitch,
+                                                float playTime) {
     Channel& channel = Take(Role::Music);
     Engine::AudioSource& source = *channel.source;
     source.SetClip(clip);
@@ -177,7 +178,8 @@ void AudioManager::Continue() {
 
 // Sounds.
 
-AudioManager::Source AudioManager::PlaySound(const Engine::AudioClip& clip, float volumePercentage, float pitch, bool isLoop) {
+AudioManager::Source AudioManager::PlaySound(const Engine::AudioClip& clip, float volumePercentage, float pitch,
+                                             bool isLoop) {
     const auto self = Instance();
     if (!self || !IsAudioEnabled() || self->_isPaused)
         return {};

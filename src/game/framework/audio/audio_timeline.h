@@ -46,7 +46,8 @@ public:
 };
 
 /// A marker, which is heard only where the track's object has an AudioSignalReceiver.
-template <GameAudioClipType Type> class GameAudioSignal : public Engine::TimelineClip {
+template <GameAudioClipType Type>
+class GameAudioSignal : public Engine::TimelineClip {
 public:
     void OnClipPlay(Engine::SceneObject& binding) override {
         if (const auto receiver = binding.GetComponent<AudioSignalReceiver>())

@@ -22,6 +22,7 @@ WaitForEvent::WaitForEvent(Engine::Event<>& event) {
     event.Add(this, [this] { _isTriggered = true; });
 }
 
-WaitForPlayableDirectorStop::WaitForPlayableDirectorStop(Engine::PlayableDirector& director) : WaitForEvent(director.Stopped) {}
+WaitForPlayableDirectorStop::WaitForPlayableDirectorStop(Engine::PlayableDirector& director)
+    : WaitForEvent(director.Stopped) {}
 
 } // namespace Gaolwick

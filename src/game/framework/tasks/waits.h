@@ -22,7 +22,8 @@ protected:
     virtual bool KeepWaiting() = 0;
 };
 
-/// Counts the real time of the frames in which it is polled, so a paused task's wait stands still. It can be used again.
+/// Counts the real time of the frames in which it is polled, so a paused task's wait stands still. It can be used
+/// again.
 class WaitForSecondsRealtime_Delta : public CustomWait {
 public:
     explicit WaitForSecondsRealtime_Delta(float seconds) : waitTime(seconds) {}

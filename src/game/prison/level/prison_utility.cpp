@@ -22,7 +22,8 @@ using Engine::Vec3;
 /// How far from the walkable ground a wanderer's centre may lie.
 constexpr float kWanderSnapDistance = 2;
 
-template <class T> Ref<T> FindAbove(const Engine::Component& component) {
+template <class T>
+Ref<T> FindAbove(const Engine::Component& component) {
     const Ref<Engine::SceneObject> parent = component.Object().Parent();
     return parent ? parent->GetComponentInParent<T>(Search::IncludeInactive) : nullptr;
 }
@@ -44,7 +45,9 @@ std::vector<Ref<RoomInstance>> FindRoomByType(PrisonRoomType type) {
 
 Ref<RoomInstance> NearestRoomInstance(const Vec3& position, PrisonRoomType type) {
     const std::vector<Ref<RoomInstance>> rooms = FindRoomByType(type);
-    auto distance = [&](const Ref<RoomInstance>& room) { return Engine::SqrLength(room->Object().Position() - position); };
+    auto distance = [&](const Ref<RoomInstance>& room) {
+        return Engine::SqrLength(room->Object().Position() - position);
+    };
     return rooms.empty() ? nullptr : *std::ranges::min_element(rooms, {}, distance);
 }
 
@@ -68,7 +71,8 @@ Interactions FindInteractionByType(const RoomInstance& room, PrisonItemType type
     Interactions interactions;
     for (const Ref<ItemInstance>& item : room.ItemInstanceList())
         if (item->Type() == type)
-            std::ranges::copy(item->Object().GetComponentsInChildren<InteractionBase>(), std::back_inserter(interactions));
+            std::ranges::copy(item->Object().GetComponentsInChildren<InteractionBase>(),
+                              std::back_inserter(interactions));
     return interactions;
 }
 
@@ -84,7 +88,8 @@ Ref<InteractionBase> GetRandomItem(const Interactions& list) {
     if (list.empty())
         return {};
     Interactions free;
-    std::ranges::copy_if(list, std::back_inserter(free), [](const Ref<InteractionBase>& one) { return one->CanReceive(); });
+    std::ranges::copy_if(list, std::back_inserter(free),
+                         [](const Ref<InteractionBase>& one) { return one->CanReceive(); });
     return Engine::Random::Pick(free.empty() ? list : free);
 }
 

@@ -22,7 +22,8 @@ UpgradeEffect::UpgradeEffect(const Engine::SceneObject& model) {
     if (!effect)
         return;
     _particles = effect->GetComponent<ParticleSystem>();
-    for (const Engine::Ref<ParticleSystem>& particles : effect->GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive)) {
+    for (const Engine::Ref<ParticleSystem>& particles :
+         effect->GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive)) {
         particles->realTime = true;
         particles->playOnEnable = false;
         particles->loop = false;

@@ -12,12 +12,14 @@ namespace {
 constexpr float kShrinkSeconds = 0.1f;
 } // namespace
 
-void ScatterAndFly(RectTransform& rect, float radius, float scatterSeconds, Vec2 target, float flySeconds, Callback<> onLanded) {
+void ScatterAndFly(RectTransform& rect, float radius, float scatterSeconds, Vec2 target, float flySeconds,
+                   Callback<> onLanded) {
     const Ref<SceneObject> object = &rect.Object();
     object->SetLocalScale(Vec3(1));
     const Vec2 scatter{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
     Tweens::Sequence(object)
-        .Append(Tweens::MoveAnchored(object, rect.AnchoredPosition() + scatter * radius, scatterSeconds).SetEase(Ease::OutBack))
+        .Append(Tweens::MoveAnchored(object, rect.AnchoredPosition() + scatter * radius, scatterSeconds)
+                    .SetEase(Ease::OutBack))
         .Append(Tweens::Move(object, Vec3(target, 0), flySeconds))
         .Append(Tweens::Scale(object, Vec3(0), kShrinkSeconds))
         .SetRealTime()

@@ -9,7 +9,8 @@
 namespace Gaolwick {
 
 /// Throws the object up to `radius` aside, flies it to a screen pixel, shrinks it and deactivates it.
-void ScatterAndFly(Engine::RectTransform& rect, float radius, float scatterSeconds, Engine::Vec2 target, float flySeconds, Engine::Callback<> onLanded);
+void ScatterAndFly(Engine::RectTransform& rect, float radius, float scatterSeconds, Engine::Vec2 target,
+                   float flySeconds, Engine::Callback<> onLanded);
 
 /// One coin or ingot: it scatters, flies, shrinks, and frees itself in its pool.
 class FlyItem : public Engine::UiComponent {

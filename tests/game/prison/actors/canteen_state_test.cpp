@@ -48,7 +48,8 @@ TEST_F(CanteenStateTest, ALoadIsWhatIsNeededAndFreeAndOnlyACarriedOneIsLost) {
     canteen.DelivererFoodCount = 4;
     CookController& cook = NewCook();
     const auto accounts = [&] {
-        return std::vector{kitchens.FoodCount, kitchens.ReservationDelivererFoodCount, canteen.DelivererFoodCount, canteen.FoodCount};
+        return std::vector{kitchens.FoodCount, kitchens.ReservationDelivererFoodCount, canteen.DelivererFoodCount,
+                           canteen.FoodCount};
     };
 
     ASSERT_TRUE(canteen.ReservationTakeFood(cook));

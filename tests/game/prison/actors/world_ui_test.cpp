@@ -173,10 +173,12 @@ TEST_F(WorldUiTest, BarsShowTheMovingValueAndTheFinalOne) {
     prisoner.Record->Attributes.SetPercentage(0.5f);
     const PrisonerAttributes& most = GameConfig::Instance().MaxPrisonerAttributes;
     ActorWorldUi& hub = Dummy();
-    hub.ShowAttributeChangeProcess(prisoner, {.Satiety = most.Satiety / 10, .Mood = -most.Mood / 10}, 4, [] { return 1.0f; }, 2);
+    hub.ShowAttributeChangeProcess(
+        prisoner, {.Satiety = most.Satiety / 10, .Mood = -most.Mood / 10}, 4, [] { return 1.0f; }, 2);
 
     std::vector<float> fills;
-    for (const auto& bar : Over<AttributeChangeProcess>(hub)->Object().GetComponentsInChildren<AttributeChangeProcessBar>()) {
+    for (const auto& bar :
+         Over<AttributeChangeProcess>(hub)->Object().GetComponentsInChildren<AttributeChangeProcessBar>()) {
         for (const char* name : {"BottomProcess", "TopProcess"})
             fills.push_back(bar->Object().FindDescendant(name)->GetComponent<Engine::Image>()->FillAmount());
     }

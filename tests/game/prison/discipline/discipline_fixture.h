@@ -22,9 +22,7 @@ protected:
     }
 
     /// Rebellions begin there.
-    static void ReachSecondRank() {
-        AccountManager::Instance()->DebugLevelUp(2);
-    }
+    static void ReachSecondRank() { AccountManager::Instance()->DebugLevelUp(2); }
 
     /// Everybody has joined when it returns.
     void StartRebellion() {

@@ -30,7 +30,8 @@ TEST(RebellionRulesTest, TheFormulas) {
 }
 
 TEST(CutsceneRulesTest, TheModelGoesByTheFirstNameThatTheKeyContains) {
-    for (const auto& [key, index] : {std::pair{"a/Prisoner_12", 0}, {"Prisoner_2 Prisoner_1", 0}, {"Prisoner_2_Stage", 1}, {"", 2}})
+    for (const auto& [key, index] :
+         {std::pair{"a/Prisoner_12", 0}, {"Prisoner_2 Prisoner_1", 0}, {"Prisoner_2_Stage", 1}, {"", 2}})
         EXPECT_EQ(TortureInstrumentTimeLine::ModelIndexOf(key), index) << key;
 }
 
@@ -67,7 +68,8 @@ TEST_F(PenaltyRulesTest, SuggestsWhatSuitsTheLowestAttribute) {
 }
 
 TEST_F(PenaltyRulesTest, TheResultShowsGainsUpToTheMaximumAndNoLosses) {
-    EXPECT_EQ(PenaltyRules::WithGains({50, 50, 50, 50, 90, 50}, instruments[3], true), (PrisonerAttributes{50, 50, 50, 50, 100, 50}));
+    EXPECT_EQ(PenaltyRules::WithGains({50, 50, 50, 50, 90, 50}, instruments[3], true),
+              (PrisonerAttributes{50, 50, 50, 50, 100, 50}));
 }
 
 } // namespace

@@ -13,7 +13,8 @@ constexpr std::string_view kTag = "SdkAdGooglePlayHandler";
 
 std::optional<AdRevenueJsonInfo> ParseRevenue(const std::string& json) {
     try {
-        return Engine::FromJson<AdRevenueJsonInfo>(Engine::Json::Parse(json), Engine::Decoder::Rules::Stored, "ad revenue");
+        return Engine::FromJson<AdRevenueJsonInfo>(Engine::Json::Parse(json), Engine::Decoder::Rules::Stored,
+                                                   "ad revenue");
     } catch (const Engine::Error& error) {
         MLog::LogWarning(kTag, error.what());
         return std::nullopt;

@@ -8,7 +8,9 @@
 
 namespace Gaolwick {
 
-class SdkAdGooglePlayHandler : public Singleton<SdkAdGooglePlayHandler>, public ISdkAdHandler, public HostMessageReceiver {
+class SdkAdGooglePlayHandler : public Singleton<SdkAdGooglePlayHandler>,
+                               public ISdkAdHandler,
+                               public HostMessageReceiver {
 public:
     void Init() override {}
     bool IsRewardVideoReady() override { return CallActivity("IsRewardVideoReady").AsBool(); }

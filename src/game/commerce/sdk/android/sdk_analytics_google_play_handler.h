@@ -7,7 +7,9 @@
 
 namespace Gaolwick {
 
-class SdkAnalyticsGooglePlayHandler : public Singleton<SdkAnalyticsGooglePlayHandler>, public ISdkAnalyticsHandler, public HostMessageReceiver {
+class SdkAnalyticsGooglePlayHandler : public Singleton<SdkAnalyticsGooglePlayHandler>,
+                                      public ISdkAnalyticsHandler,
+                                      public HostMessageReceiver {
 public:
     void Init() override { HostBridge::Get()->CheckAnalyticsDependencies(); }
     void AdjustEvent(const std::string& eventId) override { CallActivity("AdjustEvent", eventId); }

@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::string_view kTag = "SdkAppGooglePlayHandler";
 
-constexpr std::string_view kUnusedNotices[] = {"OnUserInfo", "OnSyncSuccessCachedStorage", "OnSyncSuccessRemoteStorage", "OnSyncSuccess", "OnStorageChosen"};
+constexpr std::string_view kUnusedNotices[] = {"OnUserInfo", "OnSyncSuccessCachedStorage", "OnSyncSuccessRemoteStorage",
+                                               "OnSyncSuccess", "OnStorageChosen"};
 
 std::string TextOf(const Engine::Json& answer) {
     return answer.IsNull() ? std::string() : answer.AsString();
@@ -101,8 +102,10 @@ void SdkAppGooglePlayHandler::RequestStoreReview() const {
 }
 
 void SdkAppGooglePlayHandler::FeedBack() const {
-    const std::string subject = Engine::Format("FeedBack_{0}_GP_{1}_{2}", GetAppName(), AndroidUtils::GetVersionName(), HostBridge::Get()->OperatingSystem());
-    Engine::GetHost().OpenLink(Engine::Format("mailto:{0}?subject={1}&body={2}", AppConfig::Instance().SupportEmail, EscapeForUrl(subject), EscapeForUrl(" I meet some problems ")));
+    const std::string subject = Engine::Format("FeedBack_{0}_GP_{1}_{2}", GetAppName(), AndroidUtils::GetVersionName(),
+                                               HostBridge::Get()->OperatingSystem());
+    Engine::GetHost().OpenLink(Engine::Format("mailto:{0}?subject={1}&body={2}", AppConfig::Instance().SupportEmail,
+                                              EscapeForUrl(subject), EscapeForUrl(" I meet some problems ")));
 }
 
 void SdkAppGooglePlayHandler::ABTestEvent() const {
@@ -133,7 +136,8 @@ void SdkAppGooglePlayHandler::QueryCdKey(const std::string& cdKey, TextCallback 
     CallActivity("QueryCdKey", cdKey);
 }
 
-void SdkAppGooglePlayHandler::ActivateCdKey(const std::string& userid, const std::string& cdKey, TextCallback onAnswer) {
+void SdkAppGooglePlayHandler::ActivateCdKey(const std::string& userid, const std::string& cdKey,
+                                            TextCallback onAnswer) {
     _onCdKeyActivated = std::move(onAnswer);
     CallActivity("ActivateCdKey", userid, cdKey);
 }

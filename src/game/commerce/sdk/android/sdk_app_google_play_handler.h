@@ -8,7 +8,9 @@
 
 namespace Gaolwick {
 
-class SdkAppGooglePlayHandler : public Singleton<SdkAppGooglePlayHandler>, public ISdkAppHandler, public HostMessageReceiver {
+class SdkAppGooglePlayHandler : public Singleton<SdkAppGooglePlayHandler>,
+                                public ISdkAppHandler,
+                                public HostMessageReceiver {
 public:
     void Init() override {}
     /// Shares its callback's slot with purchases: a purchase that begins before the answer takes the slot over.
@@ -50,7 +52,9 @@ public:
     bool IsOpenedCloudActive() const { return CallActivity("IsOpenedCloudActive").AsBool(); }
     void ActiveOpenCloud(bool isActive) const { CallActivity("ActiveOpenCloud", isActive); }
     void ChoiceStorage(bool isCloud) const { CallActivity("ChoiceStorage", isCloud); }
-    void SetSaveInfo(const std::string& key, const Engine::Json& value) const { CallActivity("SetSaveInfo", key, value); }
+    void SetSaveInfo(const std::string& key, const Engine::Json& value) const {
+        CallActivity("SetSaveInfo", key, value);
+    }
     std::string GetSaveInfoString(const std::string& key) const;
     void UploadSaveInfo(TextCallback onSuccess, TextCallback onFailure);
 

@@ -39,7 +39,8 @@ private:
     Engine::Ref<Engine::Button> _closeNativeAd;
     Engine::Ref<Engine::Button> _getVideoReward;
 
-    FIELDS(_bannerObject, _interstitialObject, _rewardedVideoObject, _nativeContainer, _nativeObject, _closeInterstitial, _closeRewardedVideo, _closeNativeAd, _getVideoReward)
+    FIELDS(_bannerObject, _interstitialObject, _rewardedVideoObject, _nativeContainer, _nativeObject,
+           _closeInterstitial, _closeRewardedVideo, _closeNativeAd, _getVideoReward)
 };
 
 } // namespace Gaolwick

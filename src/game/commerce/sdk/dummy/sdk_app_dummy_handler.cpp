@@ -50,7 +50,8 @@ void SdkAppDummyHandler::QueryCdKey(const std::string& cdKey, const TextCallback
     onAnswer(Engine::Json().Set("errorCode", "0").Set("content", kGift).Set("cdKey", kSampleCdKey).Dump());
 }
 
-void SdkAppDummyHandler::ActivateCdKey(const std::string& userid, const std::string& cdKey, const TextCallback& onAnswer) const {
+void SdkAppDummyHandler::ActivateCdKey(const std::string& userid, const std::string& cdKey,
+                                       const TextCallback& onAnswer) const {
     Log("ActivateCdKey userid : " + userid + " cdKey : " + cdKey);
     onAnswer(Engine::Json().Set("errorCode", "0").Set("cdKey", kSampleCdKey).Dump());
 }

@@ -35,7 +35,8 @@ bool IsEventGuideRunning() {
 }
 
 void Tell(std::string_view term) {
-    Messages::OnMainPageInfo.Broadcast(std::make_shared<MainPageTextData>(Loc::GetText(term), MainPageTextData::kNoCooldown));
+    Messages::OnMainPageInfo.Broadcast(
+        std::make_shared<MainPageTextData>(Loc::GetText(term), MainPageTextData::kNoCooldown));
 }
 
 /// Of the last ordinary court case that gives any.
@@ -202,7 +203,8 @@ void PrisonEventManager::CheckAndStartEventFixed() {
         return;
     AccountManager& account = *AccountManager::Instance();
     while (IsEventFixed()) {
-        if (const PrisonEventInfo* info = GetEventInfo(GameConfig::Instance().EventFixedList.at(account.FixedEventIndex()))) {
+        if (const PrisonEventInfo* info =
+                GetEventInfo(GameConfig::Instance().EventFixedList.at(account.FixedEventIndex()))) {
             TryStart(*info, false);
             return;
         }

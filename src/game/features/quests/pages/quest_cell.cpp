@@ -53,7 +53,8 @@ void QuestCell::UpdateUI() {
 
     const double shownProgress = std::nearbyint(_data->CurrnetProgress * 100.0) / 100;
     _progressText->SetText(Engine::Format("{0} / {1}", shownProgress, quest.DetailAmount));
-    _progressImage->SetFillAmount(quest.DetailAmount > 0 ? _data->CurrnetProgress / static_cast<float>(quest.DetailAmount) : 1);
+    _progressImage->SetFillAmount(
+        quest.DetailAmount > 0 ? _data->CurrnetProgress / static_cast<float>(quest.DetailAmount) : 1);
     _rewardText->SetText(Engine::Format("+{0}", quest.RewardAmount));
     _rewardImageTrans->SetSprite(QuestPictures::Reward(quest.RewardType));
     UpdateButton();

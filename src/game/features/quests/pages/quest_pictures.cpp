@@ -37,7 +37,8 @@ std::string Subject(const PrisonQuestInfo& quest) {
     case QuestType::UpdateItem:
         return PictureOfType(TableManager::TbPrisonItem().DataList(), quest.ItemType, &PrisonItemInfo::IconName);
     case QuestType::BuildRoom:
-        return PictureOfType(TableManager::TbPrisonRoom().DataList(), quest.RoomType, &PrisonRoomInfo::PreviewImageName);
+        return PictureOfType(TableManager::TbPrisonRoom().DataList(), quest.RoomType,
+                             &PrisonRoomInfo::PreviewImageName);
     case QuestType::Employ:
         return Portrait(quest.OfficialType);
     case QuestType::UseTortureInstrument:

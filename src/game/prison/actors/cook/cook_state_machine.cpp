@@ -36,8 +36,8 @@ std::shared_ptr<ActionState> Cooking(CookController& cook, const Engine::Vec3& k
         return PrisonUtility::GetRandomItem(cook.KitchenInfo->AllCooking);
     };
     return std::make_shared<InteractionSequence>(
-        cook, InteractionSequence::kEndless, [kitchenCentre](ActorIdleState& loiter) { loiter.Position = kitchenCentre; },
-        std::vector{anyStove});
+        cook, InteractionSequence::kEndless,
+        [kitchenCentre](ActorIdleState& loiter) { loiter.Position = kitchenCentre; }, std::vector{anyStove});
 }
 
 } // namespace

@@ -17,7 +17,8 @@ FSM_Clean::FSM_Clean(FactotumController& owner)
     SetStartState(FactotumStateC::Start);
     AddState(FactotumStateC::Start, {.onEnter = [this] { LookForGarbage(); }});
     AddState(FactotumStateC::CleanGarbageComplete, {.onEnter = [this] { FinishCleaning(); }});
-    AddTransition(FactotumStateC::CleanGarbage, FactotumStateC::CleanGarbageComplete, [this] { return _toGarbage.InteractionComplete(); });
+    AddTransition(FactotumStateC::CleanGarbage, FactotumStateC::CleanGarbageComplete,
+                  [this] { return _toGarbage.InteractionComplete(); });
 }
 
 bool FSM_Clean::OnGarbageSpawn(InteractionFixedGarbage& garbage) {

@@ -43,7 +43,8 @@ FSM_DeliveryClothes::FSM_DeliveryClothes(FactotumController& owner)
     AddState(Trip::DeliveryComplete, {.onEnter = [this] { PutDown(); }});
     AddTransition(Trip::ToTakeClothes, Trip::TakeComplete, [this] { return _toLaundry.MoveComplete(); });
     AddTransition(
-        Trip::ToDeliveryClothes, Trip::DeliveryComplete, [this] { return _toBathhouse.MoveComplete(); }, Engine::kForced);
+        Trip::ToDeliveryClothes, Trip::DeliveryComplete, [this] { return _toBathhouse.MoveComplete(); },
+        Engine::kForced);
 }
 
 bool FSM_DeliveryClothes::TryDelivery() {
@@ -52,7 +53,8 @@ bool FSM_DeliveryClothes::TryDelivery() {
     if (_deliveryCount > 0)
         return true;
     const Ref<CleanClothesPoint> laundry = LaundryPoint();
-    const Ref<CleanClothesPoint> bathhouse = laundry && laundry->ClothesCount() > 0 ? FirstNeedyBathhousePoint() : nullptr;
+    const Ref<CleanClothesPoint> bathhouse =
+        laundry && laundry->ClothesCount() > 0 ? FirstNeedyBathhousePoint() : nullptr;
     if (!bathhouse)
         return false;
     _laundryPoint = laundry;

@@ -11,8 +11,13 @@ JSM_BlockedRebellion::JSM_BlockedRebellion(JailerController& owner) : RebellionC
 
 RebellionCombat::Figures JSM_BlockedRebellion::GetFigures() const {
     const GameConfig& config = GameConfig::Instance();
-    return {.hp = _owner.GetHp(), .attack = _owner.GetAttack(), .attackInterval = _owner.GetAttackInterval(), .attackDistance = _owner.GetAttackDistance(),
-            .attackAnim = config.RebellionAttackAnim_Jailer, .deathAnim = config.RebellionDeathAnim_Jailer, .hpColor = config.RebellionHpColor_Jailer};
+    return {.hp = _owner.GetHp(),
+            .attack = _owner.GetAttack(),
+            .attackInterval = _owner.GetAttackInterval(),
+            .attackDistance = _owner.GetAttackDistance(),
+            .attackAnim = config.RebellionAttackAnim_Jailer,
+            .deathAnim = config.RebellionDeathAnim_Jailer,
+            .hpColor = config.RebellionHpColor_Jailer};
 }
 
 void JSM_BlockedRebellion::Begin() {

@@ -8,9 +8,9 @@
 #include "game/prison/actors/states/actor_move_state.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/level/game_level_config.h"
+#include "game/prison/level/prison_utility.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
-#include "game/prison/level/prison_utility.h"
 
 namespace Gaolwick {
 namespace {
@@ -48,7 +48,8 @@ void PSM_RebellionPenalty::SetOff() {
             Engine::Format("The cell area {0} has no penalty room for its rebels", _owner.OwnerCellAreaId()));
 
     PrisonerManager::Current()->RebellionContext().OnStartToPenalty(_owner, *_penaltyRoom);
-    _moveToPenalty.SetPosition(PrisonUtility::RandomNavPosition(_penaltyRoom->ArtInfo().SpawnPoint, 0, kCrowdRadius, kDetourFactor));
+    _moveToPenalty.SetPosition(
+        PrisonUtility::RandomNavPosition(_penaltyRoom->ArtInfo().SpawnPoint, 0, kCrowdRadius, kDetourFactor));
     RequestStateChange(MoveToPenalty);
 }
 

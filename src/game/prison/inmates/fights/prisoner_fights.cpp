@@ -40,7 +40,8 @@ Prisoners TightestGroup(const Prisoners& everybody) {
 }
 
 bool IsBetweenGuides() {
-    return TutorialManager::IsGuideCompleted(GuideId::PrisonEvent) && !TutorialManager::IsGuideCompleted(GuideId::Trial);
+    return TutorialManager::IsGuideCompleted(GuideId::PrisonEvent) &&
+           !TutorialManager::IsGuideCompleted(GuideId::Trial);
 }
 
 } // namespace

@@ -19,8 +19,9 @@ namespace PenaltyRules {
 inline constexpr int kAllRoundInstrumentId = 3001;
 
 /// The order of the bars on the penalty pages.
-inline constexpr std::array kBarOrder = {PrisonAttributeType::Satiety, PrisonAttributeType::Cleanliness, PrisonAttributeType::Mood,
-                                         PrisonAttributeType::Health, PrisonAttributeType::Safety, PrisonAttributeType::Comfort};
+inline constexpr std::array kBarOrder = {PrisonAttributeType::Satiety, PrisonAttributeType::Cleanliness,
+                                         PrisonAttributeType::Mood,    PrisonAttributeType::Health,
+                                         PrisonAttributeType::Safety,  PrisonAttributeType::Comfort};
 
 struct Suggestion {
     int instrumentId = kAllRoundInstrumentId;
@@ -33,7 +34,8 @@ float EffectOn(const TortureInstrumentInfo& instrument, PrisonAttributeType type
 
 /// The all-round instrument when three or more attributes are low, and otherwise the best one for the lowest of them.
 /// Among equally low attributes, chance decides.
-Suggestion Suggest(const PrisonerAttributes& attributes, std::span<const TortureInstrumentInfo> instruments, bool isSingle);
+Suggestion Suggest(const PrisonerAttributes& attributes, std::span<const TortureInstrumentInfo> instruments,
+                   bool isSingle);
 
 /// The attributes as the result page shows them afterwards: it shows gains, and no losses.
 PrisonerAttributes WithGains(const PrisonerAttributes& before, const TortureInstrumentInfo& instrument, bool isSingle);

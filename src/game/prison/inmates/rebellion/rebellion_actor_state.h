@@ -47,7 +47,9 @@ struct RebellionActorState : Engine::Referable {
     }
 
 private:
-    std::vector<Engine::Ref<RebellionActorState>>& Comrades() const { return IsPrisoner ? CurrentBattle->PrisonerList : CurrentBattle->JailerList; }
+    std::vector<Engine::Ref<RebellionActorState>>& Comrades() const {
+        return IsPrisoner ? CurrentBattle->PrisonerList : CurrentBattle->JailerList;
+    }
 };
 
 } // namespace Gaolwick

@@ -12,7 +12,8 @@ namespace {
 using Participant = RebellionContext::Participant;
 
 bool IsInFullBattle(const RebellionActorState& participant) {
-    return participant.CurrentBattle && participant.CurrentBattle->ActorCount() >= GameConfig::Instance().BattleMaxActorCount;
+    return participant.CurrentBattle &&
+           participant.CurrentBattle->ActorCount() >= GameConfig::Instance().BattleMaxActorCount;
 }
 
 bool CanBeAttacked(const RebellionActorState& participant) {
@@ -88,7 +89,8 @@ void RebellionContext::Release(Participant participant) {
 
 Participant RebellionContext::FindEnemy(const RebellionActorState& thisState) {
     if (const auto& battle = thisState.CurrentBattle)
-        if (const Participant near = Nearest(thisState.IsPrisoner ? battle->JailerList : battle->PrisonerList, thisState))
+        if (const Participant near =
+                Nearest(thisState.IsPrisoner ? battle->JailerList : battle->PrisonerList, thisState))
             return near;
 
     Side& enemies = thisState.IsPrisoner ? _jailers : _prisoners;

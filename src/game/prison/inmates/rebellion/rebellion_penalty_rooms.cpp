@@ -25,7 +25,8 @@ bool Recover(const Prisoners& prisoners) {
     for (const auto& prisoner : prisoners) {
         const PSM_RebellionPenalty& penalty = prisoner->PrisonerSM->RebellionPenalty;
         const bool isWalking = penalty.IsActive() && !penalty.IsIn(PS_RebellionPenalty::MoveToPenaltyComplete);
-        if (isWalking || !prisoner->Record->Attributes.Add(config.RebellionPenaltyRecoveryRate, config.RebellionPenaltyRecoveryLimit))
+        if (isWalking || !prisoner->Record->Attributes.Add(config.RebellionPenaltyRecoveryRate,
+                                                           config.RebellionPenaltyRecoveryLimit))
             isReady = false;
     }
     return isReady;

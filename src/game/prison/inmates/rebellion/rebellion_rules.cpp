@@ -9,7 +9,8 @@
 namespace Gaolwick::RebellionRules {
 
 float Probability(const GameConfig& config, float averagePressure) {
-    return (averagePressure - config.RebellionProbabilityThreshold) * config.RebellionProbabilityParameter * std::pow(averagePressure, config.RebellionProbabilityParameter2);
+    return (averagePressure - config.RebellionProbabilityThreshold) * config.RebellionProbabilityParameter *
+           std::pow(averagePressure, config.RebellionProbabilityParameter2);
 }
 
 std::vector<int> FullestAreas(const std::vector<int>& areaOfEachPrisoner) {

@@ -1,6 +1,6 @@
 // The prisoner manager's part in a rebellion: when one breaks out, where, and who joins it.
-#include "engine/core/format.h"
 #include "engine/core/error.h"
+#include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/config/table_manager.h"
@@ -22,7 +22,8 @@ namespace {
 
 bool AreRebellionsUnlocked() {
     return TutorialManager::IsGuideCompleted(GuideId::Trial) && !OfficialBusinessManager::Instance()->IsProcessing() &&
-           static_cast<float>(AccountManager::Instance()->OfficerLevel()) >= GameConfig::Instance().RebellionOfficerLevelRequired;
+           static_cast<float>(AccountManager::Instance()->OfficerLevel()) >=
+               GameConfig::Instance().RebellionOfficerLevelRequired;
 }
 
 /// Prisoners rise only while they are out of their cells.
@@ -87,7 +88,8 @@ void PrisonerManager::ForceRebellion() {
 
 bool PrisonerManager::CanJoinRebellion(const PrisonerController& prisoner) const {
     const PrisonerStateMachine& machine = *prisoner.PrisonerSM;
-    return machine.IsActive() && !machine.IsRegistering() && !machine.IsIn(PrisonerState::Rebellion) && !machine.IsIn(PrisonerState::RebellionPenalty) &&
+    return machine.IsActive() && !machine.IsRegistering() && !machine.IsIn(PrisonerState::Rebellion) &&
+           !machine.IsIn(PrisonerState::RebellionPenalty) &&
            prisoner.Cell().RoomInstanceInfo().OwnerCellArea == _rebellionContext.CellAreaID();
 }
 

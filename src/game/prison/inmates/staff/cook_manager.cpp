@@ -48,7 +48,8 @@ void CookManager::OnDisable() {
 
 void CookManager::OnEnterGameLevelPost() {
     UpdateSchedule();
-    // Food is not saved, so somebody who comes back around a meal finds a little. On a first visit no cook is counted yet.
+    // Food is not saved, so somebody who comes back around a meal finds a little. On a first visit no cook is counted
+    // yet.
     if (IsKitchenOpen())
         FoodCount = static_cast<int>(GameConfig::Instance().FoodCountInitParam * static_cast<float>(CookCount()));
     SpawnSavedStaff();
@@ -86,7 +87,8 @@ bool CookManager::IsStage(CookScheduleStageType type) const {
 }
 
 void CookManager::UpdateSchedule() {
-    const CookSchedule& schedule = TableManager::TbCookSchedule().GetById(GameLevelManager::Instance()->CurrentGameLevelId);
+    const CookSchedule& schedule =
+        TableManager::TbCookSchedule().GetById(GameLevelManager::Instance()->CurrentGameLevelId);
     const Ref<SimGameTimer> clock = SimGameTimer::Instance();
     const CookScheduleStage* stage = schedule.StageAt(clock->GameHour(), clock->GameMinute());
     if (!stage || stage == _currentStage)
@@ -175,7 +177,8 @@ void CookManager::OnNewInteraction(Ref<InteractionBase> interaction) {
             canteen.AllDiningWindow.push_back(dynamic_cast<InteractionFixed&>(*interaction));
     } else if (const Ref<RoomInstance> kitchenRoom = BelongsToType(*interaction, PrisonRoomType::Kitchen)) {
         KitchenInfo& kitchen = GetKitchenInfo(*kitchenRoom);
-        if (BelongsToType(*interaction, PrisonItemType::KitchenRange) || BelongsToType(*interaction, PrisonItemType::FoodSteamer))
+        if (BelongsToType(*interaction, PrisonItemType::KitchenRange) ||
+            BelongsToType(*interaction, PrisonItemType::FoodSteamer))
             kitchen.AllCooking.push_back(interaction);
     }
 }

@@ -1,8 +1,8 @@
 #include "game/prison/inmates/staff/kitchen_info.h"
 
 #include "game/prison/actors/service/food_storage_point.h"
-#include "game/prison/inmates/staff/cook_manager.h"
 #include "game/prison/actors/world_ui/count_widgets.h"
+#include "game/prison/inmates/staff/cook_manager.h"
 
 namespace Gaolwick {
 

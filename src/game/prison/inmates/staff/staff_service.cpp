@@ -1,7 +1,7 @@
 #include "game/prison/inmates/staff/staff_service.h"
 
-#include "engine/core/format.h"
 #include "engine/core/error.h"
+#include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/config/table_manager.h"
@@ -144,7 +144,8 @@ int StaffService::RandomActorId() const {
     const int levelId = GameLevelManager::Instance()->CurrentGameLevelId;
     std::vector<int> ids;
     for (const Actor& actor : TableManager::TbActor().DataList())
-        if (actor.Type->GetTypeId() == KindOf(_kind).actorTypeId && actor.As<PrisonActor>()->Level.value_or(levelId) == levelId)
+        if (actor.Type->GetTypeId() == KindOf(_kind).actorTypeId &&
+            actor.As<PrisonActor>()->Level.value_or(levelId) == levelId)
             ids.push_back(actor.Id);
     return Engine::Random::Pick(ids);
 }

@@ -80,7 +80,8 @@ void AccelerateManager::EndGameAccelerate() {
 void AccelerateManager::ActiveSuperAcceleration() {
     const ScopedTransaction transaction(ETransactionName::SuperAcceleration);
     _accelerationPower = 1;
-    _superAccelerationEndTime = std::max(_superAccelerationEndTime, Time::Now()).AddSeconds(GameConfig::Instance().SuperAccelerationDuration);
+    _superAccelerationEndTime =
+        std::max(_superAccelerationEndTime, Time::Now()).AddSeconds(GameConfig::Instance().SuperAccelerationDuration);
 }
 
 TimeSpan AccelerateManager::GetSuperAccelerationTimeLeft() const {
@@ -101,7 +102,8 @@ float AccelerateManager::GetDoubleGainAddition() const {
 
 void AccelerateManager::AddDoubleGainTime() {
     const GameConfig& config = GameConfig::Instance();
-    const Engine::DateTime extended = std::max(_doubleGainEndTime, Time::Now()).AddSeconds(config.DoubleGainSecondIncrease);
+    const Engine::DateTime extended =
+        std::max(_doubleGainEndTime, Time::Now()).AddSeconds(config.DoubleGainSecondIncrease);
     _doubleGainEndTime = std::min(extended, Time::Now().AddSeconds(config.DoubleGainSecondMax));
 }
 
@@ -141,7 +143,8 @@ Engine::Routine AccelerateManager::CountDownHint() {
 
 void AccelerateManager::AddAllowanceParameter() {
     const GameConfig& config = GameConfig::Instance();
-    AllowanceParameter = std::max(1.0f, std::min(AllowanceParameter + config.AllowanceParameterIncrease, config.AllowanceParameterMax));
+    AllowanceParameter =
+        std::max(1.0f, std::min(AllowanceParameter + config.AllowanceParameterIncrease, config.AllowanceParameterMax));
 }
 
 void AccelerateManager::SetDefaultData() {

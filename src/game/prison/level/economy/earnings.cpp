@@ -31,7 +31,8 @@ float TotalCellEarning(const PrisonEconomy& prison, bool isCountMaxPrisoner) {
     for (const CellIncome& cell : prison.cells) {
         const int prisoners = isCountMaxPrisoner ? kPrisonersPerCell : cell.enteredPrisoners;
         if (cell.isBuilt)
-            total += (cell.subsidy + static_cast<float>(prison.level->BasicSubsidyPerpeople)) * static_cast<float>(prisoners);
+            total += (cell.subsidy + static_cast<float>(prison.level->BasicSubsidyPerpeople)) *
+                     static_cast<float>(prisoners);
     }
     return total;
 }
@@ -61,7 +62,8 @@ float GetOfflineLevelCashFactor(const PrisonEconomy& prison) {
 
 int OfflineEarningPerHour(const PrisonEconomy& prison) {
     // The wages have a floor, or dismissing everyone before leaving would pay.
-    const int wages = std::max(prison.wages, FloorToInt(prison.progress * static_cast<float>(prison.level->MaxSalaryExpend)));
+    const int wages =
+        std::max(prison.wages, FloorToInt(prison.progress * static_cast<float>(prison.level->MaxSalaryExpend)));
     const int net = CurrPureEarningPerHour(prison, DoubleGainState::NotDoubled) - wages;
     return FloorToInt(GetOfflineLevelCashFactor(prison) * static_cast<float>(net));
 }
@@ -76,9 +78,12 @@ float GetPrestigeBonusFactor(const PrisonEconomy& prison, DoubleGainState state)
 
 OfflineEarningResult CalculateOfflineEarning(const PrisonEconomy& prison, int totalSec, float gameTimeScale) {
     const PrisonLevelInfo& level = *prison.level;
-    const float hours = gameTimeScale * static_cast<float>(std::min(totalSec, prison.officer->OfflineMaxTimes * 60)) / 3600;
-    const float cashPerHour = std::max(GetMinGuaranteePerHour(prison), static_cast<float>(OfflineEarningPerHour(prison)));
-    const float hoursToReform = level.MaxMoralizeHour - prison.progress * (level.MaxMoralizeHour - level.MinMoralizeHour);
+    const float hours =
+        gameTimeScale * static_cast<float>(std::min(totalSec, prison.officer->OfflineMaxTimes * 60)) / 3600;
+    const float cashPerHour =
+        std::max(GetMinGuaranteePerHour(prison), static_cast<float>(OfflineEarningPerHour(prison)));
+    const float hoursToReform =
+        level.MaxMoralizeHour - prison.progress * (level.MaxMoralizeHour - level.MinMoralizeHour);
 
     OfflineEarningResult result;
     result.MoneyEarned = FloorToInt(hours * cashPerHour);

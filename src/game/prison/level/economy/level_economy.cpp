@@ -24,7 +24,8 @@ constexpr int kIncomeFeedPriority = 4;
 constexpr int kWagesFeedPriority = 5;
 
 void ShowInFeed(int cash, const char* term, int priority) {
-    Messages::OnMainPageInfo.Broadcast(std::make_shared<MainPageResourceData>(MainPageResourceType::Cash, cash, Loc::GetText(term), priority));
+    Messages::OnMainPageInfo.Broadcast(
+        std::make_shared<MainPageResourceData>(MainPageResourceType::Cash, cash, Loc::GetText(term), priority));
 }
 
 } // namespace
@@ -41,13 +42,15 @@ PrisonEconomy GameLevelManager::Snapshot() const {
     };
     if (const auto rooms = RoomInstanceManager::Current())
         for (const auto& cell : rooms->GetRoomInstancesByType(PrisonRoomType::Cell, false))
-            prison.cells.push_back({cell->IsUnlocked(), cell->GetTotalModifier().Subsidy, LevelSequence::EnteredPrisonerCount(*cell)});
+            prison.cells.push_back(
+                {cell->IsUnlocked(), cell->GetTotalModifier().Subsidy, LevelSequence::EnteredPrisonerCount(*cell)});
     return prison;
 }
 
 int GameLevelManager::TotalSalaryExpandPerHour() const {
     int wages = 0;
-    for (const PrisonOfficialInfo& official : TableManager::TbPrisonLevelOfficial().GetById(CurrentGameLevelId).OfficialList)
+    for (const PrisonOfficialInfo& official :
+         TableManager::TbPrisonLevelOfficial().GetById(CurrentGameLevelId).OfficialList)
         wages += LevelSequence::StaffCount(official.Type) * official.HourlyWage;
     return wages;
 }
@@ -91,7 +94,8 @@ void GameLevelManager::ApplyOnlineEarningPerHour() {
     const int earning = GetCashEarningPerHour();
     account.AddCurrLevelCash(earning);
     Messages::OnCashUpdate.Broadcast(account.CurrLevelCash());
-    AnalyticsUtil::OnResourceChange(earning > 0 ? 1 : 0, "coin", earning > 0 ? "Hourly_AddCash" : "Hourly_DecCash", std::abs(earning));
+    AnalyticsUtil::OnResourceChange(earning > 0 ? 1 : 0, "coin", earning > 0 ? "Hourly_AddCash" : "Hourly_DecCash",
+                                    std::abs(earning));
     _onApplyCash(earning);
 
     const int income = GetCashPureEarningPerHour();
@@ -110,9 +114,11 @@ Engine::TimeSpan GameLevelManager::GetOfflineEarningTimeSpan() {
 
 bool GameLevelManager::OfflineEarningCheck() {
     const GameConfig& config = GameConfig::Instance();
-    return config.EnableOfflineEarning && GetOfflineEarningTimeSpan().TotalSeconds() >= config.OfflineThresholdInSecond &&
-           TutorialManager::IsGuideCompleted(GuideId::Comic) && TutorialManager::IsGuideCompleted(GuideId::Simulation) &&
-           !TutorialManager::IsGuideRunning() && !TrialManager::Instance()->IsTrialProcessing();
+    return config.EnableOfflineEarning &&
+           GetOfflineEarningTimeSpan().TotalSeconds() >= config.OfflineThresholdInSecond &&
+           TutorialManager::IsGuideCompleted(GuideId::Comic) &&
+           TutorialManager::IsGuideCompleted(GuideId::Simulation) && !TutorialManager::IsGuideRunning() &&
+           !TrialManager::Instance()->IsTrialProcessing();
 }
 
 OfflineEarningResult GameLevelManager::CalculateOfflineEarning() {
@@ -137,7 +143,8 @@ void GameLevelManager::HandleOfflineEarning() {
     _autoPopEvtOfflineEarning->End();
 }
 
-void GameLevelManager::ApplyOfflineReward(bool isDouble, std::optional<Engine::Vec2> coinEffectStart, std::optional<Engine::Vec2> expEffectStart) {
+void GameLevelManager::ApplyOfflineReward(bool isDouble, std::optional<Engine::Vec2> coinEffectStart,
+                                          std::optional<Engine::Vec2> expEffectStart) {
     const std::optional<OfflineEarningResult> earning = std::exchange(_offlineEarningWhenPageOpen, std::nullopt);
     if (!earning)
         return;

@@ -10,8 +10,9 @@ namespace Gaolwick {
 namespace {
 
 constexpr std::pair<CommonRewardType, int> kInstruments[] = {
-    {CommonRewardType::PenaltyFire, 3001},        {CommonRewardType::PenaltyChili, 3101}, {CommonRewardType::PenaltyFrozen, 3102},
-    {CommonRewardType::PenaltyAcupuncture, 3103}, {CommonRewardType::PenaltyLaugh, 3104}, {CommonRewardType::PenaltyRun, 3201},
+    {CommonRewardType::PenaltyFire, 3001},   {CommonRewardType::PenaltyChili, 3101},
+    {CommonRewardType::PenaltyFrozen, 3102}, {CommonRewardType::PenaltyAcupuncture, 3103},
+    {CommonRewardType::PenaltyLaugh, 3104},  {CommonRewardType::PenaltyRun, 3201},
 };
 
 int CashForMinutes(int minutes) {
@@ -39,7 +40,8 @@ void RewardManager::ApplyReward(CommonRewardType type, int value, const Engine::
     callback(result);
 }
 
-std::string RewardManager::GetRewardStringFormatValue(CommonRewardType type, int value, const std::string& frontAdd) const {
+std::string RewardManager::GetRewardStringFormatValue(CommonRewardType type, int value,
+                                                      const std::string& frontAdd) const {
     if (type == CommonRewardType::NoAds)
         return Loc::GetText("Shop_VIP_Txt_Noads");
     return frontAdd + std::to_string(type == CommonRewardType::CashMin ? CashForMinutes(value) : value);

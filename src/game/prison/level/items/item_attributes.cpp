@@ -14,8 +14,9 @@ namespace {
 
 using A = ItemAttributes;
 constexpr int A::*kWholeFields[] = {&A::Wood, &A::OccupyWood, &A::Water, &A::OccupyWater};
-constexpr float A::*kFractionalFields[] = {&A::Cleanliness, &A::Satiety, &A::Safety,    &A::Mood, &A::Health,  &A::Comfort,
-                                           &A::Hp,          &A::Damage,  &A::MoveSpeed, &A::View, &A::Subsidy, &A::InteractioTime};
+constexpr float A::*kFractionalFields[] = {&A::Cleanliness, &A::Satiety, &A::Safety,  &A::Mood,
+                                           &A::Health,      &A::Comfort, &A::Hp,      &A::Damage,
+                                           &A::MoveSpeed,   &A::View,    &A::Subsidy, &A::InteractioTime};
 
 ItemAttributes& AddTimes(ItemAttributes& sum, const ItemAttributes& other, int sign) {
     for (const auto field : kWholeFields)
@@ -31,7 +32,8 @@ struct Ledger {
     std::unordered_map<const IItemAttributeModifier*, ItemAttributes> applied;
 };
 
-template <class T> void DrawDebugRow(const std::string& label, const char* button, T& total) {
+template <class T>
+void DrawDebugRow(const std::string& label, const char* button, T& total) {
     const DebugGui::Row row;
     DebugGui::Label(label);
     if (DebugGui::Button(button)) {
@@ -43,7 +45,8 @@ template <class T> void DrawDebugRow(const std::string& label, const char* butto
 void DrawDebug() {
     ItemAttributes& totals = Engine::RunState<Ledger>().totals;
     DrawDebugRow(Engine::Format("Wood:{0}  OccupyWood:{1}", totals.Wood, totals.OccupyWood), "Wood + 100", totals.Wood);
-    DrawDebugRow(Engine::Format("Water:{0}  OccupyWater:{1}", totals.Water, totals.OccupyWater), "Water + 100", totals.Water);
+    DrawDebugRow(Engine::Format("Water:{0}  OccupyWater:{1}", totals.Water, totals.OccupyWater), "Water + 100",
+                 totals.Water);
     DrawDebugRow(Engine::Format("Subsidy:{0}", totals.Subsidy), "Subsidy + 100", totals.Subsidy);
 }
 

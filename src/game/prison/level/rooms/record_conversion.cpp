@@ -18,7 +18,8 @@ struct Twins {
 
 } // namespace
 
-void RescaleEightLevelItems(Engine::OrderedMap<int, ItemRecordData>& items, const Engine::OrderedMap<int, RoomRecordData>& rooms) {
+void RescaleEightLevelItems(Engine::OrderedMap<int, ItemRecordData>& items,
+                            const Engine::OrderedMap<int, RoomRecordData>& rooms) {
     // By the cell group, or else the room itself, and the item's position in its room.
     std::map<std::pair<int, std::size_t>, Twins> sets;
     for (const auto& [roomId, roomRecord] : rooms) {
@@ -28,9 +29,11 @@ void RescaleEightLevelItems(Engine::OrderedMap<int, ItemRecordData>& items, cons
         const int owner = room->PrototypeId_Ref->Type == PrisonRoomType::Cell ? room->OwnerCellGroup.value() : roomId;
         for (std::size_t position = 0; position < room->ItemInstanceList_Ref.size(); ++position) {
             const PrisonItemInstance* item = room->ItemInstanceList_Ref[position];
-            const PrisonItemUpInfo* curve = item ? TableManager::TbPrisonItemUp().GetOrDefault(item->PrototypeId) : nullptr;
+            const PrisonItemUpInfo* curve =
+                item ? TableManager::TbPrisonItemUp().GetOrDefault(item->PrototypeId) : nullptr;
             if (ItemRecordData* record = curve ? items.Find(item->Id) : nullptr)
-                sets.try_emplace({owner, position}, static_cast<int>(curve->LevelData.size())).first->second.records.push_back(record);
+                sets.try_emplace({owner, position}, static_cast<int>(curve->LevelData.size()))
+                    .first->second.records.push_back(record);
         }
     }
 

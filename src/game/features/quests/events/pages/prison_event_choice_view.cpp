@@ -27,7 +27,8 @@ void Fly(const PrisonEventReward& reward, Engine::Vec2 from) {
         flights.FlyFromScreenPoint(FlyItemType::Gem, from, kLargestBurst, &FlyItemManager::AnnounceGems);
         break;
     case PrisonEventRewardType::Exp:
-        flights.FlyExpScreenPoint(GainExpEffectType::Weak, from, PrisonEventManager::Instance()->GetRewardNumber(reward),
+        flights.FlyExpScreenPoint(GainExpEffectType::Weak, from,
+                                  PrisonEventManager::Instance()->GetRewardNumber(reward),
                                   &FlyItemManager::AnnounceExp);
         break;
     }

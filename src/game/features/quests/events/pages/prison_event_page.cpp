@@ -103,7 +103,8 @@ void PrisonEventPage::ShowVideoPenaltyPanel(Engine::Callback<> action, int penal
 
 void PrisonEventPage::OnVideoPenaltyButtonPressed() {
     if (_isPenaltyPanelOpen && CanGrantVideo())
-        AdMgr::Instance()->ShowRewardVideo(VideoSceneId::PrisonEventPenalty, {this, &PrisonEventPage::OnVideoPenaltyGranted});
+        AdMgr::Instance()->ShowRewardVideo(VideoSceneId::PrisonEventPenalty,
+                                           {this, &PrisonEventPage::OnVideoPenaltyGranted});
 }
 
 void PrisonEventPage::OnVideoPenaltyGranted() {

@@ -15,11 +15,15 @@ constexpr float kPreviewAlpha = 0.45f;
 } // namespace
 
 PenaltyAttr::PenaltyAttr(const Engine::SceneObject& row, float borderSize)
-    : _rectTransform(row.GetComponent<Engine::RectTransform>()), _progressImage(row.Find("ProgressImage")->GetComponent<Image>()),
-      _exProgressImage(row.FindDescendant("ExProgressImage")->GetComponent<Image>()), _icon(row.Find("Icon")->GetComponent<Image>()),
-      _attrNameText(row.Find("AttrNameText")->GetComponent<Engine::Text>()), _objOutline(row.Find("Img_Outline")), _borderSize(borderSize) {}
+    : _rectTransform(row.GetComponent<Engine::RectTransform>()),
+      _progressImage(row.Find("ProgressImage")->GetComponent<Image>()),
+      _exProgressImage(row.FindDescendant("ExProgressImage")->GetComponent<Image>()),
+      _icon(row.Find("Icon")->GetComponent<Image>()),
+      _attrNameText(row.Find("AttrNameText")->GetComponent<Engine::Text>()), _objOutline(row.Find("Img_Outline")),
+      _borderSize(borderSize) {}
 
-void PenaltyAttr::SetAttr(const std::string& icon, const std::string& attrName, float progress, Engine::Color topProcessColor, Engine::Color bgColor) {
+void PenaltyAttr::SetAttr(const std::string& icon, const std::string& attrName, float progress,
+                          Engine::Color topProcessColor, Engine::Color bgColor) {
     _progressImage->SetColor(topProcessColor);
     _exProgressImage->SetColor(bgColor);
     _icon->SetSprite(Engine::Sprite::Load(icon));
@@ -52,7 +56,8 @@ PenaltyAttrList::PenaltyAttrList(const Engine::SceneObject& list, float borderSi
 void PenaltyAttrList::SetDate(const PrisonerAttributes& attributes) {
     for (std::size_t i = 0; i < _attrs.size(); ++i) {
         const PropertyIconInfo& look = UIConfig::Instance().GetPropertyIconInfo(kBarOrder[i]);
-        _attrs[i].SetAttr(look.IconUrl1, look.Name(), attributes.GetRatioByType(kBarOrder[i]), look.Color1, look.Color1.WithAlpha(kPreviewAlpha));
+        _attrs[i].SetAttr(look.IconUrl1, look.Name(), attributes.GetRatioByType(kBarOrder[i]), look.Color1,
+                          look.Color1.WithAlpha(kPreviewAlpha));
     }
 }
 

@@ -13,7 +13,8 @@ public:
     /// The row is the bar's track, which the bar fills but for the border.
     PenaltyAttr(const Engine::SceneObject& row, float borderSize);
 
-    void SetAttr(const std::string& icon, const std::string& attrName, float progress, Engine::Color topProcessColor, Engine::Color bgColor);
+    void SetAttr(const std::string& icon, const std::string& attrName, float progress, Engine::Color topProcessColor,
+                 Engine::Color bgColor);
     void SetProcess(float processValue);
     /// Previews the bar after this change.
     void SetExProgress(float processValue);

@@ -34,7 +34,8 @@ private:
 
     const TortureInstrumentInfo* _info = nullptr;
 
-    FIELDS(MainButton, BackgroundImage, InstrumentImage, DescribeIconImage, NameText, SelectObj, CountImage, CountText, _animIconBreath, _backgrounds, _countBadges, _allAttributesIcon)
+    FIELDS(MainButton, BackgroundImage, InstrumentImage, DescribeIconImage, NameText, SelectObj, CountImage, CountText,
+           _animIconBreath, _backgrounds, _countBadges, _allAttributesIcon)
 };
 
 /// Its object's children are the cells. They take the table's rows in order, and any that are left over are hidden.

@@ -41,7 +41,9 @@ bool PenaltyResultWindow::StopAiSimulation() {
     return Engine::RunState<SimulationHold>().isHeld;
 }
 
-void PenaltyResultWindow::Init_TortureInstrument(PenaltyCause cause, const PrisonerAttributes& attributes, const TortureInstrumentInfo& instrument, float pressure, float finalPressure, bool isEvent) {
+void PenaltyResultWindow::Init_TortureInstrument(PenaltyCause cause, const PrisonerAttributes& attributes,
+                                                 const TortureInstrumentInfo& instrument, float pressure,
+                                                 float finalPressure, bool isEvent) {
     _penaltyChoiceType = PenaltyChoiceType::TortureInstrument;
     SetState(cause, attributes, pressure);
     if (cause == PenaltyCause::Fight && !isEvent)
@@ -49,13 +51,15 @@ void PenaltyResultWindow::Init_TortureInstrument(PenaltyCause cause, const Priso
     else
         ShowIllustration(Engine::Random::Range(0, 2) == 0 ? Initiative1Layer : Initiative2Layer);
     _instrumentIcon->SetSprite(Engine::Sprite::Load(instrument.Icon));
-    Start(AnimateChange(attributes, PenaltyRules::WithGains(attributes, instrument, cause == PenaltyCause::Fight), pressure, finalPressure));
+    Start(AnimateChange(attributes, PenaltyRules::WithGains(attributes, instrument, cause == PenaltyCause::Fight),
+                        pressure, finalPressure));
 }
 
 void PenaltyResultWindow::Init_Acquit(const PrisonerAttributes& attributes, float pressure, bool isEvent) {
     _penaltyChoiceType = PenaltyChoiceType::Acquit;
     SetState(PenaltyCause::Fight, attributes, pressure);
-    _fontShinningProgress->SetFillAmount(Engine::Clamp01(pressure + GameConfig::Instance().FightDynamicPressure_Add.TotalAddPressure));
+    _fontShinningProgress->SetFillAmount(
+        Engine::Clamp01(pressure + GameConfig::Instance().FightDynamicPressure_Add.TotalAddPressure));
     ShowIllustration(isEvent ? nullptr : UnuseLayer);
     PopUpRemarks();
 }
@@ -112,10 +116,12 @@ void PenaltyResultWindow::ShowIllustration(const Part& layer) {
 
 void PenaltyResultWindow::SetProgressLerp(const PrisonerAttributes& from, const PrisonerAttributes& to, float t) {
     for (std::size_t i = 0; i < _bars.size(); ++i)
-        _bars[i]->SetHeight(_fullBarHeight * Engine::Lerp(from.GetRatioByType(kBarOrder[i]), to.GetRatioByType(kBarOrder[i]), t));
+        _bars[i]->SetHeight(_fullBarHeight *
+                            Engine::Lerp(from.GetRatioByType(kBarOrder[i]), to.GetRatioByType(kBarOrder[i]), t));
 }
 
-Engine::Routine PenaltyResultWindow::AnimateChange(PrisonerAttributes from, PrisonerAttributes to, float pressure, float finalPressure) {
+Engine::Routine PenaltyResultWindow::AnimateChange(PrisonerAttributes from, PrisonerAttributes to, float pressure,
+                                                   float finalPressure) {
     co_await Engine::RealSeconds(kStartDelay);
     for (float time = 0; time < kBarsRise; time += Engine::Time::UnscaledDelta()) {
         SetProgressLerp(from, to, time / kBarsRise);
@@ -126,7 +132,8 @@ Engine::Routine PenaltyResultWindow::AnimateChange(PrisonerAttributes from, Pris
     _shinningPressure->Object().SetActive(true);
     _shinningPressure->SetFillAmount(pressure);
     _fontPressureImage->SetFillAmount(finalPressure);
-    _tween = Tweens::Fill(_shinningPressure->Object(), finalPressure, kPressureFall).SetEase(Ease::OutSine).SetRealTime();
+    _tween =
+        Tweens::Fill(_shinningPressure->Object(), finalPressure, kPressureFall).SetEase(Ease::OutSine).SetRealTime();
 }
 
 void PenaltyResultWindow::PopUpRemarks() {
@@ -134,7 +141,12 @@ void PenaltyResultWindow::PopUpRemarks() {
         remark.SetLocalScale({0, 0, 1});
         return Tweens::Scale(remark, Engine::Vec3(1), kRemarkPop).SetEase(Ease::OutBack);
     };
-    _tween = Tweens::Sequence(this).SetRealTime().AppendInterval(kStartDelay).Append(pop(UnuseLayer->Child(0))).AppendInterval(kRemarkGap).Append(pop(UnuseLayer->Child(1)));
+    _tween = Tweens::Sequence(this)
+                 .SetRealTime()
+                 .AppendInterval(kStartDelay)
+                 .Append(pop(UnuseLayer->Child(0)))
+                 .AppendInterval(kRemarkGap)
+                 .Append(pop(UnuseLayer->Child(1)));
 }
 
 void PenaltyResultWindow::StopAnimations() {

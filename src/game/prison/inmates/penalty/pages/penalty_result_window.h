@@ -16,7 +16,9 @@ public:
     static bool StopAiSimulation();
 
     /// `attributes` and `pressure` are those from before the penalty.
-    void Init_TortureInstrument(PenaltyCause cause, const PrisonerAttributes& attributes, const TortureInstrumentInfo& instrument, float pressure, float finalPressure, bool isEvent);
+    void Init_TortureInstrument(PenaltyCause cause, const PrisonerAttributes& attributes,
+                                const TortureInstrumentInfo& instrument, float pressure, float finalPressure,
+                                bool isEvent);
     void Init_Acquit(const PrisonerAttributes& attributes, float pressure, bool isEvent);
 
 private:
@@ -59,7 +61,9 @@ private:
     PenaltyChoiceType _penaltyChoiceType = PenaltyChoiceType::Acquit;
     Engine::Tween _tween;
 
-    DERIVED_FIELDS(UIPage, MidLayer, _midLayerRect, _stateText, AttrList, _pressureImage, _shinningPressure, _fontShinningProgress, _fontPressureImage, UseLayer, UnuseLayer, Initiative1Layer, Initiative2Layer, _instrument, _instrumentIcon, _closeButton)
+    DERIVED_FIELDS(UIPage, MidLayer, _midLayerRect, _stateText, AttrList, _pressureImage, _shinningPressure,
+                   _fontShinningProgress, _fontPressureImage, UseLayer, UnuseLayer, Initiative1Layer, Initiative2Layer,
+                   _instrument, _instrumentIcon, _closeButton)
 };
 
 } // namespace Gaolwick

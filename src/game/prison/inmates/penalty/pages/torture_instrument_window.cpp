@@ -28,7 +28,8 @@ void HoldNoon(bool isHeld) {
 
 REGISTER_COMPONENT(TortureInstrumentWindow);
 
-void TortureInstrumentWindow::Init(Engine::Ref<PrisonerController> prisoner, int tortureInstrumentId, Engine::Callback<> onStartPlayTimeLine, Engine::Callback<> onEnd) {
+void TortureInstrumentWindow::Init(Engine::Ref<PrisonerController> prisoner, int tortureInstrumentId,
+                                   Engine::Callback<> onStartPlayTimeLine, Engine::Callback<> onEnd) {
     _tortureInstrumentInfo = &TableManager::TbPrisonTortureInstrument().GetById(tortureInstrumentId);
     _modelKey = prisoner ? prisoner->PrisonerData().TimelineCitizenPrefabPath : "";
     _onStartPlayTimeLine = std::move(onStartPlayTimeLine);
@@ -114,10 +115,12 @@ Routine TortureInstrumentWindow::FadeBack() {
 }
 
 void TortureInstrumentWindow::StartCutscene() {
-    _timeLine = Engine::Instantiate(_tortureInstrumentInfo->TimeLinePrefabPath)->GetComponent<TortureInstrumentTimeLine>();
+    _timeLine =
+        Engine::Instantiate(_tortureInstrumentInfo->TimeLinePrefabPath)->GetComponent<TortureInstrumentTimeLine>();
     TiemLineBackground->SetColor(_timeLine->TimeLineBackgroundColor());
     _timeLine->Play(_modelKey, _renderTexture);
-    if (const Engine::AudioClip clip = AudioConfig::Instance().GetTortureInstrumentClip(_tortureInstrumentInfo->AudioIndex))
+    if (const Engine::AudioClip clip =
+            AudioConfig::Instance().GetTortureInstrumentClip(_tortureInstrumentInfo->AudioIndex))
         _sound = AudioManager::PlaySmartSound(clip);
 }
 

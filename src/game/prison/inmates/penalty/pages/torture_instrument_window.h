@@ -16,7 +16,8 @@ class TortureInstrumentTimeLine;
 class TortureInstrumentWindow final : public UIPage {
 public:
     /// `onStartPlayTimeLine` runs once, when the screen has gone black, and `onEnd` once, when the page closes itself.
-    void Init(Engine::Ref<PrisonerController> prisoner, int tortureInstrumentId, Engine::Callback<> onStartPlayTimeLine, Engine::Callback<> onEnd);
+    void Init(Engine::Ref<PrisonerController> prisoner, int tortureInstrumentId, Engine::Callback<> onStartPlayTimeLine,
+              Engine::Callback<> onEnd);
     /// Ends the cutscene. It is ignored while a fade runs.
     void Close();
 

@@ -78,7 +78,8 @@ void LevelSwitchCellView::OnSwitchLevel() {
     if (!IsOpen(*_data))
         return;
     if (!IsWithinRank(*_data))
-        GetComponentInParent<LevelSwitchWindow>()->ShowTip(Loc::GetModelText("LevelSwitch_UnlockTip", RequiredTitle(*_data)));
+        GetComponentInParent<LevelSwitchWindow>()->ShowTip(
+            Loc::GetModelText("LevelSwitch_UnlockTip", RequiredTitle(*_data)));
     else if (!UIManager::Instance()->IsPageOpen(UIPageID::CloudLoadPage))
         GameLevelManager::Instance()->LoadGameLevel(_data->Id, true);
 }

@@ -8,7 +8,8 @@
 
 namespace Gaolwick {
 
-/// How far the bar through `pointCount` rank points is filled when the one at `index` is reached. A lone point fills it.
+/// How far the bar through `pointCount` rank points is filled when the one at `index` is reached. A lone point fills
+/// it.
 float RankBarFill(int index, int pointCount);
 
 class OfficerPage final : public UIPage {
@@ -56,8 +57,8 @@ private:
     std::vector<Engine::Ref<Engine::Image>> _progressPointsImageList;
 
     DERIVED_FIELDS(UIPage, Tutorial_IconRect, Tutorial_RewardRect, Tutorial_ContidionRect, Tutorial_RightBtn,
-                   _closeButton, _dimmer, _levelUpButton, _leftButton, _rightButton, _backButton, _leftArrow, _rightArrow,
-                   _singlePanel, _pointsTrans, _pointPrefab, _rankProgress, _activeSprite, _unactiveSprite,
+                   _closeButton, _dimmer, _levelUpButton, _leftButton, _rightButton, _backButton, _leftArrow,
+                   _rightArrow, _singlePanel, _pointsTrans, _pointPrefab, _rankProgress, _activeSprite, _unactiveSprite,
                    _activeBtnSprite, _unactiveBtnSprite, _switchEffects)
 };
 

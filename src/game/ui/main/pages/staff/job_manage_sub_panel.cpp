@@ -30,10 +30,13 @@ struct Job {
 
 /// By `PrisonOfficialType`.
 constexpr Job kJobs[] = {
-    {"Job_Jailer", "JobDesc_Jailer", "official_hire1", "official_fire1", Messages::OnJailerRecruit, Messages::OnJailerLayoff},
-    {"Job_Factotum", "JobDesc_Factotum", "official_hire2", "official_fire2", Messages::OnFactutomRecruit, Messages::OnFactutomLayoff},
+    {"Job_Jailer", "JobDesc_Jailer", "official_hire1", "official_fire1", Messages::OnJailerRecruit,
+     Messages::OnJailerLayoff},
+    {"Job_Factotum", "JobDesc_Factotum", "official_hire2", "official_fire2", Messages::OnFactutomRecruit,
+     Messages::OnFactutomLayoff},
     {"Job_Cook", "JobDesc_Cook", "official_hire3", "official_fire3", Messages::OnCookRecruit, Messages::OnCookLayoff},
-    {"Job_Doctor", "JobDesc_Doctor", "official_hire4", "official_fire4", Messages::OnDoctorRecruit, Messages::OnDoctorLayoff},
+    {"Job_Doctor", "JobDesc_Doctor", "official_hire4", "official_fire4", Messages::OnDoctorRecruit,
+     Messages::OnDoctorLayoff},
 };
 
 /// By `OccupationLoadType`.
@@ -162,7 +165,8 @@ void JobManageSubPanel::CalculateLoad(int currAmount, int maxAmount) {
         load.cells = static_cast<int>(rooms->GetRoomInstancesByType(PrisonRoomType::Cell, false).size());
     }
     _loadType = StaffRules::ClassOf(load, GameConfig::Instance().LoadBoundaryList);
-    MLog::Log("JobManageSubPanel", Engine::Format("{0}: {1}, with {2} of {3} for {4} of {5} cells", Engine::EnumName(JobType()),
+    MLog::Log("JobManageSubPanel",
+              Engine::Format("{0}: {1}, with {2} of {3} for {4} of {5} cells", Engine::EnumName(JobType()),
                              Engine::EnumName(_loadType), currAmount, maxAmount, load.builtCells, load.cells));
 }
 

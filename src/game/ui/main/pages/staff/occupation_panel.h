@@ -26,7 +26,9 @@ public:
 private:
     using SubPanel = Engine::Ref<JobManageSubPanel>;
 
-    std::array<SubPanel, 4> SubPanels() const { return {_jailerSubPanel, _factotumSubPanel, _cookSubPanel, _doctorSubPanel}; }
+    std::array<SubPanel, 4> SubPanels() const {
+        return {_jailerSubPanel, _factotumSubPanel, _cookSubPanel, _doctorSubPanel};
+    }
     void OnInfoButtonPressed();
 
     Engine::Ref<Engine::Button> _btnClose;

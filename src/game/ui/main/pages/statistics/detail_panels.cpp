@@ -51,7 +51,8 @@ void StatisticsDetailPanel::OnBackButtonPressed() {
     if (_fade.IsActive())
         return;
     UiSounds::Close();
-    _fade = Engine::Tweens::Fade(Object(), 0, kFadeSeconds).SetRealTime().OnComplete(this, &StatisticsDetailPanel::Hide);
+    _fade =
+        Engine::Tweens::Fade(Object(), 0, kFadeSeconds).SetRealTime().OnComplete(this, &StatisticsDetailPanel::Hide);
 }
 
 Engine::Ref<Engine::ListCell> RoomListPanel::GetCellView(int index) {

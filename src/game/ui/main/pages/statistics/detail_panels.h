@@ -1,4 +1,5 @@
-// The panels that fade in over the statistics page and break one of its figures down. Each counts anew when it is shown.
+// The panels that fade in over the statistics page and break one of its figures down. Each counts anew when it is
+// shown.
 #pragma once
 
 #include "engine/motion/tween.h"
