@@ -8,7 +8,7 @@ bool CanShare(const Texture* a, const Texture* b) {
 }
 
 bool CanJoin(const UiDrawState& a, const UiDrawState& b) {
-    return a.space == b.space && a.clip == b.clip && CanShare(a.sprites, b.sprites) && CanShare(a.glyphs, b.glyphs);
+    return a.space == b.space && a.clip == b.clip && CanShare(a.sprites, b.sprites);
 }
 
 void AppendShifted(std::vector<std::uint32_t>& target, std::span<const std::uint32_t> indices, std::size_t shift) {
@@ -65,8 +65,6 @@ void UiDrawList::Extend(const UiDrawState& state, std::size_t firstIndex, std::s
     batch.indexCount += static_cast<std::uint32_t>(indexCount);
     if (state.sprites)
         batch.state.sprites = state.sprites;
-    if (state.glyphs)
-        batch.state.glyphs = state.glyphs;
 }
 
 } // namespace Engine

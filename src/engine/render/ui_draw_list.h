@@ -1,6 +1,6 @@
 // The flat part of a frame: triangles of sprites and glyphs, drawn over the cameras' pictures in the order in which
 // they were added, with no depth test, on both sides. Neighbours that can share a draw call are joined as they arrive.
-// A batch has one sprite texture and one glyph texture at once, so labels between pictures do not break it.
+// Sprites and glyphs share one atlas, so labels between pictures do not break a batch.
 #pragma once
 
 #include "engine/render/color32.h"
@@ -15,10 +15,8 @@ class Texture;
 
 /// Where a vertex takes its picture from.
 enum class UiPaint : std::uint8_t {
-    Solid,         ///< The colour alone.
-    Sprite,        ///< The colour times the sprite texture, which is Rgba8 with PREMULTIPLIED alpha.
-    GlyphCoverage, ///< The colour, with the glyph texture (R8) as its coverage.
-    GlyphDistance, ///< The glyph texture (R8) is a distance field: 0.5 on the edge, more inside.
+    Solid,  ///< The colour alone.
+    Sprite, ///< The colour times the sprite texture, which is Rgba8 with PREMULTIPLIED alpha.
 };
 
 struct UiVertex {
@@ -32,9 +30,6 @@ struct UiVertex {
     std::uint8_t grey = 0;
     /// 255 adds the colour to what lies below instead of covering it.
     std::uint8_t additive = 0;
-    /// GlyphDistance only: moves the edge outwards by dilate / 255 of the field's range. An outline is the same glyph
-    /// drawn first, dilated, in the outline's colour.
-    std::uint8_t dilate = 0;
     /// The signed distance from the middle of a band of light, in half widths: brightest at 0, gone beyond -1 and 1.
     float shine = kNoShine;
 };
@@ -54,11 +49,10 @@ struct UiClip {
     bool operator==(const UiClip&) const = default;
 };
 
-/// What all the triangles of one draw call have in common. Leave a texture null when the triangles do not use it. The
-/// textures must live until the frame has been drawn.
+/// What all the triangles of one draw call have in common. Leave the texture null when they do not use it. It
+/// must live until the frame has been drawn.
 struct UiDrawState {
     const Texture* sprites = nullptr;
-    const Texture* glyphs = nullptr;
     std::optional<UiClip> clip;
     UiSpace space = UiSpace::Screen;
 };

@@ -10,7 +10,7 @@ using namespace Engine;
 
 /// The shader inputs, as content/shaders/Ui.glsl declares them.
 enum UiAttribute : GLuint { kUiPosition, kUiUv, kUiColor, kUiStyle, kUiShine };
-enum UiTextureUnit { kSpriteUnit, kGlyphUnit };
+constexpr int kSpriteUnit = 0;
 
 Mat4 PixelsToClip(int width, int height) {
     Mat4 matrix(1.0f);
@@ -43,7 +43,7 @@ GlUiPainter::GlUiPainter(GlResources& resources) : _resources(resources) {
     SetAttribute(kUiPosition, 3, GL_FLOAT, false, sizeof(UiVertex), offsetof(UiVertex, position));
     SetAttribute(kUiUv, 2, GL_FLOAT, false, sizeof(UiVertex), offsetof(UiVertex, uv));
     SetAttribute(kUiColor, 4, GL_UNSIGNED_BYTE, true, sizeof(UiVertex), offsetof(UiVertex, color));
-    SetAttribute(kUiStyle, 4, GL_UNSIGNED_BYTE, false, sizeof(UiVertex), offsetof(UiVertex, paint));
+    SetAttribute(kUiStyle, 3, GL_UNSIGNED_BYTE, false, sizeof(UiVertex), offsetof(UiVertex, paint));
     SetAttribute(kUiShine, 1, GL_FLOAT, false, sizeof(UiVertex), offsetof(UiVertex, shine));
     glBindVertexArray(0);
 }
@@ -54,7 +54,6 @@ void GlUiPainter::Paint(const DrawList& list) {
     const GlProgram& program = _resources.Program(*list.uiShader, false);
     program.Use();
     glUniform1i(program.Location("uSprites"), kSpriteUnit);
-    glUniform1i(program.Location("uGlyphs"), kGlyphUnit);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -68,7 +67,6 @@ void GlUiPainter::Paint(const DrawList& list) {
         const Mat4& toClip = batch.state.space == UiSpace::Screen ? pixelsToClip : list.worldUiViewProjection;
         glUniformMatrix4fv(program.Location("uToClip"), 1, GL_FALSE, &toClip[0][0]);
         _resources.BindTexture(kSpriteUnit, batch.state.sprites);
-        _resources.BindTexture(kGlyphUnit, batch.state.glyphs);
         SetClip(batch.state.clip, list.width, list.height);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));

@@ -90,11 +90,11 @@ TEST_F(DrawListTest, AllParticlesAreOneCallAndFollowScaledTime) {
 }
 
 TEST(UiDrawListTest, JoinsNeighboursUntilATextureOrClipDiffers) {
-    const Texture sprites(1, 1), otherSprites(1, 1), glyphs(1, 1);
+    const Texture sprites(1, 1), otherSprites(1, 1);
     const std::array<UiVertex, 4> quad;
     UiDrawList canvas;
     canvas.AddQuads({.sprites = &sprites, .clip = {}}, quad);
-    canvas.AddQuads({.glyphs = &glyphs, .clip = {}}, quad);
+    canvas.AddQuads({.clip = {}}, quad);
     canvas.AddQuads({}, quad);
     EXPECT_EQ(canvas.Batches().size(), 1u);
 
