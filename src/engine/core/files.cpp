@@ -33,6 +33,10 @@ std::string ReadFile(const std::string& path) {
     if (!file)
         throw FileError(path, "open");
     std::string contents;
+    // Growing by doubling would hold a piece of music twice over. A pipe has no size, and grows all the same.
+    std::error_code hasNoSize;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, hasNoSize); !hasNoSize)
+        contents.reserve(size);
     std::array<char, 1 << 16> block;
     while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get()))
         contents.append(block.data(), count);

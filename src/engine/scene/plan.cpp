@@ -186,6 +186,10 @@ private:
         }
         for (const Element::Attribute& attribute : attributes)
             Assign(plan, attribute, element);
+        // Plans are kept for the whole run, and a prison has thousands.
+        for (ComponentPlan& component : plan.components)
+            component.values.shrink_to_fit();
+        plan.children.shrink_to_fit();
         return plan;
     }
 
