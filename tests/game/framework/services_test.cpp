@@ -89,18 +89,23 @@ TEST_F(Services, ASettingsFirstDefaultHoldsForTheRunAndOnlyWritesAreStored) {
 }
 
 TEST_F(Services, TheDeviceChoosesTheLanguageOnTheFirstRunOnly) {
-    const std::pair<const char*, DefaultLanguage> cases[] = {{"zh-TW", DefaultLanguage::Chinese_Simplified},
-                                                             {"zh", DefaultLanguage::English},
-                                                             {"fr-FR", DefaultLanguage::English},
-                                                             {"ja-JP", DefaultLanguage::English}};
-    for (const auto& [tag, language] : cases) {
+    // The device's language, what is kept, and what is shown.
+    const std::tuple<const char*, DefaultLanguage, DefaultLanguage> cases[] = {
+        {"zh-TW", DefaultLanguage::Chinese_Simplified, DefaultLanguage::Chinese_Simplified},
+        {"zh_Hans_CN", DefaultLanguage::Chinese_Simplified, DefaultLanguage::Chinese_Simplified},
+        {"zh", DefaultLanguage::English, DefaultLanguage::English},
+        {"fr-FR", DefaultLanguage::English, DefaultLanguage::English},
+        {"ja-JP", DefaultLanguage::Japanese, DefaultLanguage::English},
+        {"ko", DefaultLanguage::Korean, DefaultLanguage::English},
+        {"vi_VN", DefaultLanguage::Vietnamese, DefaultLanguage::English}};
+    for (const auto& [tag, kept, shown] : cases) {
         Engine::Preferences::Clear();
         for (const char* device : {tag, "zh-CN"}) {
             host.language = device;
             Restart();
             LanguageManager::Init();
-            EXPECT_EQ(LanguageManager::SelectedLanguage(), language) << tag;
-            EXPECT_EQ(LanguageManager::CurrentLanguage(), language) << tag;
+            EXPECT_EQ(LanguageManager::SelectedLanguage(), kept) << tag;
+            EXPECT_EQ(LanguageManager::CurrentLanguage(), shown) << tag;
         }
     }
 }

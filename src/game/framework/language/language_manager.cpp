@@ -17,13 +17,12 @@ struct Translation {
     DefaultLanguage language;
     std::string_view name;
     std::string_view folder;
-    std::string_view deviceTagPrefix;
 };
 
-// The first stands in for the languages that are not here. A bare "zh" does not say which script is meant.
+// The first stands in for the languages that have no texts yet.
 constexpr Translation kTranslations[] = {
-    {DefaultLanguage::English, "English", "en", "en"},
-    {DefaultLanguage::Chinese_Simplified, "Chinese (Simplified)", "zh", "zh-"},
+    {DefaultLanguage::English, "English", "en"},
+    {DefaultLanguage::Chinese_Simplified, "Chinese (Simplified)", "zh"},
 };
 
 struct Current {
@@ -38,9 +37,24 @@ const Translation& FindTranslation(Test matches) {
     return kTranslations[0];
 }
 
-const Translation& DeviceTranslation() {
+const Translation& TranslationOf(DefaultLanguage language) {
+    return FindTranslation([=](const Translation& t) { return t.language == language; });
+}
+
+/// The language of a first run. A bare "zh" does not say which script is meant, and gets English like the rest.
+DefaultLanguage DeviceLanguage() {
+    constexpr std::pair<std::string_view, DefaultLanguage> kLanguages[] = {{"ja", DefaultLanguage::Japanese},
+                                                                           {"ko", DefaultLanguage::Korean},
+                                                                           {"th", DefaultLanguage::Thai},
+                                                                           {"vi", DefaultLanguage::Vietnamese}};
     const std::string tag = Engine::ReplaceAll(Engine::ToLower(Engine::GetHost().Language()), "_", "-");
-    return FindTranslation([&](const Translation& t) { return tag.starts_with(t.deviceTagPrefix); });
+    const std::string primary = tag.substr(0, tag.find('-'));
+    if (primary == "zh")
+        return primary == tag ? DefaultLanguage::English : DefaultLanguage::Chinese_Simplified;
+    for (const auto& [code, language] : kLanguages)
+        if (primary == code)
+            return language;
+    return DefaultLanguage::English;
 }
 
 void Use(const Translation& translation) {
@@ -53,7 +67,7 @@ void Use(const Translation& translation) {
 
 void Init() {
     const DefaultLanguage selected = SelectedLanguage();
-    ChangeLanguageTo(selected == DefaultLanguage::FollowSystem ? DeviceTranslation().language : selected);
+    ChangeLanguageTo(selected == DefaultLanguage::FollowSystem ? DeviceLanguage() : selected);
 }
 
 DefaultLanguage SelectedLanguage() {
@@ -69,9 +83,9 @@ void ChangeLanguageTo(DefaultLanguage language) {
     SetSelectedLanguage(language);
     if (language == DefaultLanguage::FollowSystem) {
         Engine::Log::Info(" ChangeLanguageTo systemLanguage: " + Engine::GetHost().Language() + " ");
-        Use(DeviceTranslation());
+        Use(TranslationOf(DeviceLanguage()));
     } else {
-        Use(FindTranslation([=](const Translation& t) { return t.language == language; }));
+        Use(TranslationOf(language));
     }
 }
 
