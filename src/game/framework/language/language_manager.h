@@ -1,6 +1,6 @@
 // Chooses the language: from the device on the first run, and from the settings afterwards.
-// The game has texts in English and Simplified Chinese. Any other language, chosen or the device's, is shown in English,
-// though the choice is kept.
+// The game has texts in English and Simplified Chinese. Any other language, chosen or the device's, is shown in
+// English, though the choice is kept.
 #pragma once
 
 #include "game/framework/language/default_language.h"
