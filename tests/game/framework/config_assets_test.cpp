@@ -4,6 +4,7 @@
 #include "game/framework/assets/audio_config.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/assets/ui_config.h"
+#include "game/framework/assets/weak_asset_reference.h"
 #include "support/engine_test.h"
 
 namespace Gaolwick {
@@ -64,6 +65,18 @@ TEST_F(ConfigAssetsTest, ProductsAreFoundByTheirStoreId) {
     EXPECT_EQ(app.GetIAPSkuJsonInfo(), R"(["b","a"])");
     EXPECT_EQ(app.GetIAPDataBySKU("a")->IapId, IAPId::NoAds);
     EXPECT_EQ(app.GetIAPDataBySKU("c"), nullptr);
+}
+
+TEST(WeakAssetReferenceTest, AllFourWordsInTheirOrderMakeTheIdentity) {
+    const WeakAssetReference reference{1, 2, 3, 4};
+    const WeakAssetReference others[] = {{0, 2, 3, 4}, {1, 0, 3, 4}, {1, 2, 0, 4}, {1, 2, 3, 0}, {4, 3, 2, 1}};
+    const std::hash<WeakAssetReference> hash;
+    EXPECT_EQ(reference, (WeakAssetReference{1, 2, 3, 4}));
+    EXPECT_EQ(hash(reference), hash({1, 2, 3, 4}));
+    for (const WeakAssetReference& other : others) {
+        EXPECT_NE(reference, other);
+        EXPECT_NE(hash(reference), hash(other));
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/framework/language/language_manager.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/app_messages.h"
+#include "game/framework/mlog.h"
 #include "game/framework/scenes_manager.h"
 #include "game/framework/vibration_manager.h"
 #include "support/engine_test.h"
@@ -76,6 +77,15 @@ TEST_F(Services, APrisonsSceneReplacesTheLastAndOnlyARealLoadIsReported) {
     EXPECT_THAT(TakeErrors(), HasSubstr("Nowhere"));
     EXPECT_EQ(ScenesManager::SubLevelInfo().Status, SceneLoadStatus::Loading);
     EXPECT_THAT(heard, ElementsAre("completed", "Second", "completed"));
+}
+
+TEST_F(Services, TheTaggedLogIsSilentOutsideDebugBuilds) {
+    for (const bool isDebug : {true, false}) {
+        Restart();
+        Provide("config/BuildConfig.json", isDebug ? R"({"Debug": true})" : R"({"Debug": false})");
+        MLog::LogWarning("Kennel", "barking");
+        EXPECT_EQ(TakeWarnings(), isDebug ? "Kennel barking\n" : "") << isDebug;
+    }
 }
 
 TEST_F(Services, ASettingsFirstDefaultHoldsForTheRunAndOnlyWritesAreStored) {
