@@ -2,10 +2,14 @@
 #include "game/prison/actors/doctor/doctor_state_machine.h"
 #include "game/prison/actors/factotum/factotum_state_machine.h"
 #include "game/prison/actors/jailer/jailer_state_machine.h"
+#include "game/prison/actors/service/jailer_patrol_point.h"
 #include "staff_fixture.h"
 
 namespace Gaolwick {
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
 
 class JailerTest : public StaffFixture {
 protected:
@@ -69,6 +73,18 @@ TEST_F(JailerTest, APatrolMakesOnlyTheAdmittedSafer) {
     Jailers().OnJailerPatrolOnce();
     EXPECT_GT(admitted.Safety, before[0]);
     EXPECT_EQ(arriving.Safety, before[1]);
+}
+
+TEST_F(JailerTest, WithoutPatrolPointsAJailerStandsWhereHeIsAndSaysWhy) {
+    for (const auto& point : std::vector(JailerPatrolPoint::AllPoint()))
+        point->Object().Destroy();
+    game.Frame();
+    const Engine::Vec3 post = Room(PrisonRoomType::Registry).ArtInfo().SpawnPoint;
+    const JailerController& jailer = *Jailers().Spawn(post);
+    game.Wait(3);
+    EXPECT_TRUE(jailer.IsPatrol());
+    EXPECT_LT(glm::distance(jailer.Position(), post), 0.1f);
+    EXPECT_THAT(game.Log().Take(Engine::Log::Level::Warning), Contains(HasSubstr("no patrol points")));
 }
 
 class CookTest : public StaffFixture {

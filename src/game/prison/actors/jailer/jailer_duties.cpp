@@ -1,5 +1,6 @@
 #include "game/prison/actors/jailer/jailer_duties.h"
 
+#include "engine/core/log.h"
 #include "game/prison/actors/interactions/interaction_fixed.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/service/jailer_patrol_point.h"
@@ -17,8 +18,10 @@ JSM_Patrol::JSM_Patrol(JailerController& owner) : StateMachine(Engine::kNeedsExi
     ActorMoveSate& move = Add<ActorMoveSate>("PatrolMove", owner);
     const auto walkOn = [this, &move, &owner] {
         const Engine::Ref<JailerPatrolPoint> point = JailerPatrolPoint::NextPatrolPoint();
-        if (!point)
+        if (!point) {
+            Engine::Log::Warning("The prison has no patrol points, so a jailer on patrol stands where he is");
             return owner.PlayAnim(ActorController::AnimIdle());
+        }
         move.SetPosition(point->Object().Position());
         RequestStateChange("PatrolMove");
     };
