@@ -12,6 +12,7 @@
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/root/cheats.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/time.h"
 #include "game/framework/save/record_manager.h"
 
@@ -137,6 +138,26 @@ TEST_F(LevelTest, AnOfflinePopUpThatIsLeftBehindHoldsNothingUpAndIsOfferedAgain)
     EXPECT_EQ(Cash(), cash) << "A late video pays nothing into another prison";
     game.EnterPrison(1);
     EXPECT_TRUE(game.IsOpen("OfflinePage"));
+}
+
+class LevelWithoutOfflinePageTest : public LevelTest {
+protected:
+    // Before the first frame, so that not even the loading screen can make the page.
+    LevelWithoutOfflinePageTest() { Engine::Assets::Provide("pages/common/UI_OfflinePage.xml", "<Scene"); }
+};
+
+TEST_F(LevelWithoutOfflinePageTest, EarningsThatCannotBeShownArePaidOnceAndHoldNothingUp) {
+    for (int absence = 0; absence < 2; ++absence) {
+        const int cash = Cash();
+        game.Away(3600);
+        game.Wait(1);
+        EXPECT_FALSE(game.IsOpen("OfflinePage"));
+        EXPECT_GT(Cash(), cash) << "Absence " << absence << " is paid, and the queue is not left waiting for it";
+        EXPECT_THAT(game.TakeErrors(), testing::HasSubstr("cannot be shown"));
+        const int paid = Cash();
+        game.Wait(1);
+        EXPECT_EQ(Cash(), paid) << "and only once";
+    }
 }
 
 TEST_F(LevelTest, APrisonIsFoundAsItWasLeft) {
