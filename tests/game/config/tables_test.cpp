@@ -121,6 +121,9 @@ TEST(ScheduleTest, TheFirstStageThatCoversTheTimeWins) {
     EXPECT_EQ(day.StageAt(10, 29)->Type, Canteen);
     EXPECT_EQ(day.StageAt(10, 30)->Type, Work);
     EXPECT_TRUE(IsWithin({3, 0}, {8, 0}, {8, 0}));
+    // A stage may end at 24:00, and then it does not run over midnight.
+    EXPECT_TRUE(IsWithin({23, 59}, {20, 0}, {24, 0}));
+    EXPECT_FALSE(IsWithin({0, 0}, {20, 0}, {24, 0}));
 }
 
 using TableManagerTest = EngineTest;
