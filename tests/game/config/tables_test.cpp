@@ -88,6 +88,29 @@ TEST(TablesTest, AReferenceToAMissingRowStaysEmpty) {
     EXPECT_THAT(tables->TbWhackMoleLevel.GetById(1).MoleList_Ref, ElementsAre(mole, nullptr, mole));
 }
 
+TEST(TablesTest, ReadsTheFilesInTheirOrderAndStopsAtTheFirstFault) {
+    std::vector<std::string> read;
+    Tables all([&](const std::string& fileName) {
+        read.push_back(fileName);
+        return Json::Array();
+    });
+    ASSERT_EQ(read.size(), 47u);
+    EXPECT_EQ(read[0], "gaolwick_tbactorbubble");
+    EXPECT_EQ(read[10], "gaolwick_tbnewyearslotrewarde");
+    EXPECT_EQ(read[25], "gaolwick_tbprisonlevel");
+    EXPECT_EQ(read[46], "gaolwick_tbtrialminigame");
+
+    read.clear();
+    EXPECT_NE(ErrorOf([&] {
+                  Tables broken([&](const std::string& fileName) -> Json {
+                      read.push_back(fileName);
+                      throw Engine::Error("No such file");
+                  });
+              }),
+              "");
+    EXPECT_THAT(read, ElementsAre("gaolwick_tbactorbubble"));
+}
+
 TEST(ScheduleTest, TheFirstStageThatCoversTheTimeWins) {
     using enum ScheduleStageType;
     PrisonerSchedule day;
@@ -98,6 +121,9 @@ TEST(ScheduleTest, TheFirstStageThatCoversTheTimeWins) {
     EXPECT_EQ(day.StageAt(10, 29)->Type, Canteen);
     EXPECT_EQ(day.StageAt(10, 30)->Type, Work);
     EXPECT_TRUE(IsWithin({3, 0}, {8, 0}, {8, 0}));
+    // A stage may end at 24:00, and then it does not run over midnight.
+    EXPECT_TRUE(IsWithin({23, 59}, {20, 0}, {24, 0}));
+    EXPECT_FALSE(IsWithin({0, 0}, {20, 0}, {24, 0}));
 }
 
 using TableManagerTest = EngineTest;
@@ -121,17 +147,49 @@ TEST_F(TableManagerTest, OneBrokenFileLeavesNothingLoaded) {
     EXPECT_THAT(ErrorOf(TableManager::TbActor), HasSubstr("not been loaded"));
 }
 
-TEST_F(TableManagerTest, AnInstrumentCostsWhatItsFirstShopRowSays) {
-    const auto goods = [](int id, int type, int cost) {
+TEST_F(TableManagerTest, TheDerivedLookupsKeepTheFirstRow) {
+    const auto goods = [](int id, int type, int costType, int cost) {
         return Engine::Format(R"({{"id": {0}, "key": "", "item_type": {1}, "item_value": 3101, "item_para": 0,
-            "purchases_num": 1, "cost_type": 1, "cost_value": {2}, "main_icon": ""}})",
-                              id, type, cost);
+            "purchases_num": 1, "cost_type": {2}, "cost_value": {3}, "main_icon": ""}})",
+                              id, type, costType, cost);
     };
+    // The first penalty row sets the price, though it is paid by video.
     Engine::Assets::Provide("data/gaolwick_tbshop.json",
-                            "[" + goods(1, 1, 7) + "," + goods(2, 2, 20) + "," + goods(3, 2, 50) + "]");
+                            "[" + goods(1, 1, 0, 7) + "," + goods(2, 2, 1, 20) + "," + goods(3, 2, 0, 50) + "]");
+    const auto kind = [](int id, int type, const char* name, const char* picture) {
+        return Engine::Format(R"({{"id": {0}, "type": {1}, "name": "{2}", "description": "", "{3}": "",
+            "room_supply_attribute": [], "max_garbage_count": 0, "associated_item_id": null, "is_buff": false}})",
+                              id, type, name, picture);
+    };
+    Engine::Assets::Provide("data/gaolwick_tbprisonitem.json", "[" + kind(1, 7, "first_bucket", "icon_name") + "," +
+                                                                   kind(2, 7, "second_bucket", "icon_name") + "]");
+    Engine::Assets::Provide("data/gaolwick_tbprisonroom.json",
+                            "[" + kind(1, 14, "first_group", "preview_image_name") + "," +
+                                kind(2, 14, "second_group", "preview_image_name") + "]");
+    Json prisons = Json::Array();
+    for (const auto& [id, officerLevel] : {std::pair(1, 1), std::pair(2, 5), std::pair(3, 5)}) {
+        Json prison = Engine::Assets::LoadJson("Data/gaolwick_tbprisonlevel").Items().front();
+        prison.Set("id", id);
+        prison.Set("player_level", officerLevel);
+        prisons.Add(std::move(prison));
+    }
+    Engine::Assets::Provide("data/gaolwick_tbprisonlevel.json", prisons.Dump());
     TableManager::Init();
+    TakeWarnings(); // The terms above are not translated.
+
     EXPECT_EQ(TableManager::GetPenaltyPrice(3101), 20);
     EXPECT_EQ(TableManager::GetPenaltyPrice(3102), 30);
+    EXPECT_EQ(TableManager::GetItemName(PrisonItemType::BathBucket), "first_bucket");
+    EXPECT_EQ(TableManager::GetItemName(PrisonItemType::Bed), "");
+    EXPECT_EQ(TableManager::GetRoomName(PrisonRoomType::CellGroup), "first_group");
+    EXPECT_EQ(TableManager::GetRoomName(PrisonRoomType::Cell), "");
+    TakeWarnings();
+
+    PrisonOfficerLevelInfo officer;
+    for (const auto& [level, unlocked] : {std::pair(1, -1), std::pair(3, -1), std::pair(5, 2)}) {
+        officer.Id = level;
+        EXPECT_EQ(TableExtensions::GetUnlockMap(officer), unlocked) << level;
+    }
 }
 
 } // namespace
