@@ -126,6 +126,12 @@ TEST_F(Clocks, TheCalendarCountsRealSecondsAndSavesOnEachNewHour) {
     EXPECT_EQ(calendar.TotalOnlineSeconds(), 1);
     RunFrames(5);
     EXPECT_EQ(calendar.TotalOnlineSeconds(), 3);
+    // An hour in the background is no time played, and is not caught up later.
+    runtime->SetPaused(true);
+    host.Advance(kHour);
+    runtime->SetPaused(false);
+    RunFrames(5);
+    EXPECT_EQ(calendar.TotalOnlineSeconds(), 3);
     EXPECT_THAT(diary.Take(), ElementsAre());
 
     host.now = calendar.FirstLoginDate().AddDays(1).AddHours(-1);

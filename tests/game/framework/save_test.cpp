@@ -110,16 +110,23 @@ TEST_F(Saves, AFailedWriteLosesNothingEvenWithinTheSameSecond) {
     for (int gems = 1; gems <= 7; ++gems)
         SaveGems(gems);
     const std::vector<std::string> before = Folder().List();
+    const std::string draft = Folder().Path() + ".tmp";
 
-    // A folder in the draft's place stops the write, even for root.
-    fs::create_directories(Folder().Path() + ".tmp/obstacle");
-    for (const double seconds : {0, 1}) {
+    // A folder in the way stops the write, even for root: in the draft's place, the draft cannot be made; in the new
+    // file's place, the draft cannot be renamed into the save folder.
+    const std::pair<bool, double> obstacles[] = {{false, 0}, {false, 1}, {true, 1}};
+    for (const auto& [isInTheFolder, seconds] : obstacles) {
+        const std::string next = "/SaveData-" + host.now.AddSeconds(seconds).ToString("yyyy-MM-dd-HH-mm-ss") + ".sav";
+        const std::string obstacle = isInTheFolder ? Folder().Path() + next : draft;
+        SCOPED_TRACE(obstacle);
+        fs::create_directories(obstacle + "/obstacle");
         SaveGems(99, seconds);
         EXPECT_THAT(TakeErrors(), HasSubstr("cannot be saved"));
         EXPECT_EQ(Folder().List(), before);
         EXPECT_EQ(LoadedGems(), 7);
+        fs::remove_all(obstacle);
+        EXPECT_FALSE(fs::exists(draft));
     }
-    fs::remove_all(Folder().Path() + ".tmp");
     SaveGems(8);
     EXPECT_EQ(LoadedGems(), 8);
 }

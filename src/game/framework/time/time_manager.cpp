@@ -21,7 +21,7 @@ void TimeManager::Init() {
 }
 
 void TimeManager::OnUpdate() {
-    if (!_isInit)
+    if (!_isInit || std::exchange(_isBackFromPause, false))
         return;
     _timeCount += Engine::Time::UnscaledDelta();
     if (_timeCount > 1) {
@@ -29,6 +29,10 @@ void TimeManager::OnUpdate() {
         _totalOnlineSeconds += 1;
         SyncHour();
     }
+}
+
+void TimeManager::OnAppPause(bool isPaused) {
+    _isBackFromPause = !isPaused;
 }
 
 bool TimeManager::IsWithinDays(int days) const {

@@ -1,5 +1,5 @@
 // The real calendar: it counts the seconds that the game has been played, and notices new hours and dates on the
-// device's clock. It runs from the first entry into a prison on, whatever the time scale.
+// device's clock. It runs from the first entry into a prison on, whatever the time scale, and only in the foreground.
 #pragma once
 
 #include "engine/core/date_time.h"
@@ -36,11 +36,14 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnAppPause(bool isPaused) override;
     bool IsWithinDays(int days) const;
     void SyncHour();
     void SynDate();
 
     bool _isInit = false;
+    /// The first frame after a pause spans the time away, which is not played time.
+    bool _isBackFromPause = false;
     float _timeCount = 0;
     float _totalOnlineSeconds = 0;
     Engine::DateTime _firstLoginDate;
