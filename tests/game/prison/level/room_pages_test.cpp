@@ -63,6 +63,27 @@ TEST_F(RoomPagesTest, ARoomOpensThePageOfItsState) {
     EXPECT_FALSE(game.IsOpen("MainPage"));
 }
 
+TEST_F(RoomPagesTest, APlotShownAsItsFinishedRoomHidesItsBuildSignUntilThePageLetsItGo) {
+    const auto hasSign = [](int id) { return Room(id).Art().ArtCanUnlock->IsActiveSelf(); };
+    OpenLaundry(0);
+    EXPECT_FALSE(hasSign(kLaundry));
+    Tap("closeButton");
+    EXPECT_TRUE(hasSign(kLaundry));
+
+    Account().SetCurrLevelCash(100'000);
+    Open(kSecondCell);
+    const int cellEntry = Page()->SelectItemDataIndex();
+    EXPECT_FALSE(hasSign(kSecondCell));
+    Tap("selectButton");
+    EXPECT_TRUE(hasSign(kSecondCell)) << "The bed is shown now";
+    Tap("selectButton#" + std::to_string(cellEntry));
+    EXPECT_FALSE(hasSign(kSecondCell));
+    Tap("Tutorial_UpgradeButton");
+    Tap("closeButton");
+    EXPECT_EQ(Room(kSecondCell).State(), RoomState::Unlocking);
+    EXPECT_FALSE(hasSign(kSecondCell)) << "A building site has no sign";
+}
+
 TEST_F(RoomPagesTest, AGroupWithNoBuiltCellHasAZeroHeaderAndOnlyTheEntryThatBuilds) {
     Room(kSecondGroup).ApplyState(RoomState::Unlocked);
     Open(kSecondGroup);

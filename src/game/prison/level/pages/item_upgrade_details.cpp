@@ -63,6 +63,7 @@ void ItemUpgradePage::FocusOnSelected() {
     const ItemUpgradeListData& entry = Selected();
     const Engine::Rect frame = _focusCameraOnBound->ScreenRect();
     ModelHighlightPreview::HideAll();
+    PreviewPlot(entry.IsRoom() ? entry.Cell : nullptr);
     if (entry.IsRoom()) {
         LevelCamera()->FocusCameraOnBound(entry.Cell->ArtInfo().BoundBox, frame, _cellCameraSize);
         ModelHighlightPreview::Show(entry.Cell->ArtInfo().UnlockModelPrefab, entry.Cell->Art().ArtUnlock);

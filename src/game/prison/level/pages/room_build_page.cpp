@@ -32,6 +32,7 @@ void RoomBuildPage::Init(Engine::Ref<RoomInstance> roomInstance) {
     SetRoom(roomInstance);
     Refresh();
     FrameRoom(*roomInstance);
+    PreviewPlot(roomInstance);
 }
 
 void RoomBuildPage::FrameRoom(const RoomInstance& room) {

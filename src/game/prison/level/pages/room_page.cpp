@@ -76,11 +76,21 @@ void RoomPage::OnCloseBefore() {
     UiSounds::Close();
     _subsidyOffer->Dismiss();
     ModelHighlightPreview::HideAll();
+    PreviewPlot({});
     if (std::exchange(_room, {}) && !ConditionNotMetTips::GoToWoodOrWater())
         LevelCamera()->PopCameraState();
     // When the prison is being left, the next one opens the main page.
     if (GameLevelManager::GameLevelValid())
         UIManager::Instance()->OpenPage(UIPageID::MainPage);
+}
+
+void RoomPage::PreviewPlot(Ref<RoomInstance> plot) {
+    if (_previewedPlot == plot)
+        return;
+    if (const auto previous = std::exchange(_previewedPlot, plot))
+        previous->SetBuildSignHidden(false);
+    if (plot)
+        plot->SetBuildSignHidden(true);
 }
 
 void RoomPage::SetRoom(Ref<RoomInstance> room) {

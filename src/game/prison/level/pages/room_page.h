@@ -37,6 +37,8 @@ protected:
     void Refresh();
     /// Pays for the room and starts its construction.
     void Build(RoomInstance& room);
+    /// Takes the build sign off the plot whose finished room is being shown over it, and puts back the previous one's.
+    void PreviewPlot(Engine::Ref<RoomInstance> plot);
 
     /// Gold and pressable when every condition is met, and otherwise grey.
     void ShowPrice(Engine::Button& button, CostType type, int price, const UnlockConditions& met);
@@ -66,6 +68,7 @@ private:
     Engine::Sprite _greyButtonSprite;
 
     Engine::Ref<RoomInstance> _room;
+    Engine::Ref<RoomInstance> _previewedPlot;
 
     DERIVED_FIELDS(UIPage, _title, _focusCameraOnBound, _costAttributeList, _conditionNotMetTips, _subsidyOffer,
                    _constructionPanel, _closeButton, _closeButton2, _tipsButton, _costColor, _costNotMetColor,

@@ -63,7 +63,7 @@ void RoomArt::UpdateArt(RoomInstance& room) {
         throw Engine::Error("There is no room state " + Engine::EnumName(state));
 
     ShowMerged(ArtNotUnlock, state == RoomState::NotAllow || state == RoomState::Allow);
-    ArtCanUnlock->SetActive(state == RoomState::Allow);
+    ArtCanUnlock->SetActive(state == RoomState::Allow && !_isSignHidden);
     ArtConstruction->SetActive(state == RoomState::Unlocking);
     ShowMerged(ArtUnlock, state == RoomState::Unlocked);
     ArtCollider->SetActive(state >= RoomState::Allow);
@@ -72,6 +72,11 @@ void RoomArt::UpdateArt(RoomInstance& room) {
         CloseCountdown();
     else if (!_countdown)
         _countdown = RoomUnlockingSceneUi::Show(room);
+}
+
+void RoomArt::SetSignHidden(const RoomInstance& room, bool isHidden) {
+    _isSignHidden = isHidden;
+    ArtCanUnlock->SetActive(room.State() == RoomState::Allow && !isHidden);
 }
 
 void RoomArt::CloseCountdown() {

@@ -25,6 +25,8 @@ public:
     /// Clones the four models under the room, all hidden.
     void InitArt(RoomInstance& room);
     void UpdateArt(RoomInstance& room);
+    /// A page that lays the finished room over its plot takes the bobbing build sign away, which would stand in front.
+    void SetSignHidden(const RoomInstance& room, bool isHidden);
     void CloseCountdown();
     void PlayUpgradeEffect() const { _upgradeEffect.Play(); }
 
@@ -33,6 +35,7 @@ private:
 
     UpgradeEffect _upgradeEffect;
     Engine::Ref<RoomUnlockingSceneUi> _countdown;
+    bool _isSignHidden = false;
 };
 
 } // namespace Gaolwick

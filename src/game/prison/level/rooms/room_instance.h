@@ -55,6 +55,7 @@ public:
     void UnlockAccelerate(float accelerateTime);
     void Unlock_Debug() { ApplyState(RoomState::Unlocked); }
     void PlayUpgradeEffect() const { _art.PlayUpgradeEffect(); }
+    void SetBuildSignHidden(bool isHidden) { _art.SetSignHidden(*this, isHidden); }
 
     /// The wood and water that the room itself occupies, from the start of its construction.
     ItemAttributes GetModifier() const override;
