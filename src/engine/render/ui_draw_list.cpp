@@ -1,5 +1,7 @@
 #include "engine/render/ui_draw_list.h"
 
+#include <array>
+
 namespace Engine {
 namespace {
 
@@ -32,14 +34,12 @@ void UiDrawList::AddTriangles(const UiDrawState& state, std::span<const UiVertex
 void UiDrawList::AddQuads(const UiDrawState& state, std::span<const UiVertex> corners) {
     const std::size_t firstIndex = _indices.size();
     const std::size_t quadCount = corners.size() / 4;
-    _indices.resize(firstIndex + quadCount * 6);
-    std::uint32_t* index = _indices.data() + firstIndex;
-    for (std::size_t quad = 0; quad < quadCount; ++quad) {
-        const auto first = static_cast<std::uint32_t>(_vertices.size() + quad * 4);
-        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
-            *index++ = first + corner;
+    auto first = static_cast<std::uint32_t>(_vertices.size());
+    for (std::size_t quad = 0; quad < quadCount; ++quad, first += 4) {
+        const std::array<std::uint32_t, 6> indices{first, first + 1, first + 2, first, first + 2, first + 3};
+        _indices.insert(_indices.end(), indices.begin(), indices.end());
     }
-    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+    _vertices.insert(_vertices.end(), corners.data(), corners.data() + corners.size());
     Extend(state, firstIndex, quadCount * 6);
 }
 
