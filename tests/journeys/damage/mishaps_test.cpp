@@ -1,6 +1,7 @@
 // What the device can do to a running game: kill it, run out of space, and turn its clock back.
 #include "game/config/table_manager.h"
 #include "game/framework/account/account_manager.h"
+#include "game/framework/build_config.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_folder.h"
 #include "game/game_test.h"
@@ -16,6 +17,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <ranges>
 
 namespace Gaolwick {
 namespace {
@@ -24,6 +26,14 @@ constexpr double kSecondsPerYear = 365 * 24 * 3600;
 
 int Gems() {
     return AccountManager::Instance()->Gem();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (const auto line : std::views::split(text, '\n'))
+        if (!line.empty())
+            lines.emplace_back(line.begin(), line.end());
+    return lines;
 }
 
 /// A game in a process of its own. It reports the gems that it has loaded, and then saves one more gem after another,
@@ -58,7 +68,13 @@ private:
         Dev::GameDriver game(options);
         game.Log().EchoFrom(Engine::Log::Level::Error);
         game.WaitUntil(&GameLevelManager::GameLevelValid, "a prison to be entered");
-        for (int gems = Gems(); game.TakeErrors().empty() && write(reports, &gems, sizeof gems) > 0; gems = Gems()) {
+        // A debug build writes a readable copy before each save. Killed between the two, the copy is the newest file,
+        // and loading passes over it with an error: the one error that a kill may leave.
+        const bool loadedCleanly = std::ranges::all_of(Lines(game.TakeErrors()), [](const std::string& line) {
+            return BuildConfig::Instance().Debug && line.find(".json cannot be read") != line.npos;
+        });
+        for (int gems = Gems(); loadedCleanly && game.TakeErrors().empty() && write(reports, &gems, sizeof gems) > 0;
+             gems = Gems()) {
             // Every other save replaces one of the same second, and the rest rotate the files.
             game.Host().Advance(0.5);
             game.Frame();
