@@ -5,13 +5,16 @@
 #include "dev/process_meter.h"
 #include "engine/assets/atlas.h"
 #include "engine/core/error.h"
+#include "engine/core/folders.h"
 #include "engine/render/rendering.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/start_game.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/prison/actors/actor_controller.h"
 #include "game/prison/inmates/staff/jailer_manager.h"
+#include "platform/desktop/desktop_app.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,6 +129,18 @@ Engine::Json RunBench(double gameHours) {
     if (const std::string errors = game.TakeErrors(); !errors.empty())
         throw Engine::Error("The game logged:\n" + errors);
     return result;
+}
+
+Engine::Json RunWindowStart() {
+    const Engine::TempFolder saves;
+    std::optional<double> startMs;
+    const Platform::DesktopOptions options{.title = "Gaolwick", .userFolder = saves.Path(), .afterPresent = [&startMs] {
+                                               startMs = ProcessMeter::AgeMilliseconds();
+                                               return false;
+                                           }};
+    if (Platform::RunDesktopApp(options, &StartGame) != 0 || !startMs)
+        throw Engine::Error("The game did not show its first frame");
+    return Engine::Json().Set("startMs", Engine::RoundToInt(*startMs));
 }
 
 } // namespace Dev

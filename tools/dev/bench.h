@@ -8,4 +8,8 @@ namespace Dev {
 /// Must be the first thing that the process does, since it reports the time from its start and its peak memory.
 Engine::Json RunBench(double gameHours);
 
+/// Starts the real game in a window on fresh saves, and closes it once its first frame is shown. Must likewise be the
+/// first thing that the process does.
+Engine::Json RunWindowStart();
+
 } // namespace Dev

@@ -78,6 +78,12 @@ void AddBenchCommand(CLI::App& app) {
     command.callback([gameHours] { PrintLine(Dev::RunBench(*gameHours).Dump()); });
 }
 
+void AddWindowStartCommand(CLI::App& app) {
+    CLI::App& command =
+        *app.add_subcommand("window-start", "Time the real game's start in a window to its first frame");
+    command.callback([] { PrintLine(Dev::RunWindowStart().Dump()); });
+}
+
 void Check() {
     Dev::Faults faults;
     {
@@ -121,6 +127,7 @@ int main(int argc, char** argv) {
     AddDriveCommand(app);
     AddGalleryCommand(app);
     AddBenchCommand(app);
+    AddWindowStartCommand(app);
     Dev::AddViewCommand(app);
     try {
         app.parse(argc, argv);

@@ -47,7 +47,8 @@ void FitToDisplay(GlWindow& window) {
 class App {
 public:
     App(GlWindow& window, const DesktopOptions& options)
-        : _window(window), _host(window, options.userFolder), _runtime(_host, std::random_device()()) {
+        : _window(window), _host(window, options.userFolder), _runtime(_host, std::random_device()()),
+          _afterPresent(options.afterPresent) {
         Engine::SetImageDecoder(std::make_shared<SdlImageDecoder>());
         Engine::SetAudioDevice(_audio);
         DescribeDevice(window);
@@ -63,7 +64,10 @@ public:
             const SteadyClock::time_point frameStart = SteadyClock::now();
             _host.ReadScreenSize();
             _runtime.RunFrame();
-            Present(frameStart);
+            Present();
+            if (_afterPresent && !_afterPresent())
+                break;
+            KeepToFrameRate(frameStart);
         }
         return _runtime.Failure();
     }
@@ -96,13 +100,16 @@ private:
             _audio->SetSuspended(isPaused);
     }
 
-    void Present(SteadyClock::time_point frameStart) {
+    void Present() {
         Engine::Rendering& rendering = Engine::Rendering::Get();
         if (const bool sync = rendering.verticalSync; std::exchange(_verticalSync, sync) != sync)
             _window.SetVerticalSync(sync);
         _renderer.Draw(rendering.BuildFrame());
         _window.Swap();
+    }
 
+    void KeepToFrameRate(SteadyClock::time_point frameStart) {
+        const Engine::Rendering& rendering = Engine::Rendering::Get();
         const int rate = rendering.targetFrameRate > 0 ? rendering.targetFrameRate : kFastestFrameRate;
         std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / rate));
     }
@@ -114,6 +121,7 @@ private:
     std::shared_ptr<OpenAlDevice> _audio = OpenAlDevice::Open();
     Engine::Runtime _runtime;
     std::optional<bool> _verticalSync;
+    std::function<bool()> _afterPresent;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // Runs a game in a portrait window until it is closed.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Platform {
@@ -9,6 +10,8 @@ struct DesktopOptions {
     std::string title;
     /// Holds the saves and the preferences; empty for the user's usual folders.
     std::string userFolder;
+    /// Called after each frame is shown; the app closes as if the window were closed once it returns false.
+    std::function<bool()> afterPresent;
 };
 
 /// Opens the devices, starts the engine, calls `start` and runs frames. Returns the process's exit code. When the
