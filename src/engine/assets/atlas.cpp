@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <exception>
+#include <functional>
 #include <optional>
 #include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/run_state.h"
 #include "engine/render/texture.h"
+#include "engine/tasks/async.h"
 
 namespace Engine {
 namespace {
@@ -64,6 +67,18 @@ struct Atlas::Job {
     std::shared_ptr<Texture> texture;
     Place place;
     Painter painter;
+    bool canPaintOnWorker = false;
+    int area = 0;
+    std::optional<Bitmap> painted;
+    std::exception_ptr failure;
+
+    void Paint() {
+        try {
+            painted = WithMargin(painter());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
 };
 
 Atlas& Atlas::Instance() {
@@ -73,14 +88,14 @@ Atlas& Atlas::Instance() {
 Atlas::Atlas() : _pageBudget(kFirstPageBudget) {}
 Atlas::~Atlas() = default;
 
-AtlasRegion Atlas::Reserve(int width, int height, Painter painter) {
+AtlasRegion Atlas::Reserve(int width, int height, Painter painter, bool canPaintOnWorker) {
     if (std::min(width, height) <= 0 || std::max(width, height) > kLargestPicture) {
         throw Error("A picture of that size does not fit the atlas");
     }
     for (std::size_t index = 0;; ++index) {
         Page& page = index < _pages.size() ? _pages[index] : _pages.emplace_back();
         if (const std::optional<Place> place = page.Allocate(width + 2 * kMargin, height + 2 * kMargin)) {
-            _jobs.push_back({page.texture, *place, std::move(painter)});
+            _jobs.push_back({page.texture, *place, std::move(painter), canPaintOnWorker, width * height});
             const Vec2 topLeft = Vec2(place->x + kMargin, place->y + kMargin);
             const float pageSize = kPageSize;
             return {page.texture, (topLeft + Vec2(0, height)) / pageSize, (topLeft + Vec2(width, 0)) / pageSize};
@@ -117,11 +132,31 @@ void Atlas::BeginFrame() {
 }
 
 void Atlas::PaintPending() {
-    for (const Job& job : std::exchange(_jobs, {})) {
+    std::vector<Job> jobs = std::exchange(_jobs, {});
+    std::vector<Job*> shared;
+    for (Job& job : jobs) {
+        if (job.canPaintOnWorker)
+            shared.push_back(&job);
+    }
+    // A large picture can take longer than all the small ones together, so it should not be left to the last.
+    std::ranges::stable_sort(shared, std::greater(), &Job::area);
+    WorkerBatch batch;
+    for (Job* job : shared)
+        batch.Add([job] { job->Paint(); });
+    for (Job& job : jobs) {
+        if (!job.canPaintOnWorker)
+            job.Paint();
+    }
+    batch.Finish();
+
+    for (Job& job : jobs) {
         Guarded("Painting a picture", [&job] {
-            const Bitmap framed = WithMargin(job.painter());
-            job.texture->Write(job.place.x, job.place.y, framed.width, framed.height, framed.pixels.data());
+            if (job.failure)
+                std::rethrow_exception(job.failure);
+            job.texture->Write(job.place.x, job.place.y, job.painted->width, job.painted->height,
+                               job.painted->pixels.data());
         });
+        job.painted.reset();
     }
 }
 

@@ -37,8 +37,9 @@ public:
     Atlas();
     ~Atlas();
 
-    // Finds room for a picture. `painter` is called later, at most once, for exactly that many pixels.
-    AtlasRegion Reserve(int width, int height, Painter painter);
+    // Finds room for a picture. `painter` is called later, at most once, for exactly that many pixels. A painter that
+    // keeps to its own data, as a worker's function does, may be called on a worker, beside others.
+    AtlasRegion Reserve(int width, int height, Painter painter, bool canPaintOnWorker = false);
 
     // Plain white, for filled rectangles that batch with everything else.
     AtlasRegion White();
@@ -47,7 +48,8 @@ public:
     // afresh here, and so forgets the pictures that are no longer shown.
     void BeginFrame();
 
-    // Paints what has been reserved since the last call. A renderer calls it before it draws.
+    // Paints what has been reserved since the last call, the largest pictures first. A renderer calls it before it
+    // draws.
     void PaintPending();
 
     // Changes when the atlas starts afresh. Whoever keeps regions must then ask for them again.

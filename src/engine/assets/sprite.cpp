@@ -46,6 +46,22 @@ struct SpriteLibrary {
     std::unordered_map<std::string, std::shared_ptr<Picture>> byPath;
 };
 
+// Keeps to its inputs, so that a worker may call it.
+Bitmap Paint(const Picture* picture, ImageDecoder* decoder, int width, int height) {
+    if (!picture || !decoder) {
+        throw Error(picture ? "There is no image decoder" : "There is no sprite to paint");
+    }
+    Bitmap bitmap;
+    try {
+        bitmap =
+            picture->isSvg ? decoder->RasteriseSvg(picture->data, width, height) : decoder->DecodePng(picture->data);
+    } catch (const std::exception& error) {
+        throw Error(Format("{0}: {1}", picture->path, error.what()));
+    }
+    Premultiply(bitmap);
+    return bitmap.width == width && bitmap.height == height ? bitmap : Resized(bitmap, width, height);
+}
+
 SpriteBorder ReadBorder(std::string_view text, Vec2 size) {
     std::vector<float> widths;
     for (const std::string_view word : Split(text, " ")) {
@@ -187,31 +203,21 @@ AtlasRegion Sprite::Region(float pixelsPerUnit, bool greyed) const {
     const int height = std::max(1, RoundToInt(pixels.y));
     AtlasRegion& region = _picture->regions[{width, greyed}];
     if (!region.texture) {
-        region = atlas.Reserve(width, height, [sprite = *this, width, height, greyed] {
-            Bitmap bitmap = sprite.Rasterise(width, height);
+        const auto paint = [picture = _picture, decoder = RunState<SpriteLibrary>().decoder, width, height, greyed] {
+            Bitmap bitmap = Paint(picture.get(), decoder.get(), width, height);
             if (greyed) {
                 Desaturate(bitmap);
             }
             return bitmap;
-        });
+        };
+        // Decoders read pictures of one kind on several threads at once; see image_decoder.h.
+        region = atlas.Reserve(width, height, paint, _picture->isSvg);
     }
     return region;
 }
 
 Bitmap Sprite::Rasterise(int width, int height) const {
-    const std::shared_ptr<ImageDecoder>& decoder = RunState<SpriteLibrary>().decoder;
-    if (!_picture || !decoder) {
-        throw Error(_picture ? "There is no image decoder" : "There is no sprite to paint");
-    }
-    Bitmap bitmap;
-    try {
-        bitmap =
-            _picture->isSvg ? decoder->RasteriseSvg(_picture->data, width, height) : decoder->DecodePng(_picture->data);
-    } catch (const std::exception& error) {
-        throw Error(Format("{0}: {1}", _picture->path, error.what()));
-    }
-    Premultiply(bitmap);
-    return bitmap.width == width && bitmap.height == height ? bitmap : Resized(bitmap, width, height);
+    return Paint(_picture.get(), RunState<SpriteLibrary>().decoder.get(), width, height);
 }
 
 void Sprite::ReadFrom(const Json& json, Decoder&) {

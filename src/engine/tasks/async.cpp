@@ -114,6 +114,30 @@ void Detail::RethrowJobFailure(const Job& job) {
         std::rethrow_exception(job.failure);
 }
 
+WorkerBatch::~WorkerBatch() {
+    // What no worker has begun is dropped first, so that the workers take no more while the others are waited for.
+    std::vector<Detail::Job*> begun;
+    for (const std::shared_ptr<Detail::Job>& piece : _pieces) {
+        if (piece->isTaken.exchange(true))
+            begun.push_back(piece.get());
+    }
+    for (const Detail::Job* piece : begun)
+        piece->isDone.wait(false);
+}
+
+void WorkerBatch::Add(std::function<void()> piece) {
+    _pieces.push_back(Detail::QueueJob(std::move(piece)));
+}
+
+void WorkerBatch::Finish() {
+    for (const std::shared_ptr<Detail::Job>& piece : _pieces) {
+        piece->RunUnlessTaken();
+        piece->isDone.wait(false);
+    }
+    for (const std::shared_ptr<Detail::Job>& piece : std::exchange(_pieces, {}))
+        Detail::RethrowJobFailure(*piece);
+}
+
 void SetWorkersRepeatable(bool isRepeatable) {
     RunState<WorkerPool>().isRepeatable = isRepeatable;
 }

@@ -14,6 +14,7 @@
 #include "engine/tasks/routine.h"
 
 #include <optional>
+#include <vector>
 
 namespace Engine {
 
@@ -114,6 +115,25 @@ auto OnWorker(Function function, Inputs... inputs) {
         [function, result, ... inputs = std::move(inputs)]() mutable { *result = function(std::move(inputs)...); });
     return Detail::WorkerWait<Result>(std::move(job), std::move(result));
 }
+
+/// Work for the workers and the calling thread to share, when its results are needed at once. Each piece must keep to
+/// its own data, as a worker's function does.
+class WorkerBatch {
+public:
+    WorkerBatch() = default;
+    /// Drops the pieces that no worker has begun, and waits for the others.
+    ~WorkerBatch();
+    WorkerBatch(const WorkerBatch&) = delete;
+    WorkerBatch& operator=(const WorkerBatch&) = delete;
+
+    void Add(std::function<void()> piece);
+    /// Does the pieces that no worker has begun, waits for the others, and then throws the first failure, in the order
+    /// that they were added.
+    void Finish();
+
+private:
+    std::vector<std::shared_ptr<Detail::Job>> _pieces;
+};
 
 /// Makes every worker's result arrive in the very next frame, however long that takes, so that a run is repeatable.
 void SetWorkersRepeatable(bool isRepeatable);

@@ -2,8 +2,11 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/image_decoder.h"
+#include "engine/core/error.h"
 #include "engine/render/texture.h"
 #include "support/engine_test.h"
+
+#include <mutex>
 
 namespace Engine {
 namespace {
@@ -11,13 +14,18 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 // Paints everything half-transparent red, and notes the widths that it was asked for.
 struct NotingDecoder : ImageDecoder {
+    std::mutex mutex;
     std::vector<int> widths;
 
     Bitmap RasteriseSvg(std::string_view, int width, int height) override {
-        widths.push_back(width);
+        {
+            const std::lock_guard lock(mutex);
+            widths.push_back(width);
+        }
         Bitmap bitmap(width, height);
         for (std::size_t i = 0; i < bitmap.pixels.size(); i += Bitmap::kChannels) {
             bitmap.pixels[i] = 255;
@@ -97,7 +105,7 @@ TEST_F(SpriteTest, IsPaintedOnlyWhenDrawnAndOnceForEachSize) {
 
     Atlas::Instance().PaintPending();
     Atlas::Instance().PaintPending();
-    EXPECT_THAT(decoder->widths, ElementsAre(200, 400, 200));
+    EXPECT_THAT(decoder->widths, UnorderedElementsAre(200, 400, 200));
     EXPECT_THAT(TexelAtCentre(plain), ElementsAre(128, 0, 0, 128));
     EXPECT_THAT(TexelAtCentre(greyed), ElementsAre(38, 38, 38, 128));
 }
@@ -116,6 +124,33 @@ TEST_F(SpriteTest, PicturesOfMixedSizesShareAPageWithoutOverlapping) {
         regions.push_back(region);
     }
     EXPECT_EQ(Atlas::Instance().PageCount(), 1);
+}
+
+TEST_F(SpriteTest, PicturesPaintedOnWorkersAndHereEachLandInTheirPlace) {
+    const auto filled = [](int width, int height, std::uint8_t shade) {
+        Bitmap bitmap(width, height);
+        std::ranges::fill(bitmap.pixels, shade);
+        return bitmap;
+    };
+    Atlas& atlas = Atlas::Instance();
+    std::vector<std::pair<AtlasRegion, int>> expected;
+    for (int i = 1; i <= 60; ++i) {
+        const int size = i % 10 == 0 ? 300 : 10 + i;
+        const bool onWorker = i % 3 != 0;
+        const bool fails = i == 20 || i == 21;
+        const auto paint = [=] {
+            if (fails)
+                throw Error("picture " + std::to_string(i));
+            return filled(size, size, static_cast<std::uint8_t>(i));
+        };
+        expected.emplace_back(atlas.Reserve(size, size, paint, onWorker), fails ? 0 : i);
+    }
+    atlas.PaintPending();
+
+    for (const auto& [region, shade] : expected)
+        EXPECT_THAT(TexelAtCentre(region), ElementsAre(shade, shade, shade, shade));
+    const std::string errors = TakeErrors();
+    EXPECT_THAT(errors, AllOf(HasSubstr("picture 20"), HasSubstr("picture 21")));
 }
 
 TEST_F(SpriteTest, AnOvergrownAtlasStartsAfreshButNotEveryFrame) {

@@ -2,10 +2,16 @@
 #include "engine/tasks/async.h"
 #include "support/engine_test.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace Engine {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 struct Runner : Component {
     std::string steps;
@@ -120,6 +126,40 @@ TEST_F(TasksTest, AWorkerOwnsItsInputs) {
     EXPECT_EQ(runner->steps, "");
     RunFrames();
     EXPECT_EQ(runner->steps, std::string(40, 'x'));
+}
+
+TEST_F(TasksTest, AWorkerBatchIsDoneWhenFinishedAndThrowsItsFirstFailure) {
+    constexpr int kPieces = 40;
+    std::vector<int> squares(kPieces);
+    WorkerBatch batch;
+    for (int i = 0; i < kPieces; ++i) {
+        batch.Add([&squares, i] {
+            if (i == 7 || i == 30)
+                throw Error("piece " + std::to_string(i));
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+            squares[i] = i * i;
+        });
+    }
+    EXPECT_THAT(ErrorOf([&batch] { batch.Finish(); }), AllOf(HasSubstr("piece 7"), Not(HasSubstr("30"))));
+    for (int i = 0; i < kPieces; ++i)
+        EXPECT_EQ(squares[i], i == 7 || i == 30 ? 0 : i * i);
+}
+
+TEST_F(TasksTest, AnUnfinishedWorkerBatchRunsNothingOnceItIsGone) {
+    std::atomic<int> runs = 0;
+    {
+        WorkerBatch batch;
+        for (int i = 0; i < 200; ++i) {
+            batch.Add([&runs] {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                ++runs;
+            });
+        }
+    }
+    const int afterwards = runs;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(runs, afterwards);
+    EXPECT_LT(afterwards, 200);
 }
 
 TEST_F(TasksTest, ARepeatingTimerReachesAnInactiveOwner) {
