@@ -27,6 +27,8 @@ public:
 
     /// The length that shows it whole; a height is for the present width.
     virtual float ContentLength(Axis) const { return 0; }
+    /// True when it paints every point of its rectangle in an opaque colour, so that nothing under it shows.
+    virtual bool IsOpaque() const { return false; }
 
     /// Called by the canvas.
     void Draw(const UiItem& item, UiDrawList& list);

@@ -117,6 +117,11 @@ void Image::CopyShapeFrom(const Image& other) {
     InvalidateContent();
 }
 
+bool Image::IsOpaque() const {
+    return !_sprite && !_overrideSprite && !_wantsSprite && HasColor() && Alpha() >= 1 && !_additive &&
+           _fillAmount >= 1;
+}
+
 bool Image::IsAnimating() {
     std::optional<float> sweep;
     if (_shining) {

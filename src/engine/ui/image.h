@@ -45,6 +45,8 @@ public:
     void CopyShapeFrom(const Image& other);
 
     float ContentLength(Axis axis) const override { return _sprite.Size()[axis]; }
+    /// Only a plain colour: a picture may have holes.
+    bool IsOpaque() const override;
 
 protected:
     void BuildMesh(UiMesh& mesh, float pixelsPerUnit) override;

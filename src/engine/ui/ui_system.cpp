@@ -10,6 +10,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_queue.h"
 
+#include <array>
+
 namespace Engine {
 namespace {
 
@@ -52,6 +54,26 @@ bool StopsTouches(const UiItem& item) {
     });
     // The gauges and bubbles over a crowd must not get in the way of dragging the view.
     return isSolid && (!item.look.isInWorld || NearestWith<PointerHandler>(item.rect));
+}
+
+/// Whether it hides the whole screen and everything that is drawn before it.
+bool CoversScreen(const UiItem& item) {
+    // Far less than a pixel, for rounding.
+    constexpr float kTolerance = 0.01f;
+    if (item.look.isInWorld || item.look.alpha < 1 || item.look.scale != 1 || item.clip)
+        return false;
+    const RectTransform& rect = *item.rect;
+    if (std::ranges::none_of(rect.parts.graphics, [](const Ref<Graphic>& entry) {
+            const Graphic* graphic = IfEnabled(entry);
+            return graphic && graphic->IsOpaque();
+        }))
+        return false;
+    const Rect area{rect.LocalRect().min - kTolerance, rect.LocalRect().max + kTolerance};
+    const Vec2 size = Screen::Size();
+    return std::ranges::all_of(std::array{Vec2(0), Vec2(size.x, 0), Vec2(0, size.y), size}, [&](Vec2 corner) {
+        const std::optional<Vec2> local = rect.ScreenToLocal(corner);
+        return local && area.Contains(*local);
+    });
 }
 
 } // namespace
@@ -125,7 +147,11 @@ void UiSystem::Collect(RectTransform& rect, const UiItem& above) {
 
 void UiSystem::Draw(UiDrawList& list) {
     Atlas::Instance().BeginFrame();
-    for (const UiItem& item : Items()) {
+    std::span<const UiItem> items = Items();
+    // What lies under a cover is not drawn, and so its pictures are not even painted.
+    if (const auto cover = std::ranges::find_if(items.rbegin(), items.rend(), CoversScreen); cover != items.rend())
+        items = items.last(static_cast<std::size_t>(cover - items.rbegin()) + 1);
+    for (const UiItem& item : items) {
         if (item.look.alpha <= 0)
             continue;
         for (const Ref<Graphic>& entry : item.rect->parts.graphics)

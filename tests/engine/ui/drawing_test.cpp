@@ -50,6 +50,33 @@ TEST_F(UiDrawingTest, ImagesTakeTheirShapes) {
     }
 }
 
+TEST_F(UiDrawingTest, NothingUnderAnOpaqueScreenWideCoverIsDrawn) {
+    constexpr std::size_t kCoverOnly = 4;
+    constexpr std::size_t kCoverAndFrame = 4 + 9 * 4;
+    const struct {
+        const char* cover;
+        bool isFirst;
+        std::size_t vertices;
+    } cases[] = {
+        {R"(<Image name="Cover" color="#102030"/>)", false, kCoverOnly},
+        {R"(<Image name="Cover" color="#102030" margin="-20" rotation="0 0 30"/>)", false, kCoverAndFrame},
+        {R"(<Image name="Cover" color="#102030" margin="-400" rotation="0 0 30"/>)", false, kCoverOnly},
+        {R"(<Image name="Cover" color="#102030"/>)", true, kCoverAndFrame},
+        {R"(<Image name="Cover" color="#10203080"/>)", false, kCoverAndFrame},
+        {R"(<Image name="Cover" color="#102030" fillAmount="0.99"/>)", false, kCoverAndFrame},
+        {R"(<Image name="Cover" color="#102030" margin="0 0 0 1"/>)", false, kCoverAndFrame},
+        {R"(<Image name="Cover" sprite="test_wide"/>)", false, kCoverAndFrame},
+        {R"(<Object><CanvasGroup alpha="0.99"/><Image name="Cover" color="#102030"/></Object>)", false, kCoverAndFrame},
+    };
+    for (const auto& [cover, isFirst, vertices] : cases) {
+        SCOPED_TRACE(cover);
+        const std::string frame = R"(<Image name="Frame" sprite="test_frame" size="100"/>)";
+        Show(isFirst ? cover + frame : frame + cover);
+        EXPECT_EQ(Drawn().Vertices().size(), vertices);
+        root->DestroyNow();
+    }
+}
+
 TEST_F(UiDrawingTest, TheLatestSpriteRequestWinsInALaterFrame) {
     Show(R"(<Image name="Icon" size="50"/>)");
     Image& icon = Get<Image>("Icon");
@@ -80,10 +107,10 @@ TEST_F(UiDrawingTest, TheLatestSpriteRequestWinsInALaterFrame) {
 TEST_F(UiDrawingTest, OrdersDecideBeforeTheTreeAndGroupsMultiply) {
     Show(R"(<CanvasGroup name="Faded" alpha="0.5">
               <Image name="Top" color="#030000"><Canvas order="5"/><CanvasGroup alpha="0.5"/></Image>
-              <Image name="Own" color="#010000"><CanvasGroup ignoreParentGroups="true"/></Image>
+              <Image name="Own" color="#010000" size="100"><CanvasGroup ignoreParentGroups="true"/></Image>
               <Image name="Hidden" color="#090000" scale="0"/>
             </CanvasGroup>
-            <Image name="Later" color="#020000"><Canvas/></Image>)");
+            <Image name="Later" color="#020000" size="100"><Canvas/></Image>)");
     std::vector<std::pair<int, int>> redAndAlpha;
     for (std::size_t i = 0; i < Drawn().Vertices().size(); i += 4)
         redAndAlpha.emplace_back(Drawn().Vertices()[i].color.r, Drawn().Vertices()[i].color.a);
