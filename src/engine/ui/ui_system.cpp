@@ -148,9 +148,26 @@ void UiSystem::Collect(RectTransform& rect, const UiItem& above) {
 void UiSystem::Draw(UiDrawList& list) {
     Atlas::Instance().BeginFrame();
     std::span<const UiItem> items = Items();
-    // What lies under a cover is not drawn, and so its pictures are not even painted.
-    if (const auto cover = std::ranges::find_if(items.rbegin(), items.rend(), CoversScreen); cover != items.rend())
-        items = items.last(static_cast<std::size_t>(cover - items.rbegin()) + 1);
+    const auto cover = std::ranges::find_if(items.rbegin(), items.rend(), CoversScreen);
+    const RectTransform* coverRect = cover == items.rend() ? nullptr : cover->rect;
+    if (coverRect) {
+        // What lies under a cover is not drawn. Its pictures are painted in the frame after the cover's first, so
+        // that the first is quick, and the cover can go without a hitch.
+        const auto shown = static_cast<std::size_t>(cover - items.rbegin()) + 1;
+        if (coverRect == _lastCover && coverRect != _preparedCover) {
+            UiDrawList unseen;
+            DrawItems(items.first(items.size() - shown), unseen);
+            _preparedCover = coverRect;
+        }
+        items = items.last(shown);
+    } else {
+        _preparedCover = nullptr;
+    }
+    _lastCover = coverRect;
+    DrawItems(items, list);
+}
+
+void UiSystem::DrawItems(std::span<const UiItem> items, UiDrawList& list) {
     for (const UiItem& item : items) {
         if (item.look.alpha <= 0)
             continue;

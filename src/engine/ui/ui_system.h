@@ -29,10 +29,15 @@ private:
     void LayOut();
     void Collect(RectTransform& rect, const UiItem& above);
     void Draw(UiDrawList& list);
+    static void DrawItems(std::span<const UiItem> items, UiDrawList& list);
 
     std::vector<Ref<Canvas>> _canvases;
     std::vector<UiItem> _items;
     PointerRouter _router;
+    /// Only compared, never followed: the rectangle that covered the screen in the last frame, and the one whose
+    /// hidden items have been made ready.
+    const RectTransform* _lastCover = nullptr;
+    const RectTransform* _preparedCover = nullptr;
 };
 
 } // namespace Engine

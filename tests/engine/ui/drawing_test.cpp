@@ -1,8 +1,12 @@
+#include "engine/assets/atlas.h"
+#include "engine/assets/image_decoder.h"
 #include "engine/core/time.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui_mesh.h"
 #include "engine/ui/ui_particles.h"
 #include "ui_test.h"
+
+#include <atomic>
 
 namespace Engine {
 namespace {
@@ -75,6 +79,36 @@ TEST_F(UiDrawingTest, NothingUnderAnOpaqueScreenWideCoverIsDrawn) {
         EXPECT_EQ(Drawn().Vertices().size(), vertices);
         root->DestroyNow();
     }
+}
+
+TEST_F(UiDrawingTest, PicturesUnderACoverArePaintedInItsSecondFrameToBeReadyWhenItGoes) {
+    struct CountingDecoder : ImageDecoder {
+        std::atomic<int> pictures = 0;
+        Bitmap RasteriseSvg(std::string_view, int width, int height) override {
+            ++pictures;
+            return Bitmap(width, height);
+        }
+        Bitmap DecodePng(std::string_view) override { return Bitmap(1, 1); }
+    };
+    const auto decoder = std::make_shared<CountingDecoder>();
+    SetImageDecoder(decoder);
+    Show(R"(<Image name="Frame" sprite="test_frame" size="100"/><Image name="Cover" color="#102030"/>)");
+    const auto drawAndPaint = [] {
+        const std::size_t vertices = Drawn().Vertices().size();
+        Atlas::Instance().PaintPending();
+        return vertices;
+    };
+
+    EXPECT_EQ(drawAndPaint(), 4U);
+    EXPECT_EQ(decoder->pictures, 0);
+    EXPECT_EQ(drawAndPaint(), 4U);
+    EXPECT_EQ(decoder->pictures, 1);
+    drawAndPaint();
+    EXPECT_EQ(decoder->pictures, 1);
+
+    Get<Image>("Cover").SetAlpha(0.5f);
+    EXPECT_EQ(drawAndPaint(), 4U + 9 * 4);
+    EXPECT_EQ(decoder->pictures, 1) << "painted already";
 }
 
 TEST_F(UiDrawingTest, TheLatestSpriteRequestWinsInALaterFrame) {
