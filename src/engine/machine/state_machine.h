@@ -135,9 +135,11 @@ public:
     /// Builds a state in place. The reference is good until the state is replaced or the machine dies.
     template <class T, class... Args>
     T& Add(Id id, Args&&... args) {
-        T* state = new T(std::forward<Args>(args)...);
-        Put(KeyOf(id), std::shared_ptr<State>(static_cast<State*>(state)));
-        return *state;
+        // One block for the state and its count, which each logic step reads together.
+        std::shared_ptr<T> state = std::make_shared<T>(std::forward<Args>(args)...);
+        T& added = *state;
+        Put(KeyOf(id), std::shared_ptr<State>(std::move(state)));
+        return added;
     }
     void SetStartState(Id id) { StartAt(KeyOf(id)); }
 
