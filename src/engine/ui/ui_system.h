@@ -29,9 +29,20 @@ private:
     void LayOut();
     void Collect(RectTransform& rect, const UiItem& above);
     void Draw(UiDrawList& list);
+    /// Stably, by order, the items from `first` on.
+    void SortByOrder(std::ptrdiff_t first);
+
+    /// Items that follow each other with one order.
+    struct Run {
+        int order = 0;
+        std::ptrdiff_t first = 0;
+        std::ptrdiff_t count = 0;
+    };
 
     std::vector<Ref<Canvas>> _canvases;
     std::vector<UiItem> _items;
+    std::vector<Run> _runs;
+    std::vector<UiItem> _sorted;
     PointerRouter _router;
 };
 
