@@ -59,9 +59,9 @@ void StateMachineBase::OnEnter() {
 
 void StateMachineBase::OnLogic() {
     RequireEntered();
-    if (_active)
+    if (_active && _fromAnyHasPolled)
         TakeFirst(_fromAny.polled, {}, true);
-    if (_active)
+    if (_active && _activeHasPolled)
         TakeFirst(_activeSlot->transitions.polled, {}, false);
     if (const std::shared_ptr<State> state = _active)
         state->OnLogic();
@@ -121,6 +121,9 @@ void StateMachineBase::Link(std::string_view trigger, const Key* from, Key to, C
     TransitionList& list = trigger.empty() ? transitions.polled : transitions.triggered;
     list.push_back(
         std::make_unique<Transition>(Transition{std::string(trigger), &SlotOf(to), std::move(condition), forced}));
+    _fromAnyHasPolled = !_fromAny.polled.empty();
+    if (_activeSlot)
+        _activeHasPolled = !_activeSlot->transitions.polled.empty();
 }
 
 void StateMachineBase::Request(Key id, bool forced) {
@@ -172,6 +175,7 @@ void StateMachineBase::ChangeTo(Slot& target) {
         return;
     const std::shared_ptr<State> state = target.state;
     _activeSlot = &target;
+    _activeHasPolled = !target.transitions.polled.empty();
     _active = state;
     state->_parent = this;
     state->OnEnter();

@@ -106,12 +106,16 @@ private:
     std::vector<std::unique_ptr<Slot>> _slots;
     Transitions _fromAny;
     Slot* _start = nullptr;
-    Slot* _activeSlot = nullptr;
     Slot* _pending = nullptr;
-    /// The running state, which its slot may already have replaced. Null while it is being left.
-    std::shared_ptr<State> _active;
+    // A logic step reads these, and most often only these: they lie together, and a list of transitions is not
+    // looked at when it is empty.
     /// Counts entries and exits, so that a change can tell that it was overtaken.
     unsigned _run = 0;
+    bool _fromAnyHasPolled = false;
+    bool _activeHasPolled = false;
+    Slot* _activeSlot = nullptr;
+    /// The running state, which its slot may already have replaced. Null while it is being left.
+    std::shared_ptr<State> _active;
 };
 
 template <class Id = std::string_view>
@@ -131,9 +135,11 @@ public:
     /// Builds a state in place. The reference is good until the state is replaced or the machine dies.
     template <class T, class... Args>
     T& Add(Id id, Args&&... args) {
-        T* state = new T(std::forward<Args>(args)...);
-        Put(KeyOf(id), std::shared_ptr<State>(static_cast<State*>(state)));
-        return *state;
+        // One block for the state and its count, which each logic step reads together.
+        std::shared_ptr<T> state = std::make_shared<T>(std::forward<Args>(args)...);
+        T& added = *state;
+        Put(KeyOf(id), std::shared_ptr<State>(std::move(state)));
+        return added;
     }
     void SetStartState(Id id) { StartAt(KeyOf(id)); }
 

@@ -34,10 +34,17 @@ void UiDrawList::AddTriangles(const UiDrawState& state, std::span<const UiVertex
 void UiDrawList::AddQuads(const UiDrawState& state, std::span<const UiVertex> corners) {
     const std::size_t firstIndex = _indices.size();
     const std::size_t quadCount = corners.size() / 4;
-    auto first = static_cast<std::uint32_t>(_vertices.size());
-    for (std::size_t quad = 0; quad < quadCount; ++quad, first += 4) {
-        const std::array<std::uint32_t, 6> indices{first, first + 1, first + 2, first, first + 2, first + 3};
-        _indices.insert(_indices.end(), indices.begin(), indices.end());
+    // Sized once and written in place: a frame adds thousands of quads, a few at a time.
+    _indices.resize(firstIndex + quadCount * 6);
+    std::uint32_t* index = _indices.data() + firstIndex;
+    for (auto first = static_cast<std::uint32_t>(_vertices.size()); index != _indices.data() + _indices.size();
+         index += 6, first += 4) {
+        index[0] = first;
+        index[1] = first + 1;
+        index[2] = first + 2;
+        index[3] = first;
+        index[4] = first + 2;
+        index[5] = first + 3;
     }
     _vertices.insert(_vertices.end(), corners.data(), corners.data() + corners.size());
     Extend(state, firstIndex, quadCount * 6);

@@ -219,25 +219,26 @@ private:
 
     std::string _name;
     std::string _tag;
-    int _layer = 0;
+    // What a frame reads of nearly every object, kept together and next to the children: a walk over the tree, such
+    // as spreading a move or gathering the UI, then touches one place in each object instead of several.
     SceneObject* _parent = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
-    std::vector<std::string_view> _boundNames;
-    const Detail::ObjectPlan* _plan = nullptr;
-
-    Vec3 _localPosition{0};
-    Quat _localRotation = kNoRotation;
-    Vec3 _localScale{1};
-    mutable Mat4 _worldMatrix{1};
     mutable std::uint32_t _transformVersion = 0;
     mutable bool _isWorldStale = true;
-
     /// A scene is the hidden parent of its roots.
     bool _isScene = false;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
     bool _isDying = false;
+    Vec3 _localScale{1};
+    std::vector<std::unique_ptr<SceneObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<std::string_view> _boundNames;
+    const Detail::ObjectPlan* _plan = nullptr;
+    int _layer = 0;
+
+    Vec3 _localPosition{0};
+    Quat _localRotation = kNoRotation;
+    mutable Mat4 _worldMatrix{1};
     std::uint32_t _deactivationCount = 0;
 };
 

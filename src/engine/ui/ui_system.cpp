@@ -111,10 +111,28 @@ std::span<const UiItem> UiSystem::Items() {
         for (const Ref<Canvas>& canvas : _canvases)
             if (canvas && canvas->Mode() == mode && canvas->IsRoot())
                 Collect(canvas->Rectangle(), top);
-        if (!std::ranges::is_sorted(_items.begin() + first, _items.end(), {}, &UiItem::order))
-            std::ranges::stable_sort(_items.begin() + first, _items.end(), {}, &UiItem::order);
+        SortByOrder(first);
     }
     return _items;
+}
+
+// Only a canvas with an order of its own begins or ends a run of one order, so a frame has a handful of runs.
+// Putting whole runs in order, stably, is a stable sort of the items, and moves each item once.
+void UiSystem::SortByOrder(std::ptrdiff_t first) {
+    const auto begin = _items.begin() + first;
+    if (std::ranges::is_sorted(begin, _items.end(), {}, &UiItem::order))
+        return;
+    _runs.clear();
+    for (auto item = begin; item != _items.end(); ++item)
+        if (item == begin || item->order != item[-1].order)
+            _runs.push_back({item->order, item - _items.begin(), 0});
+    for (std::size_t i = 0; i < _runs.size(); ++i)
+        _runs[i].count = (i + 1 < _runs.size() ? _runs[i + 1].first : std::ssize(_items)) - _runs[i].first;
+    std::ranges::stable_sort(_runs, {}, &Run::order);
+    _sorted.clear();
+    for (const Run& run : _runs)
+        _sorted.insert(_sorted.end(), _items.begin() + run.first, _items.begin() + run.first + run.count);
+    std::ranges::copy(_sorted, begin);
 }
 
 void UiSystem::Collect(RectTransform& rect, const UiItem& above) {

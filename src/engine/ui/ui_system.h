@@ -30,9 +30,20 @@ private:
     void Collect(RectTransform& rect, const UiItem& above);
     void Draw(UiDrawList& list);
     static void DrawItems(std::span<const UiItem> items, UiDrawList& list);
+    /// Stably, by order, the items from `first` on.
+    void SortByOrder(std::ptrdiff_t first);
+
+    /// Items that follow each other with one order.
+    struct Run {
+        int order = 0;
+        std::ptrdiff_t first = 0;
+        std::ptrdiff_t count = 0;
+    };
 
     std::vector<Ref<Canvas>> _canvases;
     std::vector<UiItem> _items;
+    std::vector<Run> _runs;
+    std::vector<UiItem> _sorted;
     PointerRouter _router;
     /// Only compared, never followed: the rectangle that covered the screen in the last frame, and the one whose
     /// hidden items have been made ready.

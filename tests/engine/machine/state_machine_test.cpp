@@ -65,6 +65,19 @@ TEST_F(StateMachineTest, AStepTriesAnyThenOwnTransitionsOnceEachAndRunsTheNewSta
     EXPECT_EQ(Taken(), "+A?no?any-A+B?own-B+CC");
 }
 
+TEST_F(StateMachineTest, TransitionsAddedWhileItRunsArePolledFromTheNextStep) {
+    for (const char* name : {"A", "B", "C"})
+        root.AddState(name, Logged(name));
+    root.Init();
+    root.OnLogic();
+    root.AddTransition("A", "B", Test("own", true));
+    root.OnLogic();
+    root.AddTransitionFromAny("C", Test("any", true));
+    root.OnLogic();
+    root.OnLogic();
+    EXPECT_EQ(Taken(), "+AA?own-A+BB?any-B+CCC");
+}
+
 TEST_F(StateMachineTest, ExitTimeHoldsAChangeUntilTheInnermostStateLetsGo) {
     auto& nested = root.Add<StateMachine<Step>>("Nested", kNeedsExitTime);
     nested.AddState(Step::First, Logged("1", kNeedsExitTime));

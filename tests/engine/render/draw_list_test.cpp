@@ -101,11 +101,15 @@ TEST(UiDrawListTest, JoinsNeighboursUntilATextureOrClipDiffers) {
     UiDrawList frame;
     frame.AddQuads({.sprites = &otherSprites, .clip = {}}, quad);
     frame.Append(canvas);
-    frame.AddQuads({.sprites = &sprites, .clip = UiClip{0, 0, 1, 1}}, quad);
+    const std::array<UiVertex, 8> twoQuads;
+    frame.AddQuads({.sprites = &sprites, .clip = UiClip{0, 0, 1, 1}}, twoQuads);
     ASSERT_EQ(frame.Batches().size(), 3u);
     EXPECT_EQ(frame.Batches()[1].firstIndex, 6u);
     EXPECT_EQ(frame.Batches()[1].indexCount, 18u);
     EXPECT_EQ(frame.Indices()[6], 4u);
+    // Each quad is two triangles around its own four corners.
+    EXPECT_EQ(std::vector(frame.Indices().end() - 12, frame.Indices().end()),
+              (std::vector<std::uint32_t>{16, 17, 18, 16, 18, 19, 20, 21, 22, 20, 22, 23}));
 }
 
 TEST(TextureTest, ReportsChangedRowsAndRefusesWritesOutside) {

@@ -1,6 +1,7 @@
 #include "engine/ui/inspect.h"
 #include "game/config/table_manager.h"
 #include "game/features/quests/events/prison_event_manager.h"
+#include "game/features/quests/pages/quest_finish_panel.h"
 #include "game/features/quests/quest_manager.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/messages/level_messages.h"
@@ -84,6 +85,21 @@ TEST_F(MainPageTest, TheCarriageLineStaysUntilItsMinuteHasPassed) {
     SetClock(0, 21);
     game.Wait(0.5);
     EXPECT_FALSE(game.Shows("Next carriage"));
+}
+
+TEST_F(MainPageTest, TheDutyDoneNoticeHidesNeitherTheFeedNorAButton) {
+    Messages::OnMainPageInfo.Broadcast(std::make_shared<MainPagePrisonInData>(30));
+    UIManager::Instance()->OpenPage<QuestFinishPanel>(UIPageID::QuestFinishPanel)->SetData("Raise the Bunk to Lv. 2");
+    game.Wait(0.6);
+    ASSERT_TRUE(game.Shows("Next carriage in") && game.Shows("Raise the Bunk to Lv. 2"));
+
+    const auto rectOf = [](const Engine::SceneObject& object) {
+        return object.GetComponent<Engine::RectTransform>()->ScreenRect();
+    };
+    const Engine::Rect notice = rectOf(Part(UIPageID::QuestFinishPanel, "InfoCanvasGroup"));
+    EXPECT_TRUE(notice.Intersection(rectOf(Part(kMain, "Tutorial_InfoAreaUi"))).IsEmpty());
+    for (const auto& button : UIManager::Instance()->GetPage(kMain)->Object().GetComponentsInChildren<Engine::Button>())
+        EXPECT_TRUE(notice.Intersection(rectOf(button->Object())).IsEmpty()) << button->Object().Name();
 }
 
 TEST_F(MainPageTest, LosingTheOnlyCookRaisesTheCrewHintUntilAnotherIsHired) {

@@ -1,7 +1,10 @@
 #include "../inmates/prisoners_fixture.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
 #include "game/config/table_manager.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/language/loc.h"
+#include "game/framework/ui/ui_manager.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/camera/main_camera_controller.h"
 #include "game/presentation/camera/ortho_camera.h"
@@ -9,6 +12,7 @@
 #include "game/prison/actors/world_ui/actor_world_ui.h"
 #include "game/prison/actors/world_ui/attribute_change.h"
 #include "game/prison/actors/world_ui/attribute_change_process.h"
+#include "game/prison/actors/world_ui/bubble_room.h"
 #include "game/prison/actors/world_ui/count_widgets.h"
 #include "game/prison/actors/world_ui/marker_widgets.h"
 #include "game/prison/actors/world_ui/pressure_value.h"
@@ -64,6 +68,24 @@ protected:
     template <class T>
     static Ref<T> PartOf(const Ref<WorldUiBase>& widget, std::string_view name) {
         return widget->Object().FindDescendant(name)->GetComponent<T>();
+    }
+
+    /// Moves him on the ground so that the middle of his bubble comes to that screen point.
+    static void BringBubbleTo(ActorWorldUi& hub, Engine::Vec2 screen) {
+        const auto onGround = [](Engine::Vec2 point) {
+            const Engine::Ray ray = Engine::Camera::Main()->ScreenPointToRay(point);
+            return ray.At(-ray.origin.y / ray.direction.y);
+        };
+        const Engine::Vec2 now = BubbleBody(hub).ScreenCenter();
+        hub.Object().SetPosition(hub.Object().Position() + onGround(screen) - onGround(now));
+    }
+
+    static Engine::RectTransform& BubbleBody(const ActorWorldUi& hub) {
+        return *PartOf<Engine::RectTransform>(Over<WUI_Bubble>(hub), "SpeechBubble");
+    }
+
+    static float BubbleAlpha(const ActorWorldUi& hub) {
+        return Over<WUI_Bubble>(hub)->Object().GetComponent<Engine::CanvasGroup>()->Alpha();
     }
 
     static constexpr Vec3 kStage{-8, 0, -8};
@@ -265,6 +287,68 @@ TEST_F(WorldUiTest, BubblesAreFewAndShortAndEachKindWaitsItsTurn) {
         for (std::size_t turn = 1; turn < times.size(); ++turn)
             EXPECT_GE(times[turn] - times[turn - 1], cooldown - 1.01);
     }
+}
+
+TEST_F(WorldUiTest, ABubbleFadesWhileTheHubsButtonsWouldCutItAndReturnsInTheClear) {
+    game.Until("MainPage");
+    Look(12);
+    ActorWorldUi& hub = Dummy();
+    hub.ShowBubble("Mind the step");
+    game.Wait(0.5);
+    ASSERT_TRUE(Over<WUI_Bubble>(hub)->IsClear());
+    EXPECT_FLOAT_EQ(BubbleAlpha(hub), 1);
+
+    const auto* page = UIManager::Instance()->GetPage(UIPageID::MainPage).Get();
+    for (const std::string_view button : {"btnSetting", "btnPrisoners", "questButton"}) {
+        const auto& rect = *page->Object().FindDescendant(button)->GetComponent<Engine::RectTransform>();
+        BringBubbleTo(hub, rect.ScreenCenter());
+        game.Wait(0.3);
+        EXPECT_FALSE(Over<WUI_Bubble>(hub)->IsClear()) << button;
+        EXPECT_FLOAT_EQ(BubbleAlpha(hub), 0) << button;
+    }
+    BringBubbleTo(hub, Engine::Screen::Size() / 2.0f);
+    game.Wait(0.3);
+    EXPECT_TRUE(Over<WUI_Bubble>(hub)->IsClear());
+    EXPECT_FLOAT_EQ(BubbleAlpha(hub), 1);
+
+    // The top bar cuts it too, though it is no button.
+    BringBubbleTo(hub, {Engine::Screen::Size().x / 2, Engine::Screen::Size().y - 40});
+    game.Wait(0.3);
+    EXPECT_FLOAT_EQ(BubbleAlpha(hub), 0);
+    hub.CloseBubble();
+}
+
+TEST_F(WorldUiTest, ABubbleAtTheSideOfTheScreenSlidesOntoItAndKeepsItsTailOverTheSpeaker) {
+    ActorWorldUi& hub = Dummy();
+    hub.ShowBubble("A line long enough to need the room of a good wide bubble");
+    game.Wait(0.5);
+    const float width = Engine::Screen::Size().x;
+    const float middle = Engine::Screen::Size().y / 2;
+    for (const float side : {0.0f, width}) {
+        BringBubbleTo(hub, {side, middle});
+        game.Wait(0.1);
+        const Engine::Rect body = BubbleBody(hub).ScreenRect();
+        EXPECT_GE(body.min.x, 0) << side;
+        EXPECT_LE(body.max.x, width) << side;
+        const auto& tail = *BubbleBody(hub).Object().FindDescendant("Tail")->GetComponent<Engine::RectTransform>();
+        EXPECT_LT(std::abs(tail.ScreenCenter().x - side), std::abs(body.Center().x - side)) << side;
+        EXPECT_TRUE(body.Intersection(tail.ScreenRect()).Width() > 0) << "The tail has come off at " << side;
+    }
+    hub.CloseBubble();
+}
+
+TEST(BubbleRoom, ABubbleIsMovedOnlyAsFarAsTheScreenNeeds) {
+    const auto shift = [](float left, float right) {
+        return BubbleRoom::ShiftOntoScreen({{left, 0}, {right, 50}}, 720, 8);
+    };
+    EXPECT_FLOAT_EQ(shift(100, 400), 0);
+    EXPECT_FLOAT_EQ(shift(-50, 250), 58);
+    EXPECT_FLOAT_EQ(shift(600, 800), -88);
+    EXPECT_FLOAT_EQ(shift(-100, 800), 10) << "Wider than the screen, it is centred";
+
+    const std::vector<Engine::Rect> areas{{{0, 0}, {100, 100}}};
+    EXPECT_FALSE(BubbleRoom::IsClear({{90, 90}, {200, 200}}, areas));
+    EXPECT_TRUE(BubbleRoom::IsClear({{100, 0}, {200, 100}}, areas)) << "Touching edges do not cut it";
 }
 
 } // namespace

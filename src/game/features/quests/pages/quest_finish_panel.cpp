@@ -1,12 +1,18 @@
 #include "game/features/quests/pages/quest_finish_panel.h"
 
 #include "engine/scene/registry.h"
+#include "game/ui/main/hub_helpers.h"
 
 namespace Gaolwick {
 
 namespace Tweens = Engine::Tweens;
 
 REGISTER_COMPONENT(QuestFinishPanel);
+
+// It keeps below the feed, which moves down on a long screen.
+void QuestFinishPanel::OnLoad() {
+    Hub::DropOnLongScreen(*Object().FindDescendant("Toast"));
+}
 
 void QuestFinishPanel::SetData(const std::string& infoText) {
     KillSequences();

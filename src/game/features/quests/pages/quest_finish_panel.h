@@ -13,6 +13,7 @@ public:
     void SetData(const std::string& infoText);
 
 private:
+    void OnLoad() override;
     void OnCloseBefore() override { KillSequences(); }
     void KillSequences() const;
     void PlayInfo();

@@ -1,11 +1,23 @@
 #include "game/prison/actors/world_ui/marker_widgets.h"
 
+#include "engine/core/time.h"
+#include "engine/input/screen.h"
 #include "engine/motion/animation_sequence.h"
 #include "engine/scene/registry.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/framework/ui/ui_sounds.h"
+#include "game/prison/actors/world_ui/bubble_room.h"
 
 namespace Gaolwick {
+namespace {
+
+/// In design units: how near a bubble may come to the side of the screen, and how far its tail keeps from its ends.
+constexpr float kScreenMargin = 8;
+constexpr float kTailCorner = 22;
+/// How long a bubble takes to fade away from the hub, or back.
+constexpr float kFadeSeconds = 0.15f;
+
+} // namespace
 
 REGISTER_COMPONENT(RunTips);
 REGISTER_COMPONENT(InteractionCountDownItem);
@@ -54,11 +66,52 @@ void WUI_Hp::Init(Point point, Engine::Callback<> close) {
 
 void WUI_Bubble::OpenAnimation() {
     _openAni->Play();
+    Place(true);
 }
 
 void WUI_Bubble::OnCreate() {
     WorldUiBase::OnCreate();
     _isUpdateScaleWithCamera = true;
+    _body = Object().FindDescendant("SpeechBubble")->GetComponent<Engine::RectTransform>();
+    _tail = _body->Object().FindDescendant("Tail")->GetComponent<Engine::RectTransform>();
+    _group = Object().GetOrAddComponent<Engine::CanvasGroup>();
+    _bodyHome = _body->AnchoredPosition();
+    _tailHome = _tail->AnchoredPosition();
+}
+
+void WUI_Bubble::OnLateUpdate() {
+    if (ManualUpdate())
+        Place(false);
+}
+
+// Runs after the move to the anchor, so that it measures where the bubble is drawn in this frame.
+void WUI_Bubble::Place(bool isAtOnce) {
+    if (isAtOnce)
+        _body->RebuildLayout();
+    _body->SetAnchoredPosition(_bodyHome);
+    _tail->SetAnchoredPosition(_tailHome);
+    const Engine::Rect home = _body->ScreenRect();
+    const float pixelsPerUnit = home.Width() / std::max(_body->LocalRect().Width(), 1.0f);
+    if (home.IsEmpty() || pixelsPerUnit <= 0)
+        return;
+
+    // The body slides onto the screen; the tail stays over the speaker as long as the body's corners allow.
+    const float shift =
+        BubbleRoom::ShiftOntoScreen(home, Engine::Screen::Size().x, kScreenMargin * Engine::Screen::Scale()) /
+        pixelsPerUnit;
+    const float tailReach =
+        std::max(0.0f, _body->LocalRect().Width() / 2 - kTailCorner - _tail->LocalRect().Width() / 2);
+    _body->SetAnchoredPosition(_bodyHome + Engine::Vec2(shift, 0));
+    _tail->SetAnchoredPosition(_tailHome + Engine::Vec2(std::clamp(-shift, -tailReach, tailReach), 0));
+
+    Engine::Rect placed = home;
+    placed.min.x += shift * pixelsPerUnit;
+    placed.max.x += shift * pixelsPerUnit;
+    _isClear = BubbleRoom::IsClear(placed, BubbleRoom::HubAreas());
+    const float target = _isClear ? 1.0f : 0.0f;
+    const float step = isAtOnce ? 1.0f : Engine::Time::UnscaledDelta() / kFadeSeconds;
+    const float alpha = _group->Alpha();
+    _group->SetAlpha(alpha < target ? std::min(target, alpha + step) : std::max(target, alpha - step));
 }
 
 void ReleasedFromPrisonUI::Init(Point point, Engine::Callback<> onClick, Engine::Callback<> close) {

@@ -48,16 +48,28 @@ private:
     DERIVED_FIELDS(WorldUiBase, _hpProcess)
 };
 
+/// Words over a character. It keeps on the screen, and fades while the hub's buttons or top bar would cut it.
 class WUI_Bubble final : public WorldUiBase {
 public:
     void SetText(std::string_view text) { _bubbleText->SetText(text); }
     void OpenAnimation();
+    /// Whether it can be read where it stands: it is faded out over the hub.
+    bool IsClear() const { return _isClear; }
 
     void OnCreate() override;
+    void OnLateUpdate() override;
 
 private:
+    void Place(bool isAtOnce);
+
     Engine::Ref<Engine::Text> _bubbleText;
     Engine::Ref<Engine::AnimationSequence> _openAni;
+    Engine::Ref<Engine::RectTransform> _body;
+    Engine::Ref<Engine::RectTransform> _tail;
+    Engine::Ref<Engine::CanvasGroup> _group;
+    Engine::Vec2 _bodyHome{0};
+    Engine::Vec2 _tailHome{0};
+    bool _isClear = true;
 
     DERIVED_FIELDS(WorldUiBase, _bubbleText, _openAni)
 };

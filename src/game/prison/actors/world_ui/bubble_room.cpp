@@ -1,0 +1,75 @@
+#include "game/prison/actors/world_ui/bubble_room.h"
+
+#include "engine/core/run_state.h"
+#include "engine/core/time.h"
+#include "engine/input/screen.h"
+#include "engine/ui/ui.h"
+#include "game/framework/ui/ui_manager.h"
+
+namespace Gaolwick::BubbleRoom {
+namespace {
+
+/// Room for a button's label below it, and a little air around it, in design units.
+constexpr float kLabelRoom = 30;
+constexpr float kAir = 6;
+
+bool IsShown(const Engine::SceneObject& page) {
+    const Engine::Ref<Engine::CanvasGroup> group = page.GetComponent<Engine::CanvasGroup>();
+    return page.IsActiveInHierarchy() && (!group || group->Alpha() > 0);
+}
+
+Engine::Rect Widened(Engine::Rect rect) {
+    const float scale = Engine::Screen::Scale();
+    rect.min -= Engine::Vec2(kAir, kAir + kLabelRoom) * scale;
+    rect.max += Engine::Vec2(kAir) * scale;
+    return rect;
+}
+
+void AddPage(UIPageID id, std::string_view bar, std::vector<Engine::Rect>& areas) {
+    const auto page = UIManager::Instance()->GetPage(id);
+    if (!page || !IsShown(page->Object()))
+        return;
+    // Only the active ones are found.
+    for (const auto& button : page->Object().GetComponentsInChildren<Engine::Button>())
+        areas.push_back(Widened(button->Object().GetComponent<Engine::RectTransform>()->ScreenRect()));
+    if (bar.empty())
+        return;
+    if (const Engine::Ref<Engine::SceneObject> panel = page->Object().FindDescendant(bar))
+        areas.push_back(panel->GetComponent<Engine::RectTransform>()->ScreenRect());
+}
+
+} // namespace
+
+std::vector<Engine::Rect> HubAreas() {
+    // The bubbles of a frame share one reading.
+    struct Reading {
+        std::int64_t frame = -1;
+        std::vector<Engine::Rect> areas;
+    };
+    Reading& reading = Engine::RunState<Reading>();
+    if (reading.frame != Engine::Time::Frame()) {
+        reading.frame = Engine::Time::Frame();
+        reading.areas.clear();
+        if (UIManager::Instance()) {
+            AddPage(UIPageID::MainPage, {}, reading.areas);
+            AddPage(UIPageID::MainInfoBarPage, "mainPanel", reading.areas);
+        }
+    }
+    return reading.areas;
+}
+
+bool IsClear(const Engine::Rect& bubble, std::span<const Engine::Rect> areas) {
+    return std::ranges::all_of(areas, [&](const Engine::Rect& area) { return bubble.Intersection(area).IsEmpty(); });
+}
+
+float ShiftOntoScreen(const Engine::Rect& bubble, float screenWidth, float margin) {
+    if (bubble.Width() > screenWidth - 2 * margin)
+        return screenWidth / 2 - bubble.Center().x;
+    if (bubble.min.x < margin)
+        return margin - bubble.min.x;
+    if (bubble.max.x > screenWidth - margin)
+        return screenWidth - margin - bubble.max.x;
+    return 0;
+}
+
+} // namespace Gaolwick::BubbleRoom

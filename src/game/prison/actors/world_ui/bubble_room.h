@@ -1,0 +1,23 @@
+// Where a speech bubble may be read: on the screen, and clear of the hub's buttons and top bar, which are drawn over
+// the prison and would cut it.
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <span>
+#include <vector>
+
+namespace Gaolwick::BubbleRoom {
+
+/// The screen rectangles of the hub that a bubble keeps clear of, widened for the labels beneath the buttons. Empty
+/// while the hub is not shown.
+std::vector<Engine::Rect> HubAreas();
+
+/// Whether the bubble overlaps none of the areas.
+bool IsClear(const Engine::Rect& bubble, std::span<const Engine::Rect> areas);
+
+/// How far to move the bubble sideways to bring it onto a screen of that width, leaving the margin. A bubble wider
+/// than the screen is centred.
+float ShiftOntoScreen(const Engine::Rect& bubble, float screenWidth, float margin);
+
+} // namespace Gaolwick::BubbleRoom
