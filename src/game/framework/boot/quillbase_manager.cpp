@@ -25,12 +25,9 @@ void PreInit() {
     PerformanceManager::Instance()->Init();
     LanguageManager::Init();
     AudioManager::Init();
+    TableManager::Init();
     GMManager::Init();
     VibrationManager::Init();
-}
-
-void LoadTables() {
-    TableManager::Init();
 }
 
 void PostInit() {

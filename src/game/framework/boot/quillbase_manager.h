@@ -3,13 +3,10 @@
 
 namespace Gaolwick::QuillbaseManager {
 
-/// Performance settings, language, audio, the debug console and haptics.
+/// Performance settings, language, audio, tables, the debug console and haptics.
 void PreInit();
 /// The platform services.
 void PostInit();
-/// The data tables, which take longer than the rest together. The loading screen needs none of them, so it is shown
-/// before they are read.
-void LoadTables();
 bool IsInitialized();
 
 /// Where a publisher's consent check would run, before purchases and videos start.

@@ -76,10 +76,6 @@ void SplashCanvas::OnCreate() {
 Routine SplashCanvas::RunStartUp() {
     try {
         StartFramework();
-        // The first frame is shown before the tables are read. This wait ends within that frame, the next after it.
-        co_await NextFrame();
-        co_await NextFrame();
-        QuillbaseManager::LoadTables();
         co_await PlayIntro();
         SetLoadingProgress(Stage::Assets);
         LoadConfigurationAssets();
