@@ -36,6 +36,7 @@ constexpr int kSaveSamples = 21;
 constexpr int kFramesBetweenSaves = 20;
 /// An actor's cost is measured among few and among many: each as the step between two crowds.
 constexpr std::array kCrowds{100, 200, 900, 1000};
+constexpr int kCrowdHour = 9;
 /// The share of the main measurement's length that each crowd is measured for.
 constexpr double kCrowdShare = 1.0 / 24;
 
@@ -128,6 +129,8 @@ double FrameMillisecondsAmong(GameDriver& game, int actors, double prisonerShare
     const int prisoners = PrisonerManager::Current()->PrisonerCount();
     const int missingPrisoners = std::max(0, Engine::RoundToInt(actors * prisonerShare) - prisoners);
     AddCrowd(missingPrisoners, std::max(0, actors - ActorCount() - missingPrisoners));
+    // Every crowd is measured over the same hours of the day, which differ in what the prisoners do.
+    SimGameTimer::Instance()->SetGameTime(kCrowdHour, 0);
     game.Wait(kSettleSeconds);
     if (ActorCount() != actors)
         throw Engine::Error(Engine::Format("{0} actors were to be measured, but {1} are there", actors, ActorCount()));
