@@ -1,4 +1,4 @@
-#include "game/commerce/sdk_test.h"
+#include "sdk_test.h"
 
 using namespace Gaolwick;
 using testing::Contains;

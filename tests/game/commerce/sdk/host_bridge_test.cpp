@@ -1,6 +1,6 @@
 #include "game/commerce/ad_mgr.h"
 #include "game/commerce/sdk/android/sdk_app_google_play_handler.h"
-#include "game/commerce/sdk_test.h"
+#include "sdk_test.h"
 
 using namespace Gaolwick;
 using testing::ElementsAre;

@@ -1,4 +1,4 @@
-#include "../game_test.h"
+#include "game/game_test.h"
 #include "quest_player.h"
 
 #include "game/framework/app_util.h"

@@ -1,5 +1,5 @@
 // Every chapter, quest and event is put on its page, in each language, to see that its words fit.
-#include "../game_test.h"
+#include "game/game_test.h"
 
 #include "engine/ui/inspect.h"
 #include "engine/ui/recycling_list.h"

@@ -1,9 +1,9 @@
 // The first prison with the hub ready for touches, and ways to read what a page shows.
 #pragma once
 
-#include "../prison/inmates/prisoners_fixture.h"
 #include "engine/ui/ui.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/prison/inmates/prisoners_fixture.h"
 
 namespace Gaolwick {
 

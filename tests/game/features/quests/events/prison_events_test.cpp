@@ -1,4 +1,4 @@
-#include "../prison/inmates/prisoners_fixture.h"
+#include "game/prison/inmates/prisoners_fixture.h"
 
 #include "engine/core/format.h"
 #include "engine/ui/inspect.h"

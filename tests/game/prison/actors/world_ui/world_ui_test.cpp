@@ -1,4 +1,3 @@
-#include "../inmates/prisoners_fixture.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "game/config/table_manager.h"
@@ -17,6 +16,7 @@
 #include "game/prison/actors/world_ui/marker_widgets.h"
 #include "game/prison/actors/world_ui/pressure_value.h"
 #include "game/prison/actors/world_ui/world_ui.h"
+#include "game/prison/inmates/prisoners_fixture.h"
 #include "game/prison/level/items/item_attributes.h"
 
 #include <map>

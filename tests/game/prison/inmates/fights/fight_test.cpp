@@ -1,6 +1,6 @@
-#include "discipline_fixture.h"
 #include "engine/scene/scenes.h"
 #include "game/prison/actors/world_ui/marker_widgets.h"
+#include "game/prison/inmates/discipline_fixture.h"
 #include "game/prison/inmates/fights/fight_context.h"
 
 namespace Gaolwick {

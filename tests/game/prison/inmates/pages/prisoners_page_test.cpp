@@ -1,7 +1,7 @@
 #include "game/framework/language/loc.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/prison/inmates/pages/prisoners_page.h"
-#include "prisoners_fixture.h"
+#include "game/prison/inmates/prisoners_fixture.h"
 
 namespace Gaolwick {
 namespace {

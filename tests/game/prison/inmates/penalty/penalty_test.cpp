@@ -1,11 +1,11 @@
 // The penalty from its page to its result. It all runs with the game's time stopped, as it will under a guide.
-#include "discipline_fixture.h"
 #include "engine/scene/scenes.h"
 #include "game/commerce/ad_mgr.h"
 #include "game/config/table_manager.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/presentation/lighting/day_night_manager.h"
+#include "game/prison/inmates/discipline_fixture.h"
 #include "game/prison/inmates/penalty/pages/penalty_window.h"
 #include "game/prison/inmates/penalty/torture_instrument_time_line.h"
 

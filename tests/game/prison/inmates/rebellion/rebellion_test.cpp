@@ -1,9 +1,9 @@
-#include "discipline_fixture.h"
 #include "engine/core/error.h"
 #include "game/commerce/ad_mgr.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/prison/actors/jailer/jailer_state_machine.h"
 #include "game/prison/actors/prisoner/psm_rebellion.h"
+#include "game/prison/inmates/discipline_fixture.h"
 #include "game/prison/level/items/item_instance.h"
 
 namespace Gaolwick {

@@ -1,9 +1,9 @@
 // The first prison at the top speed, with short ways to its staff and a check of everything that they book.
 #pragma once
 
-#include "../inmates/prisoners_fixture.h"
 #include "game/prison/actors/interactions/interaction_fixed_garbage.h"
 #include "game/prison/actors/service/clean_clothes_point.h"
+#include "game/prison/inmates/prisoners_fixture.h"
 #include "game/prison/inmates/staff/cook_manager.h"
 #include "game/prison/inmates/staff/doctor_manager.h"
 #include "game/prison/inmates/staff/factotum_manager.h"

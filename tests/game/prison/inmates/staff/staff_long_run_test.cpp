@@ -1,9 +1,9 @@
 // Three days in each full prison, at normal speed and at the top speed-up, with staff hired and dismissed at random. On
 // the way come a visit elsewhere, a restart and a rebellion.
-#include "../discipline/discipline_fixture.h"
 #include "engine/core/random.h"
 #include "game/config/records/actor_records.h"
 #include "game/prison/actors/interactions/actor_queue.h"
+#include "game/prison/inmates/discipline_fixture.h"
 
 #include <map>
 

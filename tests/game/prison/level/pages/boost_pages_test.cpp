@@ -4,8 +4,8 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/prison/level/economy/accelerate_manager.h"
 #include "game/prison/level/game_level_manager.h"
-#include "game/prison/level/level_pages_fixture.h"
 #include "game/prison/level/pages/acceleration_unit.h"
+#include "level_pages_fixture.h"
 
 namespace Gaolwick {
 namespace {

@@ -5,10 +5,10 @@
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/camera/main_camera_controller.h"
 #include "game/presentation/camera/ortho_camera.h"
-#include "game/prison/level/level_pages_fixture.h"
 #include "game/prison/level/pages/cost_texts.h"
 #include "game/prison/level/pages/item_upgrade_page.h"
 #include "game/root/cheats.h"
+#include "level_pages_fixture.h"
 
 namespace Gaolwick {
 namespace {

@@ -1,9 +1,9 @@
 // The rank, promotion, map, statistics and staff pages, played by touches.
-#include "../prison/inmates/prisoners_fixture.h"
 #include "game/config/table_manager.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/prison/inmates/prisoners_fixture.h"
 #include "game/prison/inmates/staff/staff_service.h"
 #include "game/root/cheats.h"
 #include "game/ui/main/pages/level_switch/level_switch_window.h"
