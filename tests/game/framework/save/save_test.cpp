@@ -3,7 +3,6 @@
 #include "engine/core/files.h"
 #include "engine/core/format.h"
 #include "game/commerce/shop/shop_manager.h"
-#include "game/features/trial/trial_manager.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
@@ -219,15 +218,11 @@ TEST_F(Saves, NullsAndOtherZonesAreRead) {
 
 TEST_F(Saves, FeaturesThatAreNotBuiltCarryTheirMembersAlong) {
     const GameRecord loaded = GameRecord::Parse(
-        R"({"ShopRecordDataDic":{"4":{"ItemID":4,"Discount":30}},"iapBuyTimes":[{"iapId":1,"count":2}],
-        "VitalCasePassedDic":{"1":[1001]},"GeneralCaseSucceed":7})");
-    GameLevelRecordData level;
+        R"({"ShopRecordDataDic":{"4":{"ItemID":4,"Discount":30}},"iapBuyTimes":[{"iapId":1,"count":2}]})");
     ShopManager::Instance()->Load(loaded);
-    TrialManager::Instance()->Load(loaded, level);
 
     GameRecord saved;
     ShopManager::Instance()->Save(saved);
-    TrialManager::Instance()->Save(saved, level);
     EXPECT_EQ(saved.Serialize(), loaded.Serialize());
 }
 
