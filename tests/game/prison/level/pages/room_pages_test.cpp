@@ -106,6 +106,33 @@ TEST_F(RoomPagesTest, ACellFinishedUnderTheOpenPageJoinsItsEntries) {
     EXPECT_EQ(Page()->SelectItemDataIndex(), 3);
 }
 
+TEST_F(RoomPagesTest, AFullBlockLeadsToTheNextBlockAndTheLastSaysThatAllIsBuilt) {
+    constexpr int kFourthCell = 210504;
+    constexpr int kSecondBathhouse = 210650;
+    for (const int cell : {kSecondCell, kThirdCell, kFourthCell})
+        Room(cell).ApplyState(RoomState::Unlocked);
+    Room(kSecondBathhouse).ApplyState(RoomState::Allow);
+    Open(kFirstCell);
+    Page()->SelectCell();
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("This block is full. Next: Bathhouse"));
+    EXPECT_FALSE(game.Locate("Tutorial_UpgradeButton").has_value());
+    Tap("nextBlockButton");
+    game.Until("RoomBuildPage");
+    EXPECT_EQ(UIManager::Instance()->GetPage<RoomPage>(UIPageID::RoomBuildPage)->Room()->Id(), kSecondBathhouse);
+    Tap("closeButton");
+    game.Wait(2);
+
+    Room(kSecondBathhouse).ApplyState(RoomState::Unlocked);
+    for (const Ref<RoomInstance>& cell : RoomInstanceManager::Current()->GetCellsOfGroup(kSecondGroup))
+        cell->ApplyState(RoomState::Unlocked);
+    Open(kFirstCell);
+    Page()->SelectCell();
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("Every cell of this gaol is built."));
+    EXPECT_FALSE(game.Locate("nextBlockButton").has_value());
+}
+
 TEST_F(RoomPagesTest, HoldingTheButtonUpgradesUntilTheRankStopsItAndTheTipLeadsToTheRank) {
     Account().SetCurrLevelCash(100'000);
     Open(kFirstCell);
