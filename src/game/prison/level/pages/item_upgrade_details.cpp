@@ -80,7 +80,10 @@ void ItemUpgradePage::UpdateUi_Selected() {
 
 void ItemUpgradePage::FocusOnSelected() {
     const ItemUpgradeListData& entry = Selected();
-    const Engine::Rect frame = _focusCameraOnBound->ScreenRect();
+    Engine::Rect frame = _focusCameraOnBound->ScreenRect();
+    // What is focused stays below the banner of totals.
+    if (const std::optional<Engine::Rect> banner = _header->SpecialTotalsRect())
+        frame.max.y = std::max(frame.min.y + 1, std::min(frame.max.y, banner->min.y));
     ModelHighlightPreview::HideAll();
     PreviewPlot(entry.IsRoom() ? entry.Cell : nullptr);
     if (entry.IsRoom()) {
