@@ -112,7 +112,8 @@ void StateMachineBase::StartAt(Key id) {
 void StateMachineBase::Link(std::string_view trigger, const Key* from, Key to, Condition condition, bool forced) {
     Transitions& transitions = from ? SlotOf(*from).transitions : _fromAny;
     TransitionList& list = trigger.empty() ? transitions.polled : transitions.triggered;
-    list.push_back(Transition{std::string(trigger), &SlotOf(to), std::move(condition), forced});
+    list.push_back(
+        std::make_unique<Transition>(Transition{std::string(trigger), &SlotOf(to), std::move(condition), forced}));
     _fromAnyHasPolled = !_fromAny.polled.empty();
     if (_activeSlot)
         _activeHasPolled = !_activeSlot->transitions.polled.empty();
@@ -196,7 +197,7 @@ bool StateMachineBase::LeaveActive() {
 // By index, because a condition may add transitions.
 bool StateMachineBase::TakeFirstPolled(const TransitionList& transitions, bool skipActive) {
     for (std::size_t i = 0; i < transitions.size(); ++i) {
-        const Transition& transition = transitions[i];
+        const Transition& transition = *transitions[i];
         if (!(skipActive && transition.to == _activeSlot) && Take(transition))
             return true;
     }
@@ -206,7 +207,7 @@ bool StateMachineBase::TakeFirstPolled(const TransitionList& transitions, bool s
 bool StateMachineBase::TakeFirstTriggered(const TransitionList& transitions, std::string_view trigger,
                                           bool skipActive) {
     for (std::size_t i = 0; i < transitions.size(); ++i) {
-        const Transition& transition = transitions[i];
+        const Transition& transition = *transitions[i];
         if (transition.trigger == trigger && !(skipActive && transition.to == _activeSlot) && Take(transition))
             return true;
     }

@@ -16,7 +16,6 @@
 
 #include "engine/machine/state.h"
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -93,8 +92,8 @@ private:
         Condition condition;
         bool forced;
     };
-    /// The transitions lie together, and adding one moves none, since a condition may add one while it is tested.
-    using TransitionList = std::deque<Transition>;
+    /// Each on its own, because a condition may add one while it runs.
+    using TransitionList = std::vector<std::unique_ptr<Transition>>;
     /// The two kinds are kept apart, because most transitions wait for a trigger and should cost a frame nothing.
     struct Transitions {
         TransitionList polled;
