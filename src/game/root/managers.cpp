@@ -134,6 +134,7 @@ void LevelSequence::BeforeSwitch() {
 
 void LevelSequence::Leave() {
     NewYearActivityManager::Instance()->OnExitGameLevel();
+    TrialManager::Instance()->OnExitGameLevel();
     GameLevelManager::LeaveGameLevelPreEvent()();
     if (const Engine::Ref<PrisonerManager> prisoners = PrisonerManager::Current())
         prisoners->RebellionContext().OnLeaveGameLevelPreEvent();
