@@ -16,6 +16,7 @@ float ClipTime(float time, float length, bool loop) {
 REGISTER_COMPONENT(KeyframeClip);
 REGISTER_COMPONENT(SkeletalClip);
 REGISTER_COMPONENT(EventClip);
+REGISTER_COMPONENT(FieldClip);
 
 void KeyframeClip::OnBuilt() {
     if (duration == 0)
@@ -40,6 +41,21 @@ void EventClip::OnClipPlay(SceneObject& binding) {
             isKnown |= receiver->OnAnimationEvent(_call);
     if (!isKnown)
         throw Error(Format("\"{0}\" has no operation \"{1}\" for its timeline to call", binding.Path(), _call));
+}
+
+void FieldClip::OnBuilt() {
+    if (duration == 0)
+        duration = _curve.Length();
+}
+
+void FieldClip::OnClipFrame(const ClipFrame& frame) {
+    const float value = _curve.Evaluate(frame.time);
+    bool isKnown = false;
+    for (const Ref<Component>& component : frame.binding.GetComponents<Component>())
+        if (auto* receiver = dynamic_cast<AnimatedFieldReceiver*>(component.Get()))
+            isKnown |= receiver->SetAnimatedField(_field, value);
+    if (!isKnown)
+        throw Error(Format("\"{0}\" has no field \"{1}\" for its timeline to drive", frame.binding.Path(), _field));
 }
 
 } // namespace Engine
