@@ -43,7 +43,8 @@ protected:
     ~AnimationEventReceiver() = default;
 };
 
-/// Calls an operation by name on the bound object's components. It is an error when none of them has it.
+/// Calls an operation by name on the bound object's components, or else on those of the nearest object above it that
+/// has it. It is an error when none has it.
 class EventClip : public TimelineClip {
 public:
     void OnClipPlay(SceneObject& binding) override;
