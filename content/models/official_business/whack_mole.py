@@ -13,28 +13,29 @@ from ..characters.pose import OnChest, Pose, freeze
 
 # Columns and rows of tunnels; the level template places them at these points.
 TUNNELS = [(x, z) for z in (1.9, 0.0, -1.9) for x in (-1.9, 0.0, 1.9)]
-YARD = (7.6, 9.4)
+YARD = (12.0, 15.0)
 
 
 def _yard():
     mesh = Mesh()
     width, depth = YARD
-    mesh.box((0, -0.3, 0), (width, 0.3, depth), darker(palette.EARTH, 0.2), top=palette.EARTH)
+    mesh.box((0, -0.3, -2.5), (width, 0.3, depth), darker(palette.EARTH, 0.2), top=palette.EARTH)
     for index in range(40):
         x = ((index * 37) % 71) / 71 * (width - 0.6) - width / 2 + 0.3
-        z = ((index * 53) % 89) / 89 * (depth - 0.6) - depth / 2 + 0.3
+        z = ((index * 53) % 89) / 89 * (depth - 0.6) - depth / 2 - 2.2
         mesh.disc((x, 0.005, z), 0.06 + (index % 3) * 0.03, darker(palette.EARTH, 0.12), sides=6)
     # The gaol's wall behind, a row of stakes on either side.
-    mesh.box((0, 0, depth / 2 + 0.2), (width + 1, 2.4, 0.5), palette.STONE_DARK, top=palette.STONE)
-    mesh.box((0, 2.4, depth / 2 + 0.2), (width + 1.2, 0.2, 0.7), palette.TILE)
+    wall = 4.2
+    mesh.box((0, 0, wall), (width + 1, 2.4, 0.5), palette.STONE_DARK, top=palette.STONE)
+    mesh.box((0, 2.4, wall), (width + 1.2, 0.2, 0.7), palette.TILE)
     for side in (-1, 1):
-        for step in range(9):
-            z = -depth / 2 + 0.5 + step * (depth - 1) / 8
-            mesh.cylinder((side * (width / 2 + 0.2), 0, z), 0.09, 1.1, palette.WOOD, top=palette.WOOD_LIGHT, sides=5)
+        for step in range(8):
+            z = -5.4 + step * 1.3
+            mesh.cylinder((side * 3.6, 0, z), 0.09, 1.1, palette.WOOD, top=palette.WOOD_LIGHT, sides=5)
     # A spade left behind, and a heap of dug earth.
-    mesh.sphere((2.9, 0, -4.0), (0.7, 0.35, 0.5), palette.SOIL, sides=7)
-    mesh.rod((-3.1, 0.02, -4.1), (-2.5, 0.05, -3.5), 0.03, palette.WOOD_LIGHT, sides=4)
-    mesh.box((-3.2, 0, -4.2), (0.22, 0.03, 0.3), palette.IRON)
+    mesh.sphere((2.7, 0, -3.6), (0.7, 0.35, 0.5), palette.SOIL, sides=7)
+    mesh.rod((-3.0, 0.02, -3.8), (-2.4, 0.05, -3.2), 0.03, palette.WOOD_LIGHT, sides=4)
+    mesh.box((-3.1, 0, -3.9), (0.22, 0.03, 0.3), palette.IRON)
     return mesh
 
 

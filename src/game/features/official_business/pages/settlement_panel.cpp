@@ -44,9 +44,15 @@ Routine SettlementPanel::OpenSettlementSuccessUi() {
         SetPrisonEventReward(true);
     } else {
         const auto [exp, chips] = _reward(false);
+        // A game from an event may have left its rows hidden or with its own icons.
+        SettlementExpLayer->SetActive(true);
+        SettlementChipLayer->SetActive(true);
+        SettlementExpIcon->AsyncSetSprite(ExpSprite);
+        SettlementChipIcon->AsyncSetSprite(ChipSprite);
         SettlementExpText->SetText(std::to_string(exp));
         SettlementChipText->SetText(std::to_string(chips));
     }
+    UpdateCaption();
     SettlementSuccessAnim->SetWrap(DirectorWrap::Hold);
     SettlementSuccessAnim->PlayFrom(0);
     SettlementState = WhackMoleSettlementState::Waiting;
@@ -68,10 +74,16 @@ Routine SettlementPanel::OpenSettlementFailUi() {
     SettlementRetryAdTicketPane->SetActive(!account.IsNoAds() && account.HasAdTicket());
     if (!account.IsNoAds() && !account.HasAdTicket())
         AnalyticsUtil::QorVideo(VideoSceneId::OfficialBusinesProcessRetry, "show_button", "", 0);
+    UpdateCaption();
     SettlementFailAnim->SetWrap(DirectorWrap::Hold);
     SettlementFailAnim->PlayFrom(0);
     SettlementState = WhackMoleSettlementState::Waiting;
     co_await Until([this] { return SettlementState != WhackMoleSettlementState::Waiting; });
+}
+
+void SettlementPanel::UpdateCaption() {
+    if (RewardsCaption)
+        RewardsCaption->SetActive(SettlementExpLayer->IsActiveSelf() || SettlementChipLayer->IsActiveSelf());
 }
 
 void SettlementPanel::SetRow(const Ref<SceneObject>& layer, const Ref<Text>& text, const Ref<Image>& icon,

@@ -18,6 +18,9 @@ public:
     using RewardFunction = std::function<std::pair<int, int>(bool isAd)>;
 
     WhackMoleSettlementState SettlementState = WhackMoleSettlementState::None;
+    /// The icons of the game's own rewards.
+    std::string ExpSprite = "icons/exp";
+    std::string ChipSprite = "icons/fu";
 
     /// Hides the panel and forgets the last game.
     void Init(std::shared_ptr<OfficialEventState> targetEventState, RewardFunction reward);
@@ -38,6 +41,7 @@ public:
 
 private:
     void Pay(bool isAd);
+    void UpdateCaption();
     void OnSettlementAdSuccess();
     void OnSettlementAdRetrySuccess();
     void SetRow(const Engine::Ref<Engine::SceneObject>& layer, const Engine::Ref<Engine::Text>& text,
@@ -49,6 +53,8 @@ private:
     Engine::Ref<Engine::PlayableDirector> SettlementSuccessAnim;
     Engine::Ref<Engine::PlayableDirector> SettlementFailAnim;
     Engine::MaybeRef<Engine::Text> SettlementScoreText;
+    /// Shown while a reward row is.
+    Engine::MaybeRef<Engine::SceneObject> RewardsCaption;
     Engine::Ref<Engine::SceneObject> SettlementExpLayer;
     Engine::Ref<Engine::Text> SettlementExpText;
     Engine::Ref<Engine::Image> SettlementExpIcon;
@@ -62,10 +68,10 @@ private:
     Engine::Ref<Engine::SceneObject> SettlementRetrySkipAdPane;
     Engine::Ref<Engine::SceneObject> SettlementRetryAdTicketPane;
 
-    FIELDS(SettlementSuccessAnim, SettlementFailAnim, SettlementScoreText, SettlementExpLayer, SettlementExpText,
-           SettlementExpIcon, SettlementChipLayer, SettlementChipText, SettlementChipIcon, SettlementGetBtn,
-           SettlementAdBtn, SettlementExitBtn, SettlementRetryBtn, SettlementRetrySkipAdPane,
-           SettlementRetryAdTicketPane)
+    FIELDS(ExpSprite, ChipSprite, SettlementSuccessAnim, SettlementFailAnim, SettlementScoreText, RewardsCaption,
+           SettlementExpLayer, SettlementExpText, SettlementExpIcon, SettlementChipLayer, SettlementChipText,
+           SettlementChipIcon, SettlementGetBtn, SettlementAdBtn, SettlementExitBtn, SettlementRetryBtn,
+           SettlementRetrySkipAdPane, SettlementRetryAdTicketPane)
 };
 
 } // namespace Gaolwick

@@ -6,6 +6,7 @@
 #include "engine/scene/registry.h"
 #include "game/features/official_business/official_event_state.h"
 #include "game/features/official_business/whack_mole/whack_mole_level.h"
+#include "game/framework/language/loc.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -156,13 +157,19 @@ Routine WhackMoleUi::PlayTimeEndAnim() {
     return PlayBanner(TimeEndUI, TimeEndAnim);
 }
 
+void WhackMoleUi::ShowFinalScore() {
+    if (_level)
+        SettlementUI->SetScoreText(
+            Format(Loc::GetText("ob_whack_final_score"), _level->Score(), _level->TargetScore()));
+}
+
 Routine WhackMoleUi::OpenSettlementSuccessUi() {
-    SettlementUI->SetScoreText(std::to_string(_level ? _level->Score() : 0));
+    ShowFinalScore();
     return SettlementUI->OpenSettlementSuccessUi();
 }
 
 Routine WhackMoleUi::OpenSettlementFailUi() {
-    SettlementUI->SetScoreText(std::to_string(_level ? _level->Score() : 0));
+    ShowFinalScore();
     return SettlementUI->OpenSettlementFailUi();
 }
 

@@ -44,6 +44,7 @@ public:
            CountdownAnim, ScoreAnim, SettlementUI)
 
 private:
+    void ShowFinalScore();
     void UpdateUi_Static();
     void UpdateUi_Dynamic();
     Engine::Routine PlayBanner(Engine::Ref<Engine::SceneObject> banner, Engine::Ref<Engine::PlayableDirector> anim);
