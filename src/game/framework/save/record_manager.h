@@ -5,6 +5,8 @@
 #include "game/framework/save/game_record.h"
 #include "game/framework/singleton.h"
 
+#include <set>
+
 namespace Gaolwick {
 
 class IRecorder {
@@ -44,6 +46,7 @@ public:
     void Save(ETransactionName name, bool checkTransaction);
 
     /// The newest record that can be read and that every recorder accepts. Files passed over are logged as errors.
+    /// The older files are read too, until there are as many good ones as rotation keeps.
     std::optional<GameRecord> Load();
 
     /// A recorder has rejected a record.
@@ -62,8 +65,10 @@ private:
 
     std::vector<Recorder> _recorders;
     std::vector<ETransactionName> _transactions;
-    /// How many earlier files a write keeps. Each unreadable file adds one, so that it pushes out no good one.
+    /// How many earlier saves a write keeps, besides the unreadable ones among them.
     int _history = 6;
+    /// The files that loading found damaged. Files of this run, and those that were not looked at, count as good.
+    std::set<std::string> _unreadable;
     int _saveCount = 0;
     bool _isSaveBlocked = false;
     bool _errorOccured = false;
