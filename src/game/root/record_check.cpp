@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "game/config/table_manager.h"
+#include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/assets/dynamic_pressure.h"
 #include "game/framework/assets/game_config.h"
@@ -17,8 +18,10 @@ namespace {
 /// Far beyond every honest number.
 constexpr double kLargestWhole = 1.5e9;
 constexpr double kLargestReal = 1e12;
-/// Whole numbers are loaded as no more than this, so that counting on cannot make a sound record look damaged.
-constexpr int kLargestLoaded = 1'000'000'000;
+/// Whole numbers are loaded as no more than this, so that counting on cannot make a sound record look damaged. It is
+/// also where the account's counts stop, so that whatever the game holds, it can save and load.
+constexpr int kLargestLoaded = AccountManager::kMaxBalance;
+static_assert(kLargestLoaded < kLargestWhole);
 /// The members that are summed with saturation, or that hold a code, and so may have any value.
 constexpr std::string_view kUnbounded[] = {"analytics", "officerExp", "lastExitOfficerExp", "Cash",
                                            "LastSavedBundleVersion"};

@@ -28,14 +28,6 @@ int Gems() {
     return AccountManager::Instance()->Gem();
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (const auto line : std::views::split(text, '\n'))
-        if (!line.empty())
-            lines.emplace_back(line.begin(), line.end());
-    return lines;
-}
-
 /// A game in a process of its own. It reports the gems that it has loaded, and then saves one more gem after another,
 /// reporting each when its save has returned. It gives up if it logs an error.
 class SavingGame {
@@ -68,11 +60,9 @@ private:
         Dev::GameDriver game(options);
         game.Log().EchoFrom(Engine::Log::Level::Error);
         game.WaitUntil(&GameLevelManager::GameLevelValid, "a prison to be entered");
-        // A debug build writes a readable copy before each save. Killed between the two, the copy is the newest file,
-        // and loading passes over it with an error: the one error that a kill may leave.
-        const bool loadedCleanly = std::ranges::all_of(Lines(game.TakeErrors()), [](const std::string& line) {
-            return BuildConfig::Instance().Debug && line.find(".json cannot be read") != line.npos;
-        });
+        // A debug build writes a readable copy before each save, which loading passes over without a word even when a
+        // kill has left it as the newest file.
+        const bool loadedCleanly = game.TakeErrors().empty();
         for (int gems = Gems(); loadedCleanly && game.TakeErrors().empty() && write(reports, &gems, sizeof gems) > 0;
              gems = Gems()) {
             // Every other save replaces one of the same second, and the rest rotate the files.
@@ -172,6 +162,17 @@ TEST_F(Mishaps, AClockSetBackAYearLosesNoProgressAndDelaysNoBuilding) {
     Cheats::AddGems(1);
     Restart();
     EXPECT_EQ(Gems(), gems + 1);
+}
+
+TEST_F(Mishaps, AsManyInstrumentsAsTheAccountHoldsAreSavedAndLoaded) {
+    const int id = TableManager::TbPrisonTortureInstrument().DataList().front().Id;
+    for (int round = 0; round < 2; ++round)
+        AccountManager::Instance()->AddTortureInstrumentCount(id, 999'999'999);
+    const int saves = RecordManager::Current()->SaveCount();
+    Cheats::AddGems(1);
+    EXPECT_EQ(RecordManager::Current()->SaveCount(), saves + 1);
+    Restart();
+    EXPECT_EQ(AccountManager::Instance()->GetTortureInstrumentState(id).Count, AccountManager::kMaxBalance);
 }
 
 } // namespace
