@@ -121,6 +121,17 @@ TEST_F(DamagedFiles, AnEmptyRecordIsNotTakenForANewPlayer) {
     EXPECT_FALSE(IsAccepted(IOUtils::RijndaelEncrypt("{}")));
 }
 
+TEST_F(DamagedFiles, AHollowRecordIsNotTakenForANearNewGame) {
+    LeaveSaves("");
+    EXPECT_TRUE(IsAccepted(IOUtils::RijndaelEncrypt(sound.Dump())));
+    const Json hollow[] = {Json(sound).Set("gameLevelRecordData", Json()), Json(sound).Set("_roomRecordData", Json()),
+                           Json::Parse(R"({"version":2,"officerLevel":5,"levelProgress":3,"currentGameLevel":3})")};
+    for (const Json& record : hollow) {
+        SCOPED_TRACE(record.Dump().substr(0, 200));
+        EXPECT_FALSE(IsAccepted(IOUtils::RijndaelEncrypt(record.Dump())));
+    }
+}
+
 TEST_F(DamagedFiles, ABrokenStateIsNeverSaved) {
     const int saves = RecordManager::Current()->SaveCount();
     GameLevelManager::Instance()->GetGameLevel(1).LevelTotalTime = std::numeric_limits<float>::quiet_NaN();
