@@ -1,10 +1,12 @@
 // What the device can do to a running game: kill it, run out of space, and turn its clock back.
 #include "game/config/table_manager.h"
 #include "game/framework/account/account_manager.h"
+#include "game/framework/assets/game_config.h"
 #include "game/framework/build_config.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_folder.h"
 #include "game/game_test.h"
+#include "game/prison/level/economy/accelerate_manager.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
@@ -162,6 +164,44 @@ TEST_F(Mishaps, AClockSetBackAYearLosesNoProgressAndDelaysNoBuilding) {
     Cheats::AddGems(1);
     Restart();
     EXPECT_EQ(Gems(), gems + 1);
+}
+
+TEST_F(Mishaps, AClockSetBackAndPutRightPaysNothingForTheTimeItRanBackOver) {
+    const auto away = [] { return GameLevelManager::Instance()->GetOfflineEarningTimeSpan().TotalSeconds(); };
+    game.Wait(1);
+    for (int round = 0; round < 2; ++round) {
+        game.Host().now = game.Host().now.AddSeconds(-10 * kSecondsPerYear);
+        Restart();
+        game.Wait(60);
+        EXPECT_EQ(away(), 0);
+        game.Host().now = game.Host().now.AddSeconds(10 * kSecondsPerYear);
+        Restart();
+        // Only the minute of play and the starts count, not the ten years.
+        EXPECT_LT(away(), 300) << "in round " << round;
+    }
+    // An honest absence pays as ever.
+    Restart(3600);
+    EXPECT_TRUE(game.IsOpen("OfflinePage"));
+    EXPECT_GE(away(), 3600);
+    EXPECT_LT(away(), 3900);
+}
+
+TEST_F(Mishaps, ASessionTenYearsAheadHoldsBackNoDailyResetAndNoBoost) {
+    const auto boosts = [] { return AccelerateManager::Instance(); };
+    const Engine::DateTime right = game.Host().now;
+    game.Host().now = right.AddSeconds(10 * kSecondsPerYear);
+    Restart();
+    boosts()->ActiveSuperAcceleration();
+    boosts()->OnGetDoubleGainGoldReward();
+    Cheats::AddGems(1);
+
+    game.Host().now = right;
+    Restart();
+    const int mostRewards = GameConfig::Instance().DoubleGainGoldRewardDailyMaxCount;
+    EXPECT_LE(boosts()->GetSuperAccelerationTimeLeft().TotalSeconds(), 3600);
+    EXPECT_EQ(boosts()->DoubleGainGoldRewardDailyCountLeft(), mostRewards - 1);
+    Restart(86400);
+    EXPECT_EQ(boosts()->DoubleGainGoldRewardDailyCountLeft(), mostRewards);
 }
 
 TEST_F(Mishaps, AsManyInstrumentsAsTheAccountHoldsAreSavedAndLoaded) {
