@@ -1,0 +1,355 @@
+#include "engine/assets/assets.h"
+#include "engine/core/codec.h"
+#include "engine/core/files.h"
+#include "engine/core/format.h"
+#include "game/commerce/shop/shop_manager.h"
+#include "game/framework/save/record_manager.h"
+#include "game/framework/save/save_cipher.h"
+#include "game/framework/save/save_folder.h"
+#include "game/framework/save/scoped_transaction.h"
+#include "support/engine_test.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+using namespace Gaolwick;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// While it lives, a write stops partway through a larger file and fails, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        const rlimit tight{.rlim_cur = bytes, .rlim_max = _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    void (*_handler)(int);
+    rlimit _limit{};
+};
+
+struct GemRecorder : Engine::Referable, IRecorder {
+    void Save(GameRecord& record) override {
+        if (isBroken)
+            throw Engine::Error("broken recorder");
+        record.Gem = gems;
+    }
+    bool Validate(const GameRecord& record) override { return record.Gem >= 0; }
+
+    int gems = 0;
+    bool isBroken = false;
+};
+
+class Saves : public EngineTest {
+protected:
+    Saves() { Begin(); }
+
+    void Begin(bool isDebug = false) {
+        Restart();
+        Engine::Assets::Provide("config/BuildConfig.json", Engine::Json().Set("Debug", isDebug).Dump());
+        manager = Build("<RecordManager name='Records'/>")->GetComponent<RecordManager>();
+        manager->AddRecorder(&recorder);
+    }
+
+    void SaveGems(int gems, double afterSeconds = 1) {
+        RunLongFrame(afterSeconds);
+        const ScopedTransaction transaction(ETransactionName::GemChange);
+        recorder.gems = gems;
+    }
+
+    int LoadedGems() { return manager->Load().value().Gem; }
+    bool IsReadable(const std::string& name) const {
+        try {
+            return !IOUtils::RijndaelDecrypt(Folder().Read(name)).empty();
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    SaveFolder Folder() const { return SaveFolder(RecordManager::SaveFolderPath()); }
+    std::string NewestPath() const { return Folder().Path() + "/" + Folder().List().back(); }
+
+    GemRecorder recorder;
+    Engine::Ref<RecordManager> manager;
+};
+
+TEST_F(Saves, OnlyTheLastTransactionToCloseWritesAndGivesTheReason) {
+    manager->BeginTransaction(ETransactionName::Quest);
+    manager->BeginTransaction(ETransactionName::Shop);
+    manager->BeginTransaction(ETransactionName::Shop);
+    manager->Commit(ETransactionName::Quest);
+    manager->Commit(ETransactionName::Shop);
+    manager->Commit(ETransactionName::Gacha);
+    EXPECT_EQ(TakeErrors(), " RecordManager Transaction Gacha not found\n");
+    EXPECT_FALSE(manager->Load());
+
+    manager->Commit(ETransactionName::Shop);
+    EXPECT_THAT(Folder().List(), testing::ElementsAre("SaveData-2030-01-01-09-00-00.sav"));
+    EXPECT_EQ(manager->Load()->transactionName, ETransactionName::Shop);
+    EXPECT_EQ(manager->Load()->version, GameRecordVersion::GlobalTimeToLeveTime);
+}
+
+TEST_F(Saves, NothingIsWrittenWhileBlockedOrWhenARecorderFails) {
+    manager->SetSaveBlockFlag(true);
+    SaveGems(1);
+    manager->SetSaveBlockFlag(false);
+    recorder.isBroken = true;
+    SaveGems(2);
+    EXPECT_THAT(TakeErrors(), HasSubstr("broken recorder"));
+    EXPECT_FALSE(Folder().Exists());
+    EXPECT_FALSE(manager->InTransaction());
+}
+
+TEST_F(Saves, SevenFilesRemainAndOneSecondHasOneFile) {
+    for (int gems = 1; gems <= 9; ++gems)
+        SaveGems(gems);
+    SaveGems(10, 0);
+    EXPECT_EQ(Folder().List().size(), 7u);
+    EXPECT_EQ(Folder().List().front(), "SaveData-2030-01-01-09-00-03.sav");
+    EXPECT_EQ(LoadedGems(), 10);
+}
+
+TEST_F(Saves, ANewFileSortsLastAfterTheClockIsSetBack) {
+    for (int gems = 1; gems <= 7; ++gems)
+        SaveGems(gems);
+    for (const std::string& name : Folder().List()) {
+        const fs::path path = Folder().Path() + "/" + name;
+        fs::last_write_time(path, fs::last_write_time(path) + std::chrono::hours(48));
+    }
+    host.now = host.now.AddDays(-2);
+    for (int gems = 8; gems <= 10; ++gems) {
+        SaveGems(gems);
+        EXPECT_EQ(LoadedGems(), gems);
+    }
+    EXPECT_EQ(Folder().List().front(), "SaveData-2030-01-01-09-00-04.sav");
+}
+
+TEST_F(Saves, AFailedWriteLosesNothingEvenWithinTheSameSecond) {
+    for (int gems = 1; gems <= 7; ++gems)
+        SaveGems(gems);
+    const std::vector<std::string> before = Folder().List();
+    auto expectNothingLost = [&] {
+        EXPECT_THAT(TakeErrors(), HasSubstr("cannot be saved"));
+        EXPECT_EQ(Folder().List(), before);
+        EXPECT_EQ(LoadedGems(), 7);
+        for (const fs::directory_entry& file : fs::directory_iterator(Folder().Path()))
+            EXPECT_TRUE(SaveFolder::IsGameFile(file.path().filename().string())) << file.path();
+    };
+
+    // A folder in the new file's place stops the rename, even for root.
+    const std::string next = "/SaveData-" + host.now.AddSeconds(1).ToString("yyyy-MM-dd-HH-mm-ss") + ".sav";
+    fs::create_directories(Folder().Path() + next + "/obstacle");
+    SaveGems(99, 1);
+    expectNothingLost();
+    fs::remove_all(Folder().Path() + next);
+
+    // A disk that fills up halfway through a file of the same second as the last one.
+    {
+        const FileSizeLimit full(100);
+        SaveGems(99, 0);
+    }
+    expectNothingLost();
+    SaveGems(8);
+    EXPECT_EQ(LoadedGems(), 8);
+}
+
+TEST_F(Saves, RotationTouchesOnlyTheGamesOwnFilesAndKeepsTheGoodOnes) {
+    const std::string foreign[] = {"document1.odt", "SaveData-notes.txt", "savedata-2030.sav", ".hidden"};
+    for (const std::string& name : foreign)
+        Engine::WriteFileAtomically(Folder().Path() + "/" + name, "mine");
+    for (int gems = 1; gems <= 7; ++gems)
+        SaveGems(gems);
+    // Five damaged files, newer than the good ones, over two runs.
+    for (int i = 0; i < 5; ++i)
+        Folder().Write(Engine::Format("SaveData-2030-01-01-10-00-0{0}.sav", i), "damaged");
+    for (int run = 0; run < 2; ++run) {
+        Begin();
+        EXPECT_EQ(LoadedGems(), run == 0 ? 7 : 20);
+        SaveGems(20);
+    }
+    TakeErrors();
+    TakeWarnings();
+    const std::vector<std::string> files = Folder().List();
+    EXPECT_EQ(std::ranges::count_if(files, [this](const std::string& name) { return IsReadable(name); }), 7);
+    EXPECT_EQ(files.size(), 12u);
+    for (const std::string& name : foreign)
+        EXPECT_EQ(Engine::ReadFile(Folder().Path() + "/" + name), "mine");
+
+    // Good saves push out the damaged ones in the end.
+    for (int gems = 21; gems <= 27; ++gems)
+        SaveGems(gems);
+    EXPECT_EQ(Folder().List().size(), 7u);
+}
+
+TEST_F(Saves, ThousandsOfJunkFilesPushOutNoGoodSave) {
+    SaveGems(1);
+    SaveGems(2);
+    for (int i = 0; i < 2000; ++i)
+        std::ofstream(Engine::Format("{0}/SaveData-junk-{1}.sav", Folder().Path(), i)) << "junk";
+    Begin();
+    EXPECT_EQ(LoadedGems(), 2);
+    EXPECT_THAT(TakeErrors(), HasSubstr("cannot be read"));
+    SaveGems(3);
+    Begin();
+    EXPECT_EQ(LoadedGems(), 3);
+    SaveGems(4);
+    const std::vector<std::string> files = Folder().List();
+    EXPECT_EQ(std::ranges::count_if(files, [this](const std::string& name) { return IsReadable(name); }), 4);
+}
+
+TEST_F(Saves, SpecialAndHugeFilesAreUnreadableAndHangNothing) {
+    SaveGems(1);
+    SaveGems(2);
+    const std::string newest = Folder().Path() + "/SaveData-2030-01-02-00-00-00.sav";
+    const std::string draft = Folder().Path() + ".tmp";
+    ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((Folder().Path() + "/SaveData-2030-01-02-00-00-01.sav").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", Folder().Path() + "/SaveData-2030-01-02-00-00-02.sav");
+    // Sparse: it takes no room, and reading it all would take three terabytes.
+    ASSERT_EQ(truncate((Engine::WriteFileAtomically(newest, ""), newest.c_str()), std::int64_t{3} << 40), 0);
+    fs::last_write_time(newest, fs::file_time_type::clock::now() + std::chrono::hours(1));
+    Begin();
+    EXPECT_EQ(LoadedGems(), 2);
+    EXPECT_THAT(TakeErrors(), HasSubstr("far too large"));
+    SaveGems(3);
+    EXPECT_EQ(LoadedGems(), 3);
+    EXPECT_TRUE(fs::is_fifo(draft));
+}
+
+TEST_F(Saves, AFileWhoseTimeCannotBeReadIsPassedOver) {
+    // Only some file systems store a time beyond what the library converts, such as tmpfs.
+    const fs::path shared = "/dev/shm";
+    if (!fs::is_directory(shared) || access(shared.c_str(), W_OK) != 0)
+        GTEST_SKIP() << "There is no /dev/shm to write to";
+    const Engine::TempFolder folderForShm;
+    const fs::path data = shared / fs::path(folderForShm.Path()).filename();
+    fs::create_directories(data / "Save");
+    host.dataFolder = data.string();
+    SaveGems(1);
+    const std::string stray = (data / "Save" / "SaveData-2500-01-01-00-00-00.sav").string();
+    Engine::WriteFileAtomically(stray, "from far ahead");
+    const timespec times[2] = {{.tv_sec = 16725225600, .tv_nsec = 0}, {.tv_sec = 16725225600, .tv_nsec = 0}};
+    struct stat status {};
+    if (utimensat(AT_FDCWD, stray.c_str(), times, 0) != 0 || stat(stray.c_str(), &status) != 0 ||
+        status.st_mtim.tv_sec != times[1].tv_sec) {
+        fs::remove_all(data);
+        GTEST_SKIP() << "This file system keeps no time as late as the year 2500";
+    }
+    Begin();
+    EXPECT_EQ(LoadedGems(), 1);
+    SaveGems(2);
+    EXPECT_EQ(LoadedGems(), 2);
+    EXPECT_TRUE(fs::exists(stray));
+    fs::remove_all(data);
+}
+
+TEST_F(Saves, ADamagedNewestFileFallsBackAndPushesOutNoGoodOne) {
+    const std::string whole = IOUtils::RijndaelEncrypt(GameRecord().Serialize());
+    const std::string damaged[] = {"",
+                                   "not base64!",
+                                   whole.substr(0, 64),
+                                   whole.substr(0, 101),
+                                   IOUtils::RijndaelEncrypt("{\"Gem\":"),
+                                   IOUtils::RijndaelEncrypt("null"),
+                                   IOUtils::RijndaelEncrypt("{\"Gem\":\"many\"}")};
+    for (const std::string& contents : damaged) {
+        SCOPED_TRACE(contents.substr(0, 40));
+        fs::remove_all(Folder().Path());
+        Begin();
+        for (int gems = 1; gems <= 7; ++gems)
+            SaveGems(gems);
+        Folder().Write(Folder().List().back(), contents);
+
+        EXPECT_EQ(LoadedGems(), 6);
+        EXPECT_THAT(TakeErrors(), HasSubstr("cannot be read"));
+        SaveGems(8);
+        EXPECT_EQ(Folder().List().size(), 8u);
+    }
+}
+
+TEST_F(Saves, ARejectedRecordIsPassedOver) {
+    SaveGems(1);
+    SaveGems(-1);
+    EXPECT_EQ(LoadedGems(), 1);
+    EXPECT_TRUE(manager->ErrorOccured());
+}
+
+TEST_F(Saves, ADebugBuildWritesAPlainCopyFirst) {
+    Begin(true);
+    SaveGems(5, 0);
+    ASSERT_THAT(Folder().List(),
+                testing::ElementsAre("SaveData-2030-01-01-09-00-00.json", "SaveData-2030-01-01-09-00-00.sav"));
+    EXPECT_EQ(Folder().Read(Folder().List()[0]), IOUtils::RijndaelDecrypt(Folder().Read(Folder().List()[1])));
+}
+
+TEST_F(Saves, TheOpensslCommandReadsAndWritesTheSameFormat) {
+    std::string command = "openssl enc -aes-256-ecb -base64 -A -K ";
+    for (const char c : std::string_view(GAOLWICK_SAVE_KEY))
+        command += Engine::Format("{0:X2}", int{c});
+    const std::string plain = userFolder.Path() + "/plain.json";
+    SaveGems(41);
+
+    ASSERT_EQ(std::system(Engine::Format("{0} -d -in '{1}' -out '{2}'", command, NewestPath(), plain).c_str()), 0);
+    Engine::Json record = Engine::Json::Parse(Engine::ReadFile(plain));
+    EXPECT_EQ(record["Gem"].AsInteger(), 41);
+
+    Engine::WriteFileAtomically(plain, record.Set("Gem", 42).Dump());
+    ASSERT_EQ(std::system(Engine::Format("{0} -in '{1}' -out '{2}'", command, plain, NewestPath()).c_str()), 0);
+    EXPECT_EQ(LoadedGems(), 42);
+}
+
+TEST_F(Saves, TheRecordKeepsItsKeysInTheirPlaces) {
+    GameRecord record;
+    record.GuideCompleteDay[GuideId::SwitchMap] = 3;
+    record.TortureInstrumentStates[3101] = {3101, 2};
+    record.firstLoginDate = host.now;
+    const Engine::Json json = Engine::Json::Parse(record.Serialize());
+
+    ASSERT_EQ(json.Members().size(), 96u);
+    const std::pair<int, const char*> places[] = {{1, "version"},
+                                                  {31, "lastAddStocTime"},
+                                                  {33, "_itemRecordData"},
+                                                  {57, "VaildOnlineSeconds"},
+                                                  {62, "QUestGroupAdCount"},
+                                                  {90, "IsTrialAppPopActived"},
+                                                  {95, "UserName"}};
+    for (const auto& [place, key] : places)
+        EXPECT_EQ(json.Members()[place - 1].key, key);
+    EXPECT_EQ(json["GuideCompleteDay"].Dump(), R"({"SwitchMap":3})");
+    EXPECT_EQ(json["TortureInstrumentStates"].Dump(), R"({"3101":{"Count":2}})");
+    EXPECT_EQ(json["firstLoginDate"].AsString(), "2030-01-01T09:00:00+00:00");
+    EXPECT_EQ(json["DoubleGainEndTime"].AsString(), "0001-01-01T00:00:00");
+    EXPECT_TRUE(json["iapBuyTimes"].IsNull());
+}
+
+TEST_F(Saves, NullsAndOtherZonesAreRead) {
+    const GameRecord record = GameRecord::Parse(
+        R"({"analytics":null,"lastSynDate":null,"unknown":1,"firstLoginDate":"2030-01-01T09:00:00.5+05:30","lastAddStocTime":"2030-01-01T09:00:00-02:00"})");
+    EXPECT_EQ(record.firstLoginDate.ToIso(), "2030-01-01T03:30:00.5");
+    EXPECT_EQ(record.lastAddStocTime.ToIso(), "2030-01-01T11:00:00");
+}
+
+TEST_F(Saves, FeaturesThatAreNotBuiltCarryTheirMembersAlong) {
+    const GameRecord loaded = GameRecord::Parse(
+        R"({"ShopRecordDataDic":{"4":{"ItemID":4,"Discount":30}},"iapBuyTimes":[{"iapId":1,"count":2}]})");
+    ShopManager::Instance()->Load(loaded);
+
+    GameRecord saved;
+    ShopManager::Instance()->Save(saved);
+    EXPECT_EQ(saved.Serialize(), loaded.Serialize());
+}
+
+} // namespace
