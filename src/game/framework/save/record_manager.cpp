@@ -86,32 +86,45 @@ void RecordManager::Save(ETransactionName name, bool checkTransaction) {
     record.transactionName = name;
     for (const Recorder& entry : _recorders)
         entry.recorder->Save(record);
-    Engine::Guarded("The game cannot be saved", [&] { WriteToFile(record); });
+    // The record shares the managers' collections, so it becomes text before any other game code runs.
+    Engine::Guarded("The game cannot be saved", [&] {
+        const std::string name = "SaveData-" + record.dateTime;
+        // A file of the same second is replaced, and then holds this record.
+        _unreadable.erase(name + ".sav");
+        _writer.Write({.folder = SaveFolderPath(),
+                       .name = name,
+                       .json = record.Serialize(),
+                       .withPlainCopy = BuildConfig::Instance().Debug,
+                       .history = _history,
+                       .unreadable = _unreadable});
+    });
 }
 
-void RecordManager::WriteToFile(const GameRecord& record) {
-    const SaveFolder folder(SaveFolderPath());
-    std::vector<std::string> earlier = folder.List();
-    auto write = [&](std::string_view extension, std::string_view text) {
-        const std::string name = ("SaveData-" + record.dateTime).append(extension);
-        folder.Write(name, text);
-        // A file of the same second has just been replaced, so it is no longer an earlier one.
-        std::erase(earlier, name);
-        _unreadable.erase(name);
-    };
+void RecordManager::WaitForWrites() {
+    _writer.Wait();
+    LogFailedWrites();
+}
 
-    const std::string json = record.Serialize();
-    if (BuildConfig::Instance().Debug)
-        write(".json", json);
-    write(".sav", IOUtils::RijndaelEncrypt(json));
-    ++_saveCount;
+int RecordManager::SaveCount() {
+    WaitForWrites();
+    return _writer.WrittenCount();
+}
 
-    for (const std::string& name :
-         SaveFolder::Surplus(earlier, _history, [this](const std::string& name) { return _unreadable.contains(name); }))
-        folder.Remove(name);
+void RecordManager::OnUpdate() {
+    LogFailedWrites();
+}
+
+void RecordManager::OnQuit() {
+    WaitForWrites();
+}
+
+void RecordManager::LogFailedWrites() {
+    for (const std::exception_ptr& failure : _writer.TakeFailures())
+        Engine::Guarded("The game cannot be saved", [&] { std::rethrow_exception(failure); });
 }
 
 std::optional<GameRecord> RecordManager::Load() {
+    WaitForWrites();
     const SaveFolder folder(SaveFolderPath());
     MLog::Log(kTag, " RecordManager  Load, path:" + folder.Path() + ", ");
     if (!folder.Exists()) {
