@@ -46,7 +46,8 @@ constexpr double kCrowdShare = 1.0 / 24;
 /// FNV-1a, over what a frame's UI draws, so that two runs of one seed can show that they drew the same.
 class DrawHash {
 public:
-    void Add(const Engine::UiDrawList& list) {
+    /// Not inlined, so that a profile can tell its cost from the frame's.
+    [[gnu::noinline]] void Add(const Engine::UiDrawList& list) {
         for (const Engine::UiVertex& vertex : list.Vertices()) {
             AddBytes(vertex.position);
             AddBytes(vertex.uv);
@@ -114,14 +115,11 @@ int ActorCount() {
 }
 
 /// Everything that a frame in a window does, but for the GL calls.
-Engine::DrawStats WholeFrame(GameDriver& game, DrawHash* hash = nullptr) {
+const Engine::DrawList& WholeFrame(GameDriver& game) {
     game.Frame();
     const Engine::DrawList& drawn = Engine::Rendering::Get().BuildFrame();
-    if (hash)
-        hash->Add(drawn.ui);
-    const Engine::DrawStats stats = drawn.Stats();
     Engine::Atlas::Instance().PaintPending();
-    return stats;
+    return drawn;
 }
 
 /// Runs `count` whole frames, and `beforeFrame(i)` at the start of each, inside its time.
@@ -129,19 +127,25 @@ template <class BeforeFrame>
 Frames MeasureFrames(GameDriver& game, int count, BeforeFrame beforeFrame) {
     Frames frames;
     frames.milliseconds.resize(count);
-    const std::optional<double> instructionsBefore = ProcessMeter::ThreadInstructions();
+    double instructions = 0;
     for (int i = 0; i < count; ++i) {
+        const std::optional<double> instructionsBefore = ProcessMeter::ThreadInstructions();
         const double wallBefore = ProcessMeter::WallMilliseconds();
         const double before = ProcessMeter::ThreadMilliseconds();
         beforeFrame(i);
-        const Engine::DrawStats drawn = WholeFrame(game, &frames.drawn);
+        const Engine::DrawList& list = WholeFrame(game);
+        const Engine::DrawStats drawn = list.Stats();
         frames.milliseconds[i] = ProcessMeter::ThreadMilliseconds() - before;
         frames.worstMs = std::max(frames.worstMs, ProcessMeter::WallMilliseconds() - wallBefore);
+        if (instructionsBefore)
+            instructions += ProcessMeter::ThreadInstructions().value_or(0) - *instructionsBefore;
+        // Outside the frame's time.
+        frames.drawn.Add(list.ui);
         frames.most.drawCalls = std::max(frames.most.drawCalls, drawn.drawCalls);
         frames.most.triangles = std::max(frames.most.triangles, drawn.triangles);
     }
-    if (const std::optional<double> instructionsAfter = ProcessMeter::ThreadInstructions(); instructionsBefore)
-        frames.instructions = (*instructionsAfter - *instructionsBefore) / count;
+    if (ProcessMeter::ThreadInstructions())
+        frames.instructions = instructions / count;
     return frames;
 }
 
