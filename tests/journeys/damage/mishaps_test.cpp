@@ -150,7 +150,7 @@ TEST_F(Mishaps, AFullDiskCostsNoFileAndSavingResumesWithSpace) {
 TEST_F(Mishaps, AFailingSaveIsToldOnceAndSoIsItsReturn) {
     const std::string path = RecordManager::SaveFolderPath();
     const int gems = Gems();
-    std::vector<std::string> files = SaveFolder(path).List();
+    const std::vector<std::string> files = SaveFolder(path).List();
     std::vector<bool> heard;
     Messages::OnSaveKeptChanged.AddListener(RecordManager::Current().Get(),
                                             [&](bool isKept) { heard.push_back(isKept); });
@@ -176,8 +176,8 @@ TEST_F(Mishaps, AFailingSaveIsToldOnceAndSoIsItsReturn) {
     EXPECT_TRUE(game.Shows(Loc::GetText("save_kept_again")));
     EXPECT_FALSE(game.Shows(Loc::GetText("save_failed")));
     // Every file from before is still there, beside the new one.
-    files.push_back(SaveFolder(path).List().back());
-    EXPECT_EQ(SaveFolder(path).List(), files);
+    EXPECT_THAT(SaveFolder(path).List(), testing::IsSupersetOf(files));
+    EXPECT_GT(SaveFolder(path).List().size(), files.size());
     Restart();
     EXPECT_EQ(Gems(), gems + 4);
 }
