@@ -4,7 +4,7 @@
 #include "game/framework/time/sim_game_timer.h"
 #include "game/presentation/lighting/day_night_manager.h"
 #include "game/prison/level/game_level_manager.h"
-#include "game/prison/level/level_pages_fixture.h"
+#include "game/prison/level/pages/level_pages_fixture.h"
 
 #include <map>
 

@@ -58,6 +58,7 @@ bool OpenClouds(const std::string& sceneName, Engine::Callback<> onLoaded) {
 
 void Leave() {
     NewYearActivityManager::Instance()->OnExitGameLevel();
+    TrialManager::Instance()->OnExitGameLevel();
     GameLevelManager::LeaveGameLevelPreEvent()();
     if (const Engine::Ref<PrisonerManager> prisoners = PrisonerManager::Current())
         prisoners->RebellionContext().OnLeaveGameLevelPreEvent();

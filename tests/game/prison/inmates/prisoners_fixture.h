@@ -1,12 +1,12 @@
 // The first prison, running at the top speed, with short ways to put prisoners into it.
 #pragma once
 
-#include "../../game_test.h"
-#include "../../quests/no_events.h"
 #include "game/config/records/level_records.h"
+#include "game/features/quests/no_events.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/time/sim_game_timer.h"
+#include "game/game_test.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/prisoner/prisoner_state_machine.h"
 #include "game/prison/inmates/prisoner_manager.h"

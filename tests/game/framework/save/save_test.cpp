@@ -1,0 +1,229 @@
+#include "engine/assets/assets.h"
+#include "engine/core/codec.h"
+#include "engine/core/files.h"
+#include "engine/core/format.h"
+#include "game/commerce/shop/shop_manager.h"
+#include "game/framework/save/record_manager.h"
+#include "game/framework/save/save_cipher.h"
+#include "game/framework/save/save_folder.h"
+#include "game/framework/save/scoped_transaction.h"
+#include "support/engine_test.h"
+
+#include <filesystem>
+
+using namespace Gaolwick;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GemRecorder : Engine::Referable, IRecorder {
+    void Save(GameRecord& record) override {
+        if (isBroken)
+            throw Engine::Error("broken recorder");
+        record.Gem = gems;
+    }
+    bool Validate(const GameRecord& record) override { return record.Gem >= 0; }
+
+    int gems = 0;
+    bool isBroken = false;
+};
+
+class Saves : public EngineTest {
+protected:
+    Saves() { Begin(); }
+
+    void Begin(bool isDebug = false) {
+        Restart();
+        Engine::Assets::Provide("config/BuildConfig.json", Engine::Json().Set("Debug", isDebug).Dump());
+        manager = Build("<RecordManager name='Records'/>")->GetComponent<RecordManager>();
+        manager->AddRecorder(&recorder);
+    }
+
+    void SaveGems(int gems, double afterSeconds = 1) {
+        RunLongFrame(afterSeconds);
+        const ScopedTransaction transaction(ETransactionName::GemChange);
+        recorder.gems = gems;
+    }
+
+    int LoadedGems() { return manager->Load().value().Gem; }
+    SaveFolder Folder() const { return SaveFolder(RecordManager::SaveFolderPath()); }
+    std::string NewestPath() const { return Folder().Path() + "/" + Folder().List().back(); }
+
+    GemRecorder recorder;
+    Engine::Ref<RecordManager> manager;
+};
+
+TEST_F(Saves, OnlyTheLastTransactionToCloseWritesAndGivesTheReason) {
+    manager->BeginTransaction(ETransactionName::Quest);
+    manager->BeginTransaction(ETransactionName::Shop);
+    manager->BeginTransaction(ETransactionName::Shop);
+    manager->Commit(ETransactionName::Quest);
+    manager->Commit(ETransactionName::Shop);
+    manager->Commit(ETransactionName::Gacha);
+    EXPECT_EQ(TakeErrors(), " RecordManager Transaction Gacha not found\n");
+    EXPECT_FALSE(manager->Load());
+
+    manager->Commit(ETransactionName::Shop);
+    EXPECT_THAT(Folder().List(), testing::ElementsAre("SaveData-2030-01-01-09-00-00.sav"));
+    EXPECT_EQ(manager->Load()->transactionName, ETransactionName::Shop);
+    EXPECT_EQ(manager->Load()->version, GameRecordVersion::GlobalTimeToLeveTime);
+}
+
+TEST_F(Saves, NothingIsWrittenWhileBlockedOrWhenARecorderFails) {
+    manager->SetSaveBlockFlag(true);
+    SaveGems(1);
+    manager->SetSaveBlockFlag(false);
+    recorder.isBroken = true;
+    SaveGems(2);
+    EXPECT_THAT(TakeErrors(), HasSubstr("broken recorder"));
+    EXPECT_FALSE(Folder().Exists());
+    EXPECT_FALSE(manager->InTransaction());
+}
+
+TEST_F(Saves, SevenFilesRemainAndOneSecondHasOneFile) {
+    for (int gems = 1; gems <= 9; ++gems)
+        SaveGems(gems);
+    SaveGems(10, 0);
+    EXPECT_EQ(Folder().List().size(), 7u);
+    EXPECT_EQ(Folder().List().front(), "SaveData-2030-01-01-09-00-03.sav");
+    EXPECT_EQ(LoadedGems(), 10);
+}
+
+TEST_F(Saves, ANewFileSortsLastAfterTheClockIsSetBack) {
+    for (int gems = 1; gems <= 7; ++gems)
+        SaveGems(gems);
+    for (const std::string& name : Folder().List()) {
+        const fs::path path = Folder().Path() + "/" + name;
+        fs::last_write_time(path, fs::last_write_time(path) + std::chrono::hours(48));
+    }
+    host.now = host.now.AddDays(-2);
+    for (int gems = 8; gems <= 10; ++gems) {
+        SaveGems(gems);
+        EXPECT_EQ(LoadedGems(), gems);
+    }
+    EXPECT_EQ(Folder().List().front(), "SaveData-2030-01-01-09-00-04.sav");
+}
+
+TEST_F(Saves, AFailedWriteLosesNothingEvenWithinTheSameSecond) {
+    for (int gems = 1; gems <= 7; ++gems)
+        SaveGems(gems);
+    const std::vector<std::string> before = Folder().List();
+    const std::string draft = Folder().Path() + ".tmp";
+
+    // A folder in the way stops the write, even for root: in the draft's place, the draft cannot be made; in the new
+    // file's place, the draft cannot be renamed into the save folder.
+    const std::pair<bool, double> obstacles[] = {{false, 0}, {false, 1}, {true, 1}};
+    for (const auto& [isInTheFolder, seconds] : obstacles) {
+        const std::string next = "/SaveData-" + host.now.AddSeconds(seconds).ToString("yyyy-MM-dd-HH-mm-ss") + ".sav";
+        const std::string obstacle = isInTheFolder ? Folder().Path() + next : draft;
+        SCOPED_TRACE(obstacle);
+        fs::create_directories(obstacle + "/obstacle");
+        SaveGems(99, seconds);
+        EXPECT_THAT(TakeErrors(), HasSubstr("cannot be saved"));
+        EXPECT_EQ(Folder().List(), before);
+        EXPECT_EQ(LoadedGems(), 7);
+        fs::remove_all(obstacle);
+        EXPECT_FALSE(fs::exists(draft));
+    }
+    SaveGems(8);
+    EXPECT_EQ(LoadedGems(), 8);
+}
+
+TEST_F(Saves, ADamagedNewestFileFallsBackAndPushesOutNoGoodOne) {
+    const std::string whole = IOUtils::RijndaelEncrypt(GameRecord().Serialize());
+    const std::string damaged[] = {"",
+                                   "not base64!",
+                                   whole.substr(0, 64),
+                                   whole.substr(0, 101),
+                                   IOUtils::RijndaelEncrypt("{\"Gem\":"),
+                                   IOUtils::RijndaelEncrypt("null"),
+                                   IOUtils::RijndaelEncrypt("{\"Gem\":\"many\"}")};
+    for (const std::string& contents : damaged) {
+        SCOPED_TRACE(contents.substr(0, 40));
+        fs::remove_all(Folder().Path());
+        Begin();
+        for (int gems = 1; gems <= 7; ++gems)
+            SaveGems(gems);
+        Folder().Write(Folder().List().back(), contents);
+
+        EXPECT_EQ(LoadedGems(), 6);
+        EXPECT_THAT(TakeErrors(), HasSubstr("cannot be read"));
+        SaveGems(8);
+        EXPECT_EQ(Folder().List().size(), 8u);
+    }
+}
+
+TEST_F(Saves, ARejectedRecordIsPassedOver) {
+    SaveGems(1);
+    SaveGems(-1);
+    EXPECT_EQ(LoadedGems(), 1);
+    EXPECT_TRUE(manager->ErrorOccured());
+}
+
+TEST_F(Saves, ADebugBuildWritesAPlainCopyFirst) {
+    Begin(true);
+    SaveGems(5, 0);
+    ASSERT_THAT(Folder().List(),
+                testing::ElementsAre("SaveData-2030-01-01-09-00-00.json", "SaveData-2030-01-01-09-00-00.sav"));
+    EXPECT_EQ(Folder().Read(Folder().List()[0]), IOUtils::RijndaelDecrypt(Folder().Read(Folder().List()[1])));
+}
+
+TEST_F(Saves, TheOpensslCommandReadsAndWritesTheSameFormat) {
+    std::string command = "openssl enc -aes-256-ecb -base64 -A -K ";
+    for (const char c : std::string_view(GAOLWICK_SAVE_KEY))
+        command += Engine::Format("{0:X2}", int{c});
+    const std::string plain = userFolder.Path() + "/plain.json";
+    SaveGems(41);
+
+    ASSERT_EQ(std::system(Engine::Format("{0} -d -in '{1}' -out '{2}'", command, NewestPath(), plain).c_str()), 0);
+    Engine::Json record = Engine::Json::Parse(Engine::ReadFile(plain));
+    EXPECT_EQ(record["Gem"].AsInteger(), 41);
+
+    Engine::WriteFileAtomically(plain, record.Set("Gem", 42).Dump(), plain + ".tmp");
+    ASSERT_EQ(std::system(Engine::Format("{0} -in '{1}' -out '{2}'", command, plain, NewestPath()).c_str()), 0);
+    EXPECT_EQ(LoadedGems(), 42);
+}
+
+TEST_F(Saves, TheRecordKeepsItsKeysInTheirPlaces) {
+    GameRecord record;
+    record.GuideCompleteDay[GuideId::SwitchMap] = 3;
+    record.TortureInstrumentStates[3101] = {3101, 2};
+    record.firstLoginDate = host.now;
+    const Engine::Json json = Engine::Json::Parse(record.Serialize());
+
+    ASSERT_EQ(json.Members().size(), 96u);
+    const std::pair<int, const char*> places[] = {{1, "version"},
+                                                  {31, "lastAddStocTime"},
+                                                  {33, "_itemRecordData"},
+                                                  {57, "VaildOnlineSeconds"},
+                                                  {62, "QUestGroupAdCount"},
+                                                  {90, "IsTrialAppPopActived"},
+                                                  {95, "UserName"}};
+    for (const auto& [place, key] : places)
+        EXPECT_EQ(json.Members()[place - 1].key, key);
+    EXPECT_EQ(json["GuideCompleteDay"].Dump(), R"({"SwitchMap":3})");
+    EXPECT_EQ(json["TortureInstrumentStates"].Dump(), R"({"3101":{"Count":2}})");
+    EXPECT_EQ(json["firstLoginDate"].AsString(), "2030-01-01T09:00:00+00:00");
+    EXPECT_EQ(json["DoubleGainEndTime"].AsString(), "0001-01-01T00:00:00");
+    EXPECT_TRUE(json["iapBuyTimes"].IsNull());
+}
+
+TEST_F(Saves, NullsAndOtherZonesAreRead) {
+    const GameRecord record = GameRecord::Parse(
+        R"({"analytics":null,"lastSynDate":null,"unknown":1,"firstLoginDate":"2030-01-01T09:00:00.5+05:30","lastAddStocTime":"2030-01-01T09:00:00-02:00"})");
+    EXPECT_EQ(record.firstLoginDate.ToIso(), "2030-01-01T03:30:00.5");
+    EXPECT_EQ(record.lastAddStocTime.ToIso(), "2030-01-01T11:00:00");
+}
+
+TEST_F(Saves, FeaturesThatAreNotBuiltCarryTheirMembersAlong) {
+    const GameRecord loaded = GameRecord::Parse(
+        R"({"ShopRecordDataDic":{"4":{"ItemID":4,"Discount":30}},"iapBuyTimes":[{"iapId":1,"count":2}]})");
+    ShopManager::Instance()->Load(loaded);
+
+    GameRecord saved;
+    ShopManager::Instance()->Save(saved);
+    EXPECT_EQ(saved.Serialize(), loaded.Serialize());
+}
+
+} // namespace

@@ -1,0 +1,254 @@
+#include "engine/render/particle_system.h"
+#include "engine/ui/inspect.h"
+#include "game/framework/assets/game_config.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/presentation/camera/camera_manager.h"
+#include "game/presentation/camera/main_camera_controller.h"
+#include "game/presentation/camera/ortho_camera.h"
+#include "game/prison/level/pages/cost_texts.h"
+#include "game/prison/level/pages/item_upgrade_page.h"
+#include "game/root/cheats.h"
+#include "level_pages_fixture.h"
+
+namespace Gaolwick {
+namespace {
+
+using Engine::Ref;
+
+class RoomPagesTest : public LevelPagesFixture {
+protected:
+    static constexpr int kSecondGroup = 210600;
+
+    static Ref<ItemUpgradePage> Page() {
+        return UIManager::Instance()->GetPage<ItemUpgradePage>(UIPageID::ItemUpgradePage);
+    }
+    static float Zoom() { return CameraManager::Instance()->CurrLevelCameraController()->GetOrthoCamera()->Size(); }
+    bool IsOffered() const { return game.Shows("Allow me"); }
+
+    void Open(int roomId) {
+        Room(roomId).OpenSelectedUi();
+        game.Wait(1.5);
+    }
+
+    void OpenLaundry(int cash) {
+        Room(kLaundry).ApplyState(RoomState::Allow);
+        Account().SetCurrLevelCash(cash);
+        Open(kLaundry);
+    }
+};
+
+TEST_F(RoomPagesTest, TimesAreWrittenAsTheirPagesWantThem) {
+    EXPECT_EQ(CostTexts::Clock(59.9), "00:59");
+    EXPECT_EQ(CostTexts::Clock(3723), "01:02:03");
+    EXPECT_EQ(CostTexts::Clock(26 * 3600), "26:00:00");
+    EXPECT_EQ(CostTexts::Countdown(3725), "01h02m 05s");
+    EXPECT_EQ(CostTexts::Countdown(24 * 3600 + 59), "00m 59s");
+    EXPECT_EQ(CostTexts::Duration(3630), "1h30s");
+}
+
+TEST_F(RoomPagesTest, ARoomOpensThePageOfItsState) {
+    Open(kLaundry);
+    Open(210119);
+    EXPECT_TRUE(game.IsOpen("MainPage")) << "A plot that is not allowed and a room without items have no page";
+
+    Open(kSecondCell);
+    EXPECT_TRUE(Page()->EntryAt(Page()->SelectItemDataIndex())->IsRoom());
+    EXPECT_FALSE(game.IsOpen("MainPage"));
+    Open(kFirstCell);
+    EXPECT_EQ(Page()->SelectItemDataIndex(), 0);
+
+    OpenLaundry(0);
+    EXPECT_TRUE(game.IsOpen("RoomBuildPage"));
+    EXPECT_FALSE(game.IsOpen("ItemUpgradePage"));
+    EXPECT_FALSE(game.IsOpen("MainPage"));
+}
+
+TEST_F(RoomPagesTest, APlotShownAsItsFinishedRoomHidesItsBuildSignUntilThePageLetsItGo) {
+    const auto hasSign = [](int id) { return Room(id).Art().ArtCanUnlock->IsActiveSelf(); };
+    OpenLaundry(0);
+    EXPECT_FALSE(hasSign(kLaundry));
+    Tap("closeButton");
+    EXPECT_TRUE(hasSign(kLaundry));
+
+    Account().SetCurrLevelCash(100'000);
+    Open(kSecondCell);
+    const int cellEntry = Page()->SelectItemDataIndex();
+    EXPECT_FALSE(hasSign(kSecondCell));
+    Tap("selectButton");
+    EXPECT_TRUE(hasSign(kSecondCell)) << "The bed is shown now";
+    Tap("selectButton#" + std::to_string(cellEntry));
+    EXPECT_FALSE(hasSign(kSecondCell));
+    Tap("Tutorial_UpgradeButton");
+    Tap("closeButton");
+    EXPECT_EQ(Room(kSecondCell).State(), RoomState::Unlocking);
+    EXPECT_FALSE(hasSign(kSecondCell)) << "A building site has no sign";
+}
+
+TEST_F(RoomPagesTest, AGroupWithNoBuiltCellHasAZeroHeaderAndOnlyTheEntryThatBuilds) {
+    Room(kSecondGroup).ApplyState(RoomState::Unlocked);
+    Open(kSecondGroup);
+    ASSERT_TRUE(Page());
+    EXPECT_TRUE(Page()->EntryAt(0)->IsRoom());
+    EXPECT_EQ(Page()->EntryAt(1), nullptr);
+    EXPECT_EQ(Page()->GetComponentInChildren<ItemUpgradeHeader>()->MoneyText(), "0");
+}
+
+TEST_F(RoomPagesTest, ACellFinishedUnderTheOpenPageJoinsItsEntries) {
+    Open(kSecondCell);
+    const int selected = Page()->SelectItemDataIndex();
+    Tap("Tutorial_UpgradeButton");
+    game.WaitUntil([] { return Room(kSecondCell).IsUnlocked(); }, "the cell");
+    EXPECT_EQ(Page()->SelectItemDataIndex(), selected);
+    EXPECT_EQ(Page()->EntryAt(selected)->Cell->Id(), kThirdCell);
+    EXPECT_EQ(Page()->EntryAt(0)->ItemInstanceList.size(), 2u);
+
+    Page()->SelectItem(Room(kSecondCell).ItemInstanceList()[3]);
+    EXPECT_EQ(Page()->SelectItemDataIndex(), 3);
+}
+
+TEST_F(RoomPagesTest, HoldingTheButtonUpgradesUntilTheRankStopsItAndTheTipLeadsToTheRank) {
+    Account().SetCurrLevelCash(100'000);
+    Open(kFirstCell);
+    game.Hold("Tutorial_UpgradeButton", 4);
+    EXPECT_GT(BedOf(kFirstCell).Level(), 3);
+    EXPECT_FALSE(BedOf(kFirstCell).MeetUnlockCost().meetOfficerLevel);
+    EXPECT_TRUE(game.Shows("Your rank is too low"));
+    EXPECT_FALSE(game.Shows("Comfort"));
+    Tap("goToTipButton");
+    EXPECT_TRUE(game.IsOpen("OfficerPage"));
+}
+
+TEST_F(RoomPagesTest, TheWoodTipLeadsToTheStorehouseAndTheZoomComesBackAfterIt) {
+    const float zoom = Zoom();
+    Cheats::BuildEverything();
+    Restart();
+    for (const Ref<ItemInstance>& item : Room(kStorehouse).ItemInstanceList())
+        item->UpgradeToLevel(item->IsArtifact() ? 0 : 1);
+    BedOf(kFirstCell).UpgradeToLevel(1);
+    Account().SetCurrLevelCash(0);
+    Open(kFirstCell);
+    EXPECT_TRUE(game.Shows("Not enough wood"));
+    EXPECT_FALSE(IsOffered());
+
+    Account().SetCurrLevelCash(100'000);
+    Account().SetGem(0);
+    Tap("goToTipButton");
+    EXPECT_EQ(Page()->Room()->Id(), kStorehouse);
+    EXPECT_TRUE(Page()->EntryAt(Page()->SelectItemDataIndex())->Item->MeetUnlockCost());
+    Tap("rightButton");
+    EXPECT_NE(Page()->Room()->Id(), kStorehouse);
+    Tap("closeButton");
+    game.Wait(2);
+    EXPECT_FLOAT_EQ(Zoom(), zoom);
+}
+
+TEST_F(RoomPagesTest, TheWoodTipWithoutAStorehouseJustGivesTheZoomBack) {
+    const float zoom = Zoom();
+    RoomInstanceManager::Current()->GetRoomRecord(kStorehouse) = {};
+    Open(kFirstCell);
+    Page()->GetComponentInChildren<ConditionNotMetTips>(Engine::Search::IncludeInactive)->Replace(PropertyIcon::Wood);
+    Tap("goToTipButton");
+    game.Wait(2);
+    EXPECT_TRUE(game.IsOpen("MainPage"));
+    EXPECT_FLOAT_EQ(Zoom(), zoom);
+}
+
+TEST_F(RoomPagesTest, ADismissedOfferStaysAwayFromBothPagesForItsCooldown) {
+    OpenLaundry(0);
+    EXPECT_TRUE(IsOffered());
+    EXPECT_FALSE(game.Shows("Not enough coins"));
+    Tap("closeButton");
+
+    Open(kFirstCell);
+    EXPECT_FALSE(IsOffered());
+    EXPECT_TRUE(game.Shows("Not enough coins"));
+    game.Away(GameConfig::Instance().UnlockSubsidyCD);
+    Open(kFirstCell);
+    EXPECT_TRUE(IsOffered());
+}
+
+TEST_F(RoomPagesTest, SpendingTheLastCoinBringsNoOfferAndTooFewGemsDo) {
+    Account().SetGem(0);
+    OpenLaundry(Room(kLaundry).RoomInstanceInfo().UnlockCost);
+    Tap("Tutorial_BuildButton");
+    game.Wait(1.5);
+    EXPECT_FALSE(IsOffered());
+
+    Tap("costUnlockNowButton");
+    game.Wait(1.5);
+    EXPECT_EQ(Room(kLaundry).State(), RoomState::Unlocking);
+    Account().AddAdTicket(1);
+    Tap("subsidyOffer/skipAdButton");
+    EXPECT_EQ(Account().Gem(), GameConfig::Instance().UnlockSubsidyGold);
+    EXPECT_EQ(Account().AdTicket(), 0);
+}
+
+TEST_F(RoomPagesTest, RewardsThatArriveAfterThePageHasClosedAreGranted) {
+    Account().SetCurrLevelCash(0);
+    Open(kSecondCell);
+    StartVideo("subsidyOffer");
+    Page()->Close();
+    Tap("getVideoReward");
+    ASSERT_GE(Cash(), Room(kSecondCell).RoomInstanceInfo().UnlockCost);
+    EXPECT_TRUE(game.IsOpen("MainPage"));
+
+    Open(kSecondCell);
+    Account().AddAdTicket(1);
+    Tap("Tutorial_UpgradeButton");
+    Account().UseAdTicket(1);
+    StartVideo("accelerateButton");
+    Page()->Close();
+    Tap("getVideoReward");
+    EXPECT_EQ(Room(kSecondCell).UnlockingTimeRemain(), 0);
+}
+
+TEST_F(RoomPagesTest, ABuildingSiteThrowsEachOfItsEffects) {
+    OpenLaundry(10'000);
+    Tap("Tutorial_BuildButton");
+    const auto effects = Room(kLaundry).Art().ArtConstruction->GetComponentsInChildren<Engine::ParticleSystem>();
+    EXPECT_EQ(effects.size(), 4u);
+    for (const auto& effect : effects)
+        game.WaitUntil([&] { return !effect->Particles().empty(); }, effect->Object().Name(), 2);
+}
+
+TEST_F(RoomPagesTest, ARoomFinishedWithGemsIsSavedWithItsPrice) {
+    Account().SetGem(1000);
+    OpenLaundry(10'000);
+    Tap("Tutorial_BuildButton");
+    Tap("costUnlockNowButton");
+    const int gems = Account().Gem();
+    EXPECT_LT(gems, 1000);
+    Restart();
+    EXPECT_EQ(Account().Gem(), gems);
+    EXPECT_TRUE(Room(kLaundry).IsUnlocked());
+}
+
+TEST_F(RoomPagesTest, AVideoThatOutlastsTheConstructionIsNoError) {
+    OpenLaundry(10'000);
+    Tap("Tutorial_BuildButton");
+    StartVideo("accelerateButton");
+    game.WaitUntil([this] { return !game.IsOpen("RoomBuildPage"); }, "the page to close by itself");
+    Tap("getVideoReward");
+    EXPECT_TRUE(Room(kLaundry).IsUnlocked());
+}
+
+TEST_F(RoomPagesTest, EveryEntryOfEveryRoomFitsItsCard) {
+    game.EnterPrison(3);
+    Cheats::BuildEverything();
+    for (const Ref<RoomInstance>& room : RoomInstanceManager::Current()->RoomInstanceList()) {
+        if (room->ItemInstanceList().empty() || (room->Type() == PrisonRoomType::Cell && room->IsIgnore()))
+            continue;
+        room->OpenSelectedUi();
+        game.Wait(0.2);
+        for (int index = 0; const ItemUpgradeListData* entry = Page()->EntryAt(index); ++index) {
+            if (entry->Item)
+                entry->Item->UpgradeToLevel(entry->Item->MaxLevel() - 1);
+            Page()->OnItemUpgradeCellClick(index);
+            for (const auto& text : Engine::Inspect::OverflowingTexts())
+                ADD_FAILURE() << text.object->Name() << ": " << text.text;
+        }
+    }
+}
+
+} // namespace
+} // namespace Gaolwick
