@@ -121,6 +121,29 @@ TEST_F(WorldUiTest, OnlyTheHighestWidgetShowsAndTheOthersWorkOn) {
     hub.CloseCountDown();
 }
 
+TEST_F(WorldUiTest, AFoodTagOverARoomCountsForPrisonersAndSaysWhenThereIsEnough) {
+    const Ref<Engine::SceneObject> anchor = Engine::SceneObject::Create("Larder");
+    anchor->SetPosition(kStage);
+    std::pair<int, int> portions{3, 4};
+    const auto tag = WUI_FoodCount::New(
+        anchor, [&] { return portions; }, {}, true);
+    const auto text = [&] { return PartOf<Engine::Text>(tag, "CountText")->GetText(); };
+    game.Frame();
+    EXPECT_EQ(text(), "3/4") << "Still the count as it stands";
+    EXPECT_TRUE(PartOf<Engine::Image>(tag, "PerPrisoner")->Object().IsActiveInHierarchy());
+    portions = {6, 4};
+    game.Frame();
+    EXPECT_THAT(text(), testing::MatchesRegex("<color=#[0-9a-fA-F]+>6/4</color>"));
+    tag->Close();
+
+    // The same tag from the pool over a cook counts his loads, with nothing to be enough for.
+    const auto load = WUI_FoodCount::New(anchor, [] { return std::pair(6, 4); });
+    game.Frame();
+    EXPECT_EQ(PartOf<Engine::Text>(load, "CountText")->GetText(), "6/4");
+    EXPECT_FALSE(PartOf<Engine::Image>(load, "PerPrisoner")->Object().IsActiveInHierarchy());
+    load->Close();
+}
+
 TEST_F(WorldUiTest, AHiddenReleaseButtonStaysHisAndMakesWay) {
     ActorWorldUi& first = Dummy(-2);
     ActorWorldUi& second = Dummy(2);
