@@ -63,6 +63,9 @@ public:
 
     /// Brings in one new prisoner if a place is free, and saves. Says whether a place is still free afterwards.
     bool TrySpawn(const Engine::SceneObject& spawnPoint);
+    /// For measuring crowds, which no player can have: one more prisoner, who shares a taken bed of the emptiest cell.
+    /// He is saved with the others; a check of the record on loading would part them again.
+    void SpawnLodger_Debug(const Engine::SceneObject& spawnPoint);
     /// His intake has ended.
     void OnEnterPrisonComplete(PrisonerController& prisoner);
     /// Takes him out of the prison, unpaid, together with any pending release. It does not save.

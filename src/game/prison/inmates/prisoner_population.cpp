@@ -1,4 +1,5 @@
 // Who is in the prison: the beds, new arrivals, those who come back from the save, and those who leave.
+#include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "game/config/table_manager.h"
@@ -141,6 +142,22 @@ bool PrisonerManager::TrySpawn(const Engine::SceneObject& spawnPoint) {
     }
     Engine::Log::Error("A prisoner is only created when a place is free, but saved records hold the vacant ones");
     return false;
+}
+
+void PrisonerManager::SpawnLodger_Debug(const Engine::SceneObject& spawnPoint) {
+    const std::optional<int> actorId = _draw.Draw();
+    PrisonerRoomInfo* emptiest = nullptr;
+    for (auto& [roomInstanceId, cell] : _prisonerRoomMap)
+        if (!cell.Occupants.empty() && (!emptiest || cell.Occupants.size() < emptiest->Occupants.size()))
+            emptiest = &cell;
+    if (!actorId || !emptiest)
+        throw Engine::Error("A lodger needs a cell with a prisoner in it");
+
+    const ScopedTransaction transaction(ETransactionName::AutoSpawnPrisoner);
+    const PrisonerRecord& host = *emptiest->Occupants.front()->Record;
+    const auto record = CreateRecord({host.BedItemInstanceId, host.BedIndex}, *actorId);
+    GetPrisonerRoomRecord(emptiest->RoomInstance->Id()).PrisonerList.push_back(record);
+    Spawn(record, *emptiest, true, spawnPoint.Position(), spawnPoint.Rotation());
 }
 
 std::shared_ptr<PrisonerRecord> PrisonerManager::CreateRecord(SleepingPlace place, int actorId) const {
