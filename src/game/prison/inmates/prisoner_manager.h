@@ -56,9 +56,9 @@ public:
     PrisonerRoomRecord& GetPrisonerRoomRecord(int roomInstanceId) { return _prisonerRoomRecord[roomInstanceId]; }
 
     /// How many this prison has admitted, and how many it has released. The setters broadcast.
-    unsigned EnterPrisonerCount() const { return _enterPrisonerCount; }
+    unsigned EnterPrisonerCount() const { return _saved._enterPrisonerCount; }
     void SetEnterPrisonerCount(unsigned count);
-    unsigned FinalMoralizeCount() const { return _finalMoralizeCount; }
+    unsigned FinalMoralizeCount() const { return _saved._finalMoralizeCount; }
     void SetFinalMoralizeCount(unsigned count);
 
     /// Brings in one new prisoner if a place is free, and saves. Says whether a place is still free afterwards.
@@ -169,8 +169,6 @@ private:
     int _totalBedCount = 0;
 
     Engine::OrderedMap<int, PrisonerRoomRecord> _prisonerRoomRecord;
-    unsigned _finalMoralizeCount = 0;
-    unsigned _enterPrisonerCount = 0;
 
     Prisoners _allPrisoner;
     Prisoners _allEnterCompletePrisoner;
@@ -200,6 +198,15 @@ private:
     bool _fightTriggerForce = false;
     bool _rebellionTriggerForce = false;
     bool _showRebellionDetails = false;
+
+    /// What is saved as it is, under the record's names.
+    struct Saved {
+        unsigned _finalMoralizeCount = 0;
+        unsigned _enterPrisonerCount = 0;
+
+        FIELDS(_finalMoralizeCount, _enterPrisonerCount)
+    };
+    Saved _saved;
 };
 
 } // namespace Gaolwick
