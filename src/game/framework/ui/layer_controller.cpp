@@ -44,7 +44,6 @@ void LayerController::OpenFlow(Page page, bool needAnim, bool isModal) {
     Arrange();
 
     page->Group().SetInteractable(false);
-    page->Group().SetBlocksRaycasts(true);
     page->Object().SetActive(true);
     page->RearmStayEvents();
     RunPageHook(*page, &UIPage::OnOpenBefore);
@@ -77,8 +76,6 @@ Async<> LayerController::CloseFlow(Page page, bool needAnim) {
         OnTopClosed();
 
     page->Group().SetInteractable(false);
-    // While it fades it is already gone for the finger, which reaches what it uncovers.
-    page->Group().SetBlocksRaycasts(false);
     RunPageHook(*page, &UIPage::OnCloseBefore);
     if (_stack.Contains(page))
         throw Cancelled(); // It has opened itself again.

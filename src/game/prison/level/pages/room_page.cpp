@@ -81,6 +81,7 @@ void RoomPage::OnLoad() {
 }
 
 void RoomPage::OnOpenBefore() {
+    Group().SetBlocksRaycasts(true);
     UiSounds::Popup();
     _subsidyOffer->Hide();
     if (const auto mainPage = UIManager::Instance()->GetPage(UIPageID::MainPage))
@@ -92,6 +93,8 @@ void RoomPage::OnOpenAfter() {
 }
 
 void RoomPage::OnCloseBefore() {
+    // While it fades it is already gone for the finger, which reaches the prison and its signs.
+    Group().SetBlocksRaycasts(false);
     UiSounds::Close();
     _subsidyOffer->Dismiss();
     ModelHighlightPreview::HideAll();
