@@ -85,6 +85,5 @@ void TrialManager::SetGeneralTrialSucceed(unsigned value) {
     Messages::OnTrialCaseClose.Broadcast();
 }
 
-void TrialManager::OpenCaseListPanel() {}
 
 } // namespace Gaolwick

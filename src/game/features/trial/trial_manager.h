@@ -8,6 +8,9 @@
 #pragma once
 
 #include "engine/core/ordered_map.h"
+#include "engine/tasks/routine.h"
+#include "game/features/trial/in_case_sim_running_handler.h"
+#include "game/features/trial/trial_flow_reader.h"
 #include "game/features/trial/trial_permission_handler.h"
 #include "game/features/trial/trial_types.h"
 #include "game/framework/save/trial_records.h"
@@ -20,6 +23,18 @@ namespace Gaolwick {
 
 struct GameLevelRecordData;
 struct GameRecord;
+class TrialCasePanel;
+class TrialDialogueFlowPanel;
+class TrialResultPopup;
+
+/// What the list of cases shows.
+struct TrialCasePanelModel {
+    int FreePermissionRemain = 0;
+    int AdsPermissionRemain = 0;
+    bool IsInTime = false;
+    int CaseSetHead = 0;
+    std::vector<const TrialGeneralCaseData*> GeneralCaseList;
+};
 
 class TrialManager : public Singleton<TrialManager> {
 public:
@@ -112,7 +127,43 @@ public:
 
     bool IsTrialProcessing() const { return _isTrialProcessing; }
     bool IsTrialCauseSimPause() const { return _isTrialCauseSimPause; }
+    bool IsCurrHellCase() const { return _isCurrHellCase; }
+    const VitalCaseSetData* CurrProcessCaseSet() const { return _currProcessCaseSet; }
+    const TrialVitalCaseData* CurrProcessVitalCase() const { return _currProcessVitalCase; }
+    const TrialGeneralCaseData* CurrProcessGeneralCase() const { return _currProcessGeneralCase; }
+    TrialFlowReader* FlowReader() { return _currFlowReader.get(); }
+
+    /// Goes straight into the night's case when one can be heard; otherwise opens the list of cases.
     void OpenCaseListPanel();
+    Engine::Ref<TrialCasePanel> OpenCaseListPanelRef();
+    TrialCasePanelModel GetTrialCasePanelModel() const;
+    void EnterCase(const VitalCaseSetData& caseSetData, const TrialVitalCaseData& caseData);
+    void EnterCase(const TrialGeneralCaseData& caseData);
+    void EnterCaseAds(const VitalCaseSetData& caseSetData, const TrialVitalCaseData& caseData,
+                      Engine::Callback<> onVideoSuccess);
+    void EnterCaseAds(const TrialGeneralCaseData& caseData, Engine::Callback<> onVideoSuccess);
+
+    void MoveCaseFlowNext();
+    void ChooseCaseFlowOption(const PlayerOptionDataPatched& optionData);
+    /// The verdict of the script.
+    void PlayerCloseCase(bool isSucc, std::optional<std::vector<int>> captureActorIDs);
+    /// Investigations are not part of this build; a script that enters one goes straight on.
+    void EnterMiniGame(int miniGameID);
+
+    /// The speaker of a line takes the pose of talking; nobody's line stops them all.
+    void PlayLitigantTalk(const DialogueLine& line);
+    void StopLitigantTalk();
+
+    // The result pop-up's buttons.
+    void OnCaseCloseSuccGet();
+    void OnCaseCloseSuccDouble(bool isVitalCase);
+    void OnCaseCloseFailGiveUp();
+    void OnCaseCloseFailReTry(bool isVital);
+
+    void ApplyReward(const std::vector<TrialReward>& rewards, bool isGeneral);
+    void ApplyDoubleReward();
+    /// The experience that a side case's reward gives at the present rank.
+    static int GeneralCaseExp(int amount);
 
     // For the debug console.
     void DebugCompleteCurrVitalCase() {}
@@ -136,6 +187,29 @@ public:
 private:
     void UnregisterTimeListener();
     void SetTimeState();
+    const TrialCaseData* CurrentCase() const;
+    bool CanEnter(const TrialCaseData& caseData, bool isNormalHours) const;
+    Engine::Routine ProcessCaseEnter(const VitalCaseSetData* set, const TrialCaseData* caseData, bool isHell);
+    void ProcessCaseExit(std::optional<std::vector<int>> captureActorIDs);
+    void SettleSuccess();
+    void ReTryCase();
+    void SetModelEntryVisible(bool isVisible);
+
+    std::unique_ptr<TrialFlowReader> _currFlowReader;
+    Engine::Ref<TrialDialogueFlowPanel> _dialogueFlow;
+    Engine::Ref<TrialResultPopup> _resultPopup;
+    InCaseSimRunningHandler _inCaseSimRunningHandler;
+    std::optional<std::vector<int>> _captureActorIDCache;
+    std::vector<TrialReward> _lastApplyedRewards;
+    bool _isLastRewardGeneral = false;
+    bool _hasLastReward = false;
+    const VitalCaseSetData* _currProcessCaseSet = nullptr;
+    const TrialVitalCaseData* _currProcessVitalCase = nullptr;
+    const TrialGeneralCaseData* _currProcessGeneralCase = nullptr;
+    bool _isCurrHellCase = false;
+    /// The hearing whose verdict waits to be settled, so that a late video cannot settle it twice.
+    int _unsettledCaseId = -1;
+    bool _isCaseRunningInDebugMode = false;
 
     std::unique_ptr<TrialPermissionHandler> _permissionHandler;
     Engine::OrderedMap<int, DoubleLinkCaseSetData> doubleLinkcaseSetDic;
@@ -145,6 +219,7 @@ private:
     bool _isTimeRegistered = false;
     bool _isTrialProcessing = false;
     bool _isTrialCauseSimPause = false;
+    Engine::TaskHandle _caseEnter;
 };
 
 } // namespace Gaolwick
