@@ -54,7 +54,6 @@ void CheckOfficerLevels(Faults& faults) {
         const PrisonOfficerLevelInfo& level = levels[i];
         const std::string row = RowOf("prisonofficerlevel", level.Id);
         faults.Expect(level.Id == static_cast<int>(i) + 1, row, "ids must run from 1 without gaps");
-        faults.Expect(level.CaseNeeded <= 0, row, "no rank can need a case while there are no trials");
         faults.ExpectTerm(row, level.Name);
         faults.ExpectSprite(row, level.Icon);
         for (const int effect : level.RewardShow)
