@@ -17,8 +17,8 @@ def _goal(name):
     return lambda *arguments: lambda walkthrough: getattr(walkthrough, name)(*arguments)
 
 
-upgrade, build, employ, teach, admit, release, earn, rank = map(
-    _goal, ("upgrade", "build", "employ", "teach", "admit", "release", "earn", "rank"))
+upgrade, build, employ, teach, admit, release, earn, rank, hear = map(
+    _goal, ("upgrade", "build", "employ", "teach", "admit", "release", "earn", "rank", "hear"))
 
 COUNTY_GAOL = [
     Chapter("keys", 10, [upgrade("Bed", 2), employ("Cook", 2), build("Cell", 2), upgrade("Torch", 1), admit(2)]),
@@ -35,13 +35,13 @@ COUNTY_GAOL = [
     Chapter("wing", 20, [build("Bathhouse", 2), build("Cell", 5), upgrade("Bed", 7, 2), upgrade("Torch", 6, 2),
                          build("Cell", 6), upgrade("Closestool", 6, 2), admit(4)]),
     Chapter("order", 20, [teach(1), employ("Jailer", 3), upgrade("EquipmentRack", 6), upgrade("Gong", 5),
-                          upgrade("BathBucket", 6, 4), upgrade("Table", 6, 2), build("Cell", 7), release(4)]),
+                          upgrade("BathBucket", 6, 4), upgrade("Table", 6, 2), build("Cell", 7), release(4), hear(2)]),
     Chapter("inn", 20, [employ("Cook", 3), upgrade("KitchenRange", 6, 2), upgrade("DiningTable", 7, 4),
                         upgrade("Casement", 7, 2), upgrade("Spiling", 6, 2), upgrade("Painting", 6), earn()]),
     Chapter("full_house", 20, [build("Cell", 8), upgrade("Buddha", 7, 2), upgrade("Torch", 9, 2), upgrade("Bed", 9, 2),
                                upgrade("Table", 8, 2), admit(4)]),
     Chapter("summons", 30, [upgrade("Closestool", 9, 2), upgrade("BathBucket", 8, 5), upgrade("Casement", 9, 2),
-                            upgrade("Buddha", 9, 2), upgrade("Bed", 10, 2), rank(3)]),
+                            upgrade("Buddha", 9, 2), upgrade("Bed", 10, 2), rank(3), hear(5)]),
 ]
 
 PREFECTURE_PRISON = [
@@ -50,7 +50,7 @@ PREFECTURE_PRISON = [
     Chapter("linen", 15, [upgrade("Table", 3), upgrade("BathBucket", 3, 2), build("Cell", 4), build("Laundry"),
                           upgrade("Casement", 3), upgrade("Buddha", 2), earn()]),
     Chapter("autumn", 20, [upgrade("Bed", 6), upgrade("Spiling", 3), employ("Jailer", 3), build("Cinic"),
-                           upgrade("ChoppingBoard", 4), upgrade("Torch", 5), admit(4)]),
+                           upgrade("ChoppingBoard", 4), upgrade("Torch", 5), admit(4), hear(8)]),
     Chapter("second_court", 20, [build("Bathhouse", 2), build("Cell", 5), upgrade("Bed", 4, 2), upgrade("Torch", 4, 2),
                                  upgrade("Closestool", 4, 2), build("Cell", 7), release(4)]),
     Chapter("stomach", 20, [employ("Cook", 3), upgrade("DiningTable", 5, 4), upgrade("KitchenRange", 4, 2),
@@ -60,7 +60,7 @@ PREFECTURE_PRISON = [
     Chapter("third_court", 25, [build("Bathhouse", 3), build("Cell", 11), upgrade("Bed", 6, 3), upgrade("Torch", 5, 3),
                                 upgrade("Closestool", 5, 3), build("Cell", 12), release(10)]),
     Chapter("watch", 25, [teach(2), employ("Jailer", 5), upgrade("EquipmentRack", 7), upgrade("Gong", 6),
-                          upgrade("Buddha", 5, 3), upgrade("Casement", 5, 3), build("Cell", 14), rank(5)]),
+                          upgrade("Buddha", 5, 3), upgrade("Casement", 5, 3), build("Cell", 14), rank(5), hear(16)]),
     Chapter("physic", 30, [employ("Doctor", 2), upgrade("Sickbed", 7, 2), upgrade("BathBucket", 7, 6), upgrade("Bed", 10, 3),
                            build("Cell", 15), earn(), rank(6)]),
     Chapter("memorial", 50, [upgrade("DiningTable", 10, 4), upgrade("Table", 9, 3), upgrade("Torch", 12, 3),
@@ -73,7 +73,7 @@ IMPERIAL_PRISON = [
     Chapter("protocol", 20, [upgrade("DiningTable", 4, 3), upgrade("BathBucket", 4, 2), build("Laundry"), upgrade("Table", 5),
                              build("Cell", 6), upgrade("Casement", 5), earn()]),
     Chapter("guests", 25, [build("Cinic"), upgrade("Bed", 8), upgrade("Buddha", 5), employ("Jailer", 5), build("Cell", 8),
-                           upgrade("Spiling", 5), admit(8)]),
+                           upgrade("Spiling", 5), admit(8), hear(26)]),
     Chapter("gallery", 25, [build("Bathhouse", 2), build("Cell", 10), upgrade("Bed", 7, 2), upgrade("Torch", 7, 2),
                             upgrade("Closestool", 6, 2), build("Cell", 12), release(8)]),
     Chapter("banquet", 30, [employ("Cook", 4), upgrade("KitchenRange", 8, 2), upgrade("DiningTable", 8, 4),

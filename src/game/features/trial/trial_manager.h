@@ -52,6 +52,7 @@ public:
 
     /// Null while the court is switched off.
     TrialPermissionHandler* permissionHandler() { return _permissionHandler.get(); }
+    const TrialPermissionHandler* permissionHandler() const { return _permissionHandler.get(); }
     int FreePermission() const { return TrialPermissionFree; }
     /// 999 when unlimited.
     int AdsPermission() const { return TrialPermissionAds == -1 ? 999 : TrialPermissionAds; }

@@ -206,12 +206,23 @@ void TrialDialogueFlowPanel::SetVisible(bool isVisible) {
     _transAllContent->SetBlocksRaycasts(isVisible);
 }
 
-void TrialDialogueFlowPanel::SetInteractable(bool isInteractable) { _canvasGroup1->SetInteractable(isInteractable); }
+void TrialDialogueFlowPanel::SetInteractable(bool isInteractable) {
+    _canvasGroup1->SetInteractable(isInteractable);
+}
 
 Engine::Ref<Engine::Button> TrialDialogueFlowPanel::GetCurrOptionBtn(int index) const {
     if (index < 0 || index >= std::ssize(_optionBobbleCached))
         return nullptr;
     return _optionBobbleCached[static_cast<std::size_t>(index)]->GetButton();
+}
+
+} // namespace Gaolwick
+
+namespace Gaolwick {
+
+bool TrialDialogueFlowPanel::IsOptionChosenBefore(int index) const {
+    return index >= 0 && index < std::ssize(_optionBobbleCached) &&
+           _optionBobbleCached[static_cast<std::size_t>(index)]->IsChosenBefore();
 }
 
 } // namespace Gaolwick

@@ -38,6 +38,7 @@ public:
     void SetData(Cfg::Gaolwick::PlayerOptionType optionType, const std::string& optionText, bool hasSelect,
                  Engine::Callback<> onClick);
     Engine::Ref<Engine::Button> GetButton() const { return _btnChoose; }
+    bool IsChosenBefore() const { return _imgGreyMask->Object().IsActiveSelf(); }
 
 private:
     void OnCreate() override;
@@ -68,6 +69,7 @@ public:
     void SetInteractable(bool isInteractable);
     /// Null for an index outside the options shown.
     Engine::Ref<Engine::Button> GetCurrOptionBtn(int index) const;
+    bool IsOptionChosenBefore(int index) const;
     bool IsActorLinePlaying() const { return _isLineBusy; }
     bool IsOptionOpen() const { return _isOptionOpen; }
 
@@ -100,8 +102,8 @@ private:
     Engine::Template _osLineTemplate;
     Engine::Template _optionTemplate;
 
-    DERIVED_FIELDS(UIPage, _transActorLineRoot, _transOptionRoot, _transAllContent, _canvasGroup1,
-                   _normalLineTemplate, _osLineTemplate, _optionTemplate)
+    DERIVED_FIELDS(UIPage, _transActorLineRoot, _transOptionRoot, _transAllContent, _canvasGroup1, _normalLineTemplate,
+                   _osLineTemplate, _optionTemplate)
 };
 
 } // namespace Gaolwick
