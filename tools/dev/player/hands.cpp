@@ -91,16 +91,17 @@ void Hands::PressAt(Vec2 point) {
 }
 
 void Hands::ReturnToMainPage() {
-    constexpr int kPatience = 60;
+    constexpr int kPatience = 200;
     for (int tries = 0; !IsMainPageOnTop(); ++tries) {
+        Expect(tries < kPatience, "get back to the main page from " + _game.Ui().Dump());
         // A hearing has no way out but its verdict.
         if (bool isWon = false; TrialManager::Instance()->IsTrialProcessing()) {
-            if (!TakeHearingStep(isWon))
+            // Pages that were opened over the hearing are closed first.
+            if (!TakeHearingStep(isWon) &&
+                std::ranges::none_of(kWaysOut, [this](const char* control) { return TryPress(control); }))
                 _game.Wait(kRestSeconds);
-            tries = 0;
             continue;
         }
-        Expect(tries < kPatience, "get back to the main page from " + _game.Ui().Dump());
         // Some pages go away by themselves.
         if (std::ranges::none_of(kWaysOut, [this](const char* control) { return TryPress(control); }))
             _game.Wait(kRestSeconds);

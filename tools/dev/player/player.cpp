@@ -135,15 +135,17 @@ bool Player::DoSomething() {
         ++_diary.releases;
         return true;
     }
+    const std::optional<Wish> wish = NextWish();
+    if (wish && wish->isAffordable) {
+        Buy(*wish);
+        return true;
+    }
+    // Cases are heard while the next purchase is being saved for.
     if (CanHearCase()) {
         _diary.cases += _hands.HearCase();
         return true;
     }
-
-    const std::optional<Wish> wish = NextWish();
-    if (wish && wish->isAffordable)
-        Buy(*wish);
-    return wish && wish->isAffordable;
+    return false;
 }
 
 void Player::Buy(const Wish& wish) {

@@ -45,19 +45,21 @@ protected:
 
     /// Taps the option of that place among those offered, once they are.
     void Pick(int index) {
+        const std::string name = index == 0 ? std::string("OptionBubble") : "OptionBubble#" + std::to_string(index);
         game.WaitUntil(
-            [] {
+            [&] {
                 const auto page =
                     UIManager::Instance()->GetPage<TrialDialogueFlowPanel>(UIPageID::TrialDialogueFlowPanel);
-                return page && page->IsOptionOpen();
+                return page && page->IsOptionOpen() && game.Locate(name);
             },
             "the options", 60);
-        game.Tap(index == 0 ? std::string("OptionBubble") : "OptionBubble#" + std::to_string(index));
+        game.Tap(name);
         game.Wait(0.1);
     }
 
     /// Watches the video that the button offers.
     void WatchVideo(std::string_view button) {
+        game.WaitUntil([&] { return game.Locate(button).has_value(); }, "a video to be ready", 120);
         game.Tap(button);
         game.WaitUntil([&] { return game.Locate("getVideoReward").has_value(); }, "the video to play");
         game.Tap("getVideoReward");
