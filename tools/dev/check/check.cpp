@@ -49,6 +49,7 @@ void CheckFiles(Faults& faults) {
         CheckTables(faults);
         CheckPrisonTables(faults);
         CheckTrialTables(faults);
+        CheckOfficialBusiness(faults);
         CheckAssets(faults);
     });
 }

@@ -47,5 +47,6 @@ void CheckAssets(Faults& faults);
 void CheckTables(Faults& faults);
 void CheckPrisonTables(Faults& faults);
 void CheckTrialTables(Faults& faults);
+void CheckOfficialBusiness(Faults& faults);
 
 } // namespace Dev

@@ -170,20 +170,49 @@ public:
     void DebugCompleteCurrVitalCase() {}
     void DebugCompleteGeneralCase() {}
 
-    // The saved progress, which the catalogue and the permissions work on.
+    // The saved progress, which the catalogue and the permissions work on. It is the player's, in every prison; each
+    // prison's record keeps only its own two win counters.
 
-    Engine::OrderedMap<int, std::vector<int>> VitalCasePassedDic;
-    Engine::OrderedMap<int, int> GeneralCasePassedDic;
-    std::vector<int> InvestigatingCaseSet;
-    std::vector<int> ActiveGeneralCaseList;
-    std::vector<RandomGeneralCaseData> CurrRandomGeneralCasePool;
-    int TrialPermissionFree = 0;
-    int TrialPermissionAds = 0;
-    bool IsTrialAppPopActived = false;
-    unsigned VitalCaseSucceed = 0;
-    unsigned GeneralCaseSucceed = 0;
-    unsigned currLvVitalCaseSucceed = 0;
-    unsigned currLvGeneralCaseSucceed = 0;
+    struct SavedProgress {
+        Engine::OrderedMap<int, std::vector<int>> VitalCasePassedDic;
+        Engine::OrderedMap<int, int> GeneralCasePassedDic;
+        std::vector<int> InvestigatingCaseSet;
+        std::vector<int> ActiveGeneralCaseList;
+        std::vector<RandomGeneralCaseData> CurrRandomGeneralCasePool;
+        int TrialPermissionFree = 0;
+        int TrialPermissionAds = 0;
+        bool IsTrialAppPopActived = false;
+        unsigned VitalCaseSucceed = 0;
+        unsigned GeneralCaseSucceed = 0;
+
+        FIELDS(VitalCasePassedDic, GeneralCasePassedDic, InvestigatingCaseSet, ActiveGeneralCaseList,
+               CurrRandomGeneralCasePool, TrialPermissionFree, TrialPermissionAds, IsTrialAppPopActived,
+               VitalCaseSucceed, GeneralCaseSucceed)
+    };
+    struct SavedCounters {
+        unsigned _vitalTrialSucceed = 0;
+        unsigned _generalTrialSucceed = 0;
+
+        FIELDS(_vitalTrialSucceed, _generalTrialSucceed)
+    };
+
+private:
+    SavedProgress _saved;
+    SavedCounters _levelSaved;
+
+public:
+    Engine::OrderedMap<int, std::vector<int>>& VitalCasePassedDic = _saved.VitalCasePassedDic;
+    Engine::OrderedMap<int, int>& GeneralCasePassedDic = _saved.GeneralCasePassedDic;
+    std::vector<int>& InvestigatingCaseSet = _saved.InvestigatingCaseSet;
+    std::vector<int>& ActiveGeneralCaseList = _saved.ActiveGeneralCaseList;
+    std::vector<RandomGeneralCaseData>& CurrRandomGeneralCasePool = _saved.CurrRandomGeneralCasePool;
+    int& TrialPermissionFree = _saved.TrialPermissionFree;
+    int& TrialPermissionAds = _saved.TrialPermissionAds;
+    bool& IsTrialAppPopActived = _saved.IsTrialAppPopActived;
+    unsigned& VitalCaseSucceed = _saved.VitalCaseSucceed;
+    unsigned& GeneralCaseSucceed = _saved.GeneralCaseSucceed;
+    unsigned& currLvVitalCaseSucceed = _levelSaved._vitalTrialSucceed;
+    unsigned& currLvGeneralCaseSucceed = _levelSaved._generalTrialSucceed;
 
 private:
     void UnregisterTimeListener();

@@ -21,15 +21,16 @@ std::string TimeStamp() {
     return Engine::Time::Now().ToString("yyyy-MM-dd-HH-mm-ss");
 }
 
-std::optional<GameRecord> ReadRecord(const SaveFolder& folder, const std::string& name) {
+/// The record of a file, or the reason why there is none.
+std::optional<GameRecord> ReadRecord(const SaveFolder& folder, const std::string& name, std::string& fault) {
     try {
         const std::string json = IOUtils::RijndaelDecrypt(folder.Read(name));
         MLog::Log("IOUtils", "ReadData: " + json);
         if (json.empty())
             throw Engine::Error("the file is empty");
         return GameRecord::Parse(json);
-    } catch (...) {
-        Engine::LogCurrentException("The save " + name + " cannot be read");
+    } catch (const std::exception& error) {
+        fault = error.what();
         return std::nullopt;
     }
 }
@@ -85,30 +86,45 @@ void RecordManager::Save(ETransactionName name, bool checkTransaction) {
     record.transactionName = name;
     for (const Recorder& entry : _recorders)
         entry.recorder->Save(record);
-    Engine::Guarded("The game cannot be saved", [&] { WriteToFile(record); });
+    // The record shares the managers' collections, so it becomes text before any other game code runs.
+    Engine::Guarded("The game cannot be saved", [&] {
+        const std::string name = "SaveData-" + record.dateTime;
+        // A file of the same second is replaced, and then holds this record.
+        _unreadable.erase(name + ".sav");
+        _writer.Write({.folder = SaveFolderPath(),
+                       .name = name,
+                       .json = record.Serialize(),
+                       .withPlainCopy = BuildConfig::Instance().Debug,
+                       .history = _history,
+                       .unreadable = _unreadable});
+    });
 }
 
-void RecordManager::WriteToFile(const GameRecord& record) {
-    const SaveFolder folder(SaveFolderPath());
-    std::vector<std::string> earlier = folder.List();
-    auto write = [&](std::string_view extension, std::string_view text) {
-        const std::string name = ("SaveData-" + record.dateTime).append(extension);
-        folder.Write(name, text);
-        // A file of the same second has just been replaced, so it is no longer an earlier one.
-        std::erase(earlier, name);
-    };
+void RecordManager::WaitForWrites() {
+    _writer.Wait();
+    LogFailedWrites();
+}
 
-    const std::string json = record.Serialize();
-    if (BuildConfig::Instance().Debug)
-        write(".json", json);
-    write(".sav", IOUtils::RijndaelEncrypt(json));
-    ++_saveCount;
+int RecordManager::SaveCount() {
+    WaitForWrites();
+    return _writer.WrittenCount();
+}
 
-    for (int i = 0; i < std::ssize(earlier) - _history; ++i)
-        folder.Remove(earlier[i]);
+void RecordManager::OnUpdate() {
+    LogFailedWrites();
+}
+
+void RecordManager::OnQuit() {
+    WaitForWrites();
+}
+
+void RecordManager::LogFailedWrites() {
+    for (const std::exception_ptr& failure : _writer.TakeFailures())
+        Engine::Guarded("The game cannot be saved", [&] { std::rethrow_exception(failure); });
 }
 
 std::optional<GameRecord> RecordManager::Load() {
+    WaitForWrites();
     const SaveFolder folder(SaveFolderPath());
     MLog::Log(kTag, " RecordManager  Load, path:" + folder.Path() + ", ");
     if (!folder.Exists()) {
@@ -116,21 +132,42 @@ std::optional<GameRecord> RecordManager::Load() {
         return std::nullopt;
     }
 
-    const std::vector<std::string> names = folder.List();
-    for (const std::string& name : std::views::reverse(names)) {
-        std::optional<GameRecord> record = ReadRecord(folder, name);
+    std::vector<std::string> saves = folder.List();
+    // A debug build's copies are for reading by eye, and never loaded.
+    std::erase_if(saves, [](const std::string& name) { return !SaveFolder::IsSave(name); });
+    std::optional<GameRecord> loaded;
+    int readable = 0;
+    for (const std::string& name : std::views::reverse(saves)) {
+        if (readable >= _history)
+            break;
+        std::string fault;
+        std::optional<GameRecord> record = ReadRecord(folder, name, fault);
         try {
-            if (record && IsAccepted(*record))
-                return record;
+            // Older files are only looked at to know which of them rotation may count as good ones.
+            std::optional<Engine::Log::Capture> quiet;
+            if (loaded)
+                quiet.emplace();
+            if (record && IsAccepted(*record)) {
+                ++readable;
+                _unreadable.erase(name);
+                if (!loaded)
+                    loaded = std::move(record);
+                continue;
+            }
         } catch (...) {
+            if (loaded)
+                return loaded;
             Engine::LogCurrentException("The save " + name + " cannot be checked");
-            ++_history;
             return std::nullopt;
         }
+        _unreadable.insert(name);
+        if (loaded)
+            continue;
         _errorOccured |= record.has_value();
-        ++_history;
+        if (!record)
+            Engine::Log::Error("The save " + name + " cannot be read: " + fault);
     }
-    return std::nullopt;
+    return loaded;
 }
 
 bool RecordManager::IsAccepted(const GameRecord& record) const {
