@@ -138,6 +138,17 @@ void TourFirstDay(Tour& tour) {
         tour.Visit(Engine::Format("tips-{0}", Engine::EnumName(style)), [style] { TipsPage::Show(style); });
 }
 
+/// The first main case: its docket, a wrong verdict heard again, and the win.
+void TourCourt(Tour& tour) {
+    tour.Visit("court-docket", "clock 6 59\nwait 5\ntap trialEntry");
+    tour.Then("court-hearing", "tap btnEnter\nwait 7");
+    tour.Then("court-lost", "tap OptionBubble#1\nuntil TrialResultPopup\nwait 1");
+    tour.Then("court-again", "tap btnTryAgain\nwait 1");
+    tour.Then("court-won", "tap OptionBubble\nwait 5\ntap OptionBubble#1\nwait 5\ntap OptionBubble\nwait 6\n"
+                           "tap OptionBubble\nuntil TrialResultPopup\nwait 1");
+    tour.Then("court-collected", "tap btnGet\nwait 2");
+}
+
 void TourPromotion(Tour& tour) {
     AccountManager& account = *AccountManager::Instance();
     account.AddExp(account.CurrentLevelInfo().Exp);
@@ -194,6 +205,17 @@ void TourOfficialBusiness(Tour& tour) {
     tour.Then("cards-settled", "tap ContinueButton\nwait 0.5\ntap StopTakeCardBtn\nwait 16");
     tour.Then("cards-left",
               "tap PauseButton\nuntil OfficialBusinesLevelPausePage\ntap LeaveButton\nwait 2\nuntil MainPage");
+    tour.Visit("official-list", [] {
+        // Only a record brings pending events.
+        GameRecord record;
+        record.OfficialBusiness.EventStates = {{std::nullopt, 1, 1, 125.5f}, {std::nullopt, 3, 2, 600}};
+        OfficialBusinessManager::Instance()->Load(record);
+        UIManager::Instance()->OpenPage(UIPageID::OfficialBusinessPage);
+    });
+    tour.Then("official-list-empty", [] {
+        OfficialBusinessManager::Instance()->Load(GameRecord{});
+        UIManager::Instance()->OpenPage(UIPageID::OfficialBusinessPage);
+    });
     tour.Visit("official-reward", [] {
         OfficialBusinessManager::Instance()->CompleteEvent(
             OfficialBusinessManager::Instance()->GetRandomEvent(OfficialEventType::WhackMole));
@@ -217,6 +239,7 @@ void TourComingAndGoing(Tour& tour) {
 int PicturePages(const std::string& folder, const DriverOptions& options, Faults& faults) {
     Tour tour(folder, options, faults);
     TourFirstDay(tour);
+    TourCourt(tour);
     TourPromotion(tour);
     TourFullPrison(tour);
     TourTrouble(tour);
