@@ -155,7 +155,11 @@ protected:
         record.gameLevelRecordData.Clear();
         for (const PrisonLevelInfo& level : TableManager::TbPrisonLevel().DataList()) {
             GameLevelRecordData& prison = record.gameLevelRecordData[level.Id] = planted;
-            prison.JailerCount = prison.CookCount = prison.DoctorCount = prison.FactotumCount = 1;
+            // Within what the prison may hire, and not what a prison starts with, which a staff that loaded nothing
+            // would take.
+            if (const auto* staffing = TableManager::TbPrisonLevelOfficial().GetOrDefault(level.Id))
+                for (const PrisonOfficialInfo& terms : staffing->OfficialList)
+                    StaffCount(prison, terms.Type) = std::min(terms.InitialNumber + 1, terms.MaxNumber);
             for (auto& [cellId, cell] : prison.PrisonerRoomRecord)
                 for (PrisonerRecordData& prisoner : cell.PrisonerList) {
                     prisoner.ActorId = AnyPrisonerActorId();
@@ -185,6 +189,19 @@ protected:
         record.lastExitOfficerLevel = record.officerLevel;
         record.lastExitOfficerExp = record.officerExp;
         return record;
+    }
+
+    static int& StaffCount(GameLevelRecordData& prison, PrisonOfficialType type) {
+        switch (type) {
+        case PrisonOfficialType::Cook:
+            return prison.CookCount;
+        case PrisonOfficialType::Doctor:
+            return prison.DoctorCount;
+        case PrisonOfficialType::Factotum:
+            return prison.FactotumCount;
+        default:
+            return prison.JailerCount;
+        }
     }
 
     static int AnyPrisonerActorId() {
