@@ -216,7 +216,7 @@ protected:
             saver->WaitForWrites();
         const SaveFolder folder(RecordManager::SaveFolderPath());
         std::filesystem::remove_all(folder.Path());
-        folder.Write("planted.sav", IOUtils::RijndaelEncrypt(record.Serialize()));
+        folder.Write("SaveData-2030-01-01-08-00-00.sav", IOUtils::RijndaelEncrypt(record.Serialize()));
         Restart();
     }
 
