@@ -159,7 +159,7 @@ protected:
             // would take.
             if (const auto* staffing = TableManager::TbPrisonLevelOfficial().GetOrDefault(level.Id))
                 for (const PrisonOfficialInfo& terms : staffing->OfficialList)
-                    StaffCount(prison, terms.Type) = std::min(terms.InitialNumber + 1, terms.MaxNumber);
+                    prison.StaffCount(terms.Type) = std::min(terms.InitialNumber + 1, terms.MaxNumber);
             for (auto& [cellId, cell] : prison.PrisonerRoomRecord)
                 for (PrisonerRecordData& prisoner : cell.PrisonerList) {
                     prisoner.ActorId = AnyPrisonerActorId();
@@ -189,19 +189,6 @@ protected:
         record.lastExitOfficerLevel = record.officerLevel;
         record.lastExitOfficerExp = record.officerExp;
         return record;
-    }
-
-    static int& StaffCount(GameLevelRecordData& prison, PrisonOfficialType type) {
-        switch (type) {
-        case PrisonOfficialType::Cook:
-            return prison.CookCount;
-        case PrisonOfficialType::Doctor:
-            return prison.DoctorCount;
-        case PrisonOfficialType::Factotum:
-            return prison.FactotumCount;
-        default:
-            return prison.JailerCount;
-        }
     }
 
     static int AnyPrisonerActorId() {
