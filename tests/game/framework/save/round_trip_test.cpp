@@ -9,6 +9,7 @@
 #include "game/config/table_manager.h"
 #include "game/framework/assets/app_config.h"
 #include "game/framework/assets/dynamic_pressure.h"
+#include "game/framework/assets/game_config.h"
 #include "game/framework/save/game_record.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_cipher.h"
@@ -185,6 +186,13 @@ protected:
         record.OfficialBusiness.B_RoundOfficialEventIds.clear();
         for (std::size_t i = 1; i < events.size(); ++i)
             record.OfficialBusiness.B_RoundOfficialEventIds.push_back(events[i].Id);
+        // The court keeps as many side cases on offer as it is told to, of cases that its tables know, and counts the
+        // progress through its order of cases under that order's id.
+        const auto& sideCases = TableManager::TbTrialGeneralCase().DataList();
+        record.ActiveGeneralCaseList.clear();
+        for (int i = 0; i < GameConfig::Instance().GeneralCaseActiveCount; ++i)
+            record.ActiveGeneralCaseList.push_back(sideCases.at(i).Id);
+        record.GeneralCasePassedDic[TableManager::TbTrialConfig().DataList().at(0).ActiveFixedOrderTable] = 2;
         // The next run is told of today's rank as the one before.
         record.lastExitOfficerLevel = record.officerLevel;
         record.lastExitOfficerExp = record.officerExp;
