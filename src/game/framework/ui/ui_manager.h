@@ -12,6 +12,7 @@
 
 namespace Gaolwick {
 
+class FadingTip;
 class LayerController;
 
 /// Something to do once a page has been on top for a while. It fires at most once for each opening.
@@ -102,6 +103,8 @@ private:
     void OnLayerModelChange();
     void MoveStayCursorTo(const Page& page);
     void InvokeCloseEvent();
+    void InitSaveNotice();
+    void ShowSaveNotice(bool isKept);
 
     Engine::Ref<Engine::SceneObject> RootTransparentBlock;
     std::vector<Engine::Ref<LayerController>> _layers;
@@ -109,6 +112,8 @@ private:
     Engine::OrderedMap<UIPageID, StayEvents> _stayEvents;
     std::vector<Engine::Callback<>> _mainScreenActions;
     Pool _popUpBgPool;
+    /// Above every page, since a save can fail under any of them.
+    Engine::Ref<FadingTip> _saveNotice;
 
     FIELDS(RootTransparentBlock)
 };
