@@ -27,7 +27,9 @@ namespace {
 
 constexpr float kFirstCommandDelay = 1;
 
-std::string_view KindOf(bool isVital) { return isVital ? "main" : "side"; }
+std::string_view KindOf(bool isVital) {
+    return isVital ? "main" : "side";
+}
 
 } // namespace
 
@@ -52,7 +54,9 @@ TrialCasePanelModel TrialManager::GetTrialCasePanelModel() const {
     return model;
 }
 
-void TrialManager::OpenCaseListPanel() { OpenCaseListPanelRef(); }
+void TrialManager::OpenCaseListPanel() {
+    OpenCaseListPanelRef();
+}
 
 Engine::Ref<TrialCasePanel> TrialManager::OpenCaseListPanelRef() {
     if (!_permissionHandler)
@@ -69,6 +73,7 @@ Engine::Ref<TrialCasePanel> TrialManager::OpenCaseListPanelRef() {
     const auto panel = UIManager::Instance()->OpenPage<TrialCasePanel>(UIPageID::TrialCasePanel);
     if (panel)
         panel->SetData(GetTrialCasePanelModel());
+    _court.ForceCompleteStartTrialCinematic();
     return panel;
 }
 
@@ -94,6 +99,7 @@ void TrialManager::EnterCase(const VitalCaseSetData& caseSetData, const TrialVit
     const bool isHell = caseSetData.CaseSetType == TrialVitalCaseSetType::Hell;
     if (!CanEnter(caseData, !isHell))
         return;
+    _court.ForceCompleteStartTrialCinematic();
     AnalyticsUtil::OnTrialEvent(caseData.Id, KindOf(true), caseData.CaseMethod, "start");
     AudioManager::PlayMusic(AudioConfig::Instance().InvestigateBGM);
     _caseEnter = Start(ProcessCaseEnter(&caseSetData, &caseData, isHell));
@@ -102,6 +108,7 @@ void TrialManager::EnterCase(const VitalCaseSetData& caseSetData, const TrialVit
 void TrialManager::EnterCase(const TrialGeneralCaseData& caseData) {
     if (!CanEnter(caseData, true))
         return;
+    _court.ForceCompleteStartTrialCinematic();
     AnalyticsUtil::OnTrialEvent(caseData.Id, KindOf(false), caseData.CaseMethod, "start");
     AudioManager::PlayMusic(AudioConfig::Instance().InvestigateBGM);
     _caseEnter = Start(ProcessCaseEnter(nullptr, &caseData, false));
@@ -123,7 +130,8 @@ void TrialManager::EnterCaseAds(const TrialGeneralCaseData& caseData, Engine::Ca
                                                                   }});
 }
 
-Engine::Routine TrialManager::ProcessCaseEnter(const VitalCaseSetData* set, const TrialCaseData* caseData, bool isHell) {
+Engine::Routine TrialManager::ProcessCaseEnter(const VitalCaseSetData* set, const TrialCaseData* caseData,
+                                               bool isHell) {
     PerformanceManager::DisableLod(LodDisableCause::TrialCaseCinematic);
     if (isHell)
         DayNightManager::Current()->SetHellEnbale(true);
@@ -140,6 +148,7 @@ Engine::Routine TrialManager::ProcessCaseEnter(const VitalCaseSetData* set, cons
     _unsettledCaseId = -1;
     CameraManager::Instance()->SetTrialCamera(true);
     const TrialCaseFlowData& flow = TableManager::TbTrialCaseFlow().GetById(caseData->Id);
+    co_await _court.EnterCaseCinematic(*caseData, isHell);
 
     _dialogueFlow =
         UIManager::Instance()->OpenPage<TrialDialogueFlowPanel>(UIPageID::TrialDialogueFlowPanel, true, true);
@@ -171,7 +180,8 @@ void TrialManager::ChooseCaseFlowOption(const PlayerOptionDataPatched& optionDat
 }
 
 void TrialManager::EnterMiniGame(int miniGameID) {
-    Engine::Log::Warning(Engine::Format("Investigation {0} is not part of this build; the hearing goes on", miniGameID));
+    Engine::Log::Warning(
+        Engine::Format("Investigation {0} is not part of this build; the hearing goes on", miniGameID));
     MoveCaseFlowNext();
 }
 
@@ -210,9 +220,10 @@ void TrialManager::SettleSuccess() {
     if (_isCaseRunningInDebugMode) {
         ApplyReward(caseData->RewardList, !isVital);
     } else {
-        if (isVital)
+        if (isVital) {
             RecordCaseProgress(*_currProcessCaseSet, *_currProcessVitalCase);
-        else
+            _court.ReplenishLitigantActor();
+        } else
             RecordCaseProgress(*_currProcessGeneralCase);
         _permissionHandler->AutoConsumePermission();
         ApplyReward(caseData->RewardList, !isVital);
@@ -316,15 +327,15 @@ void TrialManager::OnCaseCloseFailReTry(bool isVital) {
         return;
     }
     const int caseId = caseData->Id;
-    AdMgr::Instance()->ShowRewardVideo(VideoSceneId::trialReselect, {this, [this, caseId] {
-                                                                         const TrialCaseData* running = CurrentCase();
-                                                                         if (!running || running->Id != caseId)
-                                                                             return;
-                                                                         ReTryCase();
-                                                                         AnalyticsUtil::OnTrialEvent(
-                                                                             caseId, KindOf(false),
-                                                                             running->CaseMethod, "revive");
-                                                                     }});
+    AdMgr::Instance()->ShowRewardVideo(VideoSceneId::trialReselect,
+                                       {this, [this, caseId] {
+                                            const TrialCaseData* running = CurrentCase();
+                                            if (!running || running->Id != caseId)
+                                                return;
+                                            ReTryCase();
+                                            AnalyticsUtil::OnTrialEvent(caseId, KindOf(false), running->CaseMethod,
+                                                                        "revive");
+                                        }});
 }
 
 // The options of the last question come back, with those chosen greyed; the verdict's lines would leave none.
@@ -338,7 +349,6 @@ void TrialManager::ReTryCase() {
 }
 
 void TrialManager::ProcessCaseExit(std::optional<std::vector<int>> captureActorIDs) {
-    (void)captureActorIDs;
     PerformanceManager::EnableLod(LodDisableCause::TrialCaseCinematic);
     if (_isCurrHellCase)
         DayNightManager::Current()->SetHellEnbale(false);
@@ -347,6 +357,7 @@ void TrialManager::ProcessCaseExit(std::optional<std::vector<int>> captureActorI
     if (_resultPopup && UIManager::Instance()->IsPageOpen(UIPageID::TrialResultPopup))
         UIManager::Instance()->ClosePage(UIPageID::TrialResultPopup);
     UIManager::Instance()->ClosePage(UIPageID::TrialDialogueFlowPanel);
+    _court.ExitCaseCinematic(captureActorIDs, _isCurrHellCase);
     _isTrialProcessing = false;
     _inCaseSimRunningHandler.Dispose();
     _currProcessCaseSet = nullptr;
@@ -361,8 +372,12 @@ void TrialManager::ProcessCaseExit(std::optional<std::vector<int>> captureActorI
 
 void TrialManager::SetModelEntryVisible(bool) {}
 
-void TrialManager::PlayLitigantTalk(const DialogueLine&) {}
+void TrialManager::PlayLitigantTalk(const DialogueLine& line) {
+    _court.PlayLitigantTalk(line);
+}
 
-void TrialManager::StopLitigantTalk() {}
+void TrialManager::StopLitigantTalk() {
+    _court.StopLitigantTalk();
+}
 
 } // namespace Gaolwick
