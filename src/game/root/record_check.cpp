@@ -85,23 +85,10 @@ void FitWholeNumbers(GameRecord& record) {
     }});
 }
 
-int& StaffCount(GameLevelRecordData& prison, PrisonOfficialType kind) {
-    switch (kind) {
-    case PrisonOfficialType::Cook:
-        return prison.CookCount;
-    case PrisonOfficialType::Doctor:
-        return prison.DoctorCount;
-    case PrisonOfficialType::Factotum:
-        return prison.FactotumCount;
-    default:
-        return prison.JailerCount;
-    }
-}
-
 void FitStaff(int prisonId, GameLevelRecordData& prison) {
     if (const PrisonLevelOfficialInfo* staffing = TableManager::TbPrisonLevelOfficial().GetOrDefault(prisonId)) {
         for (const PrisonOfficialInfo& terms : staffing->OfficialList) {
-            int& count = StaffCount(prison, terms.Type);
+            int& count = prison.StaffCount(terms.Type);
             count = std::max(0, std::min(count, terms.MaxNumber));
         }
     }

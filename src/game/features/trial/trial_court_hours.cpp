@@ -53,8 +53,8 @@ TrialCaseState ByPermission(int freePermiAmount, int adsPermiAmount) {
 
 } // namespace
 
-TrialCaseState TrialManager::GetNormalVitalCaseState(const VitalCaseSetData& set, int freePermiAmount,
-                                                     int adsPermiAmount) const {
+// What holds a set back, whenever its court sits.
+std::optional<TrialCaseState> TrialManager::GetSetState(const VitalCaseSetData& set) const {
     if (!CheckCaseSetUnlock(set))
         return TrialCaseState::Locked;
     if (!CheckLastCaseClose(set))
@@ -63,6 +63,13 @@ TrialCaseState TrialManager::GetNormalVitalCaseState(const VitalCaseSetData& set
         return TrialCaseState::CaseClose;
     if (CheckCaseSetInvestgate(set))
         return TrialCaseState::CaseInvestigating;
+    return std::nullopt;
+}
+
+TrialCaseState TrialManager::GetNormalVitalCaseState(const VitalCaseSetData& set, int freePermiAmount,
+                                                     int adsPermiAmount) const {
+    if (const std::optional<TrialCaseState> state = GetSetState(set))
+        return *state;
     if (!IsCurrLvTrialEnable())
         return TrialCaseState::NotInCorrectLevel;
     if (!CheckIsInTrialTime(true))
@@ -72,14 +79,8 @@ TrialCaseState TrialManager::GetNormalVitalCaseState(const VitalCaseSetData& set
 
 TrialCaseState TrialManager::GetHellVitalCaseState(const VitalCaseSetData& set, int freePermiAmount,
                                                    int adsPermiAmount) const {
-    if (!CheckCaseSetUnlock(set))
-        return TrialCaseState::Locked;
-    if (!CheckLastCaseClose(set))
-        return TrialCaseState::NeedFormerCase;
-    if (CheckCaseSetClose(set))
-        return TrialCaseState::CaseClose;
-    if (CheckCaseSetInvestgate(set))
-        return TrialCaseState::CaseInvestigating;
+    if (const std::optional<TrialCaseState> state = GetSetState(set))
+        return *state;
     if (!CheckIsInTrialTime(false))
         return TrialCaseState::CheckAtNight;
     if (!IsCurrLvTrialEnable())

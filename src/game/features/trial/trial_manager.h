@@ -221,6 +221,7 @@ public:
 private:
     void UnregisterTimeListener();
     void SetTimeState();
+    std::optional<TrialCaseState> GetSetState(const VitalCaseSetData& set) const;
     const TrialCaseData* CurrentCase() const;
     bool CanEnter(const TrialCaseData& caseData, bool isNormalHours) const;
     Engine::Routine ProcessCaseEnter(const VitalCaseSetData* set, const TrialCaseData* caseData, bool isHell);

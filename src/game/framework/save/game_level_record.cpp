@@ -11,4 +11,17 @@ GameLevelRecordData GameLevelRecordData::CreateNew() {
     return record;
 }
 
+int& GameLevelRecordData::StaffCount(PrisonOfficialType type) {
+    switch (type) {
+    case PrisonOfficialType::Cook:
+        return CookCount;
+    case PrisonOfficialType::Doctor:
+        return DoctorCount;
+    case PrisonOfficialType::Factotum:
+        return FactotumCount;
+    default:
+        return JailerCount;
+    }
+}
+
 } // namespace Gaolwick

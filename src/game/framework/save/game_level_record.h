@@ -4,6 +4,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/json.h"
 #include "engine/core/ordered_map.h"
+#include "game/config/enums/prison_enums.h"
 #include "game/framework/save/prisoner_records.h"
 
 namespace Gaolwick {
@@ -11,6 +12,9 @@ namespace Gaolwick {
 struct GameLevelRecordData {
     /// The record of a prison that has none yet: its three dates are today's.
     static GameLevelRecordData CreateNew();
+
+    /// The head count of that kind of staff; jailers for any other kind.
+    int& StaffCount(PrisonOfficialType type);
 
     Engine::Json AssignedConstableCharaList; ///< Never filled.
     bool CookCountInit = false;

@@ -1,6 +1,7 @@
 // The steps of a prison's life that reach every feature, and what the economy asks of the prison's people.
 //
-// The features stand on higher floors than the level, so these are defined in game/root/level_sequence.cpp.
+// The features stand on higher floors than the level, so these are defined in game/root: the steps in managers.cpp,
+// with the lists of every manager, and the rest in level_sequence.cpp.
 #pragma once
 
 #include "engine/core/callback.h"

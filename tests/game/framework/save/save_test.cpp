@@ -7,6 +7,7 @@
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
 #include "game/framework/save/save_writer.h"
+#include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "support/engine_test.h"
 
@@ -429,6 +430,42 @@ TEST_F(Saves, FeaturesThatAreNotBuiltCarryTheirMembersAlong) {
     GameRecord saved;
     ShopManager::Instance()->Save(saved);
     EXPECT_EQ(saved.Serialize(), loaded.Serialize());
+}
+
+} // namespace
+
+namespace {
+
+struct SavedPart {
+    int Gem = 0;
+    Engine::OrderedMap<int, bool> hasGetLevelUpCash;
+    FIELDS(Gem, hasGetLevelUpCash)
+};
+struct MisnamedPart {
+    int Gems = 0;
+    FIELDS(Gems)
+};
+struct MistypedPart {
+    float Gem = 0;
+    FIELDS(Gem)
+};
+
+TEST(SavedFields, CopyByNameBothWaysAndRefuseANameOrTypeThatTheRecordLacks) {
+    SavedPart part{.Gem = 7, .hasGetLevelUpCash = {}};
+    part.hasGetLevelUpCash[3] = true;
+    GameRecord record;
+    SavedFields::Write(part, record);
+    EXPECT_EQ(record.Gem, 7);
+    EXPECT_TRUE(record.hasGetLevelUpCash.At(3));
+
+    record.Gem = 9;
+    SavedFields::Read(record, part);
+    EXPECT_EQ(part.Gem, 9);
+
+    MisnamedPart misnamed;
+    EXPECT_THROW(SavedFields::Write(misnamed, record), Engine::Error);
+    MistypedPart mistyped;
+    EXPECT_THROW(SavedFields::Read(record, mistyped), Engine::Error);
 }
 
 } // namespace

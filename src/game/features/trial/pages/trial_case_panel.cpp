@@ -165,8 +165,7 @@ float TrialCasePanel::SliderValue(float width, const std::vector<const VitalCase
     const VitalCaseSetData& before = *sets[index - 1];
     int need = ExpBetween(before.UnlockConditions.UnlockLevel, node.UnlockConditions.UnlockLevel) +
                node.UnlockConditions.CurrExp - before.UnlockConditions.CurrExp;
-    const int have =
-        ExpBetween(before.UnlockConditions.UnlockLevel, level) + exp - before.UnlockConditions.CurrExp;
+    const int have = ExpBetween(before.UnlockConditions.UnlockLevel, level) + exp - before.UnlockConditions.CurrExp;
     if (need == 0)
         need = 1;
     const float t = std::clamp(static_cast<float>(have) / static_cast<float>(need), 0.0f, 1.0f);
@@ -178,7 +177,9 @@ Engine::Ref<Engine::Button> TrialCasePanel::Tutorial_BtnVitalCaseEnter() const {
     return _vitalCaseSubPanel->EnterButton()->NormalButton();
 }
 
-void TrialCasePanel::OnLoad() { CloseOnClick(_btnClose); }
+void TrialCasePanel::OnLoad() {
+    CloseOnClick(_btnClose);
+}
 
 void TrialCasePanel::OnOpenBefore() {
     UiSounds::Popup();
@@ -192,7 +193,9 @@ void TrialCasePanel::OnCloseAfter() {
     Messages::OnTrialPermissionGet.RemoveListener(this, &TrialCasePanel::RefreshData);
 }
 
-void TrialCasePanel::RefreshData() { SetData(TrialManager::Instance()->GetTrialCasePanelModel()); }
+void TrialCasePanel::RefreshData() {
+    SetData(TrialManager::Instance()->GetTrialCasePanelModel());
+}
 
 void TrialCasePanel::SetData(const TrialCasePanelModel& model) {
     TrialManager& trials = *TrialManager::Instance();
@@ -219,8 +222,9 @@ void TrialCasePanel::SetData(const TrialCasePanelModel& model) {
     const std::vector<float> positions = NodePositions(width, static_cast<int>(sets.size()));
     for (std::size_t i = 0; i < sets.size(); ++i) {
         if (i >= _nodes.size())
-            _nodes.push_back(Engine::Instantiate(_nodeTemplate, Engine::Ref<Engine::SceneObject>(&_caseSetProgress->Object()))
-                                 ->GetComponent<VitalCaseSetNode>());
+            _nodes.push_back(
+                Engine::Instantiate(_nodeTemplate, Engine::Ref<Engine::SceneObject>(&_caseSetProgress->Object()))
+                    ->GetComponent<VitalCaseSetNode>());
         const Engine::Ref<VitalCaseSetNode>& node = _nodes[i];
         node->Object().SetActive(true);
         node->SetData(*sets[i], trials.CheckCaseSetUnlock(*sets[i]));
@@ -249,7 +253,8 @@ void TrialCasePanel::SetData(const TrialCasePanelModel& model) {
         const TrialGeneralCaseData* caseData = model.GeneralCaseList[i];
         row->Object().SetActive(true);
         row->SetData(caseData->Name, caseData->Desc, caseData->RewardList, true, false, false);
-        row->EnterButton()->SetState(generalState, {this, [this, caseData] { Enter(nullptr, nullptr, caseData, false); }},
+        row->EnterButton()->SetState(generalState,
+                                     {this, [this, caseData] { Enter(nullptr, nullptr, caseData, false); }},
                                      {this, [this, caseData] { Enter(nullptr, nullptr, caseData, true); }});
         hasAds |= generalState == TrialCaseState::Ads;
     }
@@ -276,10 +281,9 @@ void TrialCasePanel::ChooseSet(const VitalCaseSetData& set) {
     _vitalCaseSubPanel->SetData(isHidden ? config.TrialCaseSetUnlockName : set.Name,
                                 isHidden ? config.TrialCaseSetUnlockDesc : caseData->Desc, caseData->RewardList, false,
                                 state == TrialCaseState::CheckAtNight, state == TrialCaseState::CaseInvestigating);
-    _vitalCaseSubPanel->EnterButton()->SetState(state, {this, [this, &set, caseData] {
-                                                            Enter(&set, caseData, nullptr, false);
-                                                        }},
-                                                {this, [this, &set, caseData] { Enter(&set, caseData, nullptr, true); }});
+    _vitalCaseSubPanel->EnterButton()->SetState(
+        state, {this, [this, &set, caseData] { Enter(&set, caseData, nullptr, false); }},
+        {this, [this, &set, caseData] { Enter(&set, caseData, nullptr, true); }});
 }
 
 void TrialCasePanel::Enter(const VitalCaseSetData* set, const TrialVitalCaseData* vital,

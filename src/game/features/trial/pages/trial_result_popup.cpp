@@ -39,7 +39,9 @@ void TrialResultPopup::OnLoad() {
     _btnGetDouble->onAccept.Add(this, [this] { _onBtnDoubleClick(); });
 }
 
-void TrialResultPopup::OnOpenBefore() { UiSounds::Popup(); }
+void TrialResultPopup::OnOpenBefore() {
+    UiSounds::Popup();
+}
 
 void TrialResultPopup::ShowLook(bool isSuccess) {
     _imgTitleSuccess->SetActive(isSuccess);

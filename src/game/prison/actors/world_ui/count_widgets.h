@@ -16,6 +16,9 @@ public:
 
 protected:
     void SetCountText(std::string_view text);
+    /// Lifts the tag, after it has followed its anchor, above the tags placed before it in this frame that it would
+    /// overlap on the screen, so that each count stays readable.
+    void StackClear();
     /// Does nothing once the game is quitting.
     void ReturnToPool();
 
@@ -53,8 +56,10 @@ public:
     }
 
     void OnLateUpdate() override {
-        if (ManualUpdate() && _getCount)
+        if (ManualUpdate() && _getCount) {
             SetCount(_getCount());
+            StackClear();
+        }
     }
 
 private:

@@ -38,8 +38,9 @@ Engine::Ref<Engine::Button> WorldUI::ButtonAt(Engine::Vec2 screenPoint) const {
     return {};
 }
 
-Engine::Ref<Engine::SceneObject> WorldUI::TakeFromPool(const Engine::Template& prefab) {
-    return PrefabPool::Instantiate(prefab, Instance()->ImageParent());
+Engine::Ref<Engine::SceneObject> WorldUI::TakeFromPool(const Engine::Template& prefab,
+                                                       Engine::Ref<Engine::SceneObject> parent) {
+    return PrefabPool::Instantiate(prefab, parent);
 }
 
 } // namespace Gaolwick

@@ -41,13 +41,19 @@ public:
     /// An active widget from the pool of that template, under the image parent.
     template <class T>
     static Engine::Ref<T> TakeWidget(const Engine::Template& prefab) {
-        return TakeFromPool(prefab)->GetComponent<T>();
+        return TakeFromPool(prefab, Instance()->ImageParent())->GetComponent<T>();
+    }
+    /// The same under the text parent: a tag that says something is drawn above the signs and markers.
+    template <class T>
+    static Engine::Ref<T> TakeTextWidget(const Engine::Template& prefab) {
+        return TakeFromPool(prefab, Instance()->TextParent())->GetComponent<T>();
     }
 
 private:
     using OptionalPool = Engine::MaybeRef<WorldUIPool>;
 
-    static Engine::Ref<Engine::SceneObject> TakeFromPool(const Engine::Template& prefab);
+    static Engine::Ref<Engine::SceneObject> TakeFromPool(const Engine::Template& prefab,
+                                                         Engine::Ref<Engine::SceneObject> parent);
 
     Engine::Ref<Engine::SceneObject> _textParent;
     Engine::Ref<Engine::SceneObject> _imageParent;

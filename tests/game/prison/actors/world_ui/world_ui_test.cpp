@@ -146,6 +146,43 @@ TEST_F(WorldUiTest, AFoodTagOverARoomCountsForPrisonersAndSaysWhenThereIsEnough)
     load->Close();
 }
 
+TEST_F(WorldUiTest, CountTagsThatWouldMeetStackAndAreDrawnAboveTheSigns) {
+    const Ref<Engine::SceneObject> kitchen = Engine::SceneObject::Create("Kitchen");
+    kitchen->SetPosition(kStage);
+    const Ref<Engine::SceneObject> cook = Engine::SceneObject::Create("Cook");
+    cook->SetPosition(kStage + Vec3(0.1f, 0, 0));
+    ActorWorldUi& prisoner = Dummy();
+    prisoner.InitReleaseFromPrisonUI({&prisoner, [] {}});
+    const auto room = WUI_FoodCount::New(
+        kitchen, [] { return std::pair(6, 4); }, {}, true);
+    const auto load = WUI_FoodCount::New(cook, [] { return std::pair(2, 4); });
+    const auto clothes = CleanClothesCount::New(kitchen, [] { return 3; });
+    const auto rectOf = [&](const Ref<WorldUiBase>& tag) {
+        return PartOf<Engine::RectTransform>(tag, "Tag")->ScreenRect();
+    };
+    game.Frame();
+    const Engine::Rect first = rectOf(room);
+    for (int frame = 0; frame < 3; ++frame) {
+        game.Frame();
+        const std::vector<Engine::Rect> rects{rectOf(room), rectOf(load), rectOf(clothes)};
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_TRUE(rects[i].Intersection(rects[j]).IsEmpty()) << i << " and " << j;
+        EXPECT_EQ(rectOf(room), first) << "It does not creep";
+    }
+    for (const Ref<WorldUiBase>& tag : std::initializer_list<Ref<WorldUiBase>>{room, load, clothes})
+        EXPECT_EQ(tag->Object().Parent(), WorldUI::Instance()->TextParent());
+
+    // Alone again, each sits on its anchor.
+    room->Close();
+    clothes->Close();
+    const Engine::Vec2 under = Engine::Camera::Main()->WorldToScreenPoint(cook->Position());
+    game.Frame();
+    EXPECT_NEAR(rectOf(load).Center().x, under.x, 1);
+    EXPECT_NEAR(rectOf(load).min.y, under.y, 1);
+    load->Close();
+}
+
 TEST_F(WorldUiTest, AHiddenReleaseButtonStaysHisAndMakesWay) {
     ActorWorldUi& first = Dummy(-2);
     ActorWorldUi& second = Dummy(2);
