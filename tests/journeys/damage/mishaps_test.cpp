@@ -128,6 +128,7 @@ using Mishaps = GameTest;
 
 TEST_F(Mishaps, AFullDiskCostsNoFileAndSavingResumesWithSpace) {
     const int before = Gems();
+    RecordManager::Current()->WaitForWrites();
     const SaveFolder folder(RecordManager::SaveFolderPath());
     const std::vector<std::string> files = folder.List();
     {

@@ -12,16 +12,6 @@ namespace Gaolwick {
 
 namespace {
 
-float PrisonerAttributes::*MemberOf(PrisonAttributeType type) {
-    constexpr std::array kMembers = {&PrisonerAttributes::Cleanliness, &PrisonerAttributes::Satiety,
-                                     &PrisonerAttributes::Safety,      &PrisonerAttributes::Mood,
-                                     &PrisonerAttributes::Health,      &PrisonerAttributes::Comfort};
-    const auto index = static_cast<std::size_t>(type);
-    if (index >= kMembers.size())
-        throw Engine::Error("There is no prisoner attribute " + Engine::EnumName(type));
-    return kMembers[index];
-}
-
 float Clamped(PrisonAttributeType type, float value) {
     const float maximum = PrisonerAttributes::GetMaxValueByType(type);
     if (maximum < 0)
@@ -43,12 +33,8 @@ PrisonerAttributes PercentagesOf(const TortureInstrumentInfo& instrument, bool i
 
 } // namespace
 
-float& PrisonerAttributes::operator[](PrisonAttributeType type) {
-    return this->*MemberOf(type);
-}
-
-float PrisonerAttributes::operator[](PrisonAttributeType type) const {
-    return this->*MemberOf(type);
+void PrisonerAttributes::ThrowUnknown(PrisonAttributeType type) {
+    throw Engine::Error("There is no prisoner attribute " + Engine::EnumName(type));
 }
 
 void PrisonerAttributes::Add(const PrisonerAttributes& other, bool clamp) {

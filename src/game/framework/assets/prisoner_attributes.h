@@ -6,6 +6,7 @@
 #include "game/config/fwd.h"
 
 #include <array>
+#include <cstddef>
 
 namespace Gaolwick {
 
@@ -24,9 +25,9 @@ struct PrisonerAttributes {
     float Health = 0;
     float Comfort = 0;
 
-    /// Throws for a value that names no attribute.
-    float& operator[](PrisonAttributeType type);
-    float operator[](PrisonAttributeType type) const;
+    /// Throws for a value that names no attribute. Inline, as a frame looks attributes up thousands of times.
+    float& operator[](PrisonAttributeType type) { return this->*MemberOf(type); }
+    float operator[](PrisonAttributeType type) const { return this->*MemberOf(type); }
     bool operator==(const PrisonerAttributes&) const = default;
 
     void Add(const PrisonerAttributes& other, bool clamp);
@@ -55,6 +56,18 @@ struct PrisonerAttributes {
     static PrisonerAttributes FromData(const PrisonerAttributesData& data);
 
     FIELDS(Cleanliness, Satiety, Safety, Mood, Health, Comfort)
+
+private:
+    static float PrisonerAttributes::*MemberOf(PrisonAttributeType type) {
+        constexpr std::array kMembers = {&PrisonerAttributes::Cleanliness, &PrisonerAttributes::Satiety,
+                                         &PrisonerAttributes::Safety,      &PrisonerAttributes::Mood,
+                                         &PrisonerAttributes::Health,      &PrisonerAttributes::Comfort};
+        const auto index = static_cast<std::size_t>(type);
+        if (index >= kMembers.size())
+            ThrowUnknown(type);
+        return kMembers[index];
+    }
+    [[noreturn]] static void ThrowUnknown(PrisonAttributeType type);
 };
 
 } // namespace Gaolwick
