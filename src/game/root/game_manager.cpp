@@ -19,7 +19,6 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/assets/app_config.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/boot/quillbase_manager.h"
 #include "game/framework/build_config.h"
 #include "game/framework/messages/app_messages.h"
@@ -30,6 +29,7 @@
 #include "game/framework/ui/ui_preload_manager.h"
 #include "game/prison/actors/world_ui/world_ui.h"
 #include "game/prison/level/economy/accelerate_manager.h"
+#include "game/prison/level/economy/economy_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_attributes.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
@@ -175,7 +175,8 @@ void GameManager::RunAutoPopQueue(float delaySeconds) {
 }
 
 void GameManager::ResetAllowanceTimeCount(bool isLongTime) {
-    _allowanceTimeCount = isLongTime ? GameConfig::Instance().AllowanceLongCD : GameConfig::Instance().AllowanceShortCD;
+    _allowanceTimeCount =
+        isLongTime ? EconomyConfig::Instance().AllowanceLongCD : EconomyConfig::Instance().AllowanceShortCD;
 }
 
 void GameManager::OnUpdate() {
@@ -192,7 +193,7 @@ void GameManager::StartWaitForMainPageAd(GuideId guide) {
         IsSimGuideEndAd = true;
     };
     if (guide == GuideId::Simulation)
-        Engine::After(GameConfig::Instance().FirstMainPageAdShow, Clock::Real, {this, openSlot});
+        Engine::After(EconomyConfig::Instance().FirstMainPageAdShow, Clock::Real, {this, openSlot});
 }
 
 void GameManager::OnAppPause(bool isPaused) {

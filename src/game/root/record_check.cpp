@@ -1,11 +1,12 @@
 #include "game/root/record_check.h"
 
+#include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "game/config/table_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/assets/dynamic_pressure.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/save/game_record.h"
+#include "game/prison/level/economy/economy_config.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,7 +121,7 @@ void FitToClock(GameRecord& record) {
         watched = std::min(watched, now);
     record.QuickPassAdWatchTime = std::min(record.QuickPassAdWatchTime, now);
     record.DoubleGainEndTime =
-        std::min(record.DoubleGainEndTime, now.AddSeconds(GameConfig::Instance().DoubleGainSecondMax));
+        std::min(record.DoubleGainEndTime, now.AddSeconds(EconomyConfig::Instance().DoubleGainSecondMax));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
-#include "game/framework/assets/game_config.h"
+#include "game/commerce/shop/shop_config.h"
 #include "game/framework/game_links.h"
 #include "game/framework/messages/commerce_messages.h"
 #include "game/framework/mlog.h"
@@ -45,7 +45,7 @@ void TimeManager::SyncHour() {
         return;
     const ScopedTransaction transaction(ETransactionName::Time);
     _lastHour = hour;
-    if (std::ranges::count(GameConfig::Instance().ShopPenaltyRefreshHourList, hour) > 0) {
+    if (std::ranges::count(ShopConfig::Instance().ShopPenaltyRefreshHourList, hour) > 0) {
         GameLinks::RefreshPenaltyGoods();
         Messages::OnShopRefresh.Broadcast();
     }

@@ -6,12 +6,12 @@
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/framework/app_util.h"
 #include "game/framework/assets/audio_config.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/save/game_record.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/prison/level/economy/economy_config.h"
 
 namespace Gaolwick {
 
@@ -21,7 +21,7 @@ namespace Time = Engine::Time;
 REGISTER_COMPONENT(AccelerateManager);
 
 void AccelerateManager::OnUpdate() {
-    const GameConfig& config = GameConfig::Instance();
+    const EconomyConfig& config = EconomyConfig::Instance();
     switch (_state) {
     case AccelerationState::Recovering:
         _accelerationPower = Engine::Clamp01(_accelerationPower + config.AccelerationPowerIPS * Time::UnscaledDelta());
@@ -57,9 +57,9 @@ void AccelerateManager::ChangeAccelerationState(AccelerationState target) {
     if (target == AccelerationState::Full)
         Messages::OnAccelerationPowerFull.Broadcast();
     else if (target == AccelerationState::NormalAcc)
-        AppUtil::ScaleTime(GameConfig::Instance().AccelerationScale);
+        AppUtil::ScaleTime(EconomyConfig::Instance().AccelerationScale);
     else if (target == AccelerationState::SuperAcc)
-        AppUtil::ScaleTime(GameConfig::Instance().SuperAccelerationScale);
+        AppUtil::ScaleTime(EconomyConfig::Instance().SuperAccelerationScale);
 }
 
 void AccelerateManager::StartGameAccelerate() {
@@ -80,8 +80,8 @@ void AccelerateManager::EndGameAccelerate() {
 void AccelerateManager::ActiveSuperAcceleration() {
     const ScopedTransaction transaction(ETransactionName::SuperAcceleration);
     _accelerationPower = 1;
-    _superAccelerationEndTime =
-        std::max(_superAccelerationEndTime, Time::Now()).AddSeconds(GameConfig::Instance().SuperAccelerationDuration);
+    _superAccelerationEndTime = std::max(_superAccelerationEndTime, Time::Now())
+                                    .AddSeconds(EconomyConfig::Instance().SuperAccelerationDuration);
 }
 
 TimeSpan AccelerateManager::GetSuperAccelerationTimeLeft() const {
@@ -101,7 +101,7 @@ float AccelerateManager::GetDoubleGainAddition() const {
 }
 
 void AccelerateManager::AddDoubleGainTime() {
-    const GameConfig& config = GameConfig::Instance();
+    const EconomyConfig& config = EconomyConfig::Instance();
     const Engine::DateTime extended =
         std::max(_doubleGainEndTime, Time::Now()).AddSeconds(config.DoubleGainSecondIncrease);
     _doubleGainEndTime = std::min(extended, Time::Now().AddSeconds(config.DoubleGainSecondMax));
@@ -113,13 +113,13 @@ void AccelerateManager::AddDoubleGainProgressCount() {
 }
 
 int AccelerateManager::DoubleGainGoldRewardDailyCountLeft() const {
-    return GameConfig::Instance().DoubleGainGoldRewardDailyMaxCount - _doubleGainGoldRewardDailyCount;
+    return EconomyConfig::Instance().DoubleGainGoldRewardDailyMaxCount - _doubleGainGoldRewardDailyCount;
 }
 
 void AccelerateManager::StartCountingHint() {
     if (_hintState == DoubleGainHintState::Counting)
         return;
-    _doubleGainHintCoolDown = GameConfig::Instance().DoubleGainEntryHintCoolDown;
+    _doubleGainHintCoolDown = EconomyConfig::Instance().DoubleGainEntryHintCoolDown;
     _hintState = DoubleGainHintState::Counting;
     if (!_hintCountdown.IsRunning())
         _hintCountdown = Start(CountDownHint());
@@ -127,7 +127,7 @@ void AccelerateManager::StartCountingHint() {
 
 void AccelerateManager::ResetCountingHint() {
     Messages::OnMainPageDoubleGainHintHide.Broadcast();
-    _doubleGainHintCoolDown = GameConfig::Instance().DoubleGainEntryHintCoolDown;
+    _doubleGainHintCoolDown = EconomyConfig::Instance().DoubleGainEntryHintCoolDown;
     _hintState = DoubleGainHintState::Disable;
 }
 
@@ -142,7 +142,7 @@ Engine::Routine AccelerateManager::CountDownHint() {
 }
 
 void AccelerateManager::AddAllowanceParameter() {
-    const GameConfig& config = GameConfig::Instance();
+    const EconomyConfig& config = EconomyConfig::Instance();
     AllowanceParameter =
         std::max(1.0f, std::min(AllowanceParameter + config.AllowanceParameterIncrease, config.AllowanceParameterMax));
 }

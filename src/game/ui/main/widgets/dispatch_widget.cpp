@@ -3,8 +3,8 @@
 #include "engine/scene/registry.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/config/table_manager.h"
+#include "game/features/dispatch/dispatch_config.h"
 #include "game/features/dispatch/dispatch_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/quest_messages.h"
@@ -40,7 +40,7 @@ void DispatchWidget::OnDispatchClicked() {
 void DispatchWidget::Refresh() {
     const DispatchManager& dispatch = *DispatchManager::Instance();
     const bool isIntroduced = TutorialManager::IsGuideCompleted(GuideId::HoldJailer);
-    Hub::SetShown(_holdJaierHandBookButton, isIntroduced && GameConfig::Instance().GachaEnable);
+    Hub::SetShown(_holdJaierHandBookButton, isIntroduced && DispatchConfig::Instance().GachaEnable);
     if (!isIntroduced && TutorialManager::IsGuideRunning(GuideId::HoldJailer)) {
         Hub::SetShown(_dispatchButton, true);
         return;

@@ -11,6 +11,7 @@
 #include "game/prison/actors/world_ui/actor_world_ui.h"
 #include "game/prison/actors/world_ui/attribute_change.h"
 #include "game/prison/actors/world_ui/attribute_change_process.h"
+#include "game/prison/actors/world_ui/bubble_config.h"
 #include "game/prison/actors/world_ui/bubble_room.h"
 #include "game/prison/actors/world_ui/count_widgets.h"
 #include "game/prison/actors/world_ui/marker_widgets.h"
@@ -263,7 +264,7 @@ TEST_F(WorldUiTest, BubblesAreFewAndShortAndEachKindWaitsItsTurn) {
     Admit();
     Admit();
     AppUtil::ScaleTime(kTopSpeed);
-    const GameConfig& config = GameConfig::Instance();
+    const BubbleConfig& config = BubbleConfig::Instance();
     const ActorBubbleManager& bubbles = *ActorBubbleManager::Instance();
     ActorBubbleManager::Instance()->ResetAll();
 

@@ -4,6 +4,7 @@
 #include "game/config/records/actor_records.h"
 #include "game/prison/actors/interactions/actor_queue.h"
 #include "game/prison/inmates/discipline_fixture.h"
+#include "game/prison/level/economy/economy_config.h"
 
 #include <map>
 
@@ -27,7 +28,7 @@ protected:
     };
 
     static void KeepPace() {
-        AppUtil::ScaleTime(std::get<bool>(GetParam()) ? GameConfig::Instance().SuperAccelerationScale : 1);
+        AppUtil::ScaleTime(std::get<bool>(GetParam()) ? EconomyConfig::Instance().SuperAccelerationScale : 1);
     }
 
     void LiveHours(int hours) {
