@@ -166,10 +166,6 @@ void UIManager::InvokeCloseEvent() {
         action();
 }
 
-RectTransform& UIManager::RootRect() const {
-    return *GetComponent<RectTransform>();
-}
-
 CanvasGroup& UIManager::RootGroup() const {
     return *Object().GetOrAddComponent<CanvasGroup>();
 }
