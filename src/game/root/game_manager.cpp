@@ -24,6 +24,7 @@
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/messages/level_messages.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/time/time_manager.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_preload_manager.h"

@@ -17,6 +17,7 @@
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/time/time_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/highlight/model_highlight_preview.h"
 #include "game/presentation/lighting/day_night_manager.h"

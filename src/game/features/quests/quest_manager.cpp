@@ -10,7 +10,9 @@
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/save/game_record.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/level/game_level_manager.h"
 
 #include <algorithm>

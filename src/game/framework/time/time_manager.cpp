@@ -8,6 +8,7 @@
 #include "game/framework/mlog.h"
 #include "game/framework/save/game_record.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 
 namespace Gaolwick {
 

@@ -8,7 +8,9 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/mlog.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/layer_controller.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_preload_manager.h"
 #include "game/framework/ui/ui_utilities.h"
 

@@ -7,6 +7,7 @@
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/save/game_record.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/prison/actors/interactions/interaction_fixed_bed.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/inmates/prisoner_manager.h"

@@ -13,6 +13,7 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/hub_messages.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/scenes_manager.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/prison/level/game_level_config.h"

@@ -7,6 +7,7 @@
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/ui/main/fly_item.h"
 
 namespace Gaolwick {

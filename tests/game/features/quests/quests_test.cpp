@@ -7,7 +7,9 @@
 #include "game/features/quests/quest_config.h"
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 
 namespace Gaolwick {
 namespace {

@@ -8,6 +8,7 @@
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "support/engine_test.h"
 
 #include <filesystem>

@@ -15,6 +15,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/time.h"
 #include "game/framework/save/record_manager.h"
+#include "game/framework/save/transaction_name.h"
 
 namespace Gaolwick {
 namespace {

@@ -9,7 +9,9 @@
 #include "game/features/quests/quest_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/prison/level/economy/reward_utility.h"
 

@@ -5,6 +5,7 @@
 #include "engine/input/screen.h"
 #include "engine/ui/ui.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 
 namespace Gaolwick::BubbleRoom {
 namespace {

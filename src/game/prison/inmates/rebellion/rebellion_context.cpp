@@ -8,6 +8,7 @@
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/prisoner/prisoner_state_machine.h"
 #include "game/prison/inmates/prisoner_manager.h"

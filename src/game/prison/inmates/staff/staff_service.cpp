@@ -10,6 +10,7 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/staff_messages.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/time/update_manager.h"
 #include "game/prison/inmates/staff/cook_manager.h"
 #include "game/prison/inmates/staff/doctor_manager.h"

@@ -11,6 +11,7 @@
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/save/game_record.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/prison/level/economy/economy_config.h"
 
 namespace Gaolwick {

@@ -9,6 +9,7 @@
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/hub_messages.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/prison/level/economy/accelerate_manager.h"
 #include "game/prison/level/economy/economy_config.h"
 #include "game/prison/level/game_level_manager.h"

@@ -8,6 +8,7 @@
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/framework/ui/ui_utilities.h"
 #include "game/prison/level/economy/accelerate_manager.h"

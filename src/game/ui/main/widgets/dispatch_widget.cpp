@@ -9,6 +9,7 @@
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/tutorial/tutorial_config.h"
 #include "game/tutorial/tutorial_manager.h"

@@ -9,6 +9,7 @@
 #include "game/commerce/timed_rewards/timed_reward_config.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/app_messages.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/tutorial/tutorial_manager.h"
 

@@ -4,6 +4,7 @@
 #include "game/config/table_manager.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/presentation/lighting/day_night_manager.h"
 #include "game/prison/inmates/discipline_fixture.h"
 #include "game/prison/inmates/penalty/pages/penalty_window.h"

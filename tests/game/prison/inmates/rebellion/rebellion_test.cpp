@@ -2,6 +2,7 @@
 #include "game/commerce/ad_mgr.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/actors/jailer/jailer_state_machine.h"
 #include "game/prison/actors/prisoner/psm_rebellion.h"
 #include "game/prison/inmates/discipline_fixture.h"

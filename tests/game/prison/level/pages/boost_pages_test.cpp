@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "game/commerce/pages/offline_popup.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/level/economy/accelerate_manager.h"
 #include "game/prison/level/economy/economy_config.h"
 #include "game/prison/level/game_level_manager.h"

@@ -7,6 +7,7 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/controls/ui_refresh.h"
 #include "game/prison/inmates/penalty/pages/penalty_choice_list.h"
 #include "game/prison/inmates/penalty/pages/penalty_window.h"
