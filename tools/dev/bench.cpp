@@ -6,6 +6,7 @@
 #include "engine/assets/atlas.h"
 #include "engine/core/error.h"
 #include "engine/core/folders.h"
+#include "engine/core/format.h"
 #include "engine/render/rendering.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/save/record_manager.h"
@@ -14,10 +15,11 @@
 #include "game/framework/start_game.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/prison/actors/actor_controller.h"
-#include "game/prison/inmates/staff/jailer_manager.h"
+#include "game/prison/inmates/prisoner_manager.h"
 #include "platform/desktop/desktop_app.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -31,13 +33,20 @@ constexpr double kSecondsPerHour = 3600;
 /// Long enough for the effects of building to fade and for newcomers to spread out.
 constexpr double kSettleSeconds = 20;
 constexpr int kSaveSamples = 21;
-constexpr int kFewActors = 100;
-constexpr int kManyActors = 1000;
+/// A save is asked for every third of a second, more often than any player buys.
+constexpr int kFramesBetweenSaves = 20;
+/// An actor's cost is measured among few and among many: each as the step between two crowds.
+constexpr std::array kCrowds{100, 200, 900, 1000};
+constexpr int kCrowdHour = 9;
 /// The share of the main measurement's length that each crowd is measured for.
-constexpr double kCrowdShare = 1.0 / 48;
+constexpr double kCrowdShare = 1.0 / 24;
 
 struct Frames {
+    /// The main thread's processor time of each frame.
     std::vector<double> milliseconds;
+    /// The longest frame on the clock on the wall, which includes waiting for the disk.
+    double worstMs = 0;
+    std::optional<double> instructions;
     Engine::DrawStats most;
 
     double Mean() const { return std::reduce(milliseconds.begin(), milliseconds.end()) / std::ssize(milliseconds); }
@@ -65,40 +74,68 @@ Engine::DrawStats WholeFrame(GameDriver& game) {
     return stats;
 }
 
-Frames Measure(GameDriver& game, double gameHours) {
-    const double seconds = gameHours * kSecondsPerHour / GameConfig::Instance().GameTimeScale;
-    const double clockBefore = SimGameTimer::Instance()->PlayedTime();
+/// Runs `count` whole frames, and `beforeFrame(i)` at the start of each, inside its time.
+template <class BeforeFrame>
+Frames MeasureFrames(GameDriver& game, int count, BeforeFrame beforeFrame) {
     Frames frames;
-    frames.milliseconds.resize(std::max(1, Engine::RoundToInt(seconds / GameDriver::kFrameSeconds)));
-    for (double& milliseconds : frames.milliseconds) {
+    frames.milliseconds.resize(count);
+    const std::optional<double> instructionsBefore = ProcessMeter::ThreadInstructions();
+    for (int i = 0; i < count; ++i) {
+        const double wallBefore = ProcessMeter::WallMilliseconds();
         const double before = ProcessMeter::ThreadMilliseconds();
+        beforeFrame(i);
         const Engine::DrawStats drawn = WholeFrame(game);
-        milliseconds = ProcessMeter::ThreadMilliseconds() - before;
+        frames.milliseconds[i] = ProcessMeter::ThreadMilliseconds() - before;
+        frames.worstMs = std::max(frames.worstMs, ProcessMeter::WallMilliseconds() - wallBefore);
         frames.most.drawCalls = std::max(frames.most.drawCalls, drawn.drawCalls);
         frames.most.triangles = std::max(frames.most.triangles, drawn.triangles);
     }
+    if (const std::optional<double> instructionsAfter = ProcessMeter::ThreadInstructions(); instructionsBefore)
+        frames.instructions = (*instructionsAfter - *instructionsBefore) / count;
+    return frames;
+}
+
+Frames Measure(GameDriver& game, double gameHours) {
+    const double seconds = gameHours * kSecondsPerHour / GameConfig::Instance().GameTimeScale;
+    const double clockBefore = SimGameTimer::Instance()->PlayedTime();
+    const Frames frames =
+        MeasureFrames(game, std::max(1, Engine::RoundToInt(seconds / GameDriver::kFrameSeconds)), [](int) {});
     // A pop-up that stopped the prison would make every figure look better than it is.
     if (SimGameTimer::Instance()->PlayedTime() - clockBefore < 0.95 * gameHours * kSecondsPerHour)
         throw Engine::Error("The prison stood still while it was measured");
     return frames;
 }
 
-double SaveMilliseconds() {
-    std::vector<double> samples(kSaveSamples);
-    for (double& milliseconds : samples) {
+struct Saves {
+    /// The median of what the main thread spends on a save.
+    double medianMs = 0;
+    double worstFrameMs = 0;
+};
+
+/// Frames in which a save is asked for, and those between them, while the saves before are still being written.
+Saves MeasureSaves(GameDriver& game) {
+    std::vector<double> samples;
+    const Frames frames = MeasureFrames(game, kSaveSamples * kFramesBetweenSaves, [&samples](int frame) {
+        if (frame % kFramesBetweenSaves != 0)
+            return;
         const double before = ProcessMeter::ThreadMilliseconds();
         RecordManager::Current()->Save(ETransactionName::GameHourPass, true);
-        milliseconds = ProcessMeter::ThreadMilliseconds() - before;
-    }
-    return Percentile(samples, 0.5);
+        samples.push_back(ProcessMeter::ThreadMilliseconds() - before);
+    });
+    return {Percentile(samples, 0.5), frames.worstMs};
 }
 
-/// Extra jailers make up the number.
-double MillisecondsPerActor(GameDriver& game, int actors, double gameHours) {
-    for (int missing = actors - ActorCount(); missing > 0; --missing)
-        JailerManager::Current()->Spawn();
+/// The mean frame with that many actors, with prisoners and staff in the proportion that they have in `prisonerShare`.
+double FrameMillisecondsAmong(GameDriver& game, int actors, double prisonerShare, double gameHours) {
+    const int prisoners = PrisonerManager::Current()->PrisonerCount();
+    const int missingPrisoners = std::max(0, Engine::RoundToInt(actors * prisonerShare) - prisoners);
+    AddCrowd(missingPrisoners, std::max(0, actors - ActorCount() - missingPrisoners));
+    // Every crowd is measured over the same hours of the day, which differ in what the prisoners do.
+    SimGameTimer::Instance()->SetGameTime(kCrowdHour, 0);
     game.Wait(kSettleSeconds);
-    return Measure(game, gameHours).Mean() / ActorCount();
+    if (ActorCount() != actors)
+        throw Engine::Error(Engine::Format("{0} actors were to be measured, but {1} are there", actors, ActorCount()));
+    return Measure(game, gameHours).Mean();
 }
 
 } // namespace
@@ -112,20 +149,32 @@ Engine::Json RunBench(double gameHours) {
     LookAtWholePrison(game);
     game.Wait(kSettleSeconds);
     const Frames day = Measure(game, gameHours);
+    const Saves saves = MeasureSaves(game);
+    const double fullPrisonPeakMiB = ProcessMeter::PeakResidentMiB();
+    const int actors = ActorCount();
+    const double prisonerShare = static_cast<double>(PrisonerManager::Current()->PrisonerCount()) / actors;
 
     Engine::Json result;
     result.Set("startMs", Engine::RoundToInt(startMs))
         .Set("logicMsMean", Rounded(day.Mean()))
         .Set("logicMsP99", Rounded(Percentile(day.milliseconds, 0.99)))
-        .Set("actors", ActorCount())
+        .Set("worstFrameMs", Rounded(std::max(day.worstMs, saves.worstFrameMs)))
+        .Set("instructions", day.instructions ? Engine::Json(std::llround(*day.instructions)) : Engine::Json(nullptr))
+        .Set("actors", actors)
         .Set("drawCalls", day.most.drawCalls)
         .Set("triangles", day.most.triangles)
-        .Set("saveMs", Rounded(SaveMilliseconds()))
-        .Set("peakRssMiB", Engine::RoundToInt(ProcessMeter::PeakResidentMiB()));
+        .Set("saveMs", Rounded(saves.medianMs))
+        .Set("peakRssMiB", Engine::RoundToInt(fullPrisonPeakMiB));
 
-    const double amongFew = MillisecondsPerActor(game, kFewActors, gameHours * kCrowdShare);
-    const double amongMany = MillisecondsPerActor(game, kManyActors, gameHours * kCrowdShare);
-    result.Set("growth", Rounded(amongMany / amongFew));
+    std::array<double, kCrowds.size()> crowdMs{};
+    Engine::Json crowds;
+    for (std::size_t i = 0; i < kCrowds.size(); ++i) {
+        crowdMs[i] = FrameMillisecondsAmong(game, kCrowds[i], prisonerShare, gameHours * kCrowdShare);
+        crowds.Set(std::to_string(kCrowds[i]), Rounded(crowdMs[i]));
+    }
+    result.Set("growth", Rounded((crowdMs[3] - crowdMs[2]) / (crowdMs[1] - crowdMs[0])))
+        .Set("logicMsAmong", std::move(crowds))
+        .Set("processPeakRssMiB", Engine::RoundToInt(ProcessMeter::PeakResidentMiB()));
 
     if (const std::string errors = game.TakeErrors(); !errors.empty())
         throw Engine::Error("The game logged:\n" + errors);

@@ -9,6 +9,7 @@
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/prisoner/prisoner_state_machine.h"
 #include "game/prison/inmates/prisoner_manager.h"
+#include "game/prison/inmates/staff/jailer_manager.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/rooms/room_instance.h"
@@ -24,10 +25,17 @@ constexpr float kCameraYaw = 45;
 constexpr int kAmpleCash = 100'000'000;
 constexpr float kEndlessTerm = 1e7f;
 
-void AdmitPrisoner(const Engine::SceneObject& gate) {
+/// Where newcomers appear: the first of the prison's arrival points.
+Engine::Ref<Engine::SceneObject> MakeGate() {
+    const Engine::Ref<Engine::SceneObject> gate = Engine::SceneObject::Create("Arrival");
+    gate->SetPosition(
+        GameLevelConfig::Instance().AllJailerSpawnPoint.At(GameLevelManager::Instance()->CurrentGameLevelId).front());
+    return gate;
+}
+
+/// The newest prisoner skips his intake and stays for good.
+void SettleNewest(int countBefore) {
     PrisonerManager& prisoners = *PrisonerManager::Current();
-    const int countBefore = prisoners.PrisonerCount();
-    prisoners.TrySpawn(gate);
     if (prisoners.PrisonerCount() == countBefore)
         throw Engine::Error("A vacant bed cannot be filled");
     PrisonerController& prisoner = *prisoners.AllPrisoner().back();
@@ -44,10 +52,27 @@ void FillPrison(GameDriver& game, int levelId) {
     Cheats::AddCash(kAmpleCash);
     Cheats::HireEveryone();
 
-    const Engine::Ref<Engine::SceneObject> gate = Engine::SceneObject::Create("Arrival");
-    gate->SetPosition(GameLevelConfig::Instance().AllJailerSpawnPoint.At(levelId).front());
-    while (PrisonerManager::Current()->VacantBedCount() > 0)
-        AdmitPrisoner(*gate);
+    const Engine::Ref<Engine::SceneObject> gate = MakeGate();
+    PrisonerManager& prisoners = *PrisonerManager::Current();
+    while (prisoners.VacantBedCount() > 0) {
+        const int countBefore = prisoners.PrisonerCount();
+        prisoners.TrySpawn(*gate);
+        SettleNewest(countBefore);
+    }
+    gate->Destroy();
+}
+
+void AddCrowd(int prisoners, int staff) {
+    const ScopedTransaction oneSave(ETransactionName::AutoSpawnPrisoner);
+    const Engine::Ref<Engine::SceneObject> gate = MakeGate();
+    PrisonerManager& manager = *PrisonerManager::Current();
+    for (int i = 0; i < prisoners; ++i) {
+        const int countBefore = manager.PrisonerCount();
+        manager.SpawnLodger_Debug(*gate);
+        SettleNewest(countBefore);
+    }
+    for (int i = 0; i < staff; ++i)
+        JailerManager::Current()->Spawn();
     gate->Destroy();
 }
 

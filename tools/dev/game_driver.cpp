@@ -169,6 +169,8 @@ Json GameDriver::Ui() const {
 }
 
 Json GameDriver::Record() {
+    if (const auto saver = Gaolwick::RecordManager::Current())
+        saver->WaitForWrites();
     const Gaolwick::SaveFolder folder(Gaolwick::RecordManager::SaveFolderPath());
     const std::vector<std::string> files = folder.List();
     if (files.empty())

@@ -3,10 +3,13 @@
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 
+#include <linux/perf_event.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <ctime>
 
 namespace Dev::ProcessMeter {
@@ -24,6 +27,27 @@ double Milliseconds(clockid_t clock) {
 
 double ThreadMilliseconds() {
     return Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double WallMilliseconds() {
+    return Milliseconds(CLOCK_MONOTONIC);
+}
+
+std::optional<double> ThreadInstructions() {
+    // Opened once, for the thread that asks first, which is the main one.
+    static const int counter = [] {
+        perf_event_attr attributes{};
+        attributes.type = PERF_TYPE_HARDWARE;
+        attributes.size = sizeof(attributes);
+        attributes.config = PERF_COUNT_HW_INSTRUCTIONS;
+        attributes.exclude_kernel = 1;
+        attributes.exclude_hv = 1;
+        return static_cast<int>(syscall(SYS_perf_event_open, &attributes, 0, -1, -1, 0));
+    }();
+    std::uint64_t count = 0;
+    if (counter < 0 || read(counter, &count, sizeof(count)) != sizeof(count))
+        return std::nullopt;
+    return static_cast<double>(count);
 }
 
 double AgeMilliseconds() {

@@ -1,10 +1,17 @@
 // What Linux knows about this process's use of time and memory.
 #pragma once
 
+#include <optional>
+
 namespace Dev::ProcessMeter {
 
 /// The processor time that the calling thread has used. Waiting, for the disk or for a core, does not count.
 double ThreadMilliseconds();
+/// The wall time from some fixed moment, which is what a player sees of a frame.
+double WallMilliseconds();
+/// The instructions that the calling thread has run in user space, counted by the processor. Empty where the
+/// processor or the system does not count them, as in most virtual machines.
+std::optional<double> ThreadInstructions();
 /// The wall time since the process began. The system rounds the beginning down, usually to 10 ms.
 double AgeMilliseconds();
 

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "game/config/table_manager.h"
+#include "game/features/official_business/official_business_manager.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
@@ -75,6 +76,15 @@ void Open(Call& call) {
     call.driver.Until(call.Text(0));
 }
 
+void PlayMiniGame(Call& call) {
+    const auto type = Engine::ParseEnum<Gaolwick::OfficialEventType>(call.Text(0));
+    if (!type)
+        throw Error("There is no such mini-game");
+    if (!Gaolwick::OfficialBusinessManager::Instance()->EnterRandomGame(*type))
+        throw Error("That mini-game cannot be played now");
+    call.driver.Until("OfficialBusinesLevelPage");
+}
+
 void Look(Call& call) {
     const Engine::Vec3 ground{call.Number(0), 0, call.Number(1)};
     Gaolwick::CameraManager::Instance()->CurrLevelCameraController()->DirectSet(ground,
@@ -140,6 +150,7 @@ const Step kSteps[] = {
     {"punish one|all", &Punish},
     {"event ID", [](Call& c) { Gaolwick::PrisonEventManager::Instance()->StartEventDebug(c.Whole(0), false); }},
     {"open PAGE", &Open},
+    {"minigame WhackMole|SpotIt|PlayCards", &PlayMiniGame},
     {"look X Z HALFHEIGHT", &Look},
     {"play MINUTES", &Play},
     {"monkey TOUCHES", [](Call& c) { c.driver.Monkey(c.Whole(0)); }},

@@ -17,6 +17,15 @@ struct Readers {
     Event<Level, std::string_view> lineWritten;
 };
 
+struct Printing {
+    Level from = Level::Info;
+};
+
+bool IsPrinted(Level level) {
+    const Printing* printing = ExistingRunState<Printing>();
+    return !printing || level >= printing->from;
+}
+
 void Print(Level level, std::string_view text) {
     const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
@@ -31,10 +40,15 @@ Event<Level, std::string_view>& LineWritten() {
 void Write(Level level, std::string_view text) {
     if (const Readers* readers = ExistingRunState<Readers>())
         readers->lineWritten(level, text);
-    if (!activeCapture || static_cast<int>(level) >= activeCapture->_echoFrom)
+    // A capture that echoes was asked for its lines, whatever the run prints.
+    if (activeCapture ? static_cast<int>(level) >= activeCapture->_echoFrom : IsPrinted(level))
         Print(level, text);
     if (activeCapture && level != Level::Info)
         activeCapture->_lines.push_back({level, std::string(text)});
+}
+
+void PrintFrom(Level level) {
+    RunState<Printing>().from = level;
 }
 
 Capture::Capture() : _outer(activeCapture) {

@@ -15,6 +15,9 @@ struct Line {
 };
 
 void Write(Level level, std::string_view text);
+/// Lines below `level` still reach the log's readers and captures, but are printed only by a capture that echoes them.
+/// Every line is printed until a run says otherwise, and a new run starts afresh.
+void PrintFrom(Level level);
 inline void Info(std::string_view text) {
     Write(Level::Info, text);
 }

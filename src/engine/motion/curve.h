@@ -26,6 +26,8 @@ public:
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
 
     float Evaluate(float time) const;
+    /// The time of the last key; 0 without keys.
+    float Length() const { return _keys.empty() ? 0 : _keys.back().time; }
 
     void ReadFrom(const Json& json, Decoder& decoder);
 

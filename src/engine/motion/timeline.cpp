@@ -15,6 +15,39 @@ void PlayableDirector::Play() {
     Evaluate(0);
 }
 
+void PlayableDirector::PlayFrom(float time) {
+    _isPlayDue = false;
+    if (_state == State::Stopped)
+        Restart();
+    _state = State::Playing;
+    SetTime(time);
+    Evaluate(0);
+}
+
+void PlayableDirector::Resume() {
+    if (_state == State::Paused)
+        Play();
+}
+
+void PlayableDirector::SetTime(float time) {
+    LeaveClips();
+    _time = std::clamp(time, 0.0f, Duration());
+    // What ended before that time is passed over, so that its calls are not made.
+    for (Entry& entry : _entries)
+        entry.progress =
+            entry.clip && entry.clip->start + entry.clip->duration < _time ? Progress::Behind : Progress::Ahead;
+}
+
+void PlayableDirector::Evaluate() {
+    const State state = std::exchange(_state, State::Playing);
+    Evaluate(0);
+    if (_state == State::Playing)
+        _state = state;
+    // A clip stays entered only while the director plays.
+    if (_state != State::Playing)
+        LeaveClips();
+}
+
 void PlayableDirector::Pause() {
     if (!IsPlaying())
         return;
@@ -71,7 +104,7 @@ void PlayableDirector::OnUpdate() {
         return Play();
     if (!IsPlaying())
         return;
-    const float delta = _realTime ? Time::UnscaledDelta() : Time::Delta();
+    const float delta = (_realTime ? Time::UnscaledDelta() : Time::Delta()) * _speed;
     const float duration = Duration();
     const float reached = _time + delta;
     _time = std::min(reached, duration);

@@ -58,15 +58,30 @@ public:
 
     /// Resumes when paused, and otherwise starts from the beginning. The first frame shows inside this call.
     void Play();
+    /// Starts from that time, whatever it was doing.
+    void PlayFrom(float time);
     void Pause();
+    /// Goes on only when paused: an idle director stays idle.
+    void Resume();
     void Stop();
     /// Also true while it holds at the end.
     bool IsPlaying() const { return _state == State::Playing; }
+    bool IsPaused() const { return _state == State::Paused; }
 
     float Time() const { return _time; }
+    /// Moves to that time, clamped to the timeline, passing over the clips that ended before it. The clips show it at
+    /// the next frame or `Evaluate`.
+    void SetTime(float time);
+    /// Shows the current time now, in any state.
+    void Evaluate();
     /// As authored, or else the end of the last clip.
     float Duration() const;
     void SetRealTime(bool realTime) { _realTime = realTime; }
+    DirectorWrap Wrap() const { return _wrap; }
+    void SetWrap(DirectorWrap wrap) { _wrap = wrap; }
+    /// A factor on the time that passes; 1 as authored.
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
 
     std::vector<Ref<TimelineTrack>> Tracks() const;
     /// The last track with this name, or none.
@@ -98,13 +113,14 @@ private:
     bool _playOnEnable = false;
     bool _realTime = false;
     float _duration = 0;
+    float _speed = 1;
 
     std::vector<Entry> _entries;
     State _state = State::Stopped;
     bool _isPlayDue = false;
     float _time = 0;
 
-    FIELDS(_wrap, _playOnEnable, _realTime, _duration)
+    FIELDS(_wrap, _playOnEnable, _realTime, _duration, _speed)
 };
 
 } // namespace Engine

@@ -16,6 +16,7 @@ float ClipTime(float time, float length, bool loop) {
 REGISTER_COMPONENT(KeyframeClip);
 REGISTER_COMPONENT(SkeletalClip);
 REGISTER_COMPONENT(EventClip);
+REGISTER_COMPONENT(FieldClip);
 
 void KeyframeClip::OnBuilt() {
     if (duration == 0)
@@ -33,13 +34,38 @@ void SkeletalClip::OnClipFrame(const ClipFrame& frame) {
     player->Sample(_clip, ClipTime(frame.time * _speed, player->ClipLength(_clip), _loop));
 }
 
+/// Offers the bound object's components, and then those of each object above it, until one takes it.
+template <class Receiver, class Offer>
+static bool OfferUpwards(SceneObject& binding, Offer offer) {
+    for (SceneObject* object = &binding; object; object = object->Parent().Get()) {
+        bool isKnown = false;
+        for (const Ref<Component>& component : object->GetComponents<Component>())
+            if (auto* receiver = dynamic_cast<Receiver*>(component.Get()))
+                isKnown |= offer(*receiver);
+        if (isKnown)
+            return true;
+    }
+    return false;
+}
+
 void EventClip::OnClipPlay(SceneObject& binding) {
-    bool isKnown = false;
-    for (const Ref<Component>& component : binding.GetComponents<Component>())
-        if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(component.Get()))
-            isKnown |= receiver->OnAnimationEvent(_call);
+    const bool isKnown = OfferUpwards<AnimationEventReceiver>(
+        binding, [this](AnimationEventReceiver& receiver) { return receiver.OnAnimationEvent(_call); });
     if (!isKnown)
         throw Error(Format("\"{0}\" has no operation \"{1}\" for its timeline to call", binding.Path(), _call));
+}
+
+void FieldClip::OnBuilt() {
+    if (duration == 0)
+        duration = _curve.Length();
+}
+
+void FieldClip::OnClipFrame(const ClipFrame& frame) {
+    const float value = _curve.Evaluate(frame.time);
+    const bool isKnown = OfferUpwards<AnimatedFieldReceiver>(
+        frame.binding, [&](AnimatedFieldReceiver& receiver) { return receiver.SetAnimatedField(_field, value); });
+    if (!isKnown)
+        throw Error(Format("\"{0}\" has no field \"{1}\" for its timeline to drive", frame.binding.Path(), _field));
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/motion/animation_clip.h"
+#include "engine/motion/curve.h"
 #include "engine/motion/timeline.h"
 
 namespace Engine {
@@ -42,7 +43,8 @@ protected:
     ~AnimationEventReceiver() = default;
 };
 
-/// Calls an operation by name on the bound object's components. It is an error when none of them has it.
+/// Calls an operation by name on the bound object's components, or else on those of the nearest object above it that
+/// has it. It is an error when none has it.
 class EventClip : public TimelineClip {
 public:
     void OnClipPlay(SceneObject& binding) override;
@@ -51,6 +53,30 @@ private:
     std::string _call;
 
     DERIVED_FIELDS(TimelineClip, _call)
+};
+
+/// Implemented by components whose fields a `FieldClip` may drive.
+class AnimatedFieldReceiver {
+public:
+    /// Returns false when it has no field of this name.
+    virtual bool SetAnimatedField(std::string_view name, float value) = 0;
+
+protected:
+    ~AnimatedFieldReceiver() = default;
+};
+
+/// Drives a number of a script on the bound object along a curve: `<FieldClip field="Alpha" curve="[[0, 1], [0.5,
+/// 0]]"/>`. Without a duration it lasts as long as the curve. It is an error when no component has the field.
+class FieldClip : public TimelineClip {
+public:
+    void OnBuilt() override;
+    void OnClipFrame(const ClipFrame& frame) override;
+
+private:
+    std::string _field;
+    Curve _curve;
+
+    DERIVED_FIELDS(TimelineClip, _field, _curve)
 };
 
 } // namespace Engine

@@ -5,46 +5,29 @@
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
 #include "engine/tasks/async.h"
-#include "game/commerce/ad_mgr.h"
 #include "game/commerce/sdk/analytics_util.h"
-#include "game/commerce/shop/iap_manager.h"
-#include "game/commerce/shop/shop_manager.h"
-#include "game/commerce/timed_rewards/new_year_activity_manager.h"
-#include "game/commerce/timed_rewards/online_reward_manager.h"
-#include "game/commerce/timed_rewards/seven_days_bonus_manager.h"
 #include "game/debug/gm_manager.h"
-#include "game/features/dispatch/dispatch_manager.h"
-#include "game/features/dispatch/hold_jailer_manager.h"
-#include "game/features/official_business/official_business_manager.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/app_util.h"
 #include "game/framework/assets/app_config.h"
-#include "game/framework/boot/quillbase_manager.h"
 #include "game/framework/build_config.h"
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/messages/level_messages.h"
+#include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
-#include "game/framework/time/time_manager.h"
-#include "game/framework/ui/ui_manager.h"
-#include "game/framework/ui/ui_preload_manager.h"
-#include "game/prison/actors/world_ui/world_ui.h"
-#include "game/prison/level/economy/accelerate_manager.h"
 #include "game/prison/level/economy/economy_config.h"
 #include "game/prison/level/game_level_manager.h"
-#include "game/prison/level/items/item_attributes.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/root/cheats.h"
+#include "game/root/managers.h"
 #include "game/root/record_check.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/ui/main/fly_item_manager.h"
 
 namespace Gaolwick {
 namespace {
 
 using Engine::Clock;
 
-constexpr float kFrameRateSampleDelay = 12;
 /// The build that gave items and ranks their finer levels.
 constexpr int kFinerLevelsBuild = 7000;
 /// An earlier build's officer level, and the one that takes its place.
@@ -63,7 +46,7 @@ void GameManager::OnCreate() {
 void GameManager::OnFirstFrame() {
     try {
         LoadGameRecordData();
-        InitManagers();
+        Managers::Init();
     } catch (const std::exception& error) {
         // No prison would follow, and the loading screen would wait for one for ever.
         return Engine::Fail(std::string("The game cannot be started: ") + error.what());
@@ -79,57 +62,11 @@ void GameManager::LoadGameRecordData() {
     _currGameRecord = GameRecordManager->Load().value_or(RecordManager::CreateEmptyRecord());
     RecordCheck::Fit(_currGameRecord);
 
-    const GameRecord& record = _currGameRecord;
-    AccountManager::Instance()->Load(record);
-    GameLevelManager::Instance()->Load(record);
-    AccelerateManager::Instance()->Load(record);
-    ShopManager::Instance()->Load(record);
-    TutorialManager::Instance()->Load(record);
-    TimeManager::Instance()->Load(record);
-    OnlineRewardManager::Instance()->Load(record);
-    SevenDaysBonusManager::Instance()->Load(record);
-    OfficialBusinessManager::Instance()->Load(record);
-    HoldJailerManager::Instance()->Load(record);
-    DispatchManager::Instance()->Load(record);
-    NewYearActivityManager::Instance()->Load(record);
-}
-
-void GameManager::InitManagers() {
-    UIPreloadManager::Instance()->PreloadPageLowPriority();
-    UIManager::Instance()->Init();
-
-    WorldUI::Instance()->Init();
-    TutorialManager::Instance()->Init();
-    FlyItemManager::Instance()->Init();
-    AccountManager::Instance()->Init();
-    HoldJailerManager::Instance()->Init();
-    DispatchManager::Instance()->Init();
-    ItemAttributeManager::Init();
-    GameLevelManager::Instance()->Init();
-    OnlineRewardManager::Instance()->Init();
-    SevenDaysBonusManager::Instance()->Init();
-    ShopManager::Instance()->Init();
-    OfficialBusinessManager::Instance()->Init();
-    NewYearActivityManager::Instance()->Init();
-    QuillbaseManager::CheckUMP();
-    IAPManager::Instance()->InitIap();
-    AdMgr::Instance();
-    AnalyticsUtil::OnGameStart();
-    Engine::After(kFrameRateSampleDelay, Clock::Real,
-                  [] { AnalyticsUtil::QorUserSetOnce("first_loading_fps", std::to_string(AppUtil::FPS())); });
+    Managers::Load(_currGameRecord);
 }
 
 void GameManager::Save(GameRecord& record) {
-    AccountManager::Instance()->Save(record);
-    GameLevelManager::Instance()->Save(record);
-    AccelerateManager::Instance()->Save(record);
-    ShopManager::Instance()->Save(record);
-    TimeManager::Instance()->Save(record);
-    OnlineRewardManager::Instance()->Save(record);
-    SevenDaysBonusManager::Instance()->Save(record);
-    HoldJailerManager::Instance()->Save(record);
-    DispatchManager::Instance()->Save(record);
-    NewYearActivityManager::Instance()->Save(record);
+    Managers::Save(record);
     // The next start would pass over such a file, and seven of them would leave it nothing to fall back on.
     if (const std::optional<std::string> damaged = RecordCheck::FindDamage(record))
         throw Engine::Error("its " + *damaged + " makes no sense");

@@ -40,7 +40,6 @@ private:
     void OnQuit() override;
 
     void LoadGameRecordData();
-    void InitManagers();
     void StartWaitForMainPageAd(GuideId guide);
 
     Engine::Ref<RecordManager> GameRecordManager;

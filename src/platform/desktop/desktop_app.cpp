@@ -51,6 +51,8 @@ public:
           _afterPresent(options.afterPresent) {
         Engine::SetImageDecoder(std::make_shared<SdlImageDecoder>());
         Engine::SetAudioDevice(_audio);
+        if (!_audio)
+            Engine::Log::Warning("No sound device could be opened, so the game runs silent");
         DescribeDevice(window);
         // Only the default: a quality that the player has chosen is applied over it.
         if (_renderer.IsSoftware())

@@ -12,8 +12,15 @@ namespace {
 
 using testing::HasSubstr;
 
-class MotionWitness : public AnimatorStateBehaviour, public AnimationEventReceiver {
+class MotionWitness : public AnimatorStateBehaviour, public AnimationEventReceiver, public AnimatedFieldReceiver {
 public:
+    bool SetAnimatedField(std::string_view name, float value) override {
+        if (name != "Alpha")
+            return false;
+        alpha = value;
+        return true;
+    }
+    float alpha = -1;
     void OnStateEnter(const AnimatorState&) override { notes += '+'; }
     void OnStateExit(const AnimatorState&) override { notes += '-'; }
     bool OnAnimationEvent(std::string_view name) override {
@@ -156,6 +163,43 @@ TEST_F(TimelineTest, AReboundTrackEndsOnItsLastPoseAndAnUnknownCallIsAnError) {
     EXPECT_EQ(stage->Find("Second")->LocalPosition().x, 8);
     EXPECT_EQ(director->Time(), director->Duration());
     EXPECT_THAT(TakeErrors(), HasSubstr("no operation \"Unknown\""));
+}
+
+TEST_F(TimelineTest, ItSeeksRunsAtItsSpeedAndResumesOnlyWhenPaused) {
+    Play("Hold");
+    director->Stop();
+    director->Resume();
+    RunLongFrame(1);
+    EXPECT_FALSE(director->IsPlaying()) << "Resuming an idle director does not start it";
+    EXPECT_EQ(Notes(), "a.");
+
+    director->SetTime(1.25f);
+    director->Evaluate();
+    EXPECT_EQ(stage->Find("First")->LocalPosition().x, 2) << "Evaluating shows the time without playing";
+    EXPECT_FALSE(director->IsPlaying());
+
+    director->SetSpeed(2);
+    director->PlayFrom(1);
+    RunLongFrame(0.25);
+    EXPECT_FLOAT_EQ(director->Time(), 1.5f);
+    EXPECT_EQ(stage->Find("First")->LocalPosition().x, 4);
+    EXPECT_EQ(Notes(), "a.b") << "Playing from a time passes over the clips before it";
+    director->SetWrap(DirectorWrap::None);
+    RunLongFrame(1);
+    EXPECT_EQ(Notes(), "a.b.");
+}
+
+TEST_F(TimelineTest, AFieldClipDrivesAScriptsNumber) {
+    const auto stage = Build(R"(<PlayableDirector name="Stage" realTime="true"><MotionWitness/>
+        <TimelineTrack name="Fade"><FieldClip start="0" field="Alpha" curve="[[0, 1, -0.5], [2, 0, -0.5]]"/></TimelineTrack>
+        </PlayableDirector>)");
+    const auto witness = stage->GetComponent<MotionWitness>();
+    stage->GetComponent<PlayableDirector>()->Play();
+    RunLongFrame(0.5);
+    EXPECT_NEAR(witness->alpha, 0.75f, 0.01f);
+    RunLongFrame(5);
+    EXPECT_EQ(witness->alpha, 0);
+    EXPECT_EQ(stage->GetComponent<PlayableDirector>()->Duration(), 2);
 }
 
 } // namespace

@@ -58,6 +58,7 @@ TEST_F(SecondStart, ADamagedNewestSaveCostsOnlyItsOwnChange) {
     Account().SetGem(111);
     game.Wait(1.5);
     Account().SetGem(222);
+    RecordManager::Current()->WaitForWrites();
     const std::string newest = Saves().List().back();
     Saves().Write(newest, Saves().Read(newest).substr(0, 1000));
 

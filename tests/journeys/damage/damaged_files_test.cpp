@@ -37,6 +37,8 @@ protected:
 
     /// Leaves a sound save and, after it, a file with these bytes.
     void LeaveSaves(const std::string& newest) {
+        if (const auto saver = RecordManager::Current())
+            saver->WaitForWrites();
         const SaveFolder folder(RecordManager::SaveFolderPath());
         std::filesystem::remove_all(folder.Path());
         folder.Write("before.sav", IOUtils::RijndaelEncrypt(Json(sound).Set("UserName", kFallbackMark).Dump()));

@@ -37,7 +37,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 /// A game in a process of its own. It reports the gems that it has loaded, and then saves one more gem after another,
-/// reporting each when its save has returned. It gives up if it logs an error.
+/// reporting each once its file has been written. It gives up if it logs an error.
 class SavingGame {
 public:
     explicit SavingGame(const Dev::DriverOptions& options) {
@@ -79,6 +79,7 @@ private:
             game.Host().Advance(0.5);
             game.Frame();
             Cheats::AddGems(1);
+            RecordManager::Current()->WaitForWrites();
         }
         _exit(1);
     }

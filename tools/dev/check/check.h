@@ -46,5 +46,6 @@ void CheckTexts(Faults& faults);
 void CheckAssets(Faults& faults);
 void CheckTables(Faults& faults);
 void CheckPrisonTables(Faults& faults);
+void CheckOfficialBusiness(Faults& faults);
 
 } // namespace Dev

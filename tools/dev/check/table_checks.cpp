@@ -167,9 +167,6 @@ void CheckEvents(Faults& faults) {
             faults.Expect(!NeedsPrisoner(choice->ActionType) ||
                               event.TriggerType != PrisonEventTriggerType::JailerPatrol,
                           row, "a penalty needs a prisoner as the actor");
-            faults.Expect(choice->ActionType < PrisonEventActionType::WhackMole ||
-                              choice->ActionType > PrisonEventActionType::SpotIt,
-                          row, "there are no mini-games yet");
         }
     }
     const auto drawn = std::ranges::count_if(events, [](const PrisonEventInfo& event) { return event.Weight > 0; });

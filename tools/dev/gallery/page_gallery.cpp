@@ -10,6 +10,7 @@
 #include "engine/text/text_layout.h"
 #include "engine/ui/inspect.h"
 #include "game/config/records/officer_records.h"
+#include "game/features/official_business/official_business_manager.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/features/quests/pages/quest_reward_popup.h"
 #include "game/framework/account/account_manager.h"
@@ -182,6 +183,19 @@ void TourTrouble(Tour& tour) {
     tour.Visit("rebellion-lost", "open RebellionFailureWindow");
 }
 
+void TourOfficialBusiness(Tour& tour) {
+    tour.Visit("whack-mole-opening", "minigame WhackMole\nwait 1.6");
+    tour.Then("whack-mole-play", "wait 4\ntap-at 360 560\nwait 0.05");
+    tour.Then("whack-mole-pause", "tap PauseButton\nuntil OfficialBusinesLevelPausePage");
+    tour.Then("whack-mole-lost", "tap ContinueButton\nwait 48");
+    tour.Then("whack-mole-left", "tap SettlementExitBtn\nwait 2\nuntil MainPage");
+    tour.Visit("official-reward", [] {
+        OfficialBusinessManager::Instance()->CompleteEvent(
+            OfficialBusinessManager::Instance()->GetRandomEvent(OfficialEventType::WhackMole));
+    });
+    tour.Then("official-reward-taken", "tap GetRewardButton\nwait 1");
+}
+
 void TourComingAndGoing(Tour& tour) {
     tour.Visit("offline", "away 7200\nuntil OfflinePage\nwait 1");
     tour.Visit("message", [] {
@@ -201,6 +215,7 @@ int PicturePages(const std::string& folder, const DriverOptions& options, Faults
     TourPromotion(tour);
     TourFullPrison(tour);
     TourTrouble(tour);
+    TourOfficialBusiness(tour);
     TourComingAndGoing(tour);
     tour.ExpectEveryPagePictured();
     return tour.PictureCount();

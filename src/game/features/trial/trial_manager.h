@@ -1,41 +1,150 @@
-// Not built yet: court trials. The court is always at rest.
+// The court. By day the prison hears the main cases of a story, set after set, and side cases from a fixed order and
+// then a weighted draw; by night the main cases of the underworld's sets. A case costs a permission when it is won or
+// given up, and pays cash, gems and experience.
+//
+// The manager lives for the whole run and keeps the player's progress, which is the same in every prison; each prison
+// keeps only its own two win counters. `Init` sets the court up at each entry into a prison, `OnExitGameLevel` takes
+// down what that registered.
 #pragma once
 
-#include "game/framework/save/unbuilt_feature.h"
+#include "engine/core/ordered_map.h"
+#include "game/features/trial/trial_permission_handler.h"
+#include "game/features/trial/trial_types.h"
+#include "game/framework/save/trial_records.h"
+#include "game/framework/singleton.h"
+
+#include <memory>
+#include <vector>
 
 namespace Gaolwick {
 
-enum class TrialTimeState { Rest, NormalTrial, HellTrial };
+struct GameLevelRecordData;
+struct GameRecord;
 
-class TrialManager
-    : public UnbuiltFeature<TrialManager, &GameRecord::VitalCasePassedDic, &GameRecord::GeneralCasePassedDic,
-                            &GameRecord::InvestigatingCaseSet, &GameRecord::ActiveGeneralCaseList,
-                            &GameRecord::CurrRandomGeneralCasePool, &GameRecord::TrialPermissionFree,
-                            &GameRecord::TrialPermissionAds, &GameRecord::IsTrialAppPopActived,
-                            &GameRecord::VitalCaseSucceed, &GameRecord::GeneralCaseSucceed> {
+class TrialManager : public Singleton<TrialManager> {
 public:
-    /// At each entry into a prison. That prison's own two counters simply stay in its record.
-    void Load(const GameRecord& record, const GameLevelRecordData&) {
-        UnbuiltFeature::Load(record);
-        _caseSucceed = record.VitalCaseSucceed + record.GeneralCaseSucceed;
-    }
-    void Save(GameRecord& record, GameLevelRecordData&) const { UnbuiltFeature::Save(record); }
+    // The record.
 
-    /// The cases won in all prisons.
-    unsigned CaseSucceed() const { return _caseSucceed; }
-    TrialTimeState TimeState() const { return TrialTimeState::Rest; }
-    bool IsCurrLvTrialEnable() const { return false; }
-    bool CheckIsHellCaseAvaliable() const { return false; }
-    bool IsTrialProcessing() const { return false; }
-    bool IsTrialCauseSimPause() const { return false; }
+    void Load(const GameRecord& record, const GameLevelRecordData& lvRecord);
+    void Save(GameRecord& record, GameLevelRecordData& lvRecord) const;
+    void SetDefaultData();
+    /// At each entry into a prison, once its rooms, staff and quests are there.
+    void Init();
+    /// When the prison is left.
+    void OnExitGameLevel();
 
-    void OpenCaseListPanel() {}
-    void RecoveFreePermission() {}
+    // Permissions.
+
+    /// Null while the court is switched off.
+    TrialPermissionHandler* permissionHandler() { return _permissionHandler.get(); }
+    int FreePermission() const { return TrialPermissionFree; }
+    /// 999 when unlimited.
+    int AdsPermission() const { return TrialPermissionAds == -1 ? 999 : TrialPermissionAds; }
+    /// When offline earnings are collected. Nothing while the court is switched off.
+    void RecoveFreePermission();
+
+    // Win counters. The per-prison ones announce `OnTrialCaseClose` on every write.
+
+    unsigned VitalTrialSucceed() const { return currLvVitalCaseSucceed; }
+    unsigned GeneralTrialSucceed() const { return currLvGeneralCaseSucceed; }
+    void SetVitalTrialSucceed(unsigned value);
+    void SetGeneralTrialSucceed(unsigned value);
+    unsigned CurrLvCaseSucceed() const { return currLvVitalCaseSucceed + currLvGeneralCaseSucceed; }
+    unsigned CaseSucceed() const { return VitalCaseSucceed + GeneralCaseSucceed; }
+
+    // The catalogue of main cases.
+
+    void BuildDoubleLinkCaseSet();
+    const DoubleLinkCaseSetData* GetDoubleLinkCaseSet(int caseSetID) const;
+    /// Null, with an error in the log, when the chain's head is missing.
+    const VitalCaseSetData* GetCurrCaseSet() const;
+    const DoubleLinkCaseSetData* GetCurrCaseSetDoubleLink() const;
+    /// Up to `count` sets around the current one, and its place among them; empty and -1 when there is none.
+    std::vector<const VitalCaseSetData*> GetCurrCaseSetRelevant(int count, int& currCaseSetIndex) const;
+    /// The set's next case and its state. Throws on a broken chain.
+    VitalCaseProgress GetCaseProgressInCaseSet(int caseSetID) const;
+    bool CheckCaseSetUnlock(const VitalCaseSetData& set) const;
+    bool CheckCaseSetClose(const VitalCaseSetData& set) const;
+    bool CheckLastCaseClose(const VitalCaseSetData& set) const;
+    bool CheckCaseSetInvestgate(const VitalCaseSetData& set) const;
+    /// A main case has been won. The caller's transaction saves it.
+    void RecordCaseProgress(const VitalCaseSetData& set, const TrialVitalCaseData& caseData);
+    void SetVitalCasePass(int caseSetID, int caseID);
+    void SetCaseSetInvestigating(int caseSetID);
+
+    // The side cases on offer.
+
+    void InitGeneralCaseOrderLib();
+    void FillGeneralCaseList();
+    void CheckActiveGeneralDataVaild();
+    void AddActiveGeneralCaseData(int orderLibID, std::optional<int> atIndex);
+    int GetGeneralCaseProgress(int fixedOrderLibID);
+    void SetGeneralCaseProgress(int fixedOrderLibID, int progress) { GeneralCasePassedDic[fixedOrderLibID] = progress; }
+    void ResetRandomCasePool();
+    RandomGeneralCaseData RollCaseByMethod(const std::vector<Cfg::Gaolwick::CaseMethodWeightData>& weights);
+    std::vector<int> GetRandomCaseFromPool(int howMany);
+    /// -1 when nothing can be drawn.
+    int GetRandomCaseFromPool();
+    /// A side case has been won or given up: it leaves the offer, and another takes its place.
+    void RecordCaseProgress(const TrialGeneralCaseData& generalCase);
+    int CurrUsedOrderLibID() const { return _currUsedOrderLibID; }
+    const std::vector<int>& FixedGeneralCaseOrderList() const { return fixedGeneralCaseOrderList; }
+
+    // Court hours and the state of each case.
+
+    bool IsCurrLvTrialEnable() const;
+    bool CheckIsInTrialTime(bool isNormalCase) const;
+    static bool IsHourInWindow(int hour, int start, int end);
+    TrialTimeState GetCurrentTimeState() const;
+    TrialTimeState TimeState() const { return _timeState; }
+    TrialCaseState GetGeneralCaseState() const;
+    TrialCaseState GetNormalVitalCaseState(const VitalCaseSetData& set, int freePermiAmount, int adsPermiAmount) const;
+    TrialCaseState GetHellVitalCaseState(const VitalCaseSetData& set, int freePermiAmount, int adsPermiAmount) const;
+    bool CheckIsHellCaseAvaliable() const;
+    void RegisterTimeListener();
+    void OnNormalTrialStart();
+    void OnNormalTrialEnd();
+    void OnHellTrialStart();
+    void OnHellTrialEnd();
+    void OnGameDayPass();
+
+    // The running case.
+
+    bool IsTrialProcessing() const { return _isTrialProcessing; }
+    bool IsTrialCauseSimPause() const { return _isTrialCauseSimPause; }
+    void OpenCaseListPanel();
+
+    // For the debug console.
     void DebugCompleteCurrVitalCase() {}
     void DebugCompleteGeneralCase() {}
 
+    // The saved progress, which the catalogue and the permissions work on.
+
+    Engine::OrderedMap<int, std::vector<int>> VitalCasePassedDic;
+    Engine::OrderedMap<int, int> GeneralCasePassedDic;
+    std::vector<int> InvestigatingCaseSet;
+    std::vector<int> ActiveGeneralCaseList;
+    std::vector<RandomGeneralCaseData> CurrRandomGeneralCasePool;
+    int TrialPermissionFree = 0;
+    int TrialPermissionAds = 0;
+    bool IsTrialAppPopActived = false;
+    unsigned VitalCaseSucceed = 0;
+    unsigned GeneralCaseSucceed = 0;
+    unsigned currLvVitalCaseSucceed = 0;
+    unsigned currLvGeneralCaseSucceed = 0;
+
 private:
-    unsigned _caseSucceed = 0;
+    void UnregisterTimeListener();
+    void SetTimeState();
+
+    std::unique_ptr<TrialPermissionHandler> _permissionHandler;
+    Engine::OrderedMap<int, DoubleLinkCaseSetData> doubleLinkcaseSetDic;
+    std::vector<int> fixedGeneralCaseOrderList;
+    int _currUsedOrderLibID = 0;
+    TrialTimeState _timeState = TrialTimeState::Rest;
+    bool _isTimeRegistered = false;
+    bool _isTrialProcessing = false;
+    bool _isTrialCauseSimPause = false;
 };
 
 } // namespace Gaolwick

@@ -44,29 +44,29 @@ void AccountManager::SetCurrLevelCash(std::int64_t cash) {
 
 void AccountManager::SetGem(std::int64_t gems) {
     const ScopedTransaction transaction(ETransactionName::GemChange);
-    _gem = Capped(gems);
+    _saved.Gem = Capped(gems);
 }
 
 void AccountManager::SetAdTicket(std::int64_t count) {
-    _adTicket = Capped(count);
+    _saved.AdTicket = Capped(count);
 }
 
 void AccountManager::AddAdTicket(int count) {
     const ScopedTransaction transaction(ETransactionName::AdTicketChange);
-    SetAdTicket(std::int64_t{_adTicket} + count);
+    SetAdTicket(std::int64_t{_saved.AdTicket} + count);
     Messages::OnAdTicketChanged.Broadcast();
 }
 
 bool AccountManager::UseAdTicket(int count) {
-    if (count <= 0 || _adTicket < count)
+    if (count <= 0 || _saved.AdTicket < count)
         return false;
-    _adTicket -= count;
+    _saved.AdTicket -= count;
     Messages::OnAdTicketChanged.Broadcast();
     return true;
 }
 
 TortureInstrumentState& AccountManager::InstrumentState(int id) {
-    TortureInstrumentState& state = _tortureInstrumentStates[id];
+    TortureInstrumentState& state = _saved.TortureInstrumentStates[id];
     state.Id = id;
     return state;
 }
@@ -90,7 +90,7 @@ void AccountManager::SetMaxAnalyticsData(const std::string& id, int value) {
 
 void AccountManager::SetAnalytics(int mode, const std::string& id, int value) {
     enum Mode { Set, Add, KeepMax };
-    _analytics.TryAdd(id, 0);
+    _saved.analytics.TryAdd(id, 0);
     if (mode == Set)
         SetAnalyticsData(id, value);
     else if (mode == Add)

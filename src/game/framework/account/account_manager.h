@@ -30,20 +30,20 @@ public:
     void SetCurrLevelCash(std::int64_t cash);
     /// Pays when `amount` is negative.
     void AddCurrLevelCash(std::int64_t amount) { SetCurrLevelCash(CurrLevelCash() + amount); }
-    int Gem() const { return _gem; }
+    int Gem() const { return _saved.Gem; }
     void SetGem(std::int64_t gems);
-    void AddGem(std::int64_t amount) { SetGem(_gem + amount); }
+    void AddGem(std::int64_t amount) { SetGem(_saved.Gem + amount); }
 
-    int AdTicket() const { return _adTicket; }
-    bool HasAdTicket() const { return _adTicket > 0; }
+    int AdTicket() const { return _saved.AdTicket; }
+    bool HasAdTicket() const { return _saved.AdTicket > 0; }
     void SetAdTicket(std::int64_t count);
     /// Saves and broadcasts.
     void AddAdTicket(int count);
     /// Broadcasts. Refuses a count that is not positive, or not held.
     bool UseAdTicket(int count);
 
-    bool IsNoAds() const { return _isNoAds; }
-    void SetNoAds(bool isNoAds) { _isNoAds = isNoAds; }
+    bool IsNoAds() const { return _saved.isNoAds; }
+    void SetNoAds(bool isNoAds) { _saved.isNoAds = isNoAds; }
 
     /// Made with a count of 0 on first use. The reference follows later changes.
     const TortureInstrumentState& GetTortureInstrumentState(int id) { return InstrumentState(id); }
@@ -52,10 +52,10 @@ public:
 
     // The rank. Its three counters are running totals, and stop at the top rank.
 
-    int OfficerLevel() const { return _officerLevel; }
-    int OfficerExp() const { return _officerExp; }
-    int OfficerPrisonerMoralize() const { return _officerPrisonerMoralize; }
-    int OfficerCase() const { return _officerCase; }
+    int OfficerLevel() const { return _saved.officerLevel; }
+    int OfficerExp() const { return _saved.officerExp; }
+    int OfficerPrisonerMoralize() const { return _saved.officerPrisonerMoralize; }
+    int OfficerCase() const { return _saved.officerCase; }
     const PrisonOfficerLevelInfo& CurrentLevelInfo() const;
     /// The translated title.
     std::string OfficalNameLoc() const;
@@ -72,9 +72,9 @@ public:
     /// Rises by one level if it can, pays that level's reward, and saves.
     void LevelUp();
     void ApplyLevelUpReward();
-    void SetLevelUpCash(int officerLevel) { _hasGetLevelUpCash[officerLevel] = true; }
+    void SetLevelUpCash(int officerLevel) { _saved.hasGetLevelUpCash[officerLevel] = true; }
     /// Whether that level's reward has been paid.
-    bool CheckLevelUpCash(int officerLevel) { return officerLevel == 1 || _hasGetLevelUpCash[officerLevel]; }
+    bool CheckLevelUpCash(int officerLevel) { return officerLevel == 1 || _saved.hasGetLevelUpCash[officerLevel]; }
     /// For old records: sets the level, and raises the counters to match it. No reward, no message.
     void LevelSet(int level);
     void DebugLevelUp(int level);
@@ -86,8 +86,8 @@ public:
     void SetLastExitOfficerExp(int exp) { _lastExitOfficerExp = exp; }
 
     /// The highest prison id that has been entered.
-    int LevelProgress() const { return _levelProgress; }
-    void SetLevelProgress(int levelId) { _levelProgress = levelId; }
+    int LevelProgress() const { return _saved.levelProgress; }
+    void SetLevelProgress(int levelId) { _saved.levelProgress = levelId; }
     /// The rank allows a prison beyond `LevelProgress`.
     bool CheckIfAnyNewMapAvailable() const;
 
@@ -99,24 +99,24 @@ public:
 
     // Counters that other features keep here because they outlast a prison.
 
-    int FixedEventIndex() const { return _fixedEventIndex; }
-    void AddFixedEventIndex() { ++_fixedEventIndex; }
-    int FixedEventCompletedToday() const { return _fixedEventCompletedToday; }
-    void SetFixedEventCompletedToday(int count) { _fixedEventCompletedToday = count; }
-    int PrisonerReleaseInAdvanceAmount() const { return _prisonerReleaseInAdvanceAmount; }
-    void AddPrisonerReleaseInAdvanceAmount() { ++_prisonerReleaseInAdvanceAmount; }
-    bool HasOpenGameHelpPage() const { return _hasOpenGameHelpPage; }
-    void SetHasOpenGameHelpPage(bool hasOpened) { _hasOpenGameHelpPage = hasOpened; }
+    int FixedEventIndex() const { return _saved.fixedEventIndex; }
+    void AddFixedEventIndex() { ++_saved.fixedEventIndex; }
+    int FixedEventCompletedToday() const { return _saved.fixedEventCompletedToday; }
+    void SetFixedEventCompletedToday(int count) { _saved.fixedEventCompletedToday = count; }
+    int PrisonerReleaseInAdvanceAmount() const { return _saved.prisonerReleaseInAdvanceAmount; }
+    void AddPrisonerReleaseInAdvanceAmount() { ++_saved.prisonerReleaseInAdvanceAmount; }
+    bool HasOpenGameHelpPage() const { return _saved.hasOpenGameHelpPage; }
+    void SetHasOpenGameHelpPage(bool hasOpened) { _saved.hasOpenGameHelpPage = hasOpened; }
     /// A request to rate the game waits for the main page.
-    bool IsNeedAppPop() const { return _isNeedAppPop; }
-    void SetIsNeedAppPop(bool isNeeded) { _isNeedAppPop = isNeeded; }
+    bool IsNeedAppPop() const { return _saved.IsNeedAppPop; }
+    void SetIsNeedAppPop(bool isNeeded) { _saved.IsNeedAppPop = isNeeded; }
     /// Of the build that wrote the loaded record.
     int LastSavedBundleVersion() const { return _lastSavedBundleVersion; }
 
     // Analytics. A counter is made as 0 on first use.
 
-    int GetAnalyticsData(const std::string& id) { return _analytics[id]; }
-    void SetAnalyticsData(const std::string& id, int value) { _analytics[id] = value; }
+    int GetAnalyticsData(const std::string& id) { return _saved.analytics[id]; }
+    void SetAnalyticsData(const std::string& id, int value) { _saved.analytics[id] = value; }
     void AddAnalyticsData(const std::string& id, int amount);
     void SetMaxAnalyticsData(const std::string& id, int value);
     /// Mode 0 sets, 1 adds and 2 keeps the larger.
@@ -124,17 +124,17 @@ public:
 
     // Revenue in US dollars, and two pools of it that have not been reported yet. Changes save; only gains count.
 
-    double GetAdRevenue() const { return _adRevenue; }
-    double GetIapRevenue() const { return _iapRevenue; }
-    double GetAllRevenue() const { return _iapRevenue + _adRevenue; }
-    double GetAdRevenue001Pool() const { return _adRevenue001Pool; }
-    double GetAllRevenue001Pool() const { return _allRevenue001Pool; }
-    void AddAdRevenue(double revenue) { AddRevenue(_adRevenue, revenue); }
-    void AddIapRevenue(double revenue) { AddRevenue(_iapRevenue, revenue); }
-    void AddAdRevenue001Pool(double revenue) { AddRevenue(_adRevenue001Pool, revenue); }
-    void AddAllRevenue001Pool(double revenue) { AddRevenue(_allRevenue001Pool, revenue); }
-    void ClearAdRevenue001Pool() { ClearPool(_adRevenue001Pool); }
-    void ClearAllRevenue001Pool() { ClearPool(_allRevenue001Pool); }
+    double GetAdRevenue() const { return _saved.adRevenue; }
+    double GetIapRevenue() const { return _saved.iapRevenue; }
+    double GetAllRevenue() const { return _saved.iapRevenue + _saved.adRevenue; }
+    double GetAdRevenue001Pool() const { return _saved.adRevenue001Pool; }
+    double GetAllRevenue001Pool() const { return _saved.allRevenue001Pool; }
+    void AddAdRevenue(double revenue) { AddRevenue(_saved.adRevenue, revenue); }
+    void AddIapRevenue(double revenue) { AddRevenue(_saved.iapRevenue, revenue); }
+    void AddAdRevenue001Pool(double revenue) { AddRevenue(_saved.adRevenue001Pool, revenue); }
+    void AddAllRevenue001Pool(double revenue) { AddRevenue(_saved.allRevenue001Pool, revenue); }
+    void ClearAdRevenue001Pool() { ClearPool(_saved.adRevenue001Pool); }
+    void ClearAllRevenue001Pool() { ClearPool(_saved.allRevenue001Pool); }
 
 private:
     void OnCreate() override;
@@ -152,39 +152,45 @@ private:
     void StartSwitchMapWait();
     void OnGameLevelEnter();
 
-    /// Calls `copy(member, recordMember)` for every member that is saved as it is.
-    template <class Self, class Record, class Copy>
-    static void PairWithRecord(Self& self, Record& record, Copy copy);
+    /// What is saved as it is, under the record's names.
+    struct Saved {
+        int Gem = 0;
+        int AdTicket = 0;
+        bool isNoAds = false;
+        Engine::OrderedMap<int, TortureInstrumentState> TortureInstrumentStates;
 
-    int _gem = 0;
-    int _adTicket = 0;
-    bool _isNoAds = false;
-    Engine::OrderedMap<int, TortureInstrumentState> _tortureInstrumentStates;
+        int officerLevel = 1;
+        int officerExp = 0;
+        int officerPrisonerMoralize = 0;
+        int officerCase = 0;
+        float officerLevelSeconds = 0;
+        int levelProgress = 0;
+        Engine::OrderedMap<int, bool> hasGetLevelUpCash;
 
-    int _officerLevel = 1;
-    int _officerExp = 0;
-    int _officerPrisonerMoralize = 0;
-    int _officerCase = 0;
+        int fixedEventIndex = 0;
+        int fixedEventCompletedToday = 0;
+        int prisonerReleaseInAdvanceAmount = 0;
+        bool hasOpenGameHelpPage = false;
+        bool IsNeedAppPop = false;
+
+        Engine::OrderedMap<std::string, int> analytics;
+        double adRevenue = 0;
+        double iapRevenue = 0;
+        double adRevenue001Pool = 0;
+        double allRevenue001Pool = 0;
+
+        FIELDS(Gem, AdTicket, isNoAds, TortureInstrumentStates, officerLevel, officerExp, officerPrisonerMoralize,
+               officerCase, officerLevelSeconds, levelProgress, hasGetLevelUpCash, fixedEventIndex,
+               fixedEventCompletedToday, prisonerReleaseInAdvanceAmount, hasOpenGameHelpPage, IsNeedAppPop, analytics,
+               adRevenue, iapRevenue, adRevenue001Pool, allRevenue001Pool)
+    };
+
+    Saved _saved;
     int _lastExitOfficerLevel = 1;
     int _lastExitOfficerExp = 0;
-    float _officerLevelSeconds = 0;
-    int _levelProgress = 0;
-    Engine::OrderedMap<int, bool> _hasGetLevelUpCash;
+    int _lastSavedBundleVersion = 0;
     Engine::OrderedMap<int, int> _officerLevelMaxProgress;
     bool _isSwitchMapWaitStarted = false;
-
-    int _fixedEventIndex = 0;
-    int _fixedEventCompletedToday = 0;
-    int _prisonerReleaseInAdvanceAmount = 0;
-    bool _hasOpenGameHelpPage = false;
-    bool _isNeedAppPop = false;
-    int _lastSavedBundleVersion = 0;
-
-    Engine::OrderedMap<std::string, int> _analytics;
-    double _adRevenue = 0;
-    double _iapRevenue = 0;
-    double _adRevenue001Pool = 0;
-    double _allRevenue001Pool = 0;
 };
 
 } // namespace Gaolwick

@@ -44,7 +44,7 @@ void AccountManager::Init() {
 }
 
 const PrisonOfficerLevelInfo& AccountManager::CurrentLevelInfo() const {
-    return TableManager::TbPrisonOfficerLevel().GetById(_officerLevel);
+    return TableManager::TbPrisonOfficerLevel().GetById(_saved.officerLevel);
 }
 
 std::string AccountManager::OfficalNameLoc() const {
@@ -52,27 +52,27 @@ std::string AccountManager::OfficalNameLoc() const {
 }
 
 bool AccountManager::IsOfficerLevelMax() const {
-    return _officerLevel >= TableManager::TbPrisonOfficerLevel().Count();
+    return _saved.officerLevel >= TableManager::TbPrisonOfficerLevel().Count();
 }
 
 bool AccountManager::CanLevelUp() const {
     if (IsOfficerLevelMax())
         return false;
     const PrisonOfficerLevelInfo& level = CurrentLevelInfo();
-    return IsMet(_officerExp, level.Exp) && IsMet(_officerPrisonerMoralize, level.PrisonerNeeded) &&
-           IsMet(_officerCase, level.CaseNeeded);
+    return IsMet(_saved.officerExp, level.Exp) && IsMet(_saved.officerPrisonerMoralize, level.PrisonerNeeded) &&
+           IsMet(_saved.officerCase, level.CaseNeeded);
 }
 
 void AccountManager::LevelUp() {
     if (!CanLevelUp())
         return;
     const ScopedTransaction transaction(ETransactionName::LevelUp);
-    ++_officerLevel;
+    ++_saved.officerLevel;
     ApplyLevelUpReward();
-    Messages::OnOfficalLevelUp.Broadcast(_officerLevel);
+    Messages::OnOfficalLevelUp.Broadcast(_saved.officerLevel);
     GameLinks::OnOfficerLevelReached();
-    AnalyticsUtil::OnOfficerLevelUp(_officerLevel, OnlineSeconds() - _officerLevelSeconds);
-    _officerLevelSeconds = OnlineSeconds();
+    AnalyticsUtil::OnOfficerLevelUp(_saved.officerLevel, OnlineSeconds() - _saved.officerLevelSeconds);
+    _saved.officerLevelSeconds = OnlineSeconds();
     TutorialManager::Instance()->TryStartGuide_HoldJailer();
 }
 
@@ -80,11 +80,11 @@ void AccountManager::ApplyLevelUpReward() {
     const PrisonOfficerLevelInfo& level = CurrentLevelInfo();
     {
         const ScopedTransaction transaction(ETransactionName::LevelUpReward);
-        SetLevelUpCash(_officerLevel);
+        SetLevelUpCash(_saved.officerLevel);
         AddCurrLevelCash(level.Cash);
         AddGem(level.Gem);
     }
-    Messages::OnOfficalLevelRewardGet.Broadcast(_officerLevel);
+    Messages::OnOfficalLevelRewardGet.Broadcast(_saved.officerLevel);
 }
 
 void AccountManager::AddExp(int amount) {
@@ -92,9 +92,9 @@ void AccountManager::AddExp(int amount) {
         return;
     {
         const ScopedTransaction transaction(ETransactionName::PlayerExpChange);
-        _officerExp = SaturatedSum(_officerExp, amount);
-        _lastExitOfficerLevel = _officerLevel;
-        _lastExitOfficerExp = _officerExp;
+        _saved.officerExp = SaturatedSum(_saved.officerExp, amount);
+        _lastExitOfficerLevel = _saved.officerLevel;
+        _lastExitOfficerExp = _saved.officerExp;
     }
     AnnounceProgress();
 }
@@ -102,14 +102,14 @@ void AccountManager::AddExp(int amount) {
 void AccountManager::AddOfficerPrisonerMoralize(int count) {
     if (count < 0 || IsOfficerLevelMax())
         return;
-    _officerPrisonerMoralize = SaturatedSum(_officerPrisonerMoralize, count);
+    _saved.officerPrisonerMoralize = SaturatedSum(_saved.officerPrisonerMoralize, count);
     AnnounceProgress();
 }
 
 void AccountManager::AddOfficerCase() {
     if (IsOfficerLevelMax())
         return;
-    _officerCase = SaturatedSum(_officerCase, 1);
+    _saved.officerCase = SaturatedSum(_saved.officerCase, 1);
     AnnounceProgress();
 }
 
@@ -122,12 +122,12 @@ void AccountManager::AnnounceProgress() {
 void AccountManager::LevelSet(int level) {
     if (!IsOfficerLevel(level))
         return;
-    _officerLevel = level;
-    _officerLevelSeconds = OnlineSeconds();
+    _saved.officerLevel = level;
+    _saved.officerLevelSeconds = OnlineSeconds();
     if (const PrisonOfficerLevelInfo* below = TableManager::TbPrisonOfficerLevel().GetOrDefault(level - 1)) {
-        _officerExp = std::max(_officerExp, below->Exp);
-        _officerPrisonerMoralize = std::max(_officerPrisonerMoralize, below->PrisonerNeeded);
-        _officerCase = std::max(_officerCase, below->CaseNeeded);
+        _saved.officerExp = std::max(_saved.officerExp, below->Exp);
+        _saved.officerPrisonerMoralize = std::max(_saved.officerPrisonerMoralize, below->PrisonerNeeded);
+        _saved.officerCase = std::max(_saved.officerCase, below->CaseNeeded);
     }
 }
 
@@ -135,15 +135,15 @@ void AccountManager::DebugLevelUp(int level) {
     if (!IsOfficerLevel(level))
         return;
     const ScopedTransaction transaction(ETransactionName::LevelUpReward);
-    _officerLevel = level;
+    _saved.officerLevel = level;
     Messages::OnOfficalLevelUp.Broadcast(level);
     GameLinks::OnOfficerLevelReached();
-    _officerLevelSeconds = OnlineSeconds();
+    _saved.officerLevelSeconds = OnlineSeconds();
 }
 
 bool AccountManager::CheckIfAnyNewMapAvailable() const {
     return std::ranges::any_of(TableManager::TbPrisonLevel().DataList(), [this](const PrisonLevelInfo& prison) {
-        return prison.PlayerLevel <= _officerLevel && prison.Id > _levelProgress;
+        return prison.PlayerLevel <= _saved.officerLevel && prison.Id > _saved.levelProgress;
     });
 }
 

@@ -4,36 +4,9 @@
 #include "game/framework/assets/app_config.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/save/game_record.h"
+#include "game/framework/save/saved_fields.h"
 
 namespace Gaolwick {
-
-template <class Self, class Record, class Copy>
-void AccountManager::PairWithRecord(Self& self, Record& record, Copy copy) {
-    copy(self._gem, record.Gem);
-    copy(self._adTicket, record.AdTicket);
-    copy(self._isNoAds, record.isNoAds);
-    copy(self._tortureInstrumentStates, record.TortureInstrumentStates);
-
-    copy(self._officerLevel, record.officerLevel);
-    copy(self._officerExp, record.officerExp);
-    copy(self._officerPrisonerMoralize, record.officerPrisonerMoralize);
-    copy(self._officerCase, record.officerCase);
-    copy(self._officerLevelSeconds, record.officerLevelSeconds);
-    copy(self._levelProgress, record.levelProgress);
-    copy(self._hasGetLevelUpCash, record.hasGetLevelUpCash);
-
-    copy(self._fixedEventIndex, record.fixedEventIndex);
-    copy(self._fixedEventCompletedToday, record.fixedEventCompletedToday);
-    copy(self._prisonerReleaseInAdvanceAmount, record.prisonerReleaseInAdvanceAmount);
-    copy(self._hasOpenGameHelpPage, record.hasOpenGameHelpPage);
-    copy(self._isNeedAppPop, record.IsNeedAppPop);
-
-    copy(self._analytics, record.analytics);
-    copy(self._adRevenue, record.adRevenue);
-    copy(self._iapRevenue, record.iapRevenue);
-    copy(self._adRevenue001Pool, record.adRevenue001Pool);
-    copy(self._allRevenue001Pool, record.allRevenue001Pool);
-}
 
 void AccountManager::SetDefaultData() {
     GameRecord newPlayer;
@@ -48,17 +21,17 @@ void AccountManager::SetDefaultData() {
 void AccountManager::Load(const GameRecord& record) {
     if (record.IsNewGame())
         return SetDefaultData();
-    PairWithRecord(*this, record, [](auto& member, const auto& saved) { member = saved; });
+    SavedFields::Read(record, _saved);
     _lastExitOfficerLevel = record.lastExitOfficerLevel;
     _lastExitOfficerExp = record.lastExitOfficerExp;
     _lastSavedBundleVersion = record.LastSavedBundleVersion;
 }
 
 void AccountManager::Save(GameRecord& record) const {
-    PairWithRecord(*this, record, [](const auto& member, auto& saved) { saved = member; });
+    SavedFields::Write(_saved, record);
     // The next run sees today's values as the previous ones.
-    record.lastExitOfficerLevel = _officerLevel;
-    record.lastExitOfficerExp = _officerExp;
+    record.lastExitOfficerLevel = _saved.officerLevel;
+    record.lastExitOfficerExp = _saved.officerExp;
     record.LastSavedBundleVersion = AppConfig::Instance().BundleVersionCode;
 }
 

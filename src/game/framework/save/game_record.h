@@ -36,7 +36,7 @@ struct GameRecord {
     GameRecordVersion version = GameRecordVersion::NoRecord;
     std::string dateTime;                                           ///< When it was saved.
     ETransactionName transactionName = ETransactionName::FirstLoad; ///< Why it was saved.
-    std::string UserName = "用户名";
+    std::string UserName = "用户名";                                ///< Carried from save to save.
 
     // AccountManager.
     Map<std::string, int> analytics;
@@ -95,6 +95,7 @@ struct GameRecord {
     Map<int, ItemRecordData> _itemRecordData; ///< By item instance id.
     Map<int, RoomRecordData> _roomRecordData; ///< By room instance id.
     double LastUnlockSubsidyTime = 0;         ///< Unix seconds.
+    int ItemRecordVersion = 0;                ///< Never changed.
 
     // QuestManager.
     Map<int, QuestRecordData> questRecordDataDic; ///< By prison id.
@@ -155,12 +156,11 @@ struct GameRecord {
     Map<GuideId, int> GuideCompleteDay;
     std::vector<int> WhackMoleGuideCompleted;
 
-    // In the format, but never filled.
+    // Owned by no manager of this build, and carried from save to save.
     Engine::Json ConstableCharaOwnedData;
     Engine::Json GachaPermissionFreeDic;
     int GachaPermissionAds = 0;
     Engine::DateTime GachaPermissionAdsStartRecoverTime;
-    int ItemRecordVersion = 0;
 
     // The order of the keys in the file.
     FIELDS(version, dateTime, transactionName, IsFirstGameLevel, currentGameLevel, gameLevelRecordData,

@@ -86,30 +86,41 @@ void RecordManager::Save(ETransactionName name, bool checkTransaction) {
     record.transactionName = name;
     for (const Recorder& entry : _recorders)
         entry.recorder->Save(record);
-    Engine::Guarded("The game cannot be saved", [&] { WriteToFile(record); });
+    // The record shares the managers' collections, so it becomes text before any other game code runs.
+    Engine::Guarded("The game cannot be saved", [&] {
+        _writer.Write({.folder = SaveFolderPath(),
+                       .name = "SaveData-" + record.dateTime,
+                       .json = record.Serialize(),
+                       .withPlainCopy = BuildConfig::Instance().Debug,
+                       .history = _history});
+    });
 }
 
-void RecordManager::WriteToFile(const GameRecord& record) {
-    const SaveFolder folder(SaveFolderPath());
-    std::vector<std::string> earlier = folder.List();
-    auto write = [&](std::string_view extension, std::string_view text) {
-        const std::string name = ("SaveData-" + record.dateTime).append(extension);
-        folder.Write(name, text);
-        // A file of the same second has just been replaced, so it is no longer an earlier one.
-        std::erase(earlier, name);
-    };
+void RecordManager::WaitForWrites() {
+    _writer.Wait();
+    LogFailedWrites();
+}
 
-    const std::string json = record.Serialize();
-    if (BuildConfig::Instance().Debug)
-        write(".json", json);
-    write(".sav", IOUtils::RijndaelEncrypt(json));
-    ++_saveCount;
+int RecordManager::SaveCount() {
+    WaitForWrites();
+    return _writer.WrittenCount();
+}
 
-    for (int i = 0; i < std::ssize(earlier) - _history; ++i)
-        folder.Remove(earlier[i]);
+void RecordManager::OnUpdate() {
+    LogFailedWrites();
+}
+
+void RecordManager::OnQuit() {
+    WaitForWrites();
+}
+
+void RecordManager::LogFailedWrites() {
+    for (const std::exception_ptr& failure : _writer.TakeFailures())
+        Engine::Guarded("The game cannot be saved", [&] { std::rethrow_exception(failure); });
 }
 
 std::optional<GameRecord> RecordManager::Load() {
+    WaitForWrites();
     const SaveFolder folder(SaveFolderPath());
     MLog::Log(kTag, " RecordManager  Load, path:" + folder.Path() + ", ");
     if (!folder.Exists()) {

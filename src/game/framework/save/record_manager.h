@@ -1,8 +1,11 @@
 // Saves the game when the last open transaction closes, and finds the newest readable save at start-up.
-// It is placed in the main scene. Features use ScopedTransaction; docs/save_format.md describes the files.
+// The record is built and turned into text when the transaction closes; a worker encrypts and writes it, and quitting
+// waits for that. It is placed in the main scene. Features use ScopedTransaction; docs/save_format.md describes the
+// files.
 #pragma once
 
 #include "game/framework/save/game_record.h"
+#include "game/framework/save/save_writer.h"
 #include "game/framework/singleton.h"
 
 namespace Gaolwick {
@@ -39,17 +42,21 @@ public:
     bool SaveBlockFlag() const { return _isSaveBlocked; }
     void SetSaveBlockFlag(bool isBlocked) { _isSaveBlocked = isBlocked; }
 
-    /// Builds a record and writes it inside this call, unless a transaction is open (an error if `checkTransaction`).
-    /// What a recorder throws passes through, and nothing is written. A failed write is logged and harms no file.
+    /// Builds a record and hands it to the writer, unless a transaction is open (an error if `checkTransaction`).
+    /// What a recorder throws passes through, and nothing is written. A failed write is logged in a later frame, or
+    /// by `WaitForWrites`, and harms no file.
     void Save(ETransactionName name, bool checkTransaction);
+    /// Until every save asked for is in its file, or has failed and been logged.
+    void WaitForWrites();
 
     /// The newest record that can be read and that every recorder accepts. Files passed over are logged as errors.
+    /// Waits for the writes first.
     std::optional<GameRecord> Load();
 
     /// A recorder has rejected a record.
     bool ErrorOccured() const { return _errorOccured; }
-    /// The files written in this run.
-    int SaveCount() const { return _saveCount; }
+    /// The files written in this run, once the writes asked for are done.
+    int SaveCount();
 
 private:
     struct Recorder {
@@ -57,14 +64,16 @@ private:
         IRecorder* recorder;
     };
 
-    void WriteToFile(const GameRecord& record);
+    void OnUpdate() override;
+    void OnQuit() override;
+    void LogFailedWrites();
     bool IsAccepted(const GameRecord& record) const;
 
     std::vector<Recorder> _recorders;
     std::vector<ETransactionName> _transactions;
     /// How many earlier files a write keeps. Each unreadable file adds one, so that it pushes out no good one.
     int _history = 6;
-    int _saveCount = 0;
+    SaveWriter _writer;
     bool _isSaveBlocked = false;
     bool _errorOccured = false;
 };

@@ -7,6 +7,7 @@
 #include "game/framework/messages/commerce_messages.h"
 #include "game/framework/mlog.h"
 #include "game/framework/save/game_record.h"
+#include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 
@@ -16,8 +17,8 @@ REGISTER_COMPONENT(TimeManager);
 
 void TimeManager::Init() {
     _isInit = true;
-    if (_firstLoginDate.IsNone())
-        _firstLoginDate = Engine::Time::Now();
+    if (_saved.firstLoginDate.IsNone())
+        _saved.firstLoginDate = Engine::Time::Now();
     SynDate();
 }
 
@@ -27,7 +28,7 @@ void TimeManager::OnUpdate() {
     _timeCount += Engine::Time::UnscaledDelta();
     if (_timeCount > 1) {
         _timeCount -= 1;
-        _totalOnlineSeconds += 1;
+        _saved.TotalOnlineSeconds += 1;
         SyncHour();
     }
 }
@@ -37,15 +38,16 @@ void TimeManager::OnAppPause(bool isPaused) {
 }
 
 bool TimeManager::IsWithinDays(int days) const {
-    return !_firstLoginDate.IsNone() && Engine::Time::Now() - _firstLoginDate <= Engine::TimeSpan::FromDays(days);
+    return !_saved.firstLoginDate.IsNone() &&
+           Engine::Time::Now() - _saved.firstLoginDate <= Engine::TimeSpan::FromDays(days);
 }
 
 void TimeManager::SyncHour() {
     const int hour = GetCurrentHour();
-    if (hour == _lastHour)
+    if (hour == _saved.lastHour)
         return;
     const ScopedTransaction transaction(ETransactionName::Time);
-    _lastHour = hour;
+    _saved.lastHour = hour;
     if (std::ranges::count(ShopConfig::Instance().ShopPenaltyRefreshHourList, hour) > 0) {
         GameLinks::RefreshPenaltyGoods();
         Messages::OnShopRefresh.Broadcast();
@@ -56,11 +58,11 @@ void TimeManager::SyncHour() {
 void TimeManager::SynDate() {
     // An empty date reads as the year 1, so it counts as long past. A clock that was set back resets nothing.
     const std::string today = GetDateStr();
-    if (GetDaysPass(_lastSynDate, today) <= 0)
+    if (GetDaysPass(_saved.lastSynDate, today) <= 0)
         return;
     MLog::Log("TimeManager", " SetNewDate dateStr : " + today + " ");
     const ScopedTransaction transaction(ETransactionName::Time);
-    _lastSynDate = today;
+    _saved.lastSynDate = today;
     GameLinks::RunDailyResets();
 }
 
@@ -81,25 +83,19 @@ int TimeManager::GetDaysPass(std::string_view date, std::string_view nextDate) {
 }
 
 void TimeManager::SetDefaultData() {
-    _lastSynDate = GetDateStr();
-    _lastHour = GetCurrentHour();
-    _totalOnlineSeconds = 0;
+    _saved.lastSynDate = GetDateStr();
+    _saved.lastHour = GetCurrentHour();
+    _saved.TotalOnlineSeconds = 0;
 }
 
 void TimeManager::Load(const GameRecord& record) {
     if (record.IsNewGame())
         return SetDefaultData();
-    _lastSynDate = record.lastSynDate;
-    _lastHour = record.lastHour;
-    _totalOnlineSeconds = record.TotalOnlineSeconds;
-    _firstLoginDate = record.firstLoginDate;
+    SavedFields::Read(record, _saved);
 }
 
 void TimeManager::Save(GameRecord& record) const {
-    record.lastSynDate = _lastSynDate;
-    record.lastHour = _lastHour;
-    record.TotalOnlineSeconds = _totalOnlineSeconds;
-    record.firstLoginDate = _firstLoginDate;
+    SavedFields::Write(_saved, record);
 }
 
 } // namespace Gaolwick

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "engine/core/fields.h"
 #include "game/framework/singleton.h"
 
 #include <limits>
@@ -16,9 +17,9 @@ public:
     /// Starts the calendar, and runs the daily resets if the date has moved on. Calling it again is harmless.
     void Init();
 
-    float TotalOnlineSeconds() const { return _totalOnlineSeconds; }
+    float TotalOnlineSeconds() const { return _saved.TotalOnlineSeconds; }
     /// None before the first `Init` ever.
-    Engine::DateTime FirstLoginDate() const { return _firstLoginDate; }
+    Engine::DateTime FirstLoginDate() const { return _saved.firstLoginDate; }
     bool IsFirstDay() const { return IsWithinDays(1); }
     bool IsIn3Day() const { return IsWithinDays(3); }
 
@@ -45,10 +46,17 @@ private:
     /// The first frame after a pause spans the time away, which is not played time.
     bool _isBackFromPause = false;
     float _timeCount = 0;
-    float _totalOnlineSeconds = 0;
-    Engine::DateTime _firstLoginDate;
-    std::string _lastSynDate;
-    int _lastHour = std::numeric_limits<int>::min();
+
+    /// What is saved as it is, under the record's names.
+    struct Saved {
+        std::string lastSynDate;
+        int lastHour = std::numeric_limits<int>::min();
+        Engine::DateTime firstLoginDate;
+        float TotalOnlineSeconds = 0;
+
+        FIELDS(lastSynDate, lastHour, firstLoginDate, TotalOnlineSeconds)
+    };
+    Saved _saved;
 };
 
 } // namespace Gaolwick

@@ -56,13 +56,16 @@ public:
     PrisonerRoomRecord& GetPrisonerRoomRecord(int roomInstanceId) { return _prisonerRoomRecord[roomInstanceId]; }
 
     /// How many this prison has admitted, and how many it has released. The setters broadcast.
-    unsigned EnterPrisonerCount() const { return _enterPrisonerCount; }
+    unsigned EnterPrisonerCount() const { return _saved._enterPrisonerCount; }
     void SetEnterPrisonerCount(unsigned count);
-    unsigned FinalMoralizeCount() const { return _finalMoralizeCount; }
+    unsigned FinalMoralizeCount() const { return _saved._finalMoralizeCount; }
     void SetFinalMoralizeCount(unsigned count);
 
     /// Brings in one new prisoner if a place is free, and saves. Says whether a place is still free afterwards.
     bool TrySpawn(const Engine::SceneObject& spawnPoint);
+    /// For measuring crowds, which no player can have: one more prisoner, who shares a taken bed of the emptiest cell.
+    /// He is saved with the others; a check of the record on loading would part them again.
+    void SpawnLodger_Debug(const Engine::SceneObject& spawnPoint);
     /// His intake has ended.
     void OnEnterPrisonComplete(PrisonerController& prisoner);
     /// Takes him out of the prison, unpaid, together with any pending release. It does not save.
@@ -166,8 +169,6 @@ private:
     int _totalBedCount = 0;
 
     Engine::OrderedMap<int, PrisonerRoomRecord> _prisonerRoomRecord;
-    unsigned _finalMoralizeCount = 0;
-    unsigned _enterPrisonerCount = 0;
 
     Prisoners _allPrisoner;
     Prisoners _allEnterCompletePrisoner;
@@ -197,6 +198,15 @@ private:
     bool _fightTriggerForce = false;
     bool _rebellionTriggerForce = false;
     bool _showRebellionDetails = false;
+
+    /// What is saved as it is, under the record's names.
+    struct Saved {
+        unsigned _finalMoralizeCount = 0;
+        unsigned _enterPrisonerCount = 0;
+
+        FIELDS(_finalMoralizeCount, _enterPrisonerCount)
+    };
+    Saved _saved;
 };
 
 } // namespace Gaolwick

@@ -1,4 +1,5 @@
 // Who is in the prison: the beds, new arrivals, those who come back from the save, and those who leave.
+#include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "game/config/table_manager.h"
@@ -6,6 +7,7 @@
 #include "game/framework/messages/actor_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/save/game_record.h"
+#include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/prison/actors/interactions/interaction_fixed_bed.h"
@@ -38,35 +40,33 @@ bool HasBedIn(const PrisonerRecord& record, const PrisonerRoomInfo& cell) {
 
 void PrisonerManager::SetDefaultData() {
     _prisonerRoomRecord.Clear();
-    _finalMoralizeCount = 0;
-    _enterPrisonerCount = 0;
+    _saved._finalMoralizeCount = 0;
+    _saved._enterPrisonerCount = 0;
 }
 
 void PrisonerManager::Load(const GameRecord& record, const GameLevelRecordData& lvRecord) {
     SetDefaultData();
     if (record.IsNewGame())
         return;
-    _finalMoralizeCount = lvRecord._finalMoralizeCount;
-    _enterPrisonerCount = lvRecord._enterPrisonerCount;
+    SavedFields::Read(lvRecord, _saved);
     for (const auto& [roomInstanceId, data] : lvRecord.PrisonerRoomRecord)
         _prisonerRoomRecord[roomInstanceId] = PrisonerRoomRecord::FromData(data);
 }
 
 void PrisonerManager::Save(GameRecord&, GameLevelRecordData& lvRecord) const {
-    lvRecord._finalMoralizeCount = _finalMoralizeCount;
-    lvRecord._enterPrisonerCount = _enterPrisonerCount;
+    SavedFields::Write(_saved, lvRecord);
     lvRecord.PrisonerRoomRecord.Clear();
     for (const auto& [roomInstanceId, roomRecord] : _prisonerRoomRecord)
         lvRecord.PrisonerRoomRecord[roomInstanceId] = roomRecord.ToData();
 }
 
 void PrisonerManager::SetEnterPrisonerCount(unsigned count) {
-    _enterPrisonerCount = count;
+    _saved._enterPrisonerCount = count;
     Messages::OnPrisonerEnter.Broadcast(count);
 }
 
 void PrisonerManager::SetFinalMoralizeCount(unsigned count) {
-    _finalMoralizeCount = count;
+    _saved._finalMoralizeCount = count;
     Messages::OnFinalMoralizeCountUpdate.Broadcast(count);
 }
 
@@ -144,6 +144,22 @@ bool PrisonerManager::TrySpawn(const Engine::SceneObject& spawnPoint) {
     return false;
 }
 
+void PrisonerManager::SpawnLodger_Debug(const Engine::SceneObject& spawnPoint) {
+    const std::optional<int> actorId = _draw.Draw();
+    PrisonerRoomInfo* emptiest = nullptr;
+    for (auto& [roomInstanceId, cell] : _prisonerRoomMap)
+        if (!cell.Occupants.empty() && (!emptiest || cell.Occupants.size() < emptiest->Occupants.size()))
+            emptiest = &cell;
+    if (!actorId || !emptiest)
+        throw Engine::Error("A lodger needs a cell with a prisoner in it");
+
+    const ScopedTransaction transaction(ETransactionName::AutoSpawnPrisoner);
+    const PrisonerRecord& host = *emptiest->Occupants.front()->Record;
+    const auto record = CreateRecord({host.BedItemInstanceId, host.BedIndex}, *actorId);
+    GetPrisonerRoomRecord(emptiest->RoomInstance->Id()).PrisonerList.push_back(record);
+    Spawn(record, *emptiest, true, spawnPoint.Position(), spawnPoint.Rotation());
+}
+
 std::shared_ptr<PrisonerRecord> PrisonerManager::CreateRecord(SleepingPlace place, int actorId) const {
     auto record = std::make_shared<PrisonerRecord>();
     record->BedItemInstanceId = place.BedItemInstanceId;
@@ -172,7 +188,7 @@ void PrisonerManager::Spawn(const std::shared_ptr<PrisonerRecord>& record, Priso
 void PrisonerManager::CountAsEntered(PrisonerController& prisoner) {
     _allEnterCompletePrisoner.push_back(prisoner);
     if (!std::exchange(prisoner.Record->EnterCompleteEvent, true))
-        SetEnterPrisonerCount(_enterPrisonerCount + 1);
+        SetEnterPrisonerCount(_saved._enterPrisonerCount + 1);
 }
 
 void PrisonerManager::OnEnterPrisonComplete(PrisonerController& prisoner) {

@@ -77,7 +77,7 @@ void PrisonerManager::OnReleaseComplete(ReleaseFromPrisonContext& context) {
 
 void PrisonerManager::OnReleaseComplete(PrisonerHazardLevel hazardLevel, std::optional<Engine::Vec3> position) {
     ApplyPrestigeReward(hazardLevel, position);
-    SetFinalMoralizeCount(_finalMoralizeCount + 1);
+    SetFinalMoralizeCount(_saved._finalMoralizeCount + 1);
     AccountManager::Instance()->AddOfficerPrisonerMoralize(1);
 }
 

@@ -13,6 +13,7 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/hub_messages.h"
+#include "game/framework/save/saved_fields.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/scenes_manager.h"
 #include "game/framework/time/sim_game_timer.h"
@@ -55,9 +56,9 @@ const PrisonLevelInfo& GameLevelManager::GetLevelTable() {
 }
 
 GameLevelRecordData& GameLevelManager::GetGameLevel(int gameLevelId) {
-    if (GameLevelRecordData* record = _gameLevelRecordData.Find(gameLevelId))
+    if (GameLevelRecordData* record = _saved.gameLevelRecordData.Find(gameLevelId))
         return *record;
-    return _gameLevelRecordData[gameLevelId] = GameLevelRecordData::CreateNew();
+    return _saved.gameLevelRecordData[gameLevelId] = GameLevelRecordData::CreateNew();
 }
 
 bool GameLevelManager::IsCurrLevelPass() const {
@@ -65,8 +66,8 @@ bool GameLevelManager::IsCurrLevelPass() const {
 }
 
 void GameLevelManager::SetDefaultData() {
-    IsFirstGameLevel = false;
-    _gameLevelRecordData.Clear();
+    _saved.IsFirstGameLevel = false;
+    _saved.gameLevelRecordData.Clear();
     for (const PrisonLevelInfo& level : TableManager::TbPrisonLevel().DataList()) {
         GameLevelRecordData& record = GetGameLevel(level.Id);
         record.Cash = level.InitCash;
@@ -77,9 +78,8 @@ void GameLevelManager::SetDefaultData() {
 void GameLevelManager::Load(const GameRecord& record) {
     if (record.IsNewGame())
         return SetDefaultData();
-    IsFirstGameLevel = record.IsFirstGameLevel;
+    SavedFields::Read(record, _saved);
     CurrentGameLevelId = record.currentGameLevel;
-    _gameLevelRecordData = record.gameLevelRecordData;
 }
 
 void GameLevelManager::SubManagerLoad(const GameRecord& record) {
@@ -90,15 +90,14 @@ void GameLevelManager::SubManagerLoad(const GameRecord& record) {
 
 void GameLevelManager::Save(GameRecord& record) {
     LevelSequence::Save(record, GetGameLevel(CurrentGameLevelId));
-    record.IsFirstGameLevel = IsFirstGameLevel;
+    SavedFields::Write(_saved, record);
     record.currentGameLevel = CurrentGameLevelId;
-    record.gameLevelRecordData = _gameLevelRecordData;
 }
 
 void GameLevelManager::Init() {
     _autoPopEvtOfflineEarning =
         std::make_shared<AutoPopEvent>(Engine::Callback<>{this, &GameLevelManager::HandleOfflineEarning});
-    const bool canResume = IsFirstGameLevel && TableManager::TbPrisonLevel().Contains(CurrentGameLevelId);
+    const bool canResume = _saved.IsFirstGameLevel && TableManager::TbPrisonLevel().Contains(CurrentGameLevelId);
     LoadGameLevel(canResume ? CurrentGameLevelId : GameLevelConfig::Instance().firstGameLevelId, false);
     SimGameTimer::Instance()->AddHourListener({this, &GameLevelManager::ApplyOnlineEarningPerHour});
 
@@ -180,7 +179,7 @@ void GameLevelManager::EnterLoadedLevel() {
         AutoPopLevelEnter();
     LevelSequence::AfterBringUp();
 
-    IsFirstGameLevel = true;
+    _saved.IsFirstGameLevel = true;
     _switchingLevel = false;
     _nextLeveId.reset();
     _savesOnHold.reset();
@@ -212,7 +211,7 @@ void GameLevelManager::OnUpdate() {
 }
 
 void GameLevelManager::UpdateActivityStamp() {
-    GameLevelRecordData* record = _gameLevelRecordData.Find(CurrentGameLevelId);
+    GameLevelRecordData* record = _saved.gameLevelRecordData.Find(CurrentGameLevelId);
     if (!_isInitDone || !GameLevelValid() || !EnableLvActiveTimeStampUpdate || !record)
         return;
     const double seconds = (Engine::Time::Now() - record->LatestLvActiveTimeStamp).TotalSeconds();

@@ -28,7 +28,6 @@ public:
     /// The saved id of the current prison. During a switch it is already the one being loaded.
     int CurrentGameLevelId = 0;
     /// Despite the name: some prison has been entered before.
-    bool IsFirstGameLevel = false;
     /// Whether the prison counts as attended. While this is off, time away builds up.
     bool EnableLvActiveTimeStampUpdate = false;
     Engine::OrderedMap<int, MainPageInfoCd> InfoCdDic;
@@ -115,7 +114,6 @@ private:
     bool _switchingLevel = false;
     bool _isInitDone = false;
     bool _isFirst = true;
-    Engine::OrderedMap<int, GameLevelRecordData> _gameLevelRecordData;
     /// Open from leaving one prison until the next stands. A save in between would lack every prison's rooms.
     std::optional<ScopedTransaction> _savesOnHold;
 
@@ -123,6 +121,15 @@ private:
     /// What the open offline pop-up shows; none once it has been paid, or its prison left.
     std::optional<OfflineEarningResult> _offlineEarningWhenPageOpen;
     std::shared_ptr<AutoPopEvent> _autoPopEvtOfflineEarning;
+
+    /// What is saved as it is, under the record's names.
+    struct Saved {
+        bool IsFirstGameLevel = false;
+        Engine::OrderedMap<int, GameLevelRecordData> gameLevelRecordData;
+
+        FIELDS(IsFirstGameLevel, gameLevelRecordData)
+    };
+    Saved _saved;
 };
 
 } // namespace Gaolwick

@@ -3,15 +3,18 @@
 #include "engine/core/files.h"
 #include "engine/core/format.h"
 #include "game/commerce/shop/shop_manager.h"
-#include "game/features/trial/trial_manager.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
+#include "game/framework/save/save_writer.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "support/engine_test.h"
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 using namespace Gaolwick;
 using testing::HasSubstr;
@@ -42,7 +45,13 @@ protected:
         manager->AddRecorder(&recorder);
     }
 
+    /// Returns when the file has been written.
     void SaveGems(int gems, double afterSeconds = 1) {
+        AskToSaveGems(gems, afterSeconds);
+        manager->WaitForWrites();
+    }
+
+    void AskToSaveGems(int gems, double afterSeconds = 1) {
         RunLongFrame(afterSeconds);
         const ScopedTransaction transaction(ETransactionName::GemChange);
         recorder.gems = gems;
@@ -67,6 +76,7 @@ TEST_F(Saves, OnlyTheLastTransactionToCloseWritesAndGivesTheReason) {
     EXPECT_FALSE(manager->Load());
 
     manager->Commit(ETransactionName::Shop);
+    manager->WaitForWrites();
     EXPECT_THAT(Folder().List(), testing::ElementsAre("SaveData-2030-01-01-09-00-00.sav"));
     EXPECT_EQ(manager->Load()->transactionName, ETransactionName::Shop);
     EXPECT_EQ(manager->Load()->version, GameRecordVersion::GlobalTimeToLeveTime);
@@ -90,6 +100,74 @@ TEST_F(Saves, SevenFilesRemainAndOneSecondHasOneFile) {
     EXPECT_EQ(Folder().List().size(), 7u);
     EXPECT_EQ(Folder().List().front(), "SaveData-2030-01-01-09-00-03.sav");
     EXPECT_EQ(LoadedGems(), 10);
+}
+
+TEST_F(Saves, SavesAskedForFasterThanTheDiskLandInTheirOrderAndTheLastOneIsWritten) {
+    for (int gems = 1; gems <= 40; ++gems)
+        AskToSaveGems(gems, 0.5);
+    manager->WaitForWrites();
+    std::vector<int> written;
+    for (const std::string& name : Folder().List())
+        written.push_back(GameRecord::Parse(IOUtils::RijndaelDecrypt(Folder().Read(name))).Gem);
+    EXPECT_LE(written.size(), 7u);
+    EXPECT_TRUE(std::ranges::is_sorted(written)) << testing::PrintToString(written);
+    EXPECT_EQ(written.back(), 40);
+    EXPECT_EQ(TakeErrors(), "");
+}
+
+TEST(SaveWriter, SavesAskedForDuringAWriteMakeOneMoreWriteOfTheNewestAndTheEndWaitsForIt) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isHeld = true;
+    bool isWriting = false;
+    std::vector<std::string> written;
+    std::thread release;
+    {
+        SaveWriter writer([&](const SaveWriter::File& file) {
+            std::unique_lock lock(mutex);
+            isWriting = true;
+            changed.notify_all();
+            changed.wait(lock, [&] { return !isHeld; });
+            if (file.name == "broken")
+                throw Engine::Error("the disk is full");
+            written.push_back(file.name);
+        });
+        writer.Write({.name = "first"});
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return isWriting; });
+        }
+        for (const char* name : {"second", "third", "fourth"})
+            writer.Write({.name = name});
+        {
+            const std::lock_guard lock(mutex);
+            isHeld = false;
+        }
+        changed.notify_all();
+        writer.Wait();
+        EXPECT_THAT(written, testing::ElementsAre("first", "fourth"));
+        EXPECT_EQ(writer.WrittenCount(), 2);
+
+        writer.Write({.name = "broken"});
+        writer.Wait();
+        ASSERT_EQ(writer.TakeFailures().size(), 1u);
+        EXPECT_EQ(writer.WrittenCount(), 2);
+
+        {
+            const std::lock_guard lock(mutex);
+            isHeld = true;
+            isWriting = false;
+        }
+        writer.Write({.name = "last"});
+        release = std::thread([&] {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return isWriting; });
+            isHeld = false;
+            changed.notify_all();
+        });
+    }
+    release.join();
+    EXPECT_THAT(written, testing::ElementsAre("first", "fourth", "last"));
 }
 
 TEST_F(Saves, ANewFileSortsLastAfterTheClockIsSetBack) {
@@ -220,15 +298,11 @@ TEST_F(Saves, NullsAndOtherZonesAreRead) {
 
 TEST_F(Saves, FeaturesThatAreNotBuiltCarryTheirMembersAlong) {
     const GameRecord loaded = GameRecord::Parse(
-        R"({"ShopRecordDataDic":{"4":{"ItemID":4,"Discount":30}},"iapBuyTimes":[{"iapId":1,"count":2}],
-        "VitalCasePassedDic":{"1":[1001]},"GeneralCaseSucceed":7})");
-    GameLevelRecordData level;
+        R"({"ShopRecordDataDic":{"4":{"ItemID":4,"Discount":30}},"iapBuyTimes":[{"iapId":1,"count":2}]})");
     ShopManager::Instance()->Load(loaded);
-    TrialManager::Instance()->Load(loaded, level);
 
     GameRecord saved;
     ShopManager::Instance()->Save(saved);
-    TrialManager::Instance()->Save(saved, level);
     EXPECT_EQ(saved.Serialize(), loaded.Serialize());
 }
 

@@ -33,6 +33,31 @@ TEST(CheckTest, NamesTheFileAndRowOfABrokenReferenceTermAndAddress) {
     EXPECT_THAT(faults.List(), Contains(HasSubstr("pages/Broken.xml:2")));
 }
 
+TEST(CheckTest, NamesTheRowOfAMiniGameThatCouldNotBePlayedOrPaidRightly) {
+    const TouchDriver engine;
+    Spoil("data/gaolwick_tbwhackmolelevel.json", [](Engine::Json& rows) {
+        rows.Items()[0].Find("mole_ratio_list")->Add(3);
+        rows.Items()[1].Set("prefab_path", "official_business/DiggerMole");
+    });
+    Spoil("data/gaolwick_tbmoles.json", [](Engine::Json& rows) { rows.Items()[0].Set("hp", 12); });
+    Spoil("data/gaolwick_tbspotitlevel.json", [](Engine::Json& rows) { rows = Engine::Json::Parse("[]"); });
+    Spoil("data/gaolwick_tbprisonevent.json",
+          [](Engine::Json& rows) { rows.Items()[0].Find("ChoiceInfoB")->Set("ActionType", 5); });
+    Spoil("config/GameConfig.json", [](Engine::Json& config) {
+        config.Find("OfficialBusiness")->Set("WhackMoleScoreParams", Engine::Json::Parse(R"([{"EndScore": 25,
+            "ScoreParam": 1}, {"EndScore": 40, "ScoreParam": 1.2}])"));
+    });
+    Faults faults;
+    CheckFiles(faults);
+    EXPECT_THAT(faults.List(),
+                Contains(AllOf(HasSubstr("tbwhackmolelevel.json, row 1"), HasSubstr("a weight for each"))));
+    EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("tbwhackmolelevel.json, row 2"), HasSubstr("WhackMoleLevel"))));
+    EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("tbmoles.json, row 1"), HasSubstr("12 hit points"))));
+    EXPECT_THAT(faults.List(),
+                Contains(AllOf(HasSubstr("tbprisonevent.json, row 1"), HasSubstr("no level of SpotIt"))));
+    EXPECT_THAT(faults.List(), Contains(HasSubstr("descending EndScore")));
+}
+
 TEST(CheckTest, FindsPointsThatAWallCutsOff) {
     GameDriver game;
     Spoil("navigation/county_gaol.json",

@@ -1,6 +1,10 @@
 #include "game/features/quests/pages/quest_finish_panel.h"
 
+#include "engine/input/screen.h"
 #include "engine/scene/registry.h"
+#include "game/framework/ui/screen_areas.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/ui/main/hub_helpers.h"
 
 namespace Gaolwick {
@@ -11,12 +15,41 @@ REGISTER_COMPONENT(QuestFinishPanel);
 
 // It keeps below the feed, which moves down on a long screen.
 void QuestFinishPanel::OnLoad() {
-    Hub::DropOnLongScreen(*Object().FindDescendant("Toast"));
+    _toast = Object().FindDescendant("Toast")->GetComponent<Engine::RectTransform>();
+    Hub::DropOnLongScreen(_toast->Object());
+    _toastHome = _toast->AnchoredPosition();
+}
+
+// Over a room's page, a pop-up or a tip it would hide what the player came for, so it takes the nearest place that
+// leaves every text and control of the other open pages in sight; where there is none, its own.
+void QuestFinishPanel::KeepClear() {
+    constexpr float kStep = 24;
+    const float scale = Engine::Screen::Scale();
+    const float fromHome = (_toast->AnchoredPosition().y - _toastHome.y) * scale;
+    Engine::Rect home = _toast->ScreenRect();
+    home.min.y -= fromHome;
+    home.max.y -= fromHome;
+    const float screenHeight = Engine::Screen::Size().y;
+    std::vector<float> shifts{0};
+    for (float step = kStep * scale; home.min.y - step >= 0 || home.max.y + step <= screenHeight;
+         step += kStep * scale) {
+        if (home.min.y - step >= 0)
+            shifts.push_back(-step);
+        if (home.max.y + step <= screenHeight)
+            shifts.push_back(step);
+    }
+    const UIPageID self[] = {UIPageID::QuestFinishPanel};
+    const std::optional<float> shift = ScreenAreas::FirstClearShift(home, shifts, ScreenAreas::TakenByPages(self));
+    const Engine::Vec2 place = _toastHome + Engine::Vec2(0, shift.value_or(0) / scale);
+    if (place != _toast->AnchoredPosition())
+        _toast->SetAnchoredPosition(place);
 }
 
 void QuestFinishPanel::SetData(const std::string& infoText) {
     KillSequences();
     _infoText->SetText(infoText);
+    _toast->RebuildLayout();
+    KeepClear();
     PlayInfo();
     PlayFlash();
 }

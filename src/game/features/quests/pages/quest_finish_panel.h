@@ -15,9 +15,12 @@ public:
 private:
     void OnLoad() override;
     void OnCloseBefore() override { KillSequences(); }
+    /// What it must not hide can appear while it shows, such as the tip that follows a refused upgrade.
+    void OnLateUpdate() override { KeepClear(); }
     void KillSequences() const;
     void PlayInfo();
     void PlayFlash();
+    void KeepClear();
 
     Engine::Ref<Engine::CanvasGroup> _infoCanvasGroup;
     Engine::Ref<Engine::Text> _infoText;
@@ -27,6 +30,8 @@ private:
     Engine::Vec3 _infoBGEndScale{1.2f, 1.3f, 1};
     Engine::Tween _infoSequence;
     Engine::Tween _bgSequence;
+    Engine::Ref<Engine::RectTransform> _toast;
+    Engine::Vec2 _toastHome{0};
 
     DERIVED_FIELDS(UIPage, _infoCanvasGroup, _infoText, _infoBGCanvasGroup, _infoStartScale, _infoBGStartScale,
                    _infoBGEndScale)

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
 #include "engine/ui/ui.h"
+#include "game/framework/ui/screen_areas.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 
@@ -14,11 +15,6 @@ namespace {
 constexpr float kLabelRoom = 30;
 constexpr float kAir = 6;
 
-bool IsShown(const Engine::SceneObject& page) {
-    const Engine::Ref<Engine::CanvasGroup> group = page.GetComponent<Engine::CanvasGroup>();
-    return page.IsActiveInHierarchy() && (!group || group->Alpha() > 0);
-}
-
 Engine::Rect Widened(Engine::Rect rect) {
     const float scale = Engine::Screen::Scale();
     rect.min -= Engine::Vec2(kAir, kAir + kLabelRoom) * scale;
@@ -28,7 +24,7 @@ Engine::Rect Widened(Engine::Rect rect) {
 
 void AddPage(UIPageID id, std::string_view bar, std::vector<Engine::Rect>& areas) {
     const auto page = UIManager::Instance()->GetPage(id);
-    if (!page || !IsShown(page->Object()))
+    if (!page || !ScreenAreas::IsShown(page->Object()))
         return;
     // Only the active ones are found.
     for (const auto& button : page->Object().GetComponentsInChildren<Engine::Button>())
@@ -54,13 +50,16 @@ std::vector<Engine::Rect> HubAreas() {
         if (UIManager::Instance()) {
             AddPage(UIPageID::MainPage, {}, reading.areas);
             AddPage(UIPageID::MainInfoBarPage, "mainPanel", reading.areas);
+            // The texts and controls of any other page, such as a room's close button and arrows.
+            const UIPageID hub[] = {UIPageID::MainPage, UIPageID::MainInfoBarPage};
+            std::ranges::copy(ScreenAreas::TakenByPages(hub), std::back_inserter(reading.areas));
         }
     }
     return reading.areas;
 }
 
 bool IsClear(const Engine::Rect& bubble, std::span<const Engine::Rect> areas) {
-    return std::ranges::all_of(areas, [&](const Engine::Rect& area) { return bubble.Intersection(area).IsEmpty(); });
+    return ScreenAreas::IsClear(bubble, areas);
 }
 
 float ShiftOntoScreen(const Engine::Rect& bubble, float screenWidth, float margin) {

@@ -1,5 +1,5 @@
 // Where a speech bubble may be read: on the screen, and clear of the hub's buttons and top bar, which are drawn over
-// the prison and would cut it.
+// the prison and would cut it, and of what any other open page shows.
 #pragma once
 
 #include "engine/core/math.h"
@@ -9,8 +9,8 @@
 
 namespace Gaolwick::BubbleRoom {
 
-/// The screen rectangles of the hub that a bubble keeps clear of, widened for the labels beneath the buttons. Empty
-/// while the hub is not shown.
+/// The screen rectangles of the hub that a bubble keeps clear of, widened for the labels beneath the buttons, and the
+/// texts and controls of the other open pages.
 std::vector<Engine::Rect> HubAreas();
 
 /// Whether the bubble overlaps none of the areas.

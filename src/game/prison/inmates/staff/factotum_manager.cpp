@@ -10,6 +10,7 @@
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/messages/staff_messages.h"
+#include "game/framework/save/saved_fields.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/prison/actors/factotum/factotum_state_machine.h"
 #include "game/prison/actors/interactions/interaction_base.h"
@@ -52,12 +53,12 @@ void FactotumManager::OnCreate() {
 
 void FactotumManager::Load(const GameRecord& record, const GameLevelRecordData& lvRecord) {
     StaffService::Load(record, lvRecord);
-    _roomInstanceGarbageCountMap = lvRecord.RoomInstanceGarbageCountMap;
+    SavedFields::Read(lvRecord, _saved);
 }
 
 void FactotumManager::Save(GameRecord& record, GameLevelRecordData& lvRecord) const {
     StaffService::Save(record, lvRecord);
-    lvRecord.RoomInstanceGarbageCountMap = _roomInstanceGarbageCountMap;
+    SavedFields::Write(_saved, lvRecord);
 }
 
 void FactotumManager::OnEnterGameLevelPost() {

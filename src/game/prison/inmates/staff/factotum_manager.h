@@ -54,9 +54,9 @@ public:
     /// The first idle cleaner takes it.
     void OfferGarbage(InteractionFixedGarbage& garbage) const;
     /// The saved count.
-    int GetRoomInstanceGarbageCount(int roomInstanceId) { return _roomInstanceGarbageCountMap[roomInstanceId]; }
+    int GetRoomInstanceGarbageCount(int roomInstanceId) { return _saved.RoomInstanceGarbageCountMap[roomInstanceId]; }
     void SetRoomInstanceGarbageCount(int roomInstanceId, int count) {
-        _roomInstanceGarbageCountMap[roomInstanceId] = count;
+        _saved.RoomInstanceGarbageCountMap[roomInstanceId] = count;
     }
 
 private:
@@ -87,8 +87,15 @@ private:
 
     // Both by room instance id.
     Engine::OrderedMap<int, RoomFactotumInfo> _roomGarbage;
-    Engine::OrderedMap<int, int> _roomInstanceGarbageCountMap;
     float _garbageSpawnTime = 0;
+
+    /// What is saved as it is, under the record's names.
+    struct Saved {
+        Engine::OrderedMap<int, int> RoomInstanceGarbageCountMap;
+
+        FIELDS(RoomInstanceGarbageCountMap)
+    };
+    Saved _saved;
 };
 
 } // namespace Gaolwick

@@ -10,6 +10,7 @@
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/save/game_record.h"
+#include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/prison/level/economy/economy_config.h"
@@ -25,15 +26,17 @@ void AccelerateManager::OnUpdate() {
     const EconomyConfig& config = EconomyConfig::Instance();
     switch (_state) {
     case AccelerationState::Recovering:
-        _accelerationPower = Engine::Clamp01(_accelerationPower + config.AccelerationPowerIPS * Time::UnscaledDelta());
-        if (_accelerationPower >= 1)
+        _saved.accelerationPower =
+            Engine::Clamp01(_saved.accelerationPower + config.AccelerationPowerIPS * Time::UnscaledDelta());
+        if (_saved.accelerationPower >= 1)
             ChangeAccelerationState(AccelerationState::Full);
         break;
     case AccelerationState::Full:
         break;
     case AccelerationState::NormalAcc:
-        _accelerationPower = Engine::Clamp01(_accelerationPower - config.AccelerationPowerCPS * Time::UnscaledDelta());
-        if (_accelerationPower <= 0) {
+        _saved.accelerationPower =
+            Engine::Clamp01(_saved.accelerationPower - config.AccelerationPowerCPS * Time::UnscaledDelta());
+        if (_saved.accelerationPower <= 0) {
             ChangeAccelerationState(AccelerationState::Recovering);
             Messages::OnAccelerationPowerRunOut.Broadcast();
         }
@@ -64,7 +67,7 @@ void AccelerateManager::ChangeAccelerationState(AccelerationState target) {
 }
 
 void AccelerateManager::StartGameAccelerate() {
-    if (_accelerationPower <= 0)
+    if (_saved.accelerationPower <= 0)
         return;
     AudioManager::PlaySound(AudioConfig::Instance().SpeedUp);
     const bool isSuper = GetSuperAccelerationTimeLeft() > TimeSpan{};
@@ -80,17 +83,17 @@ void AccelerateManager::EndGameAccelerate() {
 
 void AccelerateManager::ActiveSuperAcceleration() {
     const ScopedTransaction transaction(ETransactionName::SuperAcceleration);
-    _accelerationPower = 1;
-    _superAccelerationEndTime = std::max(_superAccelerationEndTime, Time::Now())
-                                    .AddSeconds(EconomyConfig::Instance().SuperAccelerationDuration);
+    _saved.accelerationPower = 1;
+    _saved.superAccelerationEndTime = std::max(_saved.superAccelerationEndTime, Time::Now())
+                                          .AddSeconds(EconomyConfig::Instance().SuperAccelerationDuration);
 }
 
 TimeSpan AccelerateManager::GetSuperAccelerationTimeLeft() const {
-    return std::max(_superAccelerationEndTime - Time::Now(), TimeSpan{});
+    return std::max(_saved.superAccelerationEndTime - Time::Now(), TimeSpan{});
 }
 
 TimeSpan AccelerateManager::GetDoubleGainTimeLeft() const {
-    return _doubleGainEndTime.IsNone() ? TimeSpan{} : _doubleGainEndTime - Time::Now();
+    return _saved.DoubleGainEndTime.IsNone() ? TimeSpan{} : _saved.DoubleGainEndTime - Time::Now();
 }
 
 int AccelerateManager::GetIntDoubleGainTimeLeft() const {
@@ -104,17 +107,17 @@ float AccelerateManager::GetDoubleGainAddition() const {
 void AccelerateManager::AddDoubleGainTime() {
     const EconomyConfig& config = EconomyConfig::Instance();
     const Engine::DateTime extended =
-        std::max(_doubleGainEndTime, Time::Now()).AddSeconds(config.DoubleGainSecondIncrease);
-    _doubleGainEndTime = std::min(extended, Time::Now().AddSeconds(config.DoubleGainSecondMax));
+        std::max(_saved.DoubleGainEndTime, Time::Now()).AddSeconds(config.DoubleGainSecondIncrease);
+    _saved.DoubleGainEndTime = std::min(extended, Time::Now().AddSeconds(config.DoubleGainSecondMax));
 }
 
 void AccelerateManager::AddDoubleGainProgressCount() {
-    _doubleGainProgressCount = std::min(_doubleGainProgressCount, kDoubleGainProgressMax - 1) + 1;
-    Messages::OnDoubleGainProgressChange.Broadcast(_doubleGainProgressCount);
+    _saved.DoubleGainProgressCount = std::min(_saved.DoubleGainProgressCount, kDoubleGainProgressMax - 1) + 1;
+    Messages::OnDoubleGainProgressChange.Broadcast(_saved.DoubleGainProgressCount);
 }
 
 int AccelerateManager::DoubleGainGoldRewardDailyCountLeft() const {
-    return EconomyConfig::Instance().DoubleGainGoldRewardDailyMaxCount - _doubleGainGoldRewardDailyCount;
+    return EconomyConfig::Instance().DoubleGainGoldRewardDailyMaxCount - _saved.DoubleGainGoldRewardDailyCount;
 }
 
 void AccelerateManager::StartCountingHint() {
@@ -144,8 +147,8 @@ Engine::Routine AccelerateManager::CountDownHint() {
 
 void AccelerateManager::AddAllowanceParameter() {
     const EconomyConfig& config = EconomyConfig::Instance();
-    AllowanceParameter =
-        std::max(1.0f, std::min(AllowanceParameter + config.AllowanceParameterIncrease, config.AllowanceParameterMax));
+    _saved.AllowanceParameter = std::max(
+        1.0f, std::min(_saved.AllowanceParameter + config.AllowanceParameterIncrease, config.AllowanceParameterMax));
 }
 
 void AccelerateManager::SetDefaultData() {
@@ -155,27 +158,12 @@ void AccelerateManager::SetDefaultData() {
 void AccelerateManager::Load(const GameRecord& record) {
     if (record.IsNewGame())
         return SetDefaultData();
-    _accelerationPower = record.accelerationPower;
-    _superAccelerationEndTime = record.superAccelerationEndTime;
-    AllowanceParameter = record.AllowanceParameter;
-    _doubleGainEndTime = record.DoubleGainEndTime;
-    _doubleGainProgressCount = record.DoubleGainProgressCount;
-    _doubleGainGoldRewardDailyCount = std::max(record.DoubleGainGoldRewardDailyCount, 0);
-    _lastAccBuildAdTimes = record.lastAccBuildAdTimes;
-    _accBuildAdCounts = record.AccBuildAdCounts;
-    _quickPassAdWatchTime = record.QuickPassAdWatchTime;
+    SavedFields::Read(record, _saved);
+    _saved.DoubleGainGoldRewardDailyCount = std::max(_saved.DoubleGainGoldRewardDailyCount, 0);
 }
 
 void AccelerateManager::Save(GameRecord& record) const {
-    record.accelerationPower = _accelerationPower;
-    record.superAccelerationEndTime = _superAccelerationEndTime;
-    record.AllowanceParameter = AllowanceParameter;
-    record.DoubleGainEndTime = _doubleGainEndTime;
-    record.DoubleGainProgressCount = _doubleGainProgressCount;
-    record.DoubleGainGoldRewardDailyCount = _doubleGainGoldRewardDailyCount;
-    record.lastAccBuildAdTimes = _lastAccBuildAdTimes;
-    record.AccBuildAdCounts = _accBuildAdCounts;
-    record.QuickPassAdWatchTime = _quickPassAdWatchTime;
+    SavedFields::Write(_saved, record);
 }
 
 } // namespace Gaolwick

@@ -18,12 +18,9 @@ public:
     /// How many purchases of double gain earn the extra reward.
     static constexpr int kDoubleGainProgressMax = 5;
 
-    /// Multiplies the allowance's cash. It grows with each offer that is dismissed.
-    float AllowanceParameter = 1;
-
     AccelerationState CurrAccelerationState() const { return _state; }
     /// The fill of the speed-up's bar, 0..1.
-    float AccelerationPower() const { return _accelerationPower; }
+    float AccelerationPower() const { return _saved.accelerationPower; }
     void StartGameAccelerate();
     void EndGameAccelerate();
     /// Fills the bar and banks super time, which runs down whether or not the button is held.
@@ -37,18 +34,21 @@ public:
     /// 1 while double gain runs, else 0.
     float GetDoubleGainAddition() const;
     void AddDoubleGainTime();
-    int DoubleGainProgressCount() const { return _doubleGainProgressCount; }
+    int DoubleGainProgressCount() const { return _saved.DoubleGainProgressCount; }
     void AddDoubleGainProgressCount();
-    void ResetDoubleGainProgressCount() { _doubleGainProgressCount = 0; }
+    void ResetDoubleGainProgressCount() { _saved.DoubleGainProgressCount = 0; }
     int DoubleGainGoldRewardDailyCountLeft() const;
-    void OnGetDoubleGainGoldReward() { ++_doubleGainGoldRewardDailyCount; }
-    void ResetDailyCount() { _doubleGainGoldRewardDailyCount = 0; }
+    void OnGetDoubleGainGoldReward() { ++_saved.DoubleGainGoldRewardDailyCount; }
+    void ResetDailyCount() { _saved.DoubleGainGoldRewardDailyCount = 0; }
 
     DoubleGainHintState CurrDoubleHintState() const { return _hintState; }
     void StartCountingHint();
     void ResetCountingHint();
 
+    /// Multiplies the allowance's cash. It grows with each offer that is dismissed.
+    float AllowanceParameter() const { return _saved.AllowanceParameter; }
     void AddAllowanceParameter();
+    void ResetAllowanceParameter() { _saved.AllowanceParameter = 1; }
 
     void SetDefaultData();
     void Load(const GameRecord& record);
@@ -61,19 +61,27 @@ private:
     Engine::Routine CountDownHint();
 
     AccelerationState _state = AccelerationState::Recovering;
-    float _accelerationPower = 1;
-    Engine::DateTime _superAccelerationEndTime;
-    Engine::DateTime _doubleGainEndTime;
-    int _doubleGainProgressCount = 0;
-    int _doubleGainGoldRewardDailyCount = 0;
     int _doubleGainHintCoolDown = 0;
     DoubleGainHintState _hintState = DoubleGainHintState::Showing;
     Engine::TaskHandle _hintCountdown;
 
-    // Part of the save format, which nothing changes.
-    Engine::OrderedMap<int, Engine::DateTime> _lastAccBuildAdTimes;
-    Engine::OrderedMap<int, int> _accBuildAdCounts;
-    Engine::DateTime _quickPassAdWatchTime;
+    /// What is saved as it is, under the record's names. The last three are part of the format, which nothing changes.
+    struct Saved {
+        float accelerationPower = 1;
+        Engine::DateTime superAccelerationEndTime;
+        float AllowanceParameter = 1;
+        Engine::DateTime DoubleGainEndTime;
+        int DoubleGainProgressCount = 0;
+        int DoubleGainGoldRewardDailyCount = 0;
+        Engine::OrderedMap<int, Engine::DateTime> lastAccBuildAdTimes;
+        Engine::OrderedMap<int, int> AccBuildAdCounts;
+        Engine::DateTime QuickPassAdWatchTime;
+
+        FIELDS(accelerationPower, superAccelerationEndTime, AllowanceParameter, DoubleGainEndTime,
+               DoubleGainProgressCount, DoubleGainGoldRewardDailyCount, lastAccBuildAdTimes, AccBuildAdCounts,
+               QuickPassAdWatchTime)
+    };
+    Saved _saved;
 };
 
 } // namespace Gaolwick

@@ -148,7 +148,7 @@ void DoubleGainPanel::OnExit() {
 
 void AllowancePanel::OnOpenBefore() {
     BoostPanel::OnOpenBefore();
-    _rewardNumber = RewardUtility::CalculateAllowanceReward(Boosts().AllowanceParameter);
+    _rewardNumber = RewardUtility::CalculateAllowanceReward(Boosts().AllowanceParameter());
     _rewardText->SetText(Format("×{0}", _rewardNumber));
 }
 
@@ -158,7 +158,7 @@ void AllowancePanel::OnCloseBefore() {
 }
 
 void AllowancePanel::OnVideoGranted() {
-    Boosts().AllowanceParameter = 1;
+    Boosts().ResetAllowanceParameter();
     AccountManager::Instance()->AddCurrLevelCash(_rewardNumber);
     AnalyticsUtil::OnResourceChange(AnalyticsUtil::kResourceGain, "coin", "CashAD_AddCash", _rewardNumber);
     AwaitNextAllowance(true);

@@ -24,15 +24,11 @@ struct Jump {
 
 void GoToSupply(PrisonRoomType type, const Engine::Callback<>& closePage) {
     const Ref<RoomInstance> room = RoomInstanceManager::Current()->GetRoomInstanceByType(type, true);
-    // With nowhere to go the page closes as usual, and gives the camera back.
-    Engine::RunState<Jump>().isToWoodOrWater = static_cast<bool>(room);
-    closePage();
-    if (room) {
-        room->OpenSelectedUi();
-        if (const auto page = UIManager::Instance()->GetPage<ItemUpgradePage>(UIPageID::ItemUpgradePage))
-            page->SelectItem(ConditionNotMetTips::SearhItem(*room));
-    }
-    Engine::RunState<Jump>().isToWoodOrWater = false;
+    ConditionNotMetTips::GoToRoom(room, closePage);
+    if (!room)
+        return;
+    if (const auto page = UIManager::Instance()->GetPage<ItemUpgradePage>(UIPageID::ItemUpgradePage))
+        page->SelectItem(ConditionNotMetTips::SearhItem(*room));
 }
 
 } // namespace
@@ -41,6 +37,15 @@ REGISTER_COMPONENT(ConditionNotMetTips);
 
 bool ConditionNotMetTips::GoToWoodOrWater() {
     return Engine::RunState<Jump>().isToWoodOrWater;
+}
+
+void ConditionNotMetTips::GoToRoom(const Ref<RoomInstance>& room, const Engine::Callback<>& closePage) {
+    // With nowhere to go the page closes as usual, and gives the camera back.
+    Engine::RunState<Jump>().isToWoodOrWater = static_cast<bool>(room);
+    closePage();
+    if (room)
+        room->OpenSelectedUi();
+    Engine::RunState<Jump>().isToWoodOrWater = false;
 }
 
 Ref<ItemInstance> ConditionNotMetTips::SearhItem(const RoomInstance& room) {

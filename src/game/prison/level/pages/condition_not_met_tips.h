@@ -17,6 +17,9 @@ public:
 
     /// True during the jump to a wood or water room. The pages then leave the camera's remembered state alone.
     static bool GoToWoodOrWater();
+    /// Closes the page that holds the tip through `closePage`, and opens the room's page instead. The camera's
+    /// remembered state is left for the page that took it. With no room the page just closes.
+    static void GoToRoom(const Engine::Ref<RoomInstance>& room, const Engine::Callback<>& closePage);
     /// The room's lowest item that can be upgraded now, or else its lowest.
     static Engine::Ref<ItemInstance> SearhItem(const RoomInstance& room);
 

@@ -2,15 +2,19 @@
 #include "game/config/table_manager.h"
 #include "game/framework/assets/ui_config.h"
 #include "game/framework/language/loc.h"
+#include "game/framework/ui/ui_sounds.h"
 #include "game/framework/ui/ui_utilities.h"
 #include "game/presentation/camera/main_camera_controller.h"
 #include "game/presentation/highlight/model_highlight_preview.h"
 #include "game/prison/level/economy/earnings.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/items/item_instance.h"
+#include "game/prison/level/pages/condition_not_met_tips.h"
 #include "game/prison/level/pages/cost_texts.h"
 #include "game/prison/level/pages/item_upgrade_page.h"
+#include "game/prison/level/prison_utility.h"
 #include "game/prison/level/rooms/room_instance.h"
+#include "game/prison/level/rooms/room_instance_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -43,6 +47,21 @@ std::string CapacityText(const AttributePreview& attribute, bool isSupplied) {
     return ShortNumber(attribute.current) + (isSupplied ? Gain(increase) : Loss(increase));
 }
 
+/// What the player can build next for another block once this one is full: its bathhouse before its cells.
+Ref<RoomInstance> NextBlockRoom(int groupId) {
+    Ref<RoomInstance> next;
+    const auto rank = [](const RoomInstance& room) { return room.Type() == PrisonRoomType::Bathhouse ? 0 : 1; };
+    for (const auto& [id, room] : RoomInstanceManager::Current()->RoomInstanceMap()) {
+        const bool isOfABlock = room->Type() == PrisonRoomType::Cell || room->Type() == PrisonRoomType::Bathhouse;
+        const bool isToBuild = room->State() == RoomState::Allow || room->State() == RoomState::Unlocking;
+        if (!isOfABlock || !isToBuild || room->RoomInstanceInfo().OwnerCellGroup == groupId)
+            continue;
+        if (!next || rank(*room) < rank(*next))
+            next = room;
+    }
+    return next;
+}
+
 } // namespace
 
 void ItemUpgradePage::UpdateUi_Selected() {
@@ -61,7 +80,10 @@ void ItemUpgradePage::UpdateUi_Selected() {
 
 void ItemUpgradePage::FocusOnSelected() {
     const ItemUpgradeListData& entry = Selected();
-    const Engine::Rect frame = _focusCameraOnBound->ScreenRect();
+    Engine::Rect frame = _focusCameraOnBound->ScreenRect();
+    // What is focused stays below the banner of totals.
+    if (const std::optional<Engine::Rect> banner = _header->SpecialTotalsRect())
+        frame.max.y = std::max(frame.min.y + 1, std::min(frame.max.y, banner->min.y));
     ModelHighlightPreview::HideAll();
     PreviewPlot(entry.IsRoom() ? entry.Cell : nullptr);
     if (entry.IsRoom()) {
@@ -133,6 +155,7 @@ void ItemUpgradePage::UpdateSelectUi_UpgradeButton() {
     _conditionNotMetTips->Init();
     _fullLevelSeal->SetActive(isFullLevel);
     Tutorial_UpgradeButton->Object().SetActive(hasNextStep);
+    ShowBlockFull(entry.IsRoom() && entry.Cell->IsUnlocked());
     if (!hasNextStep)
         return ShowRankNeeded(0, true);
 
@@ -161,6 +184,24 @@ void ItemUpgradePage::ShowNextStep(const char* term, CostType type, int price, U
     // The offer says all that there is to say about cash.
     met.meetMoney = met.meetMoney || _subsidyOffer->IsShown();
     _conditionNotMetTips->Replace(met);
+}
+
+void ItemUpgradePage::ShowBlockFull(bool isFull) {
+    _blockFull->SetActive(isFull);
+    if (!isFull)
+        return;
+    _nextBlockRoom = NextBlockRoom(Room()->Id());
+    _nextBlockButton->Object().SetActive(static_cast<bool>(_nextBlockRoom));
+    _blockFullText->SetText(_nextBlockRoom
+                                ? Loc::GetModelText("room_block_full_next", PrisonUtility::GetRoomName(*_nextBlockRoom))
+                                : Loc::GetText("room_block_full_last"));
+}
+
+void ItemUpgradePage::GoToNextBlock() {
+    ConditionNotMetTips::GoToRoom(_nextBlockRoom, {this, [this] {
+                                                       UiSounds::Click();
+                                                       Close(false);
+                                                   }});
 }
 
 void ItemUpgradePage::ShowRankNeeded(int officerLevel, bool isMet) {

@@ -32,6 +32,12 @@ void ItemUpgradeHeader::Show(const RoomInstance& room, const ItemAttributes& tot
     ShowSpecialTotals(type, totals);
 }
 
+std::optional<Engine::Rect> ItemUpgradeHeader::SpecialTotalsRect() const {
+    if (!_specialTotals->Object().IsActiveInHierarchy())
+        return std::nullopt;
+    return _specialTotals->Object().GetComponent<Engine::RectTransform>()->ScreenRect();
+}
+
 void ItemUpgradeHeader::ShowSpecialTotals(PrisonRoomType type, const ItemAttributes& totals) {
     _specialTotals->Object().SetActive(type == PrisonRoomType::Kitchen || type == PrisonRoomType::Jailer);
     _specialTotals->Reset();

@@ -21,6 +21,9 @@ public:
     /// Sparks at the end of the bar.
     void PlayShine();
     void PlaySubsidyAnim() { _subsidyBlock->Play(); }
+    /// The screen rectangle in which the banner of the kitchen's or the guardroom's totals lies over the prison; empty
+    /// while it is hidden.
+    std::optional<Engine::Rect> SpecialTotalsRect() const;
 
 private:
     void ShowSpecialTotals(PrisonRoomType type, const ItemAttributes& totals);

@@ -34,6 +34,7 @@ void ItemUpgradePage::OnLoad() {
     _scroller->SetSource(this);
     OnClick(_leftButton, this, [this] { SwitchRoom(false); });
     OnClick(_rightButton, this, [this] { SwitchRoom(true); });
+    _nextBlockButton->onClick.Add(this, &ItemUpgradePage::GoToNextBlock);
     Tutorial_UpgradeButton->onClick.Add(this, &ItemUpgradePage::OnClick_UpgradeButton);
     Tutorial_UpgradeButton->onLongClickUpdate.Add(this, &ItemUpgradePage::OnClick_UpgradeButton);
 

@@ -63,6 +63,9 @@ private:
     void UpdateSelectUi_UpgradeButton();
     void ShowNextStep(const char* term, CostType type, int price, UnlockConditions met);
     void ShowRankNeeded(int officerLevel, bool isMet);
+    /// A block whose cells are all built says what comes next, and leads there.
+    void ShowBlockFull(bool isFull);
+    void GoToNextBlock();
 
     Engine::Ref<ItemUpgradeHeader> _header;
     Engine::Ref<Engine::RecyclingList> _scroller;
@@ -85,6 +88,10 @@ private:
     Engine::Ref<Engine::Text> _upgradeLabel;
     Engine::Ref<Engine::UiParticles> _buttonSpark;
     Engine::Ref<Engine::AnimationSequence> _upgradeAnim;
+    Engine::Ref<Engine::SceneObject> _blockFull;
+    Engine::Ref<Engine::Text> _blockFullText;
+    Engine::Ref<Engine::Button> _nextBlockButton;
+    Engine::Ref<RoomInstance> _nextBlockRoom;
 
     float _minCameraSize = 6.5f;
     float _focusDuration = 0.3f;
@@ -100,8 +107,8 @@ private:
     DERIVED_FIELDS(RoomPage, Tutorial_UpgradeButton, Tutorial_BuildButton, _header, _scroller, _rowSample, _leftButton,
                    _rightButton, _selectedIcon, _nameText, _descriptionText, _levelLine, _levelBar, _levelFill,
                    _attributeList, _associatedItem, _associatedItemText, _officerLayer, _officerText, _fullLevelSeal,
-                   _upgradeLabel, _buttonSpark, _upgradeAnim, _minCameraSize, _focusDuration, _cellCameraSize,
-                   _cellGroupCameraSize, _cellGroupBoundCenterDelta)
+                   _upgradeLabel, _buttonSpark, _upgradeAnim, _blockFull, _blockFullText, _nextBlockButton,
+                   _minCameraSize, _focusDuration, _cellCameraSize, _cellGroupCameraSize, _cellGroupBoundCenterDelta)
 };
 
 } // namespace Gaolwick

@@ -16,13 +16,13 @@ namespace Gaolwick {
 namespace {
 
 bool HasCooledDown() {
-    return AppUtil::GetNow() - RoomInstanceManager::Current()->LastUnlockSubsidyTime >=
+    return AppUtil::GetNow() - RoomInstanceManager::Current()->LastUnlockSubsidyTime() >=
            EconomyConfig::Instance().UnlockSubsidyCD;
 }
 
 void StartCooldown() {
     if (const auto rooms = RoomInstanceManager::Current())
-        rooms->LastUnlockSubsidyTime = AppUtil::GetNow();
+        rooms->SetLastUnlockSubsidyTime(AppUtil::GetNow());
 }
 
 VideoSceneId PlacementOf(bool isCash) {

@@ -12,6 +12,7 @@
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/actor_messages.h"
 #include "game/framework/save/game_record.h"
+#include "game/framework/save/saved_fields.h"
 #include "game/framework/time/update_manager.h"
 #include "game/presentation/performance/model_merger_manager.h"
 #include "game/prison/actors/actor_controller.h"
@@ -57,27 +58,23 @@ void RoomInstanceManager::OnCreate() {
 }
 
 void RoomInstanceManager::SetDefaultData() {
-    _roomRecordData.Clear();
-    _itemRecordData.Clear();
-    LastUnlockSubsidyTime = 0;
+    _saved._roomRecordData.Clear();
+    _saved._itemRecordData.Clear();
+    _saved.LastUnlockSubsidyTime = 0;
 }
 
 void RoomInstanceManager::Load(const GameRecord& record) {
     if (record.IsNewGame())
         return SetDefaultData();
-    LastUnlockSubsidyTime = record.LastUnlockSubsidyTime;
-    _roomRecordData = record._roomRecordData;
-    _itemRecordData = record._itemRecordData;
+    SavedFields::Read(record, _saved);
 }
 
 void RoomInstanceManager::Save(GameRecord& record) const {
-    record.LastUnlockSubsidyTime = LastUnlockSubsidyTime;
-    record._roomRecordData = _roomRecordData;
-    record._itemRecordData = _itemRecordData;
+    SavedFields::Write(_saved, record);
 }
 
 void RoomInstanceManager::UpdateItemRecord7000() {
-    RescaleEightLevelItems(_itemRecordData, _roomRecordData);
+    RescaleEightLevelItems(_saved._itemRecordData, _saved._roomRecordData);
 }
 
 void RoomInstanceManager::OnEnterGameLevelPost() {

@@ -22,7 +22,8 @@ public:
     using Item = Engine::Ref<ItemInstance>;
 
     /// When the offer of cash towards a construction was last taken or dismissed, in Unix seconds.
-    double LastUnlockSubsidyTime = 0;
+    double LastUnlockSubsidyTime() const { return _saved.LastUnlockSubsidyTime; }
+    void SetLastUnlockSubsidyTime(double unixSeconds) { _saved.LastUnlockSubsidyTime = unixSeconds; }
 
     void SetDefaultData();
     void Load(const GameRecord& record);
@@ -35,8 +36,8 @@ public:
     /// The room, which is built on first request.
     Room GetRoomInstance(int roomInstanceId);
     /// A record is made on first request and then stays where it is.
-    RoomRecordData& GetRoomRecord(int roomInstanceId) { return _roomRecordData[roomInstanceId]; }
-    ItemRecordData& GetItemRecord(int itemInstanceId) { return _itemRecordData[itemInstanceId]; }
+    RoomRecordData& GetRoomRecord(int roomInstanceId) { return _saved._roomRecordData[roomInstanceId]; }
+    ItemRecordData& GetItemRecord(int itemInstanceId) { return _saved._itemRecordData[itemInstanceId]; }
 
     // Every list is in the order of creation. With `isUnlock`, only finished rooms and the built items in them count.
 
@@ -82,9 +83,6 @@ private:
     void InitPageSwitchInfo();
     void DrawDebug() const;
 
-    Engine::OrderedMap<int, RoomRecordData> _roomRecordData;
-    Engine::OrderedMap<int, ItemRecordData> _itemRecordData;
-
     std::vector<Room> _rooms;
     Engine::OrderedMap<int, Room> _roomsById;
     Engine::OrderedMap<int, Item> _itemsById;
@@ -96,6 +94,17 @@ private:
     std::vector<std::pair<Room, Engine::Bounds>> _unlockedBounds;
     std::vector<Engine::Ref<ActorController>> _roomStatisticsActors;
     std::size_t _lastUpdateActorsInRoomIndex = 0;
+
+    /// What is saved as it is, under the record's names.
+    struct Saved {
+        Engine::OrderedMap<int, ItemRecordData> _itemRecordData;
+        Engine::OrderedMap<int, RoomRecordData> _roomRecordData;
+        double LastUnlockSubsidyTime = 0;
+        int ItemRecordVersion = 0; ///< Part of the format, which nothing changes.
+
+        FIELDS(_itemRecordData, _roomRecordData, LastUnlockSubsidyTime, ItemRecordVersion)
+    };
+    Saved _saved;
 };
 
 } // namespace Gaolwick

@@ -92,12 +92,12 @@ TEST_F(BoostPagesTest, ADeclinedAllowanceGrowsAndAnAbandonedVideoPaysNothing) {
     Tap("closeRewardedVideo");
     Tap("exitButton");
     EXPECT_EQ(Cash(), cash);
-    EXPECT_GT(Boosts().AllowanceParameter, 1);
+    EXPECT_GT(Boosts().AllowanceParameter(), 1);
 
     UIManager::Instance()->OpenPage(UIPageID::AllowancePanel);
     WatchVideo("videoButtons");
     EXPECT_GT(Cash(), cash);
-    EXPECT_EQ(Boosts().AllowanceParameter, 1);
+    EXPECT_EQ(Boosts().AllowanceParameter(), 1);
 }
 
 TEST_F(BoostPagesTest, AVideoDoublesTheOfflineEarningsUnlessTheyHaveBeenTaken) {

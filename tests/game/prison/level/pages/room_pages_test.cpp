@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/inspect.h"
+#include "game/features/quests/pages/quest_finish_panel.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/presentation/camera/camera_manager.h"
@@ -107,6 +108,33 @@ TEST_F(RoomPagesTest, ACellFinishedUnderTheOpenPageJoinsItsEntries) {
     EXPECT_EQ(Page()->SelectItemDataIndex(), 3);
 }
 
+TEST_F(RoomPagesTest, AFullBlockLeadsToTheNextBlockAndTheLastSaysThatAllIsBuilt) {
+    constexpr int kFourthCell = 210504;
+    constexpr int kSecondBathhouse = 210650;
+    for (const int cell : {kSecondCell, kThirdCell, kFourthCell})
+        Room(cell).ApplyState(RoomState::Unlocked);
+    Room(kSecondBathhouse).ApplyState(RoomState::Allow);
+    Open(kFirstCell);
+    Page()->SelectCell();
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("This block is full. Next: Bathhouse"));
+    EXPECT_FALSE(game.Locate("Tutorial_UpgradeButton").has_value());
+    Tap("nextBlockButton");
+    game.Until("RoomBuildPage");
+    EXPECT_EQ(UIManager::Instance()->GetPage<RoomPage>(UIPageID::RoomBuildPage)->Room()->Id(), kSecondBathhouse);
+    Tap("closeButton");
+    game.Wait(2);
+
+    Room(kSecondBathhouse).ApplyState(RoomState::Unlocked);
+    for (const Ref<RoomInstance>& cell : RoomInstanceManager::Current()->GetCellsOfGroup(kSecondGroup))
+        cell->ApplyState(RoomState::Unlocked);
+    Open(kFirstCell);
+    Page()->SelectCell();
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("Every cell of this gaol is built."));
+    EXPECT_FALSE(game.Locate("nextBlockButton").has_value());
+}
+
 TEST_F(RoomPagesTest, HoldingTheButtonUpgradesUntilTheRankStopsItAndTheTipLeadsToTheRank) {
     Account().SetCurrLevelCash(100'000);
     Open(kFirstCell);
@@ -117,6 +145,40 @@ TEST_F(RoomPagesTest, HoldingTheButtonUpgradesUntilTheRankStopsItAndTheTipLeadsT
     EXPECT_FALSE(game.Shows("Comfort"));
     Tap("goToTipButton");
     EXPECT_TRUE(game.IsOpen("OfficerPage"));
+}
+
+TEST_F(RoomPagesTest, TheDutyDoneNoticeMovesOffTheTipThatARefusedUpgradeRaises) {
+    const auto rectOf = [](const Engine::SceneObject& object) {
+        return object.GetComponent<Engine::RectTransform>()->ScreenRect();
+    };
+    const auto expectNothingHidden = [&] {
+        const auto notice = UIManager::Instance()->GetPage(UIPageID::QuestFinishPanel);
+        ASSERT_TRUE(notice);
+        const Engine::Rect toast = rectOf(*notice->Object().FindDescendant("InfoCanvasGroup"));
+        ASSERT_TRUE(game.Shows("Your rank is too low"));
+        for (const auto& text : Page()->Object().GetComponentsInChildren<Engine::Text>()) {
+            if (!text->GetText().empty()) {
+                EXPECT_TRUE(toast.Intersection(rectOf(text->Object())).IsEmpty()) << text->GetText();
+            }
+        }
+    };
+    Account().SetCurrLevelCash(100'000);
+    BedOf(kFirstCell).UpgradeToLevel(5);
+    Open(kFirstCell);
+    // The notice first, and then the tip under it.
+    UIManager::Instance()->OpenPage<QuestFinishPanel>(UIPageID::QuestFinishPanel)->SetData("Raise the Bunk to Lv. 6");
+    game.Tap("Tutorial_UpgradeButton");
+    game.Wait(0.2);
+    game.Tap("Tutorial_UpgradeButton");
+    game.Wait(0.2);
+    ASSERT_FALSE(BedOf(kFirstCell).MeetUnlockCost().meetOfficerLevel);
+    expectNothingHidden();
+
+    // The tip first.
+    game.Wait(3);
+    UIManager::Instance()->OpenPage<QuestFinishPanel>(UIPageID::QuestFinishPanel)->SetData("Raise the Bunk to Lv. 6");
+    game.Wait(0.6);
+    expectNothingHidden();
 }
 
 TEST_F(RoomPagesTest, TheWoodTipLeadsToTheStorehouseAndTheZoomComesBackAfterIt) {

@@ -1,0 +1,140 @@
+#include "game/features/official_business/pages/official_business_level_page.h"
+
+#include "engine/core/format.h"
+#include "engine/core/time.h"
+#include "engine/scene/registry.h"
+#include "game/features/official_business/official_business_manager.h"
+#include "game/features/official_business/whack_mole/whack_mole_ui.h"
+#include "game/framework/assets/audio_config.h"
+#include "game/framework/audio/audio_manager.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
+
+#include <stdexcept>
+
+namespace Gaolwick {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kSpotItMusicDelay = 1;
+
+OfficialEventType CurrentType() {
+    const auto& event = OfficialBusinessManager::Instance()->CurrentProcesssEvent();
+    if (!event || !event->IsValid)
+        throw std::out_of_range("No official event is being played");
+    return event->EventType();
+}
+
+} // namespace
+
+REGISTER_COMPONENT(OfficialBusinesLevelPage);
+REGISTER_COMPONENT(OfficialBusinesLevelPausePage);
+
+void OfficialBusinesLevelPage::OnLoad() {
+    _blackScreenColor = BlackScreenUI->GetColor();
+    OnClick(PauseButton, this, &OfficialBusinesLevelPage::OnPauseClick);
+}
+
+void OfficialBusinesLevelPage::OnOpenBefore() {
+    GameLevelUI->SetActive(false);
+    BlackScreenUI->Object().SetActive(false);
+    _whackMoleUi->Object().SetActive(false);
+    if (SpotItUi)
+        SpotItUi->SetActive(false);
+}
+
+Ref<SceneObject> OfficialBusinesLevelPage::ScreenOf(OfficialEventType type) const {
+    switch (type) {
+    case OfficialEventType::WhackMole:
+        return &_whackMoleUi->Object();
+    case OfficialEventType::SpotIt:
+        return SpotItUi ? Ref<SceneObject>(SpotItUi) : nullptr;
+    case OfficialEventType::PlayCards:
+        return PlayCardsUi ? Ref<SceneObject>(PlayCardsUi) : nullptr;
+    }
+    throw std::out_of_range(Format("There is no screen for official events of type {0}", static_cast<int>(type)));
+}
+
+void OfficialBusinesLevelPage::SetShowLevelUI(bool isShow) {
+    GameLevelUI->SetActive(isShow);
+    if (const Ref<SceneObject> screen = ScreenOf(CurrentType()))
+        screen->SetActive(isShow);
+}
+
+void OfficialBusinesLevelPage::PlayMusic() {
+    switch (CurrentType()) {
+    case OfficialEventType::PlayCards:
+        AudioManager::PlayMusic(PlayCardsBgMusic);
+        break;
+    case OfficialEventType::WhackMole:
+        AudioManager::PlayMusic(WhackMoleBgMusic);
+        break;
+    case OfficialEventType::SpotIt:
+        AudioManager::PlaySound(AudioConfig::Instance().SpotItStart);
+        Start([](Ref<OfficialBusinesLevelPage> page) -> Routine {
+            co_await RealSeconds(kSpotItMusicDelay);
+            if (page)
+                AudioManager::PlayMusic(page->SpotItBgMusic);
+        }(this));
+        break;
+    }
+}
+
+Routine OfficialBusinesLevelPage::BlackScreenFadeIn(float time) {
+    BlackScreenUI->Object().SetActive(true);
+    BlackScreenUI->SetColor(_blackScreenColor.WithAlpha(0));
+    for (float elapsed = 0; elapsed < time; elapsed += Time::UnscaledDelta()) {
+        BlackScreenUI->SetAlpha(elapsed / time);
+        co_await NextFrame();
+    }
+    BlackScreenUI->SetAlpha(1);
+}
+
+Routine OfficialBusinesLevelPage::BlackScreenFadeOut(float time) {
+    const float start = BlackScreenUI->Alpha();
+    for (float elapsed = 0; elapsed < time; elapsed += Time::UnscaledDelta()) {
+        BlackScreenUI->SetAlpha(start * (1 - elapsed / time));
+        co_await NextFrame();
+    }
+    BlackScreenUI->SetAlpha(0);
+    BlackScreenUI->Object().SetActive(false);
+}
+
+void OfficialBusinesLevelPage::OnPauseClick() {
+    UIManager::Instance()->OpenPage(UIPageID::OfficialBusinesLevelPausePage);
+}
+
+std::string OfficialBusinesLevelPage::GetSprite(PrisonEventRewardType type) const {
+    const auto index = static_cast<std::size_t>(type);
+    return index < EventRewardSprites.size() ? EventRewardSprites[index] : std::string();
+}
+
+bool OfficialBusinesLevelPage::OnAnimationEvent(std::string_view name) {
+    if (name != "PlayMusic")
+        return false;
+    PlayMusic();
+    return true;
+}
+
+void OfficialBusinesLevelPausePage::OnLoad() {
+    OnClick(LeaveButton, this, &OfficialBusinesLevelPausePage::OnLeaveClick);
+    OnClick(ContinueButton, this, &OfficialBusinesLevelPausePage::OnContinueClick);
+}
+
+void OfficialBusinesLevelPausePage::OnOpenBefore() {
+    OfficialBusinessManager::Instance()->SetPauseGameLevel(true);
+}
+
+void OfficialBusinesLevelPausePage::OnLeaveClick() {
+    Close();
+    OfficialBusinessManager::Instance()->StartExitGame();
+}
+
+void OfficialBusinesLevelPausePage::OnContinueClick() {
+    OfficialBusinessManager::Instance()->SetPauseGameLevel(false);
+    Close();
+}
+
+} // namespace Gaolwick

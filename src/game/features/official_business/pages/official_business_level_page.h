@@ -1,0 +1,68 @@
+// The page that owns the whole screen while a mini-game runs: the game's screen, a black cover for the changes of
+// scene, which swallows every touch while it shows, and the pause button.
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/motion/timeline_clips.h"
+#include "engine/tasks/routine.h"
+#include "engine/ui/ui.h"
+#include "game/config/enums/quest_enums.h"
+#include "game/framework/ui/ui_page.h"
+
+namespace Gaolwick {
+
+class WhackMoleUi;
+
+class OfficialBusinesLevelPage : public UIPage, public Engine::AnimationEventReceiver {
+public:
+    Engine::Ref<Engine::SceneObject> GameLevelUI;
+    Engine::Ref<Engine::Image> BlackScreenUI;
+    Engine::Ref<Engine::Button> PauseButton;
+    Engine::MaybeRef<Engine::SceneObject> SpotItUi;
+    Engine::MaybeRef<Engine::SceneObject> PlayCardsUi;
+    Engine::AudioClip WhackMoleBgMusic;
+    Engine::AudioClip SpotItBgMusic;
+    Engine::AudioClip PlayCardsBgMusic;
+    /// Cash, gems and experience.
+    std::vector<std::string> EventRewardSprites;
+
+    Engine::Ref<WhackMoleUi> WhackMoleScreen() const { return _whackMoleUi; }
+
+    void SetShowLevelUI(bool isShow);
+    void PlayMusic();
+    Engine::Routine BlackScreenFadeIn(float time);
+    Engine::Routine BlackScreenFadeOut(float time);
+    void OnPauseClick();
+    /// Empty for a type without an icon.
+    std::string GetSprite(PrisonEventRewardType type) const;
+    /// The games' opening animations start their music.
+    bool OnAnimationEvent(std::string_view name) override;
+
+    DERIVED_FIELDS(UIPage, GameLevelUI, BlackScreenUI, PauseButton, _whackMoleUi, SpotItUi, PlayCardsUi,
+                   WhackMoleBgMusic, SpotItBgMusic, PlayCardsBgMusic, EventRewardSprites)
+
+private:
+    void OnLoad() override;
+    void OnOpenBefore() override;
+    Engine::Ref<Engine::SceneObject> ScreenOf(OfficialEventType type) const;
+
+    Engine::Ref<WhackMoleUi> _whackMoleUi;
+    Engine::Color _blackScreenColor;
+};
+
+class OfficialBusinesLevelPausePage : public UIPage {
+public:
+    void OnLeaveClick();
+    void OnContinueClick();
+
+private:
+    void OnLoad() override;
+    void OnOpenBefore() override;
+
+    Engine::Ref<Engine::Button> LeaveButton;
+    Engine::Ref<Engine::Button> ContinueButton;
+
+    DERIVED_FIELDS(UIPage, LeaveButton, ContinueButton)
+};
+
+} // namespace Gaolwick

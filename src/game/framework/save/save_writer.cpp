@@ -1,0 +1,80 @@
+#include "game/framework/save/save_writer.h"
+
+#include "game/framework/save/save_cipher.h"
+#include "game/framework/save/save_folder.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Gaolwick {
+
+SaveWriter::~SaveWriter() {
+    Wait();
+}
+
+void SaveWriter::Write(File file) {
+    {
+        const std::lock_guard lock(_mutex);
+        _next = std::move(file);
+        if (!_thread.joinable())
+            _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    }
+    _changed.notify_all();
+}
+
+void SaveWriter::Wait() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return !_next && !_isWriting; });
+}
+
+std::vector<std::exception_ptr> SaveWriter::TakeFailures() {
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_failures, {});
+}
+
+int SaveWriter::WrittenCount() {
+    const std::lock_guard lock(_mutex);
+    return _writtenCount;
+}
+
+void SaveWriter::Run(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_changed.wait(lock, stop, [this] { return _next.has_value(); })) {
+        const File file = std::move(*std::exchange(_next, std::nullopt));
+        _isWriting = true;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            _write(file);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        _isWriting = false;
+        if (failure)
+            _failures.push_back(failure);
+        else
+            ++_writtenCount;
+        _changed.notify_all();
+    }
+}
+
+void SaveWriter::WriteFile(const File& file) {
+    const SaveFolder folder(file.folder);
+    std::vector<std::string> earlier = folder.List();
+    auto write = [&](std::string_view extension, std::string_view text) {
+        const std::string name = file.name + std::string(extension);
+        folder.Write(name, text);
+        // A file of the same second has just been replaced, so it is no longer an earlier one.
+        std::erase(earlier, name);
+    };
+
+    if (file.withPlainCopy)
+        write(".json", file.json);
+    write(".sav", IOUtils::RijndaelEncrypt(file.json));
+
+    for (int i = 0; i < std::ssize(earlier) - file.history; ++i)
+        folder.Remove(earlier[i]);
+}
+
+} // namespace Gaolwick

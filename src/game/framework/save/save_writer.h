@@ -1,0 +1,62 @@
+// Writes the save files on a thread of its own, so that no frame waits for the cipher or the disk. Files are written
+// one at a time, in the order in which they were asked for. Saves asked for while a file is being written wait, and
+// only the newest of them is written next: any number of them make one more write. Nothing else may touch the folder
+// until `Wait` has returned.
+#pragma once
+
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Gaolwick {
+
+class SaveWriter {
+public:
+    struct File {
+        std::string folder;
+        /// Without its extension.
+        std::string name;
+        /// The record's text, which the writer encrypts.
+        std::string json;
+        /// Written first, as `.json`, for a debug build.
+        bool withPlainCopy = false;
+        /// How many earlier files are kept once it has been written.
+        int history = 0;
+    };
+
+    /// Encrypts and writes the file, and removes the oldest earlier ones. Anything else is for tests.
+    static void WriteFile(const File& file);
+
+    explicit SaveWriter(std::function<void(const File&)> write = &WriteFile) : _write(std::move(write)) {}
+    /// Waits for the last write.
+    ~SaveWriter();
+    SaveWriter(const SaveWriter&) = delete;
+    SaveWriter& operator=(const SaveWriter&) = delete;
+
+    /// Returns at once; a file asked for earlier and not yet begun is dropped for this one.
+    void Write(File file);
+    /// Until everything asked for has been written or has failed.
+    void Wait();
+    /// What the failed writes since the last call threw, the oldest first. A failed write harms no earlier file.
+    std::vector<std::exception_ptr> TakeFailures();
+    int WrittenCount();
+
+private:
+    void Run(const std::stop_token& stop);
+
+    std::function<void(const File&)> _write;
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    std::optional<File> _next;
+    bool _isWriting = false;
+    int _writtenCount = 0;
+    std::vector<std::exception_ptr> _failures;
+    std::jthread _thread; // Last, so that it is joined before the rest goes.
+};
+
+} // namespace Gaolwick

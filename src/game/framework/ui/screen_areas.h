@@ -1,0 +1,34 @@
+// Where the open pages show something that the player may need: for a notice, a bubble or a flight that must not
+// hide it.
+#pragma once
+
+#include "engine/core/math.h"
+#include "game/framework/ui/ui_page_id.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Gaolwick::ScreenAreas {
+
+/// Whether the page's object is active and not faded out.
+bool IsShown(const Engine::SceneObject& page);
+
+/// The screen rectangles of the panel of a window or a sheet, and of the texts that say something and of the controls,
+/// of every shown page but those of `except`. A control that spans most of the screen, such as a dimmer or a backdrop
+/// that closes its page, does not count: it is not something to read or to aim at.
+std::vector<Engine::Rect> TakenByPages(std::span<const UIPageID> except = {});
+
+/// Whether `rect` overlaps none of the areas.
+bool IsClear(const Engine::Rect& rect, std::span<const Engine::Rect> areas);
+
+/// The first of the vertical shifts, in pixels and in the order given, that brings `rect` clear of the areas; empty
+/// when none does.
+std::optional<float> FirstClearShift(const Engine::Rect& rect, std::span<const float> shifts,
+                                     std::span<const Engine::Rect> areas);
+
+} // namespace Gaolwick::ScreenAreas

@@ -1,0 +1,153 @@
+#include "../../game_test.h"
+#include "engine/core/message.h"
+#include "game/features/official_business/official_business_manager.h"
+#include "game/features/official_business/whack_mole/whack_mole_level.h"
+#include "game/features/official_business/whack_mole/whack_mole_ui.h"
+#include "game/framework/account/account_manager.h"
+#include "game/framework/app_util.h"
+#include "game/framework/messages/quest_messages.h"
+
+namespace Gaolwick {
+namespace {
+
+TEST(OfficialBusinessRulesTest, TheLastMatchingScoreBandAndTheFirstSpeedBandWin) {
+    const std::vector<WhackMoleScoreParam> bands{{30, 1.5f}, {20, 1.0f}, {10, 0.5f}};
+    for (const auto& [score, factor] :
+         {std::pair{5.0f, 0.5f}, {15.0f, 1.0f}, {25.0f, 1.5f}, {30.0f, 0.5f}, {99.0f, 0.5f}})
+        EXPECT_EQ(OfficialBusinessRules::WhackMoleScoreFactor(bands, score), factor) << score;
+    const std::vector<WhackMoleSpeedParam> speeds{{10, 1}, {20, 1.5f}};
+    for (const auto& [time, speed] :
+         {std::pair{0.0f, 1.0f}, {10.0f, 1.0f}, {10.5f, 1.5f}, {20.0f, 1.5f}, {60.0f, 1.5f}})
+        EXPECT_EQ(OfficialBusinessRules::WhackMoleSpeed(speeds, time), speed) << time;
+    for (const auto& [seconds, shown] : {std::pair{61.2f, "01:02"}, {0.0f, "00:00"}, {-3.0f, "00:00"}, {9.0f, "00:09"}})
+        EXPECT_EQ(FormatCountdown(seconds), shown) << seconds;
+}
+
+class OfficialBusinessTest : public GameTest {
+protected:
+    static OfficialBusinessManager& Host() { return *OfficialBusinessManager::Instance(); }
+    static Engine::Ref<WhackMoleLevel> Level() {
+        return Host().CurrentGameLevel() ? Host().CurrentGameLevel()->GetComponent<WhackMoleLevel>() : nullptr;
+    }
+
+    void Enter() {
+        AppUtil::ScaleTime(1);
+        ASSERT_TRUE(Host().EnterRandomGame(OfficialEventType::WhackMole));
+        game.WaitUntil([] { return Level() && Level()->CanWhackMole(); }, "the opening", 10);
+    }
+    void UntilSettled() {
+        game.WaitUntil(
+            [] {
+                return Level() && Level()->GameUi()->Settlement()->SettlementState == WhackMoleSettlementState::Waiting;
+            },
+            "the settlement", 80);
+        game.Wait(0.5);
+    }
+};
+
+TEST_F(OfficialBusinessTest, ARecordLoadsActivatedDropsWhatTheTablesLackAndSavesCopies) {
+    GameRecord record;
+    record.OfficialBusiness.IsActivation = false;
+    record.OfficialBusiness.Chips = 7.5;
+    record.OfficialBusiness.EventStates = {{std::nullopt, 1, 1, 125.5f}, {std::nullopt, 1, 99, 10}, {4, 1, 1, 0}};
+    record.OfficialBusiness.B_RoundOfficialEventIds = {2, 77};
+    record.OfficialBusiness.IsB_Round = true;
+    Host().Load(record);
+    EXPECT_EQ(Host().State, OfficialBusinesState::Activation);
+    ASSERT_EQ(Host().CurrentEvents.size(), 1u) << "A missing level row and a missing priority row are dropped";
+    EXPECT_EQ(Host().CurrentEvents[0]->EventTimeout, 125.5f);
+    EXPECT_EQ(Host().B_RoundOfficialEventIds, (std::vector<int>{2, 1, 3})) << "Unknown ids go; the rest join B";
+    EXPECT_TRUE(Host().A_RoundOfficialEventIds.empty());
+
+    GameRecord saved;
+    Host().Save(saved);
+    EXPECT_TRUE(saved.OfficialBusiness.IsActivation);
+    EXPECT_EQ(saved.OfficialBusiness.Version, OfficialBusinessRecordVersion::InitialVersion);
+    EXPECT_EQ(saved.OfficialBusiness.Chips, 7.5);
+    ASSERT_EQ(saved.OfficialBusiness.EventStates.size(), 1u);
+    Host().CurrentEvents.clear();
+    EXPECT_EQ(saved.OfficialBusiness.EventStates.size(), 1u);
+
+    Host().Load(GameRecord{});
+    EXPECT_EQ(Host().A_RoundOfficialEventIds, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Host().Chips, 0);
+}
+
+TEST_F(OfficialBusinessTest, ChipsMoveOnlyByMoreThanATwentiethAndNeverBelowNothing) {
+    int told = 0;
+    Messages::OnOfficialBusinessChipChange.AddListener(&Host(), [&](double) { ++told; });
+    Host().Chips = 3;
+    Host().AddChips(0.05);
+    EXPECT_EQ(Host().Chips, 3);
+    Host().AddChips(-10);
+    EXPECT_EQ(Host().Chips, 0);
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(OfficialBusinessTest, AnEventWithoutAnOwnerSurvivesItsOwnCompletion) {
+    auto event = Host().GetRandomEvent(OfficialEventType::WhackMole);
+    ASSERT_TRUE(event->IsValid);
+    const OfficialEventState* seen = nullptr;
+    Messages::OnOfficialBusinessEventComplete.AddListener(&Host(), [&](std::shared_ptr<OfficialEventState> done) {
+        seen = done.get();
+        EXPECT_EQ(done->OfficialEventId, 1);
+    });
+    const OfficialEventState* made = event.get();
+    Host().OnEventComplete(std::move(event));
+    EXPECT_EQ(seen, made);
+    EXPECT_THROW(Host().GetRandomEvent(static_cast<OfficialEventType>(7)), std::out_of_range);
+    EXPECT_THROW(Host().OnGetReward(false), std::out_of_range);
+}
+
+TEST_F(OfficialBusinessTest, ARewardFromTheSpotItTableFollowsTheShareFound) {
+    auto event = OfficialEventState::New(std::nullopt, 1, 1, 0);
+    const float exp = event->GetBaseReward(OfficialEventRewardType::Exp);
+    EXPECT_GT(exp, 0);
+    EXPECT_EQ(event->GetSpotItReward(OfficialEventRewardType::Exp, 0, false), 0);
+    EXPECT_EQ(event->GetSpotItReward(OfficialEventRewardType::Exp, 0.5f, false), exp);
+    EXPECT_EQ(event->GetSpotItReward(OfficialEventRewardType::Chip, 0.5f, false),
+              event->GetBaseReward(OfficialEventRewardType::Chip) * 0.5f);
+    EXPECT_EQ(OfficialEventState::New(std::nullopt, 1, 99, 0)->GetDescribeText(), "无效事件");
+}
+
+TEST_F(OfficialBusinessTest, AHammerBackInItsPoolSwingsOnlyWhereItIsTapped) {
+    Enter();
+    const std::vector<HoleState>& holes = Level()->Holes();
+    Level()->WhackMole(0);
+    game.Wait(1);
+    EXPECT_FALSE(holes[0].CurrentHammer) << "The hammer went back to its pool";
+    Level()->WhackMole(4);
+    const Engine::Ref<Hammer> taken = holes[4].CurrentHammer;
+    Level()->WhackMole(0);
+    ASSERT_TRUE(holes[0].CurrentHammer);
+    EXPECT_NE(holes[0].CurrentHammer, taken);
+    EXPECT_EQ(holes[0].CurrentHammer->Object().Position(), holes[0].Pos);
+    EXPECT_EQ(taken->Object().Position(), holes[4].Pos);
+}
+
+TEST_F(OfficialBusinessTest, ALateVideoPaysNothingAndTouchesNoLevel) {
+    Enter();
+    UntilSettled();
+    const int exp = AccountManager::Instance()->OfficerExp();
+    // The panel asks for the reward's video, and is answered only after the player has given up.
+    const Engine::Ref<SettlementPanel> panel = Level()->GameUi()->Settlement();
+    panel->OnSettlementAdClick();
+    game.Wait(0.4);
+    panel->OnSettlementExitClick();
+    game.Tap("getVideoReward");
+    game.WaitUntil([] { return Host().State == OfficialBusinesState::Activation; }, "the way out", 10);
+    game.Wait(1);
+    EXPECT_FALSE(Host().CurrentGameLevel()) << "No retry came after giving up";
+    EXPECT_EQ(AccountManager::Instance()->OfficerExp(), exp);
+}
+
+TEST_F(OfficialBusinessTest, AGameIsNotEnteredTwice) {
+    Enter();
+    const Engine::Ref<OfficialBusinessGameLevel> level = Host().CurrentGameLevel();
+    EXPECT_FALSE(Host().EnterRandomGame(OfficialEventType::WhackMole));
+    game.Wait(2);
+    EXPECT_EQ(Host().CurrentGameLevel(), level);
+}
+
+} // namespace
+} // namespace Gaolwick

@@ -1,0 +1,161 @@
+// Official business, reached from a prison event and played by touches alone: won plainly and with a video, lost,
+// paused and continued, retried after a video, given up and left. The game's objects are only read.
+#include "../game/prison/inmates/prisoners_fixture.h"
+#include "engine/render/camera.h"
+#include "game/features/official_business/official_business_manager.h"
+#include "game/features/official_business/pages/official_business_level_page.h"
+#include "game/features/official_business/whack_mole/whack_mole_level.h"
+#include "game/features/official_business/whack_mole/whack_mole_ui.h"
+#include "game/features/quests/events/prison_event_manager.h"
+#include "game/framework/ui/ui_manager.h"
+
+namespace Gaolwick {
+namespace {
+
+constexpr int kTunnelsEvent = 21;
+constexpr int kJailerMole = 4;
+
+class OfficialBusinessJourney : public PrisonersFixture {
+protected:
+    static OfficialBusinessManager& Host() { return *OfficialBusinessManager::Instance(); }
+    static PrisonEventManager& Events() { return *PrisonEventManager::Instance(); }
+    static Engine::Ref<WhackMoleLevel> Level() {
+        return Host().CurrentGameLevel() ? Host().CurrentGameLevel()->GetComponent<WhackMoleLevel>() : nullptr;
+    }
+    static int Exp() { return AccountManager::Instance()->OfficerExp(); }
+
+    /// Meets the tunnels in the yard, and takes the mallet to them.
+    void EnterFromTheEvent() {
+        AppUtil::ScaleTime(1);
+        if (Manager().PrisonerCount() == 0)
+            Admit();
+        Events().StartEventDebug(kTunnelsEvent, true);
+        Events().FocusEvent();
+        game.Until("PrisonEventPage");
+        game.Tap("choiceA");
+        game.WaitUntil([] { return Level() && Level()->CanWhackMole(); }, "the opening to end", 10);
+    }
+
+    /// Taps every digger that is up, and never a jailer, until time is up.
+    void PlayWell() {
+        game.WaitUntil(
+            [this] {
+                const Engine::Ref<WhackMoleLevel> level = Level();
+                if (!level || !level->CanWhackMole())
+                    return true;
+                for (const HoleState& hole : level->Holes()) {
+                    const Engine::Ref<Mole> mole = hole.CurrentMole;
+                    if (mole && (mole->State == MoleState::Stay || mole->State == MoleState::Up) &&
+                        mole->Row().Id != kJailerMole)
+                        TapHole(hole);
+                }
+                return false;
+            },
+            "the time to run out", 80);
+    }
+
+    void TapHole(const HoleState& hole) {
+        const Engine::Vec3 point = Engine::Camera::Main()->WorldToScreenPoint(hole.Pos);
+        game.TapAt({point.x, point.y});
+    }
+
+    void UntilSettled() {
+        game.WaitUntil(
+            [] {
+                return Level() && Level()->GameUi()->Settlement()->SettlementState == WhackMoleSettlementState::Waiting;
+            },
+            "the settlement panel", 80);
+        game.Wait(0.5);
+    }
+
+    void WatchTheVideo() {
+        game.Wait(0.4);
+        game.Tap("getVideoReward");
+    }
+
+    void UntilBackInThePrison() {
+        game.WaitUntil([] { return Host().State == OfficialBusinesState::Activation; }, "the way out", 10);
+        game.Until("MainPage");
+        EXPECT_FALSE(game.IsOpen("OfficialBusinesLevelPage"));
+        EXPECT_EQ(Host().State, OfficialBusinesState::Activation);
+        EXPECT_FALSE(Host().CurrentGameLevel());
+        EXPECT_FALSE(Events().IsTriggerEvent()) << "The game ends its prison event";
+    }
+};
+
+TEST_F(OfficialBusinessJourney, TheTunnelsAreWonLostPausedRetriedAndLeft) {
+    // Won: the game's own reward and the event's both come.
+    const int exp = Exp();
+    const int cash = Cash();
+    EnterFromTheEvent();
+    EXPECT_TRUE(game.IsOpen("OfficialBusinesLevelPage"));
+    EXPECT_TRUE(Host().IsProcessing());
+    PlayWell();
+    UntilSettled();
+    EXPECT_GE(Level()->Score(), Level()->TargetScore());
+    EXPECT_TRUE(game.Shows("Well Done, Warden!"));
+    game.Tap("SettlementGetBtn");
+    game.Tap("SettlementGetBtn"); // A second press pays nothing more.
+    UntilBackInThePrison();
+    EXPECT_GT(Exp(), exp);
+    EXPECT_GT(Cash(), cash) << "The prison event's cash";
+    const int plainExp = Exp() - exp;
+
+    // Lost, paused on the panel's way, retried after a video, and given up.
+    EnterFromTheEvent();
+    game.Tap("PauseButton");
+    game.Until("OfficialBusinesLevelPausePage");
+    const float before = Level()->Countdown();
+    game.Wait(2);
+    EXPECT_EQ(Level()->Countdown(), before) << "The clock stands still while paused";
+    game.Tap("ContinueButton");
+    game.Wait(1);
+    EXPECT_LT(Level()->Countdown(), before);
+    const Engine::Ref<WhackMoleLevel> first = Level();
+    UntilSettled();
+    EXPECT_TRUE(game.Shows("They Got Away"));
+    game.Tap("SettlementRetryBtn");
+    WatchTheVideo();
+    game.WaitUntil([&] { return Level() && Level() != first && Level()->CanWhackMole(); }, "a fresh game", 30);
+    EXPECT_EQ(Level()->Score(), 0);
+    EXPECT_TRUE(Events().IsTriggerEvent()) << "A retry keeps the event";
+    const int beforeExit = Exp();
+    UntilSettled();
+    game.Tap("SettlementExitBtn");
+    UntilBackInThePrison();
+    EXPECT_EQ(Exp(), beforeExit) << "A lost game pays nothing";
+
+    // Won with a video: the reward comes twice over.
+    const int beforeVideo = Exp();
+    EnterFromTheEvent();
+    PlayWell();
+    UntilSettled();
+    game.Tap("SettlementAdBtn");
+    WatchTheVideo();
+    UntilBackInThePrison();
+    EXPECT_GT(Exp() - beforeVideo, plainExp) << "The video doubles the game's own share";
+
+    // Left from the pause page: nothing is paid, and the next game starts unpaused.
+    const int beforeLeaving = Exp();
+    EnterFromTheEvent();
+    game.Tap("PauseButton");
+    game.Until("OfficialBusinesLevelPausePage");
+    game.Tap("LeaveButton");
+    UntilBackInThePrison();
+    EXPECT_EQ(Exp(), beforeLeaving);
+    EnterFromTheEvent();
+    const float countdown = Level()->Countdown();
+    game.Wait(1);
+    EXPECT_LT(Level()->Countdown(), countdown);
+    game.Tap("PauseButton");
+    game.Until("OfficialBusinesLevelPausePage");
+    game.Tap("LeaveButton");
+    UntilBackInThePrison();
+
+    // A restart right after a game is clean.
+    Restart();
+    EXPECT_EQ(Host().State, OfficialBusinesState::Activation);
+}
+
+} // namespace
+} // namespace Gaolwick
