@@ -1,10 +1,11 @@
-"""The sounds of the official-business games: the whack of the mallet on a digger, and the yard game's music."""
+"""The sounds of the official-business games: the whack of the mallet on a digger, the snap of a card, and the music
+of the yard and of the guardroom's table."""
 
 from synth.score import G4, Score
 from synth.signal import layers, reverb, wav
-from synth.voices import bass, cymbal, drum, flute, lute, woodblock
+from synth.voices import bass, chime, cymbal, drum, flute, lute, woodblock, zither
 
-from .common import blip, note, run, write_effect
+from .common import blip, note, run, whoosh, write_effect
 
 # A quick, cheeky tune for chasing diggers: plucked lute over woodblocks, with a flute that answers.
 CHASE = """5 3 5 6 5 3 2 3 | 5 5 6 1' 6 5 3 - | 2 3 5 3 2 1 6, 1 | 2 - 3 - 2* - - - |
@@ -12,6 +13,12 @@ CHASE = """5 3 5 6 5 3 2 3 | 5 5 6 1' 6 5 3 - | 2 3 5 3 2 1 6, 1 | 2 - 3 - 2* - 
 CHASE_ROOTS = "1 1 2 5, 1 6, 5, 1"
 ANSWER = """0 0 0 0 5' - 3' - | 0 0 0 0 6' - 5' - | 0 0 0 0 3' - 2' - | 0 0 0 0 5' - - - |
             0 0 0 0 5' - 3' - | 0 0 0 0 1'' - 6' - | 0 0 0 0 3' - 2' - | 0 0 0 0 1' - - -"""
+
+
+# A lazy tune for a hand of cards by lamplight: zither over a soft drum.
+TABLE = """3 - 5 6 5 - 3 2 | 1 - 2 3 2 - - - | 5 - 6 1' 6 5 3 5 | 6 - - - 5 - - - |
+           3 - 5 6 5 - 3 2 | 1 - 2 3 5 - 3 2 | 1 - 6, 1 2 3 2 1 | 6, - - - - - - -"""
+TABLE_ROOTS = "1 1 5, 6, 1 1 6, 6,"
 
 
 def whack():
@@ -29,4 +36,13 @@ def build(package):
     score.beat(4, 12, cymbal(), "........X.......", 0.25)
     package.write("sounds/whack_mole_bgm.wav", wav(score.loop(16, wet=0.14), 0.55))
     write_effect(package, "mole_whack", whack(), 0.36)
+    table = Score(G4, 96)
+    table.accompany(0, bass, TABLE_ROOTS, "0 . . . 0 . 3 .", 0.35, octave=-1)
+    table.melody(0, zither, TABLE)
+    table.melody(8, flute, TABLE, volume=0.3, octave=1)
+    table.beat(0, 16, drum(90), "X.......x...x...", 0.3)
+    package.write("sounds/play_cards_bgm.wav", wav(table.loop(16, wet=0.2), 0.5))
+    write_effect(package, "card_deal", layers((0, whoosh(0.12, 2600, 1400), 0.8), (0.1, woodblock(note("6'")), 0.3)), 0.26)
+    write_effect(package, "card_your_turn", run(chime, "3' 5' 1''", 0.08, 0.5), 0.3)
+    write_effect(package, "card_tip", run(zither, "5 1'", 0.09, 0.3), 0.26)
     write_effect(package, "mole_caught", reverb(run(lute, "5 1' 3'", 0.05, 0.1), seconds=0.3), 0.3)

@@ -4,6 +4,8 @@
 #include "engine/render/camera.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/pages/official_business_level_page.h"
+#include "game/features/official_business/play_cards/play_cards_level.h"
+#include "game/features/official_business/play_cards/play_cards_ui.h"
 #include "game/features/official_business/whack_mole/whack_mole_level.h"
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
 #include "game/features/quests/events/prison_event_manager.h"
@@ -13,6 +15,7 @@ namespace Gaolwick {
 namespace {
 
 constexpr int kTunnelsEvent = 21;
+constexpr int kCardsEvent = 22;
 constexpr int kJailerMole = 4;
 
 class OfficialBusinessJourney : public PrisonersFixture {
@@ -24,16 +27,43 @@ protected:
     }
     static int Exp() { return AccountManager::Instance()->OfficerExp(); }
 
-    /// Meets the tunnels in the yard, and takes the mallet to them.
-    void EnterFromTheEvent() {
+    static Engine::Ref<PlayCardsLevel> Table() {
+        return Host().CurrentGameLevel() ? Host().CurrentGameLevel()->GetComponent<PlayCardsLevel>() : nullptr;
+    }
+
+    /// Meets the event, and takes up its game.
+    void TakeUpTheEvent(int eventId) {
         AppUtil::ScaleTime(1);
         if (Manager().PrisonerCount() == 0)
             Admit();
-        Events().StartEventDebug(kTunnelsEvent, true);
+        Events().StartEventDebug(eventId, true);
         Events().FocusEvent();
         game.Until("PrisonEventPage");
         game.Tap("choiceA");
+        game.WaitUntil([] { return static_cast<bool>(Host().CurrentGameLevel()); }, "the game", 10);
+    }
+
+    /// Meets the tunnels in the yard, and takes the mallet to them.
+    void EnterFromTheEvent() {
+        TakeUpTheEvent(kTunnelsEvent);
         game.WaitUntil([] { return Level() && Level()->CanWhackMole(); }, "the opening to end", 10);
+    }
+
+    /// Draws up to nine, then stands, until the hand is settled.
+    void PlayAHand() {
+        game.WaitUntil(
+            [this] {
+                const Engine::Ref<PlayCardsLevel> table = Table();
+                if (!table || !table->GameUi)
+                    return false;
+                if (table->GameUi->Settlement()->SettlementState == PlayCardsSettlementState::Waiting)
+                    return true;
+                if (table->IsWaitingForPlayer() && game.Locate("ContinueTakeCardBtn"))
+                    game.Tap(table->PlayerScore <= 8 ? "ContinueTakeCardBtn" : "StopTakeCardBtn");
+                return false;
+            },
+            "the hand to be settled", 60);
+        game.Wait(0.5);
     }
 
     /// Taps every digger that is up, and never a jailer, until time is up.
@@ -155,6 +185,52 @@ TEST_F(OfficialBusinessJourney, TheTunnelsAreWonLostPausedRetriedAndLeft) {
     // A restart right after a game is clean.
     Restart();
     EXPECT_EQ(Host().State, OfficialBusinesState::Activation);
+}
+
+TEST_F(OfficialBusinessJourney, HandsOfCardsAreWonLostRetriedAndLeft) {
+    int wins = 0;
+    int losses = 0;
+    int hands = 0;
+    for (; hands < 12 && (wins < 2 || losses < 2); ++hands) {
+        const int exp = Exp();
+        const int cash = Cash();
+        TakeUpTheEvent(kCardsEvent);
+        if (hands == 0) {
+            game.WaitUntil([] { return Table() && Table()->IsWaitingForPlayer(); }, "the first turn", 20);
+            game.Tap("PauseButton");
+            game.Until("OfficialBusinesLevelPausePage");
+            game.Tap("ContinueButton");
+        }
+        PlayAHand();
+        const Engine::Ref<PlayCardsLevel> table = Table();
+        const bool isWon = table->State == PlayCards::PlayCardsState::SettlementSuccess ||
+                           table->State == PlayCards::PlayCardsState::SettlementSuccess_NpcBoom;
+        EXPECT_EQ(isWon, table->NpcScore > 13 || (table->PlayerScore <= 13 && table->PlayerScore >= table->NpcScore));
+        EXPECT_TRUE(game.Shows(isWon ? "A Fine Hand, Warden!" : "Old Qian Wins"));
+        if (isWon) {
+            game.Tap(wins++ == 0 ? "SettlementGetBtn" : "SettlementAdBtn");
+            if (wins == 2)
+                WatchTheVideo();
+            UntilBackInThePrison();
+            EXPECT_GT(Exp(), exp);
+            EXPECT_GT(Cash(), cash) << "The prison event pays too";
+        } else if (losses++ == 0) {
+            game.Tap("SettlementRetryBtn");
+            WatchTheVideo();
+            game.WaitUntil([&] { return Table() && Table() != table; }, "a fresh hand", 20);
+            EXPECT_EQ(Table()->PlayerScore, 0);
+            PlayAHand();
+            game.Tap(Table()->State >= PlayCards::PlayCardsState::SettlementFail_PlayerBoom ? "SettlementExitBtn"
+                                                                                            : "SettlementGetBtn");
+            UntilBackInThePrison();
+        } else {
+            game.Tap("SettlementExitBtn");
+            UntilBackInThePrison();
+            EXPECT_EQ(Exp(), exp) << "A lost hand pays nothing";
+        }
+    }
+    EXPECT_GE(wins, 2);
+    EXPECT_GE(losses, 2);
 }
 
 } // namespace

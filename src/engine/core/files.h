@@ -1,6 +1,7 @@
 // Whole-file reading and writing. Each function throws an `Error` that names the path and the fault.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,8 +9,17 @@ namespace Engine {
 
 std::string ReadFile(const std::string& path);
 
-/// Writes `temporaryPath`, flushes it to the disk and renames it to `path`, making folders as needed. Whatever
-/// happens, `path` holds either its old contents or all of the new. Both paths must be on one file system.
-void WriteFileAtomically(const std::string& path, std::string_view contents, const std::string& temporaryPath);
+/// Reads a file that the user's folders hold, where anything may lie: it takes only a regular file (through links) of
+/// at most `largestSize` bytes, and never waits on a pipe or a device.
+std::string ReadStoredFile(const std::string& path, std::size_t largestSize);
+
+/// Writes a new file beside `path`, flushes it to the disk and renames it to `path`, making folders as needed. Whatever
+/// happens, `path` holds either its old contents or all of the new. The draft has a name of its own, `.NAME.tmp` and
+/// six more characters, and is made afresh: nothing that already lies in the folder, neither a link nor a pipe, is
+/// opened.
+void WriteFileAtomically(const std::string& path, std::string_view contents);
+
+/// Whether a file name is that of a draft of `WriteFileAtomically`, for instance one that a killed process left.
+bool IsDraftName(std::string_view name);
 
 } // namespace Engine

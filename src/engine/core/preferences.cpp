@@ -14,6 +14,9 @@
 namespace Engine::Preferences {
 namespace {
 
+/// Far above the few settings that the file holds.
+constexpr std::size_t kLargestFile = 1 << 20;
+
 struct Store {
     std::string path = GetHost().ConfigFolder() + "/preferences.json";
     Json values = Json::Object();
@@ -23,15 +26,14 @@ struct Store {
         if (!std::filesystem::exists(path, ignored))
             return;
         try {
-            values.Members() = Json::Parse(ReadFile(path), path).Members();
+            values.Members() = Json::Parse(ReadStoredFile(path, kLargestFile), path).Members();
         } catch (const Error& error) {
             Log::Warning(std::string("The preferences cannot be read, so the defaults apply: ") + error.what());
         }
     }
 
     void Write() const {
-        Guarded("The preferences were not saved",
-                [this] { WriteFileAtomically(path, values.Dump(true), path + ".tmp"); });
+        Guarded("The preferences were not saved", [this] { WriteFileAtomically(path, values.Dump(true)); });
     }
 };
 

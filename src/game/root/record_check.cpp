@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "game/config/table_manager.h"
+#include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/assets/dynamic_pressure.h"
 #include "game/framework/save/game_record.h"
@@ -18,8 +19,12 @@ namespace {
 /// Far beyond every honest number.
 constexpr double kLargestWhole = 1.5e9;
 constexpr double kLargestReal = 1e12;
-/// Whole numbers are loaded as no more than this, so that counting on cannot make a sound record look damaged.
-constexpr int kLargestLoaded = 1'000'000'000;
+/// Whole numbers are loaded as no more than this, so that counting on cannot make a sound record look damaged. It is
+/// also where the account's counts stop, so that whatever the game holds, it can save and load.
+constexpr int kLargestLoaded = AccountManager::kMaxBalance;
+static_assert(kLargestLoaded < kLargestWhole);
+/// Super accelerations are banked one video after another, with no cap: far more than a player watches in a row.
+constexpr int kMostSuperAccelerationsBanked = 20;
 /// The members that are summed with saturation, or that hold a code, and so may have any value.
 constexpr std::string_view kUnbounded[] = {"analytics", "officerExp", "lastExitOfficerExp", "Cash",
                                            "LastSavedBundleVersion"};
@@ -122,6 +127,31 @@ void FitToClock(GameRecord& record) {
     record.QuickPassAdWatchTime = std::min(record.QuickPassAdWatchTime, now);
     record.DoubleGainEndTime =
         std::min(record.DoubleGainEndTime, now.AddSeconds(EconomyConfig::Instance().DoubleGainSecondMax));
+    record.superAccelerationEndTime =
+        std::min(record.superAccelerationEndTime,
+                 now.AddSeconds(kMostSuperAccelerationsBanked * EconomyConfig::Instance().SuperAccelerationDuration));
+    record.firstLoginDate = std::min(record.firstLoginDate, now);
+    // A daily reset that is dated in the future would hold back every reset until then.
+    if (Engine::DateTime::Parse(record.lastSynDate).value_or(Engine::DateTime()) > now)
+        record.lastSynDate = now.ToString("yyyy-MM-dd");
+    // The prisons' activity stamps are kept as they are: one that lies ahead shows that the clock has been set back,
+    // and the time until the clock is there again has been counted, online or offline, already.
+}
+
+/// A record whose progress says that prisons were played, but which lacks what playing them leaves, would be loaded as
+/// a near-new game and push the real saves out.
+std::optional<std::string> FindHollow(const GameRecord& record) {
+    if (record.levelProgress < 1)
+        return std::nullopt;
+    const bool holdsEveryPrison =
+        std::ranges::all_of(TableManager::TbPrisonLevel().DataList(), [&](const auto& prison) {
+            return prison.Id > record.levelProgress || record.gameLevelRecordData.Contains(prison.Id);
+        });
+    if (!holdsEveryPrison || (record.IsFirstGameLevel && !record.gameLevelRecordData.Contains(record.currentGameLevel)))
+        return "gameLevelRecordData";
+    if (record._roomRecordData.IsEmpty())
+        return "_roomRecordData";
+    return std::nullopt;
 }
 
 } // namespace
@@ -132,7 +162,7 @@ std::optional<std::string> FindDamage(const GameRecord& record) {
         return "version";
     if (record.officerLevel < 1)
         return "officerLevel";
-    std::optional<std::string> damaged;
+    std::optional<std::string> damaged = FindHollow(record);
     const_cast<GameRecord&>(record).VisitFields(Walker{[&damaged](std::string_view name, const auto& value) {
         if (!damaged && !MakesSense(value) && std::ranges::count(kUnbounded, name) == 0)
             damaged = name;

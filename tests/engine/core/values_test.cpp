@@ -91,7 +91,7 @@ TEST_F(RunTest, PreferencesSurviveARestartAndAGarbledFile) {
     EXPECT_EQ(Preferences::GetInt("quality"), 2);
     EXPECT_EQ(Preferences::GetString("quality", "fallback"), "fallback");
 
-    WriteFileAtomically(userFolder.Path() + "/preferences.json", "[1,", userFolder.Path() + "/tmp");
+    WriteFileAtomically(userFolder.Path() + "/preferences.json", "[1,");
     Restart();
     EXPECT_EQ(Preferences::GetInt("quality", 7), 7);
     EXPECT_THAT(TakeWarnings(), HasSubstr("preferences.json"));

@@ -27,6 +27,8 @@ class DamagedFiles : public GameTest {
 protected:
     /// Tells the save that the loader falls back on from the one that is damaged.
     static constexpr std::string_view kFallbackMark = "the save before";
+    static constexpr const char* kBefore = "SaveData-2030-01-01-08-00-00.sav";
+    static constexpr const char* kNewest = "SaveData-2030-01-01-08-00-01.sav";
 
     void SetUp() override {
         GameTest::SetUp();
@@ -41,14 +43,14 @@ protected:
             saver->WaitForWrites();
         const SaveFolder folder(RecordManager::SaveFolderPath());
         std::filesystem::remove_all(folder.Path());
-        folder.Write("before.sav", IOUtils::RijndaelEncrypt(Json(sound).Set("UserName", kFallbackMark).Dump()));
-        folder.Write("newest.sav", newest);
+        folder.Write(kBefore, IOUtils::RijndaelEncrypt(Json(sound).Set("UserName", kFallbackMark).Dump()));
+        folder.Write(kNewest, newest);
     }
 
     /// Whether the loader takes the file. If it does not, it must say so and take the one before.
     bool IsAccepted(const std::string& bytes) {
-        std::filesystem::remove(RecordManager::SaveFolderPath() + "/newest.sav");
-        SaveFolder(RecordManager::SaveFolderPath()).Write("newest.sav", bytes);
+        std::filesystem::remove(RecordManager::SaveFolderPath() + "/" + kNewest);
+        SaveFolder(RecordManager::SaveFolderPath()).Write(kNewest, bytes);
         const bool isAccepted = RecordManager::Current()->Load().value().UserName != kFallbackMark;
         EXPECT_EQ(game.TakeErrors().empty(), isAccepted);
         return isAccepted;
@@ -122,6 +124,17 @@ TEST_F(DamagedFiles, AnEmptyRecordIsNotTakenForANewPlayer) {
     EXPECT_FALSE(IsAccepted(IOUtils::RijndaelEncrypt("{}")));
 }
 
+TEST_F(DamagedFiles, AHollowRecordIsNotTakenForANearNewGame) {
+    LeaveSaves("");
+    EXPECT_TRUE(IsAccepted(IOUtils::RijndaelEncrypt(sound.Dump())));
+    const Json hollow[] = {Json(sound).Set("gameLevelRecordData", Json()), Json(sound).Set("_roomRecordData", Json()),
+                           Json::Parse(R"({"version":2,"officerLevel":5,"levelProgress":3,"currentGameLevel":3})")};
+    for (const Json& record : hollow) {
+        SCOPED_TRACE(record.Dump().substr(0, 200));
+        EXPECT_FALSE(IsAccepted(IOUtils::RijndaelEncrypt(record.Dump())));
+    }
+}
+
 TEST_F(DamagedFiles, ABrokenStateIsNeverSaved) {
     const int saves = RecordManager::Current()->SaveCount();
     GameLevelManager::Instance()->GetGameLevel(1).LevelTotalTime = std::numeric_limits<float>::quiet_NaN();
@@ -139,7 +152,7 @@ TEST_F(DamagedFiles, DamagedPreferencesDoNoHarm) {
         const std::string text = round % 4 == 1 ? mutator.MutateBytes(settings.Dump()) : mutated.Dump();
         SCOPED_TRACE(text);
         const std::string path = game.Host().ConfigFolder() + "/preferences.json";
-        Engine::WriteFileAtomically(path, text, path + ".tmp");
+        Engine::WriteFileAtomically(path, text);
         ExpectPlayable();
     }
 }

@@ -5,6 +5,8 @@
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_folder.h"
 #include "game/game_test.h"
+#include "game/prison/level/economy/accelerate_manager.h"
+#include "game/prison/level/economy/economy_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
@@ -26,14 +28,6 @@ constexpr double kSecondsPerYear = 365 * 24 * 3600;
 
 int Gems() {
     return AccountManager::Instance()->Gem();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (const auto line : std::views::split(text, '\n'))
-        if (!line.empty())
-            lines.emplace_back(line.begin(), line.end());
-    return lines;
 }
 
 /// A game in a process of its own. It reports the gems that it has loaded, and then saves one more gem after another,
@@ -68,11 +62,9 @@ private:
         Dev::GameDriver game(options);
         game.Log().EchoFrom(Engine::Log::Level::Error);
         game.WaitUntil(&GameLevelManager::GameLevelValid, "a prison to be entered");
-        // A debug build writes a readable copy before each save. Killed between the two, the copy is the newest file,
-        // and loading passes over it with an error: the one error that a kill may leave.
-        const bool loadedCleanly = std::ranges::all_of(Lines(game.TakeErrors()), [](const std::string& line) {
-            return BuildConfig::Instance().Debug && line.find(".json cannot be read") != line.npos;
-        });
+        // A debug build writes a readable copy before each save, which loading passes over without a word even when a
+        // kill has left it as the newest file.
+        const bool loadedCleanly = game.TakeErrors().empty();
         for (int gems = Gems(); loadedCleanly && game.TakeErrors().empty() && write(reports, &gems, sizeof gems) > 0;
              gems = Gems()) {
             // Every other save replaces one of the same second, and the rest rotate the files.
@@ -173,6 +165,55 @@ TEST_F(Mishaps, AClockSetBackAYearLosesNoProgressAndDelaysNoBuilding) {
     Cheats::AddGems(1);
     Restart();
     EXPECT_EQ(Gems(), gems + 1);
+}
+
+TEST_F(Mishaps, AClockSetBackAndPutRightPaysNothingForTheTimeItRanBackOver) {
+    const auto away = [] { return GameLevelManager::Instance()->GetOfflineEarningTimeSpan().TotalSeconds(); };
+    game.Wait(1);
+    for (int round = 0; round < 2; ++round) {
+        game.Host().now = game.Host().now.AddSeconds(-10 * kSecondsPerYear);
+        Restart();
+        game.Wait(60);
+        EXPECT_EQ(away(), 0);
+        game.Host().now = game.Host().now.AddSeconds(10 * kSecondsPerYear);
+        Restart();
+        // Only the minute of play and the starts count, not the ten years.
+        EXPECT_LT(away(), 300) << "in round " << round;
+    }
+    // An honest absence pays as ever.
+    Restart(3600);
+    EXPECT_TRUE(game.IsOpen("OfflinePage"));
+    EXPECT_GE(away(), 3600);
+    EXPECT_LT(away(), 3900);
+}
+
+TEST_F(Mishaps, ASessionTenYearsAheadHoldsBackNoDailyResetAndNoBoost) {
+    const auto boosts = [] { return AccelerateManager::Instance(); };
+    const Engine::DateTime right = game.Host().now;
+    game.Host().now = right.AddSeconds(10 * kSecondsPerYear);
+    Restart();
+    boosts()->ActiveSuperAcceleration();
+    boosts()->OnGetDoubleGainGoldReward();
+    Cheats::AddGems(1);
+
+    game.Host().now = right;
+    Restart();
+    const int mostRewards = EconomyConfig::Instance().DoubleGainGoldRewardDailyMaxCount;
+    EXPECT_LE(boosts()->GetSuperAccelerationTimeLeft().TotalSeconds(), 3600);
+    EXPECT_EQ(boosts()->DoubleGainGoldRewardDailyCountLeft(), mostRewards - 1);
+    Restart(86400);
+    EXPECT_EQ(boosts()->DoubleGainGoldRewardDailyCountLeft(), mostRewards);
+}
+
+TEST_F(Mishaps, AsManyInstrumentsAsTheAccountHoldsAreSavedAndLoaded) {
+    const int id = TableManager::TbPrisonTortureInstrument().DataList().front().Id;
+    for (int round = 0; round < 2; ++round)
+        AccountManager::Instance()->AddTortureInstrumentCount(id, 999'999'999);
+    const int saves = RecordManager::Current()->SaveCount();
+    Cheats::AddGems(1);
+    EXPECT_EQ(RecordManager::Current()->SaveCount(), saves + 1);
+    Restart();
+    EXPECT_EQ(AccountManager::Instance()->GetTortureInstrumentState(id).Count, AccountManager::kMaxBalance);
 }
 
 } // namespace

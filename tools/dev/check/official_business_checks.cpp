@@ -5,6 +5,8 @@
 #include "engine/scene/template.h"
 #include "game/config/table_manager.h"
 #include "game/features/official_business/official_business_config.h"
+#include "game/features/official_business/play_cards/play_cards_level.h"
+#include "game/features/official_business/play_cards/play_cards_ui.h"
 #include "game/features/official_business/whack_mole/mole.h"
 #include "game/features/official_business/whack_mole/whack_mole_level.h"
 
@@ -134,6 +136,37 @@ void CheckWhackMoleLevel(Faults& faults, const LevelRow& level, const OfficialBu
     });
 }
 
+void CheckPlayCardsLevel(Faults& faults, const Cfg::Gaolwick::PlayCardsLevel& level) {
+    const std::string row = RowOf("playcardslevel", level.Id);
+    faults.ExpectTerm(row, level.DescribeIdt);
+    faults.Expect(level.NpcTakeCardParam > 0, row, "the opponent must draw sometimes (npc_take_card_param)");
+    faults.Expect(level.NpcMinWaitTime >= 0 && level.NpcMinWaitTime <= level.NpcMaxWaitTime, row,
+                  "the opponent's thinking time must run from its least to its most");
+    Inspect<Gaolwick::PlayCardsLevel>(faults, row, level.PrefabPath, [&](const Gaolwick::PlayCardsLevel& template_) {
+        faults.Expect(static_cast<bool>(template_.Camera), row, "its template needs a camera");
+    });
+}
+
+/// The card screen's talk, tips and results, which the level page carries.
+void CheckPlayCardsScreen(Faults& faults) {
+    constexpr std::string_view kPage = "pages/official_business/PlayCardsScreen.xml";
+    Inspect<PlayCardsUi>(faults, kPage, "official_business/PlayCardsScreen", [&](const PlayCardsUi& screen) {
+        for (const auto* talks : {&screen.DealCardsTalks, &screen.PlayerWinTalks, &screen.NpcWinTalks,
+                                  &screen.NpcScoreTalks_1_6, &screen.NpcScoreTalks_7_10, &screen.NpcScoreTalks_11_13}) {
+            faults.Expect(!talks->empty(), kPage, "every list of talk needs a line");
+            for (const NpcTalkInfo& talk : *talks) {
+                faults.ExpectTerm(kPage, talk.Idt);
+                faults.ExpectSprite(kPage, talk.Head);
+            }
+        }
+        for (const std::string* term :
+             {&screen.GameTips_PlayerTurnIdt, &screen.GameTips_NpcTurnIdt, &screen.GameTips_BothTurnEndIdt,
+              &screen.GameTips_PlayerStopIdt, &screen.GameTips_NpcStopIdt, &screen.NpcBoomIdt, &screen.PlayerWinIdt,
+              &screen.PlayerBoomIdt, &screen.PlayerFailIdt})
+            faults.ExpectTerm(kPage, *term);
+    });
+}
+
 } // namespace
 
 void CheckOfficialBusiness(Faults& faults) {
@@ -144,6 +177,9 @@ void CheckOfficialBusiness(Faults& faults) {
         CheckMole(faults, mole);
     for (const LevelRow& level : TableManager::TbWhackMoleLevel().DataList())
         CheckWhackMoleLevel(faults, level, config);
+    for (const Cfg::Gaolwick::PlayCardsLevel& level : TableManager::TbPlayCardsLevel().DataList())
+        CheckPlayCardsLevel(faults, level);
+    CheckPlayCardsScreen(faults);
     for (const PrisonEventInfo& event : TableManager::TbEvent().DataList())
         for (const PrisonEventChoiceInfo* choice : {&event.ChoiceInfoA, &event.ChoiceInfoB}) {
             const PrisonEventActionType action = choice->ActionType;

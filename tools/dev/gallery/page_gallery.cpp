@@ -189,6 +189,12 @@ void TourOfficialBusiness(Tour& tour) {
     tour.Then("whack-mole-pause", "tap PauseButton\nuntil OfficialBusinesLevelPausePage");
     tour.Then("whack-mole-lost", "tap ContinueButton\nwait 48");
     tour.Then("whack-mole-left", "tap SettlementExitBtn\nwait 2\nuntil MainPage");
+    tour.Visit("cards-opening", "minigame PlayCards\nwait 1.2");
+    tour.Then("cards-turn", "wait 5");
+    tour.Then("cards-pause", "tap PauseButton\nuntil OfficialBusinesLevelPausePage");
+    tour.Then("cards-settled", "tap ContinueButton\nwait 0.5\ntap StopTakeCardBtn\nwait 16");
+    tour.Then("cards-left",
+              "tap PauseButton\nuntil OfficialBusinesLevelPausePage\ntap LeaveButton\nwait 2\nuntil MainPage");
     tour.Visit("official-reward", [] {
         OfficialBusinessManager::Instance()->CompleteEvent(
             OfficialBusinessManager::Instance()->GetRandomEvent(OfficialEventType::WhackMole));

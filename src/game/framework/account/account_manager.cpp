@@ -30,7 +30,7 @@ int AccountManager::Capped(std::int64_t balance) {
 }
 
 int AccountManager::SaturatedSum(int a, int b) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, IntLimits::min(), IntLimits::max()));
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, -kMaxBalance, kMaxBalance));
 }
 
 int AccountManager::CurrLevelCash() const {

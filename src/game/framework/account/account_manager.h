@@ -1,7 +1,8 @@
 // What belongs to the player rather than to one prison: the officer rank, gems, tickets, instruments and counters.
 // It is also the way to the current prison's cash.
 //
-// Balances stop at `kMaxBalance` and have no lower bound, so test one before paying. Changing cash or gems saves but
+// Balances stop at `kMaxBalance` and have no lower bound, so test one before paying. Counts stop at `kMaxBalance` both
+// ways, which loading reads unchanged. Changing cash or gems saves but
 // broadcasts nothing: the caller announces it. A change that is not marked "saves" is written with the next save.
 #pragma once
 
@@ -16,6 +17,7 @@ struct GameRecord;
 
 class AccountManager : public Singleton<AccountManager> {
 public:
+    /// The most of anything that the account holds, and the most of any whole number that a save is loaded with.
     static constexpr int kMaxBalance = 1'000'000'000;
 
     /// Once, after every manager has loaded.

@@ -22,15 +22,16 @@ std::string TimeStamp() {
     return Engine::Time::Now().ToString("yyyy-MM-dd-HH-mm-ss");
 }
 
-std::optional<GameRecord> ReadRecord(const SaveFolder& folder, const std::string& name) {
+/// The record of a file, or the reason why there is none.
+std::optional<GameRecord> ReadRecord(const SaveFolder& folder, const std::string& name, std::string& fault) {
     try {
         const std::string json = IOUtils::RijndaelDecrypt(folder.Read(name));
         MLog::Log("IOUtils", "ReadData: " + json);
         if (json.empty())
             throw Engine::Error("the file is empty");
         return GameRecord::Parse(json);
-    } catch (...) {
-        Engine::LogCurrentException("The save " + name + " cannot be read");
+    } catch (const std::exception& error) {
+        fault = error.what();
         return std::nullopt;
     }
 }
@@ -88,11 +89,15 @@ void RecordManager::Save(ETransactionName name, bool checkTransaction) {
         entry.recorder->Save(record);
     // The record shares the managers' collections, so it becomes text before any other game code runs.
     Engine::Guarded("The game cannot be saved", [&] {
+        const std::string name = "SaveData-" + record.dateTime;
+        // A file of the same second is replaced, and then holds this record.
+        _unreadable.erase(name + ".sav");
         _writer.Write({.folder = SaveFolderPath(),
-                       .name = "SaveData-" + record.dateTime,
+                       .name = name,
                        .json = record.Serialize(),
                        .withPlainCopy = BuildConfig::Instance().Debug,
-                       .history = _history});
+                       .history = _history,
+                       .unreadable = _unreadable});
     });
 }
 
@@ -128,21 +133,42 @@ std::optional<GameRecord> RecordManager::Load() {
         return std::nullopt;
     }
 
-    const std::vector<std::string> names = folder.List();
-    for (const std::string& name : std::views::reverse(names)) {
-        std::optional<GameRecord> record = ReadRecord(folder, name);
+    std::vector<std::string> saves = folder.List();
+    // A debug build's copies are for reading by eye, and never loaded.
+    std::erase_if(saves, [](const std::string& name) { return !SaveFolder::IsSave(name); });
+    std::optional<GameRecord> loaded;
+    int readable = 0;
+    for (const std::string& name : std::views::reverse(saves)) {
+        if (readable >= _history)
+            break;
+        std::string fault;
+        std::optional<GameRecord> record = ReadRecord(folder, name, fault);
         try {
-            if (record && IsAccepted(*record))
-                return record;
+            // Older files are only looked at to know which of them rotation may count as good ones.
+            std::optional<Engine::Log::Capture> quiet;
+            if (loaded)
+                quiet.emplace();
+            if (record && IsAccepted(*record)) {
+                ++readable;
+                _unreadable.erase(name);
+                if (!loaded)
+                    loaded = std::move(record);
+                continue;
+            }
         } catch (...) {
+            if (loaded)
+                return loaded;
             Engine::LogCurrentException("The save " + name + " cannot be checked");
-            ++_history;
             return std::nullopt;
         }
+        _unreadable.insert(name);
+        if (loaded)
+            continue;
         _errorOccured |= record.has_value();
-        ++_history;
+        if (!record)
+            Engine::Log::Error("The save " + name + " cannot be read: " + fault);
     }
-    return std::nullopt;
+    return loaded;
 }
 
 bool RecordManager::IsAccepted(const GameRecord& record) const {

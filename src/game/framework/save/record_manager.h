@@ -8,6 +8,8 @@
 #include "game/framework/save/save_writer.h"
 #include "game/framework/singleton.h"
 
+#include <set>
+
 namespace Gaolwick {
 
 class IRecorder {
@@ -50,7 +52,7 @@ public:
     void WaitForWrites();
 
     /// The newest record that can be read and that every recorder accepts. Files passed over are logged as errors.
-    /// Waits for the writes first.
+    /// The older files are read too, until there are as many good ones as rotation keeps. Waits for the writes first.
     std::optional<GameRecord> Load();
 
     /// A recorder has rejected a record.
@@ -71,8 +73,10 @@ private:
 
     std::vector<Recorder> _recorders;
     std::vector<ETransactionName> _transactions;
-    /// How many earlier files a write keeps. Each unreadable file adds one, so that it pushes out no good one.
+    /// How many earlier saves a write keeps, besides the unreadable ones among them.
     int _history = 6;
+    /// The files that loading found damaged. Files of this run, and those that were not looked at, count as good.
+    std::set<std::string> _unreadable;
     SaveWriter _writer;
     bool _isSaveBlocked = false;
     bool _errorOccured = false;

@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 namespace Gaolwick {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kPrefix = "SaveData-";
+constexpr std::string_view kSave = ".sav";
+constexpr std::string_view kCopy = ".json";
 
 struct Entry {
     fs::file_time_type written;
@@ -17,14 +22,23 @@ struct Entry {
     auto operator<=>(const Entry&) const = default;
 };
 
+std::string_view Stem(std::string_view name) {
+    return name.substr(0, name.rfind('.'));
+}
+
 // A save file is never changed after it is written, so its modification time is its creation time.
 std::vector<Entry> EntriesOldestFirst(const fs::path& folder) {
     std::vector<Entry> entries;
-    if (!fs::is_directory(folder))
-        return entries;
-    for (const fs::directory_entry& file : fs::directory_iterator(folder))
-        if (file.is_regular_file())
-            entries.push_back({file.last_write_time(), file.path().filename().string()});
+    std::error_code fault;
+    for (fs::directory_iterator file(folder, fault), end; !fault && file != end; file.increment(fault)) {
+        const std::string name = file->path().filename().string();
+        std::error_code passedOver;
+        // A time that the library cannot hold, such as one far in the future, makes the file unknown, not fatal.
+        if (!SaveFolder::IsGameFile(name) || !file->is_regular_file(passedOver))
+            continue;
+        if (const fs::file_time_type written = file->last_write_time(passedOver); !passedOver)
+            entries.push_back({written, name});
+    }
     std::sort(entries.begin(), entries.end());
     return entries;
 }
@@ -32,8 +46,20 @@ std::vector<Entry> EntriesOldestFirst(const fs::path& folder) {
 // File systems round times, the coarsest to two seconds, so the step grows until it shows.
 void DateAfter(const fs::path& path, fs::file_time_type earlier) {
     using namespace std::chrono_literals;
-    for (auto step = 1ms; step <= 10s && fs::last_write_time(path) <= earlier; step *= 10)
-        fs::last_write_time(path, earlier + step);
+    std::error_code fault;
+    for (auto step = 1ms; step <= 10s && !fault && fs::last_write_time(path, fault) <= earlier; step *= 10)
+        fs::last_write_time(path, earlier + step, fault);
+}
+
+/// Drafts of this folder's files that a killed game left behind.
+void RemoveDrafts(const fs::path& folder) {
+    std::error_code fault;
+    for (fs::directory_iterator file(folder, fault), end; !fault && file != end; file.increment(fault)) {
+        const std::string name = file->path().filename().string();
+        std::error_code ignored;
+        if (Engine::IsDraftName(name) && name.substr(1).starts_with(kPrefix))
+            fs::remove(file->path(), ignored);
+    }
 }
 
 } // namespace
@@ -41,6 +67,14 @@ void DateAfter(const fs::path& path, fs::file_time_type earlier) {
 bool SaveFolder::Exists() const {
     std::error_code ignored;
     return fs::is_directory(_path, ignored);
+}
+
+bool SaveFolder::IsSave(std::string_view name) {
+    return name.starts_with(kPrefix) && name.ends_with(kSave);
+}
+
+bool SaveFolder::IsGameFile(std::string_view name) {
+    return name.starts_with(kPrefix) && (name.ends_with(kSave) || name.ends_with(kCopy));
 }
 
 std::vector<std::string> SaveFolder::List() const {
@@ -51,20 +85,42 @@ std::vector<std::string> SaveFolder::List() const {
 }
 
 std::string SaveFolder::Read(const std::string& name) const {
-    return Engine::ReadFile(fs::path(_path) / name);
+    return Engine::ReadStoredFile((fs::path(_path) / name).string(), kLargestFile);
 }
 
 void SaveFolder::Write(const std::string& name, std::string_view text) const {
     const std::vector<Entry> earlier = EntriesOldestFirst(_path);
     const fs::path path = fs::path(_path) / name;
-    // The draft lies beside the folder, where neither loading nor rotation can take it for a save.
-    Engine::WriteFileAtomically(path, text, _path + ".tmp");
+    Engine::WriteFileAtomically(path.string(), text);
     if (!earlier.empty())
         DateAfter(path, earlier.back().written);
+    RemoveDrafts(_path);
 }
 
 void SaveFolder::Remove(const std::string& name) const {
     fs::remove(fs::path(_path) / name);
+}
+
+std::vector<std::string> SaveFolder::Surplus(const std::vector<std::string>& oldestFirst, int keptSaves,
+                                             const std::function<bool(const std::string&)>& isUnreadable) {
+    // Walking back from the newest, everything before the last save that is kept goes.
+    std::set<std::string_view> keptStems;
+    std::size_t firstKept = oldestFirst.size();
+    for (std::size_t i = oldestFirst.size(); i-- > 0 && keptSaves > 0;) {
+        const std::string& name = oldestFirst[i];
+        if (!IsSave(name))
+            continue;
+        keptStems.insert(Stem(name));
+        firstKept = i;
+        keptSaves -= isUnreadable(name) ? 0 : 1;
+    }
+    std::vector<std::string> surplus;
+    for (std::size_t i = 0; i < oldestFirst.size(); ++i) {
+        const std::string& name = oldestFirst[i];
+        if (i < firstKept && !keptStems.contains(Stem(name)))
+            surplus.push_back(name);
+    }
+    return surplus;
 }
 
 } // namespace Gaolwick

@@ -73,8 +73,9 @@ void SaveWriter::WriteFile(const File& file) {
         write(".json", file.json);
     write(".sav", IOUtils::RijndaelEncrypt(file.json));
 
-    for (int i = 0; i < std::ssize(earlier) - file.history; ++i)
-        folder.Remove(earlier[i]);
+    for (const std::string& name : SaveFolder::Surplus(
+             earlier, file.history, [&](const std::string& name) { return file.unreadable.contains(name); }))
+        folder.Remove(name);
 }
 
 } // namespace Gaolwick

@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,11 +26,14 @@ public:
         std::string json;
         /// Written first, as `.json`, for a debug build.
         bool withPlainCopy = false;
-        /// How many earlier files are kept once it has been written.
+        /// How many earlier readable saves are kept once it has been written.
         int history = 0;
+        /// The earlier files known to be damaged, which rotation does not count as kept saves.
+        std::set<std::string> unreadable;
     };
 
-    /// Encrypts and writes the file, and removes the oldest earlier ones. Anything else is for tests.
+    /// Encrypts and writes the file, and removes the earlier ones that rotation does not keep. Anything else is for
+    /// tests.
     static void WriteFile(const File& file);
 
     explicit SaveWriter(std::function<void(const File&)> write = &WriteFile) : _write(std::move(write)) {}

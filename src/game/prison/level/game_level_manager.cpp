@@ -214,9 +214,14 @@ void GameLevelManager::UpdateActivityStamp() {
     GameLevelRecordData* record = _saved.gameLevelRecordData.Find(CurrentGameLevelId);
     if (!_isInitDone || !GameLevelValid() || !EnableLvActiveTimeStampUpdate || !record)
         return;
-    const double seconds = (Engine::Time::Now() - record->LatestLvActiveTimeStamp).TotalSeconds();
+    const Engine::DateTime now = Engine::Time::Now();
+    // While the device clock is behind the stamp, it runs again over time that was counted already: the stamp waits
+    // for it, so that setting the clock back and then right pays nothing, and the frames count in its place.
+    const double seconds = now >= record->LatestLvActiveTimeStamp
+                               ? (now - record->LatestLvActiveTimeStamp).TotalSeconds()
+                               : Engine::Time::UnscaledDelta();
     record->LevelTotalTime += static_cast<float>(std::clamp(seconds, 0.0, 1.0));
-    record->LatestLvActiveTimeStamp = Engine::Time::Now();
+    record->LatestLvActiveTimeStamp = std::max(record->LatestLvActiveTimeStamp, now);
 }
 
 void GameLevelManager::OnAppPause(bool isPaused) {

@@ -1,6 +1,8 @@
 #include "../../game_test.h"
 #include "engine/core/message.h"
 #include "game/features/official_business/official_business_manager.h"
+#include "game/features/official_business/play_cards/play_cards_level.h"
+#include "game/features/official_business/play_cards/play_cards_ui.h"
 #include "game/features/official_business/whack_mole/whack_mole_level.h"
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
 #include "game/framework/account/account_manager.h"
@@ -21,6 +23,25 @@ TEST(OfficialBusinessRulesTest, TheLastMatchingScoreBandAndTheFirstSpeedBandWin)
         EXPECT_EQ(OfficialBusinessRules::WhackMoleSpeed(speeds, time), speed) << time;
     for (const auto& [seconds, shown] : {std::pair{61.2f, "01:02"}, {0.0f, "00:00"}, {-3.0f, "00:00"}, {9.0f, "00:09"}})
         EXPECT_EQ(FormatCountdown(seconds), shown) << seconds;
+}
+
+TEST(PlayCardsRulesTest, TheOpponentDrawsLessNearThirteenAndATieGoesToThePlayer) {
+    const std::pair<int, float> odds[] = {{1, 1},       {6, 1},      {7, 0.99f},   {8, 0.775f}, {9, 0.58f},
+                                          {10, 0.405f}, {11, 0.25f}, {12, 0.115f}, {13, 0},     {14, 0}};
+    for (const auto& [score, p] : odds)
+        EXPECT_NEAR(PlayCards::NpcTakeCardProbability(score, 1), p, 1e-4f) << score;
+    EXPECT_NEAR(PlayCards::NpcTakeCardProbability(10, 2), 0.81f, 1e-4f);
+    EXPECT_EQ(PlayCards::NpcTakeCardProbability(6, 0.82f), 1) << "Limited to 1";
+
+    using enum PlayCards::PlayCardsState;
+    const std::tuple<int, int, PlayCards::PlayCardsState> hands[] = {
+        {12, 12, SettlementSuccess},        {13, 12, SettlementSuccess},         {5, 6, SettlementFail},
+        {14, 3, SettlementFail_PlayerBoom}, {14, 14, SettlementSuccess_NpcBoom}, {3, 14, SettlementSuccess_NpcBoom},
+        {13, 13, SettlementSuccess}};
+    for (const auto& [player, npc, result] : hands)
+        EXPECT_EQ(PlayCards::Result(player, npc), result) << player << " against " << npc;
+
+    EXPECT_EQ(VisibleLength("<color=red>Ha</color>! 好牌"), 6);
 }
 
 class OfficialBusinessTest : public GameTest {

@@ -49,7 +49,7 @@ TEST_F(Account, BalancesReachTheirCapWithoutOverflowingAndMayGoNegative) {
     EXPECT_EQ(account.CurrLevelCash(), AccountManager::kMaxBalance);
     EXPECT_EQ(account.Gem(), AccountManager::kMaxBalance);
     EXPECT_EQ(account.AdTicket(), AccountManager::kMaxBalance);
-    EXPECT_EQ(account.OfficerExp(), kMaxInt);
+    EXPECT_EQ(account.OfficerExp(), AccountManager::kMaxBalance);
     account.SetCurrLevelCash(-5);
     EXPECT_EQ(account.CurrLevelCash(), -5);
 }

@@ -11,8 +11,15 @@
 #include "game/framework/save/transaction_name.h"
 #include "support/engine_test.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <condition_variable>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -21,6 +28,24 @@ using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 namespace {
+
+/// While it lives, a write stops partway through a larger file and fails, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        const rlimit tight{.rlim_cur = bytes, .rlim_max = _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    void (*_handler)(int);
+    rlimit _limit{};
+};
 
 struct GemRecorder : Engine::Referable, IRecorder {
     void Save(GameRecord& record) override {
@@ -58,6 +83,13 @@ protected:
     }
 
     int LoadedGems() { return manager->Load().value().Gem; }
+    bool IsReadable(const std::string& name) const {
+        try {
+            return !IOUtils::RijndaelDecrypt(Folder().Read(name)).empty();
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
     SaveFolder Folder() const { return SaveFolder(RecordManager::SaveFolderPath()); }
     std::string NewestPath() const { return Folder().Path() + "/" + Folder().List().back(); }
 
@@ -189,25 +221,119 @@ TEST_F(Saves, AFailedWriteLosesNothingEvenWithinTheSameSecond) {
     for (int gems = 1; gems <= 7; ++gems)
         SaveGems(gems);
     const std::vector<std::string> before = Folder().List();
-    const std::string draft = Folder().Path() + ".tmp";
-
-    // A folder in the way stops the write, even for root: in the draft's place, the draft cannot be made; in the new
-    // file's place, the draft cannot be renamed into the save folder.
-    const std::pair<bool, double> obstacles[] = {{false, 0}, {false, 1}, {true, 1}};
-    for (const auto& [isInTheFolder, seconds] : obstacles) {
-        const std::string next = "/SaveData-" + host.now.AddSeconds(seconds).ToString("yyyy-MM-dd-HH-mm-ss") + ".sav";
-        const std::string obstacle = isInTheFolder ? Folder().Path() + next : draft;
-        SCOPED_TRACE(obstacle);
-        fs::create_directories(obstacle + "/obstacle");
-        SaveGems(99, seconds);
+    auto expectNothingLost = [&] {
         EXPECT_THAT(TakeErrors(), HasSubstr("cannot be saved"));
         EXPECT_EQ(Folder().List(), before);
         EXPECT_EQ(LoadedGems(), 7);
-        fs::remove_all(obstacle);
-        EXPECT_FALSE(fs::exists(draft));
+        for (const fs::directory_entry& file : fs::directory_iterator(Folder().Path()))
+            EXPECT_TRUE(SaveFolder::IsGameFile(file.path().filename().string())) << file.path();
+    };
+
+    // A folder in the new file's place stops the rename, even for root.
+    const std::string next = "/SaveData-" + host.now.AddSeconds(1).ToString("yyyy-MM-dd-HH-mm-ss") + ".sav";
+    fs::create_directories(Folder().Path() + next + "/obstacle");
+    SaveGems(99, 1);
+    expectNothingLost();
+    fs::remove_all(Folder().Path() + next);
+
+    // A disk that fills up halfway through a file of the same second as the last one.
+    {
+        const FileSizeLimit full(100);
+        SaveGems(99, 0);
     }
+    expectNothingLost();
     SaveGems(8);
     EXPECT_EQ(LoadedGems(), 8);
+}
+
+TEST_F(Saves, RotationTouchesOnlyTheGamesOwnFilesAndKeepsTheGoodOnes) {
+    const std::string foreign[] = {"document1.odt", "SaveData-notes.txt", "savedata-2030.sav", ".hidden"};
+    for (const std::string& name : foreign)
+        Engine::WriteFileAtomically(Folder().Path() + "/" + name, "mine");
+    for (int gems = 1; gems <= 7; ++gems)
+        SaveGems(gems);
+    // Five damaged files, newer than the good ones, over two runs.
+    for (int i = 0; i < 5; ++i)
+        Folder().Write(Engine::Format("SaveData-2030-01-01-10-00-0{0}.sav", i), "damaged");
+    for (int run = 0; run < 2; ++run) {
+        Begin();
+        EXPECT_EQ(LoadedGems(), run == 0 ? 7 : 20);
+        SaveGems(20);
+    }
+    TakeErrors();
+    TakeWarnings();
+    const std::vector<std::string> files = Folder().List();
+    EXPECT_EQ(std::ranges::count_if(files, [this](const std::string& name) { return IsReadable(name); }), 7);
+    EXPECT_EQ(files.size(), 12u);
+    for (const std::string& name : foreign)
+        EXPECT_EQ(Engine::ReadFile(Folder().Path() + "/" + name), "mine");
+
+    // Good saves push out the damaged ones in the end.
+    for (int gems = 21; gems <= 27; ++gems)
+        SaveGems(gems);
+    EXPECT_EQ(Folder().List().size(), 7u);
+}
+
+TEST_F(Saves, ThousandsOfJunkFilesPushOutNoGoodSave) {
+    SaveGems(1);
+    SaveGems(2);
+    for (int i = 0; i < 2000; ++i)
+        std::ofstream(Engine::Format("{0}/SaveData-junk-{1}.sav", Folder().Path(), i)) << "junk";
+    Begin();
+    EXPECT_EQ(LoadedGems(), 2);
+    EXPECT_THAT(TakeErrors(), HasSubstr("cannot be read"));
+    SaveGems(3);
+    Begin();
+    EXPECT_EQ(LoadedGems(), 3);
+    SaveGems(4);
+    const std::vector<std::string> files = Folder().List();
+    EXPECT_EQ(std::ranges::count_if(files, [this](const std::string& name) { return IsReadable(name); }), 4);
+}
+
+TEST_F(Saves, SpecialAndHugeFilesAreUnreadableAndHangNothing) {
+    SaveGems(1);
+    SaveGems(2);
+    const std::string newest = Folder().Path() + "/SaveData-2030-01-02-00-00-00.sav";
+    const std::string draft = Folder().Path() + ".tmp";
+    ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((Folder().Path() + "/SaveData-2030-01-02-00-00-01.sav").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", Folder().Path() + "/SaveData-2030-01-02-00-00-02.sav");
+    // Sparse: it takes no room, and reading it all would take three terabytes.
+    ASSERT_EQ(truncate((Engine::WriteFileAtomically(newest, ""), newest.c_str()), std::int64_t{3} << 40), 0);
+    fs::last_write_time(newest, fs::file_time_type::clock::now() + std::chrono::hours(1));
+    Begin();
+    EXPECT_EQ(LoadedGems(), 2);
+    EXPECT_THAT(TakeErrors(), HasSubstr("far too large"));
+    SaveGems(3);
+    EXPECT_EQ(LoadedGems(), 3);
+    EXPECT_TRUE(fs::is_fifo(draft));
+}
+
+TEST_F(Saves, AFileWhoseTimeCannotBeReadIsPassedOver) {
+    // Only some file systems store a time beyond what the library converts, such as tmpfs.
+    const fs::path shared = "/dev/shm";
+    if (!fs::is_directory(shared) || access(shared.c_str(), W_OK) != 0)
+        GTEST_SKIP() << "There is no /dev/shm to write to";
+    const Engine::TempFolder folderForShm;
+    const fs::path data = shared / fs::path(folderForShm.Path()).filename();
+    fs::create_directories(data / "Save");
+    host.dataFolder = data.string();
+    SaveGems(1);
+    const std::string stray = (data / "Save" / "SaveData-2500-01-01-00-00-00.sav").string();
+    Engine::WriteFileAtomically(stray, "from far ahead");
+    const timespec times[2] = {{.tv_sec = 16725225600, .tv_nsec = 0}, {.tv_sec = 16725225600, .tv_nsec = 0}};
+    struct stat status {};
+    if (utimensat(AT_FDCWD, stray.c_str(), times, 0) != 0 || stat(stray.c_str(), &status) != 0 ||
+        status.st_mtim.tv_sec != times[1].tv_sec) {
+        fs::remove_all(data);
+        GTEST_SKIP() << "This file system keeps no time as late as the year 2500";
+    }
+    Begin();
+    EXPECT_EQ(LoadedGems(), 1);
+    SaveGems(2);
+    EXPECT_EQ(LoadedGems(), 2);
+    EXPECT_TRUE(fs::exists(stray));
+    fs::remove_all(data);
 }
 
 TEST_F(Saves, ADamagedNewestFileFallsBackAndPushesOutNoGoodOne) {
@@ -260,7 +386,7 @@ TEST_F(Saves, TheOpensslCommandReadsAndWritesTheSameFormat) {
     Engine::Json record = Engine::Json::Parse(Engine::ReadFile(plain));
     EXPECT_EQ(record["Gem"].AsInteger(), 41);
 
-    Engine::WriteFileAtomically(plain, record.Set("Gem", 42).Dump(), plain + ".tmp");
+    Engine::WriteFileAtomically(plain, record.Set("Gem", 42).Dump());
     ASSERT_EQ(std::system(Engine::Format("{0} -in '{1}' -out '{2}'", command, plain, NewestPath()).c_str()), 0);
     EXPECT_EQ(LoadedGems(), 42);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
 #include "game/features/official_business/official_business_manager.h"
+#include "game/features/official_business/play_cards/play_cards_ui.h"
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
 #include "game/framework/assets/audio_config.h"
 #include "game/framework/audio/audio_manager.h"
@@ -52,7 +53,7 @@ Ref<SceneObject> OfficialBusinesLevelPage::ScreenOf(OfficialEventType type) cons
     case OfficialEventType::SpotIt:
         return SpotItUi ? Ref<SceneObject>(SpotItUi) : nullptr;
     case OfficialEventType::PlayCards:
-        return PlayCardsUi ? Ref<SceneObject>(PlayCardsUi) : nullptr;
+        return &_playCardsUi->Object();
     }
     throw std::out_of_range(Format("There is no screen for official events of type {0}", static_cast<int>(type)));
 }

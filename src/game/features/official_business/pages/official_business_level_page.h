@@ -11,6 +11,7 @@
 
 namespace Gaolwick {
 
+class PlayCardsUi;
 class WhackMoleUi;
 
 class OfficialBusinesLevelPage : public UIPage, public Engine::AnimationEventReceiver {
@@ -19,7 +20,6 @@ public:
     Engine::Ref<Engine::Image> BlackScreenUI;
     Engine::Ref<Engine::Button> PauseButton;
     Engine::MaybeRef<Engine::SceneObject> SpotItUi;
-    Engine::MaybeRef<Engine::SceneObject> PlayCardsUi;
     Engine::AudioClip WhackMoleBgMusic;
     Engine::AudioClip SpotItBgMusic;
     Engine::AudioClip PlayCardsBgMusic;
@@ -27,6 +27,7 @@ public:
     std::vector<std::string> EventRewardSprites;
 
     Engine::Ref<WhackMoleUi> WhackMoleScreen() const { return _whackMoleUi; }
+    Engine::Ref<PlayCardsUi> PlayCardsScreen() const { return _playCardsUi; }
 
     void SetShowLevelUI(bool isShow);
     void PlayMusic();
@@ -38,7 +39,7 @@ public:
     /// The games' opening animations start their music.
     bool OnAnimationEvent(std::string_view name) override;
 
-    DERIVED_FIELDS(UIPage, GameLevelUI, BlackScreenUI, PauseButton, _whackMoleUi, SpotItUi, PlayCardsUi,
+    DERIVED_FIELDS(UIPage, GameLevelUI, BlackScreenUI, PauseButton, _whackMoleUi, SpotItUi, _playCardsUi,
                    WhackMoleBgMusic, SpotItBgMusic, PlayCardsBgMusic, EventRewardSprites)
 
 private:
@@ -47,6 +48,7 @@ private:
     Engine::Ref<Engine::SceneObject> ScreenOf(OfficialEventType type) const;
 
     Engine::Ref<WhackMoleUi> _whackMoleUi;
+    Engine::Ref<PlayCardsUi> _playCardsUi;
     Engine::Color _blackScreenColor;
 };
 

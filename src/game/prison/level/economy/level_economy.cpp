@@ -158,7 +158,8 @@ void GameLevelManager::ApplyOfflineReward(bool isDouble, std::optional<Engine::V
     {
         const ScopedTransaction transaction(ETransactionName::OfflineEarning);
         EnableLvActiveTimeStampUpdate = true;
-        GetGameLevel(CurrentGameLevelId).LatestLvActiveTimeStamp = Engine::Time::Now();
+        Engine::DateTime& stamp = GetGameLevel(CurrentGameLevelId).LatestLvActiveTimeStamp;
+        stamp = std::max(stamp, Engine::Time::Now());
         AccountManager::Instance()->AddCurrLevelCash(cash);
         AccountManager::Instance()->AddExp(exp);
     }
