@@ -17,8 +17,8 @@ def _goal(name):
     return lambda *arguments: lambda walkthrough: getattr(walkthrough, name)(*arguments)
 
 
-upgrade, build, employ, teach, admit, release, earn, rank = map(
-    _goal, ("upgrade", "build", "employ", "teach", "admit", "release", "earn", "rank"))
+upgrade, build, employ, teach, admit, release, earn, rank, hear = map(
+    _goal, ("upgrade", "build", "employ", "teach", "admit", "release", "earn", "rank", "hear"))
 
 COUNTY_GAOL = [
     Chapter("keys", 10, [upgrade("Bed", 2), employ("Cook", 2), build("Cell", 2), upgrade("Torch", 1), admit(2)]),
@@ -60,7 +60,7 @@ PREFECTURE_PRISON = [
     Chapter("third_court", 25, [build("Bathhouse", 3), build("Cell", 11), upgrade("Bed", 6, 3), upgrade("Torch", 5, 3),
                                 upgrade("Closestool", 5, 3), build("Cell", 12), release(10)]),
     Chapter("watch", 25, [teach(2), employ("Jailer", 5), upgrade("EquipmentRack", 7), upgrade("Gong", 6),
-                          upgrade("Buddha", 5, 3), upgrade("Casement", 5, 3), build("Cell", 14), rank(5)]),
+                          upgrade("Buddha", 5, 3), upgrade("Casement", 5, 3), build("Cell", 14), rank(5), hear(6)]),
     Chapter("physic", 30, [employ("Doctor", 2), upgrade("Sickbed", 7, 2), upgrade("BathBucket", 7, 6), upgrade("Bed", 10, 3),
                            build("Cell", 15), earn(), rank(6)]),
     Chapter("memorial", 50, [upgrade("DiningTable", 10, 4), upgrade("Table", 9, 3), upgrade("Torch", 12, 3),
@@ -73,7 +73,7 @@ IMPERIAL_PRISON = [
     Chapter("protocol", 20, [upgrade("DiningTable", 4, 3), upgrade("BathBucket", 4, 2), build("Laundry"), upgrade("Table", 5),
                              build("Cell", 6), upgrade("Casement", 5), earn()]),
     Chapter("guests", 25, [build("Cinic"), upgrade("Bed", 8), upgrade("Buddha", 5), employ("Jailer", 5), build("Cell", 8),
-                           upgrade("Spiling", 5), admit(8)]),
+                           upgrade("Spiling", 5), admit(8), hear(15)]),
     Chapter("gallery", 25, [build("Bathhouse", 2), build("Cell", 10), upgrade("Bed", 7, 2), upgrade("Torch", 7, 2),
                             upgrade("Closestool", 6, 2), build("Cell", 12), release(8)]),
     Chapter("banquet", 30, [employ("Cook", 4), upgrade("KitchenRange", 8, 2), upgrade("DiningTable", 8, 4),

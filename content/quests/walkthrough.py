@@ -8,7 +8,7 @@ from dataclasses import dataclass
 
 from prisons import balance, items, rooms, tables
 
-UPDATE_ITEM, BUILD_ROOM, EMPLOY, TEACH, RELEASE, EARN, ADMIT, REACH_RANK = 0, 1, 2, 3, 4, 5, 6, 8
+UPDATE_ITEM, BUILD_ROOM, EMPLOY, TEACH, RELEASE, EARN, ADMIT, FINISH_TRIAL, REACH_RANK = 0, 1, 2, 3, 4, 5, 6, 7, 8
 RESOURCES = ("wood", "water")
 
 REFUND = 0.25  # The share of its cost that a quest pays back.
@@ -92,6 +92,10 @@ class Walkthrough:
 
     def release(self, count):
         self._add(RELEASE, count, "release")
+
+    def hear(self, total):
+        """Asks for that many cases won in all, in every prison together."""
+        self._add(FINISH_TRIAL, total, "hear")
 
     def earn(self):
         """Asks for the income that the quests so far should bring."""

@@ -1,6 +1,5 @@
 // Official business, reached from a prison event and played by touches alone: won plainly and with a video, lost,
 // paused and continued, retried after a video, given up and left. The game's objects are only read.
-#include "../game/prison/inmates/prisoners_fixture.h"
 #include "engine/render/camera.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/pages/official_business_level_page.h"
@@ -10,6 +9,7 @@
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/prison/inmates/prisoners_fixture.h"
 
 namespace Gaolwick {
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/core/error.h"
 #include "engine/core/folders.h"
 #include "engine/core/format.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/rendering.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/save/record_manager.h"
@@ -21,7 +22,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <numeric>
+#include <type_traits>
 
 namespace Dev {
 namespace {
@@ -41,6 +44,51 @@ constexpr int kCrowdHour = 9;
 /// The share of the main measurement's length that each crowd is measured for.
 constexpr double kCrowdShare = 1.0 / 24;
 
+/// FNV-1a, over what a frame's UI draws, so that two runs of one seed can show that they drew the same.
+class DrawHash {
+public:
+    /// Not inlined, so that a profile can tell its cost from the frame's.
+    [[gnu::noinline]] void Add(const Engine::UiDrawList& list) {
+        for (const Engine::UiVertex& vertex : list.Vertices()) {
+            AddBytes(vertex.position);
+            AddBytes(vertex.uv);
+            AddBytes(vertex.color);
+            AddBytes(vertex.paint);
+            AddBytes(vertex.grey);
+            AddBytes(vertex.additive);
+            AddBytes(vertex.shine);
+        }
+        for (const std::uint32_t index : list.Indices())
+            AddBytes(index);
+        // A texture's address differs from run to run, so only whether there is one counts.
+        for (const Engine::UiBatch& batch : list.Batches()) {
+            AddBytes(batch.state.sprites != nullptr);
+            AddBytes(batch.state.space);
+            AddBytes(batch.state.clip.value_or(Engine::UiClip{-1, -1, -1, -1}));
+            AddBytes(batch.firstIndex);
+            AddBytes(batch.indexCount);
+        }
+    }
+    std::string Hex() const {
+        std::array<char, 17> digits{};
+        std::snprintf(digits.data(), digits.size(), "%016llx", static_cast<unsigned long long>(_value));
+        return digits.data();
+    }
+
+private:
+    template <class T>
+    void AddBytes(const T& value) {
+        static_assert(std::has_unique_object_representations_v<T> || std::is_floating_point_v<T> ||
+                      std::is_same_v<T, Engine::Vec3> || std::is_same_v<T, Engine::Vec2> ||
+                      std::is_same_v<T, Engine::UiClip>);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            _value = (_value ^ bytes[i]) * 0x100000001B3ull;
+    }
+
+    std::uint64_t _value = 0xCBF29CE484222325ull;
+};
+
 struct Frames {
     /// The main thread's processor time of each frame.
     std::vector<double> milliseconds;
@@ -48,6 +96,7 @@ struct Frames {
     double worstMs = 0;
     std::optional<double> instructions;
     Engine::DrawStats most;
+    DrawHash drawn;
 
     double Mean() const { return std::reduce(milliseconds.begin(), milliseconds.end()) / std::ssize(milliseconds); }
 };
@@ -67,11 +116,11 @@ int ActorCount() {
 }
 
 /// Everything that a frame in a window does, but for the GL calls.
-Engine::DrawStats WholeFrame(GameDriver& game) {
+const Engine::DrawList& WholeFrame(GameDriver& game) {
     game.Frame();
-    const Engine::DrawStats stats = Engine::Rendering::Get().BuildFrame().Stats();
+    const Engine::DrawList& drawn = Engine::Rendering::Get().BuildFrame();
     Engine::Atlas::Instance().PaintPending();
-    return stats;
+    return drawn;
 }
 
 /// Runs `count` whole frames, and `beforeFrame(i)` at the start of each, inside its time.
@@ -79,19 +128,25 @@ template <class BeforeFrame>
 Frames MeasureFrames(GameDriver& game, int count, BeforeFrame beforeFrame) {
     Frames frames;
     frames.milliseconds.resize(count);
-    const std::optional<double> instructionsBefore = ProcessMeter::ThreadInstructions();
+    double instructions = 0;
     for (int i = 0; i < count; ++i) {
+        const std::optional<double> instructionsBefore = ProcessMeter::ThreadInstructions();
         const double wallBefore = ProcessMeter::WallMilliseconds();
         const double before = ProcessMeter::ThreadMilliseconds();
         beforeFrame(i);
-        const Engine::DrawStats drawn = WholeFrame(game);
+        const Engine::DrawList& list = WholeFrame(game);
+        const Engine::DrawStats drawn = list.Stats();
         frames.milliseconds[i] = ProcessMeter::ThreadMilliseconds() - before;
         frames.worstMs = std::max(frames.worstMs, ProcessMeter::WallMilliseconds() - wallBefore);
+        if (instructionsBefore)
+            instructions += ProcessMeter::ThreadInstructions().value_or(0) - *instructionsBefore;
+        // Outside the frame's time.
+        frames.drawn.Add(list.ui);
         frames.most.drawCalls = std::max(frames.most.drawCalls, drawn.drawCalls);
         frames.most.triangles = std::max(frames.most.triangles, drawn.triangles);
     }
-    if (const std::optional<double> instructionsAfter = ProcessMeter::ThreadInstructions(); instructionsBefore)
-        frames.instructions = (*instructionsAfter - *instructionsBefore) / count;
+    if (ProcessMeter::ThreadInstructions())
+        frames.instructions = instructions / count;
     return frames;
 }
 
@@ -160,6 +215,7 @@ Engine::Json RunBench(double gameHours) {
         .Set("logicMsP99", Rounded(Percentile(day.milliseconds, 0.99)))
         .Set("worstFrameMs", Rounded(std::max(day.worstMs, saves.worstFrameMs)))
         .Set("instructions", day.instructions ? Engine::Json(std::llround(*day.instructions)) : Engine::Json(nullptr))
+        .Set("drawListHash", day.drawn.Hex())
         .Set("actors", actors)
         .Set("drawCalls", day.most.drawCalls)
         .Set("triangles", day.most.triangles)

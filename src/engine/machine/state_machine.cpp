@@ -26,13 +26,6 @@ private:
 
 } // namespace
 
-struct StateMachineBase::Transition {
-    std::string trigger;
-    Slot* to;
-    Condition condition;
-    bool forced;
-};
-
 // An id with what belongs to it. Transitions may name an id before it has a state.
 struct StateMachineBase::Slot {
     std::string text;
@@ -60,9 +53,9 @@ void StateMachineBase::OnEnter() {
 void StateMachineBase::OnLogic() {
     RequireEntered();
     if (_active && _fromAnyHasPolled)
-        TakeFirst(_fromAny.polled, {}, true);
+        TakeFirstPolled(_fromAny.polled, true);
     if (_active && _activeHasPolled)
-        TakeFirst(_activeSlot->transitions.polled, {}, false);
+        TakeFirstPolled(_activeSlot->transitions.polled, false);
     if (const std::shared_ptr<State> state = _active)
         state->OnLogic();
 }
@@ -78,9 +71,9 @@ void StateMachineBase::OnExit() {
 void StateMachineBase::Trigger(std::string_view name) {
     RequireEntered();
     const std::shared_ptr<State> self = weak_from_this().lock();
-    if (_active && TakeFirst(_fromAny.triggered, name, true))
+    if (_active && TakeFirstTriggered(_fromAny.triggered, name, true))
         return;
-    if (_active && TakeFirst(_activeSlot->transitions.triggered, name, false))
+    if (_active && TakeFirstTriggered(_activeSlot->transitions.triggered, name, false))
         return;
     if (const std::shared_ptr<State> state = _active)
         state->OnTrigger(name);
@@ -201,18 +194,31 @@ bool StateMachineBase::LeaveActive() {
     return run == _run;
 }
 
-bool StateMachineBase::TakeFirst(const TransitionList& transitions, std::string_view trigger, bool skipActive) {
-    // By index, because a condition may add transitions.
+// By index, because a condition may add transitions.
+bool StateMachineBase::TakeFirstPolled(const TransitionList& transitions, bool skipActive) {
     for (std::size_t i = 0; i < transitions.size(); ++i) {
         const Transition& transition = *transitions[i];
-        if (transition.trigger != trigger || (skipActive && transition.to == _activeSlot))
-            continue;
-        if (!transition.condition || transition.condition()) {
-            Request(*transition.to, transition.forced);
+        if (!(skipActive && transition.to == _activeSlot) && Take(transition))
             return true;
-        }
     }
     return false;
+}
+
+bool StateMachineBase::TakeFirstTriggered(const TransitionList& transitions, std::string_view trigger,
+                                          bool skipActive) {
+    for (std::size_t i = 0; i < transitions.size(); ++i) {
+        const Transition& transition = *transitions[i];
+        if (transition.trigger == trigger && !(skipActive && transition.to == _activeSlot) && Take(transition))
+            return true;
+    }
+    return false;
+}
+
+bool StateMachineBase::Take(const Transition& transition) {
+    if (transition.condition && !transition.condition())
+        return false;
+    Request(*transition.to, transition.forced);
+    return true;
 }
 
 void StateMachineBase::RequireEntered() const {

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -85,7 +86,13 @@ protected:
 
 private:
     struct Slot;
-    struct Transition;
+    struct Transition {
+        std::string trigger;
+        Slot* to;
+        Condition condition;
+        bool forced;
+    };
+    /// Each on its own, because a condition may add one while it runs.
     using TransitionList = std::vector<std::unique_ptr<Transition>>;
     /// The two kinds are kept apart, because most transitions wait for a trigger and should cost a frame nothing.
     struct Transitions {
@@ -100,7 +107,10 @@ private:
     void Request(Slot& target, bool forced);
     void ChangeTo(Slot& target);
     bool LeaveActive();
-    bool TakeFirst(const TransitionList& transitions, std::string_view trigger, bool skipActive);
+    /// The first that holds, of those that wait for no trigger.
+    bool TakeFirstPolled(const TransitionList& transitions, bool skipActive);
+    bool TakeFirstTriggered(const TransitionList& transitions, std::string_view trigger, bool skipActive);
+    bool Take(const Transition& transition);
     void RequireEntered() const;
 
     std::vector<std::unique_ptr<Slot>> _slots;

@@ -43,7 +43,7 @@ void Fiber::Poll() {
     if (HasLostAnOwner())
         return Stop();
     try {
-        if (_wait && !_wait->IsOver())
+        if (_wait && !(_isIgnoringTimedWaits && _wait->IsTimed()) && !_wait->IsOver())
             return;
     } catch (...) {
         _failure = std::current_exception();

@@ -53,6 +53,8 @@ public:
     void Launch();
     /// Runs one step if what it waits for is over.
     void Poll();
+    /// From now on a timed wait lasts until the next poll, for a holder that keeps time in its own waits.
+    void IgnoreTimedWaits() { _isIgnoringTimedWaits = true; }
     /// Runs up to the next wait.
     void Resume();
     void Stop();
@@ -82,6 +84,7 @@ private:
     Wait* _wait = nullptr;
     State _state = State::Running;
     bool _isStepping = false;
+    bool _isIgnoringTimedWaits = false;
     long long _lastStepFrame = -1;
     std::exception_ptr _failure;
     bool _isFailureTaken = false;
@@ -95,6 +98,8 @@ public:
     virtual bool IsOver() = 0;
     /// Called as the wait begins. False lets the task go on at once.
     virtual bool Begin(Fiber&) { return true; }
+    /// Whether it waits for an amount of time.
+    virtual bool IsTimed() const { return false; }
 
     bool await_ready() const noexcept { return false; }
     template <class Promise>

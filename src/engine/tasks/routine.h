@@ -86,6 +86,7 @@ public:
 
 private:
     bool IsOver() override;
+    bool IsTimed() const override { return true; }
     double _remaining;
 };
 
@@ -96,6 +97,7 @@ public:
 
 private:
     bool IsOver() override;
+    bool IsTimed() const override { return true; }
     double _remaining;
 };
 
@@ -120,11 +122,12 @@ inline Detail::TaskWait operator co_await(TaskHandle task) {
     return Detail::TaskWait(std::move(task));
 }
 
-/// A routine that its holder steps by hand instead of the frame loop. Its timed waits count only stepped frames.
+/// A routine that its holder steps by hand instead of the frame loop. The holder keeps time in waits of its own, so
+/// `Seconds` and `RealSeconds` last a single step here; every other wait is honoured.
 class Stepper {
 public:
     Stepper() = default;
-    explicit Stepper(Routine routine) : _fiber(std::move(routine).IntoFiber()) {}
+    explicit Stepper(Routine routine) : _fiber(std::move(routine).IntoFiber()) { _fiber->IgnoreTimedWaits(); }
 
     /// Runs the first step, or the next if its wait is over. Returns false once it has ended; what it throws is logged.
     bool Step();

@@ -1,5 +1,6 @@
-// What the framework and the platform services need of the features above them.
-// All those upward calls stand in game_links.cpp, so that nothing else down here includes a feature.
+// What the framework and the platform services need of the floors above them. Most of the framework's upward calls
+// stand in game_links.cpp; the others stand in the file that makes them, such as the boot starting the phone's
+// services.
 #pragma once
 
 #include "engine/core/callback.h"

@@ -48,6 +48,7 @@ void CheckFiles(Faults& faults) {
         Gaolwick::TableManager::Init();
         CheckTables(faults);
         CheckPrisonTables(faults);
+        CheckTrialTables(faults);
         CheckOfficialBusiness(faults);
         CheckAssets(faults);
     });

@@ -46,6 +46,7 @@ void CheckTexts(Faults& faults);
 void CheckAssets(Faults& faults);
 void CheckTables(Faults& faults);
 void CheckPrisonTables(Faults& faults);
+void CheckTrialTables(Faults& faults);
 void CheckOfficialBusiness(Faults& faults);
 
 } // namespace Dev

@@ -4,6 +4,7 @@
 #include "engine/assets/assets.h"
 #include "game/config/table_manager.h"
 #include "game/features/quests/events/prison_event_config.h"
+#include "game/features/trial/trial_config.h"
 #include "game/framework/assets/audio_config.h"
 #include "game/framework/assets/game_config.h"
 #include "game/prison/inmates/staff/staff_config.h"
@@ -60,7 +61,8 @@ void CheckOfficerLevels(Faults& faults) {
         const PrisonOfficerLevelInfo& level = levels[i];
         const std::string row = RowOf("prisonofficerlevel", level.Id);
         faults.Expect(level.Id == static_cast<int>(i) + 1, row, "ids must run from 1 without gaps");
-        faults.Expect(level.CaseNeeded <= 0, row, "no rank can need a case while there are no trials");
+        faults.Expect(level.CaseNeeded <= 0 || TrialConfig::Instance().TrialSystemEnable, row,
+                      "no rank can need a case while there are no trials");
         faults.ExpectTerm(row, level.Name);
         faults.ExpectSprite(row, level.Icon);
         for (const int effect : level.RewardShow)
@@ -142,7 +144,8 @@ void CheckQuests(Faults& faults) {
         const std::string row = RowOf("quest", quest.Id);
         faults.Expect(TableManager::TbQuestGroup().Contains(quest.Group), row, "there is no quest group {0}",
                       quest.Group);
-        faults.Expect(quest.QuestType != QuestType::FinishTrial, row, "no quest can need a trial while there are none");
+        faults.Expect(quest.QuestType != QuestType::FinishTrial || TrialConfig::Instance().TrialSystemEnable, row,
+                      "no quest can need a trial while there are none");
     }
 
     const PrisonQuestInfo* first = TableManager::TbQuest().GetOrDefault(1001);

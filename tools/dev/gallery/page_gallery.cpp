@@ -139,6 +139,17 @@ void TourFirstDay(Tour& tour) {
         tour.Visit(Engine::Format("tips-{0}", Engine::EnumName(style)), [style] { TipsPage::Show(style); });
 }
 
+/// The first main case: its docket, a wrong verdict heard again, and the win.
+void TourCourt(Tour& tour) {
+    tour.Visit("court-docket", "clock 6 59\nwait 5\ntap trialEntry");
+    tour.Then("court-hearing", "tap btnEnter\nwait 7");
+    tour.Then("court-lost", "tap OptionBubble#1\nuntil TrialResultPopup\nwait 1");
+    tour.Then("court-again", "tap btnTryAgain\nwait 1");
+    tour.Then("court-won", "tap OptionBubble\nwait 5\ntap OptionBubble#1\nwait 5\ntap OptionBubble\nwait 6\n"
+                           "tap OptionBubble\nuntil TrialResultPopup\nwait 1");
+    tour.Then("court-collected", "tap btnGet\nwait 2");
+}
+
 void TourPromotion(Tour& tour) {
     AccountManager& account = *AccountManager::Instance();
     account.AddExp(account.CurrentLevelInfo().Exp);
@@ -218,6 +229,7 @@ void TourComingAndGoing(Tour& tour) {
 int PicturePages(const std::string& folder, const DriverOptions& options, Faults& faults) {
     Tour tour(folder, options, faults);
     TourFirstDay(tour);
+    TourCourt(tour);
     TourPromotion(tour);
     TourFullPrison(tour);
     TourTrouble(tour);

@@ -23,7 +23,11 @@ Json Diary::ToJson() const {
     if (!purchases.empty())
         json.Set("firstPurchaseSecond", RoundToInt(purchases.front()))
             .Set("longestLullSeconds", RoundToInt(LongestLull(purchases.front(), purchases.back())));
-    json.Set("quests", quests).Set("events", events).Set("releases", releases).Set("rebellions", rebellions);
+    json.Set("quests", quests)
+        .Set("events", events)
+        .Set("releases", releases)
+        .Set("cases", cases)
+        .Set("rebellions", rebellions);
     json.Set("highestPressurePercent", RoundToInt(highestPressure * 100));
     Json minutes = Json::Object();
     for (const auto& [name, time] : milestones)

@@ -16,6 +16,7 @@ struct Diary {
     int quests = 0;
     int events = 0;
     int releases = 0;
+    int cases = 0; ///< Hearings won.
     int rebellions = 0;
     float highestPressure = 0;
 

@@ -3,6 +3,8 @@
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/ui/inspect.h"
+#include "game/features/trial/pages/trial_dialogue_flow_panel.h"
+#include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
@@ -90,9 +92,17 @@ void Hands::PressAt(Vec2 point) {
 }
 
 void Hands::ReturnToMainPage() {
-    constexpr int kPatience = 60;
+    constexpr int kPatience = 200;
     for (int tries = 0; !IsMainPageOnTop(); ++tries) {
         Expect(tries < kPatience, "get back to the main page from " + _game.Ui().Dump());
+        // A hearing has no way out but its verdict.
+        if (bool isWon = false; TrialManager::Instance()->IsTrialProcessing()) {
+            // Pages that were opened over the hearing are closed first.
+            if (!TakeHearingStep(isWon) &&
+                std::ranges::none_of(kWaysOut, [this](const char* control) { return TryPress(control); }))
+                _game.Wait(kRestSeconds);
+            continue;
+        }
         // Some pages go away by themselves.
         if (std::ranges::none_of(kWaysOut, [this](const char* control) { return TryPress(control); }))
             _game.Wait(kRestSeconds);
@@ -208,6 +218,53 @@ bool Hands::AnswerEvent(bool withFirstChoice) {
 bool Hands::ReleasePrisoner() {
     ReturnToMainPage();
     return TryPress("ReleaseButton") || (TryPress("prisonReleaseBtn") && TryPress("ReleaseButton"));
+}
+
+bool Hands::HearCase() {
+    TrialManager& trials = *TrialManager::Instance();
+    ReturnToMainPage();
+    if (!TryPress("trialEntry"))
+        return false;
+    // By night the entry goes straight into the case; by day the docket lists the cases.
+    if (!trials.IsTrialProcessing() && !TryPress("btnEnter")) {
+        ReturnToMainPage();
+        return false;
+    }
+    constexpr double kPatienceSeconds = 600;
+    bool isWon = false;
+    for (double waited = 0; trials.IsTrialProcessing(); waited += kRestSeconds) {
+        Expect(waited < kPatienceSeconds, "finish a hearing on " + _game.Ui().Dump());
+        if (!TakeHearingStep(isWon))
+            _game.Wait(kRestSeconds);
+    }
+    ReturnToMainPage();
+    return isWon;
+}
+
+bool Hands::TakeHearingStep(bool& isWon) {
+    if (OpenPage(UIPageID::TrialResultPopup)) {
+        if (TryPress("btnGet")) {
+            isWon = true;
+            return true;
+        }
+        return TryPress("btnTryAgain") || TryPress("btnNo");
+    }
+    const auto page = OpenPage<TrialDialogueFlowPanel>(UIPageID::TrialDialogueFlowPanel);
+    if (!page || !page->IsOptionOpen() || page->IsActorLinePlaying())
+        return false;
+    // The first option that has not been tried, or else the first.
+    int chosen = 0;
+    for (int index = 0; page->GetCurrOptionBtn(index); ++index) {
+        if (!page->IsOptionChosenBefore(index)) {
+            chosen = index;
+            break;
+        }
+    }
+    const auto point = Engine::Inspect::PressPoint(page->GetCurrOptionBtn(chosen)->Object());
+    if (!point)
+        return false;
+    PressAt(*point);
+    return true;
 }
 
 } // namespace Dev

@@ -41,6 +41,9 @@ public:
     bool AnswerEvent(bool withFirstChoice);
     /// Lets one of the prisoners go whose term has ended.
     bool ReleasePrisoner();
+    /// Hears the first case that can be heard for a free permission, trying each option in its turn, and hearing a
+    /// lost case again, or giving it up, until it is settled. True when it was won.
+    bool HearCase();
 
 private:
     bool TryPress(std::string_view control);
@@ -50,6 +53,8 @@ private:
     /// builds a cell.
     void SelectEntry(const Gaolwick::RoomInstance& room, const Gaolwick::ItemInstance* item);
     void ChangeStaff(Gaolwick::PrisonOfficialType kind, std::string_view button, int change);
+    /// One step of a hearing: an option, or a button of the verdict. False while there is nothing to press.
+    bool TakeHearingStep(bool& isWon);
 
     GameDriver& _game;
 };

@@ -8,6 +8,7 @@
 #include "game/features/quests/events/event_rules.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/features/quests/quest_manager.h"
+#include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/inmates/prisoner_manager.h"
@@ -55,6 +56,21 @@ int Merit(const PrisonEventChoiceInfo& choice) {
     if (EventRules::IsVideo(choice.ActionType) || EventRules::IsPenalty(choice.ActionType))
         return 0;
     return choice.Reward.empty() ? 1 : 2;
+}
+
+/// Whether a case can be heard now for a free permission.
+bool CanHearCase() {
+    const TrialManager& trials = *TrialManager::Instance();
+    if (!trials.permissionHandler() || trials.IsTrialProcessing() || trials.FreePermission() < 1)
+        return false;
+    if (trials.TimeState() == TrialTimeState::NormalTrial) {
+        if (trials.GetGeneralCaseState() == TrialCaseState::Normal)
+            return true;
+    } else if (trials.TimeState() != TrialTimeState::HellTrial || !trials.CheckIsHellCaseAvaliable()) {
+        return false;
+    }
+    const VitalCaseSetData* set = trials.GetCurrCaseSet();
+    return set && trials.GetCaseProgressInCaseSet(set->Id).CaseState == TrialCaseState::Normal;
 }
 
 } // namespace
@@ -119,11 +135,17 @@ bool Player::DoSomething() {
         ++_diary.releases;
         return true;
     }
-
     const std::optional<Wish> wish = NextWish();
-    if (wish && wish->isAffordable)
+    if (wish && wish->isAffordable) {
         Buy(*wish);
-    return wish && wish->isAffordable;
+        return true;
+    }
+    // Cases are heard while the next purchase is being saved for.
+    if (CanHearCase()) {
+        _diary.cases += _hands.HearCase();
+        return true;
+    }
+    return false;
 }
 
 void Player::Buy(const Wish& wish) {

@@ -6,53 +6,28 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/save/game_level_record.h"
 #include "game/framework/save/game_record.h"
+#include "game/framework/save/saved_fields.h"
 
 namespace Gaolwick {
 
 void TrialManager::Load(const GameRecord& record, const GameLevelRecordData& lvRecord) {
     if (record.IsNewGame())
         return SetDefaultData();
-    TrialPermissionFree = record.TrialPermissionFree;
-    TrialPermissionAds = record.TrialPermissionAds;
-    IsTrialAppPopActived = record.IsTrialAppPopActived;
-    VitalCaseSucceed = record.VitalCaseSucceed;
-    GeneralCaseSucceed = record.GeneralCaseSucceed;
-    currLvVitalCaseSucceed = lvRecord._vitalTrialSucceed;
-    currLvGeneralCaseSucceed = lvRecord._generalTrialSucceed;
-    VitalCasePassedDic = record.VitalCasePassedDic;
-    GeneralCasePassedDic = record.GeneralCasePassedDic;
-    InvestigatingCaseSet = record.InvestigatingCaseSet;
-    ActiveGeneralCaseList = record.ActiveGeneralCaseList;
-    CurrRandomGeneralCasePool = record.CurrRandomGeneralCasePool;
+    SavedFields::Read(record, _saved);
+    SavedFields::Read(lvRecord, _levelSaved);
 }
 
 // The record is written on a worker, so it takes copies.
 void TrialManager::Save(GameRecord& record, GameLevelRecordData& lvRecord) const {
-    record.VitalCasePassedDic = VitalCasePassedDic;
-    record.GeneralCasePassedDic = GeneralCasePassedDic;
-    record.InvestigatingCaseSet = InvestigatingCaseSet;
-    record.ActiveGeneralCaseList = ActiveGeneralCaseList;
-    record.CurrRandomGeneralCasePool = CurrRandomGeneralCasePool;
-    record.TrialPermissionFree = TrialPermissionFree;
-    record.TrialPermissionAds = TrialPermissionAds;
-    record.IsTrialAppPopActived = IsTrialAppPopActived;
-    record.VitalCaseSucceed = VitalCaseSucceed;
-    record.GeneralCaseSucceed = GeneralCaseSucceed;
-    lvRecord._vitalTrialSucceed = currLvVitalCaseSucceed;
-    lvRecord._generalTrialSucceed = currLvGeneralCaseSucceed;
+    SavedFields::Write(_saved, record);
+    SavedFields::Write(_levelSaved, lvRecord);
 }
 
 void TrialManager::SetDefaultData() {
-    VitalCasePassedDic.Clear();
-    GeneralCasePassedDic.Clear();
-    InvestigatingCaseSet.clear();
-    ActiveGeneralCaseList.clear();
-    CurrRandomGeneralCasePool.clear();
+    _saved = {};
+    _levelSaved = {};
     TrialPermissionFree = AccountManager::Instance()->CurrentLevelInfo().JudgmentDailyFreeTimes;
     TrialPermissionAds = TrialConfig::Instance().MaxTrialAdsPermissionCount;
-    VitalCaseSucceed = GeneralCaseSucceed = 0;
-    currLvVitalCaseSucceed = currLvGeneralCaseSucceed = 0;
-    IsTrialAppPopActived = false;
 }
 
 void TrialManager::Init() {
@@ -84,7 +59,5 @@ void TrialManager::SetGeneralTrialSucceed(unsigned value) {
     currLvGeneralCaseSucceed = value;
     Messages::OnTrialCaseClose.Broadcast();
 }
-
-void TrialManager::OpenCaseListPanel() {}
 
 } // namespace Gaolwick

@@ -8,6 +8,9 @@
 #pragma once
 
 #include "engine/core/ordered_map.h"
+#include "engine/tasks/routine.h"
+#include "game/features/trial/in_case_sim_running_handler.h"
+#include "game/features/trial/trial_flow_reader.h"
 #include "game/features/trial/trial_permission_handler.h"
 #include "game/features/trial/trial_types.h"
 #include "game/framework/save/trial_records.h"
@@ -20,6 +23,18 @@ namespace Gaolwick {
 
 struct GameLevelRecordData;
 struct GameRecord;
+class TrialCasePanel;
+class TrialDialogueFlowPanel;
+class TrialResultPopup;
+
+/// What the list of cases shows.
+struct TrialCasePanelModel {
+    int FreePermissionRemain = 0;
+    int AdsPermissionRemain = 0;
+    bool IsInTime = false;
+    int CaseSetHead = 0;
+    std::vector<const TrialGeneralCaseData*> GeneralCaseList;
+};
 
 class TrialManager : public Singleton<TrialManager> {
 public:
@@ -37,6 +52,7 @@ public:
 
     /// Null while the court is switched off.
     TrialPermissionHandler* permissionHandler() { return _permissionHandler.get(); }
+    const TrialPermissionHandler* permissionHandler() const { return _permissionHandler.get(); }
     int FreePermission() const { return TrialPermissionFree; }
     /// 999 when unlimited.
     int AdsPermission() const { return TrialPermissionAds == -1 ? 999 : TrialPermissionAds; }
@@ -112,30 +128,118 @@ public:
 
     bool IsTrialProcessing() const { return _isTrialProcessing; }
     bool IsTrialCauseSimPause() const { return _isTrialCauseSimPause; }
+    bool IsCurrHellCase() const { return _isCurrHellCase; }
+    const VitalCaseSetData* CurrProcessCaseSet() const { return _currProcessCaseSet; }
+    const TrialVitalCaseData* CurrProcessVitalCase() const { return _currProcessVitalCase; }
+    const TrialGeneralCaseData* CurrProcessGeneralCase() const { return _currProcessGeneralCase; }
+    TrialFlowReader* FlowReader() { return _currFlowReader.get(); }
+
+    /// Goes straight into the night's case when one can be heard; otherwise opens the list of cases.
     void OpenCaseListPanel();
+    Engine::Ref<TrialCasePanel> OpenCaseListPanelRef();
+    TrialCasePanelModel GetTrialCasePanelModel() const;
+    void EnterCase(const VitalCaseSetData& caseSetData, const TrialVitalCaseData& caseData);
+    void EnterCase(const TrialGeneralCaseData& caseData);
+    void EnterCaseAds(const VitalCaseSetData& caseSetData, const TrialVitalCaseData& caseData,
+                      Engine::Callback<> onVideoSuccess);
+    void EnterCaseAds(const TrialGeneralCaseData& caseData, Engine::Callback<> onVideoSuccess);
+
+    void MoveCaseFlowNext();
+    void ChooseCaseFlowOption(const PlayerOptionDataPatched& optionData);
+    /// The verdict of the script.
+    void PlayerCloseCase(bool isSucc, std::optional<std::vector<int>> captureActorIDs);
+    /// Investigations are not part of this build; a script that enters one goes straight on.
+    void EnterMiniGame(int miniGameID);
+
+    /// The speaker of a line takes the pose of talking; nobody's line stops them all.
+    void PlayLitigantTalk(const DialogueLine& line);
+    void StopLitigantTalk();
+
+    // The result pop-up's buttons.
+    void OnCaseCloseSuccGet();
+    void OnCaseCloseSuccDouble(bool isVitalCase);
+    void OnCaseCloseFailGiveUp();
+    void OnCaseCloseFailReTry(bool isVital);
+
+    void ApplyReward(const std::vector<TrialReward>& rewards, bool isGeneral);
+    void ApplyDoubleReward();
+    /// The experience that a side case's reward gives at the present rank.
+    static int GeneralCaseExp(int amount);
 
     // For the debug console.
     void DebugCompleteCurrVitalCase() {}
     void DebugCompleteGeneralCase() {}
 
-    // The saved progress, which the catalogue and the permissions work on.
+    // The saved progress, which the catalogue and the permissions work on. It is the player's, in every prison; each
+    // prison's record keeps only its own two win counters.
 
-    Engine::OrderedMap<int, std::vector<int>> VitalCasePassedDic;
-    Engine::OrderedMap<int, int> GeneralCasePassedDic;
-    std::vector<int> InvestigatingCaseSet;
-    std::vector<int> ActiveGeneralCaseList;
-    std::vector<RandomGeneralCaseData> CurrRandomGeneralCasePool;
-    int TrialPermissionFree = 0;
-    int TrialPermissionAds = 0;
-    bool IsTrialAppPopActived = false;
-    unsigned VitalCaseSucceed = 0;
-    unsigned GeneralCaseSucceed = 0;
-    unsigned currLvVitalCaseSucceed = 0;
-    unsigned currLvGeneralCaseSucceed = 0;
+    struct SavedProgress {
+        Engine::OrderedMap<int, std::vector<int>> VitalCasePassedDic;
+        Engine::OrderedMap<int, int> GeneralCasePassedDic;
+        std::vector<int> InvestigatingCaseSet;
+        std::vector<int> ActiveGeneralCaseList;
+        std::vector<RandomGeneralCaseData> CurrRandomGeneralCasePool;
+        int TrialPermissionFree = 0;
+        int TrialPermissionAds = 0;
+        bool IsTrialAppPopActived = false;
+        unsigned VitalCaseSucceed = 0;
+        unsigned GeneralCaseSucceed = 0;
+
+        FIELDS(VitalCasePassedDic, GeneralCasePassedDic, InvestigatingCaseSet, ActiveGeneralCaseList,
+               CurrRandomGeneralCasePool, TrialPermissionFree, TrialPermissionAds, IsTrialAppPopActived,
+               VitalCaseSucceed, GeneralCaseSucceed)
+    };
+    struct SavedCounters {
+        unsigned _vitalTrialSucceed = 0;
+        unsigned _generalTrialSucceed = 0;
+
+        FIELDS(_vitalTrialSucceed, _generalTrialSucceed)
+    };
+
+private:
+    SavedProgress _saved;
+    SavedCounters _levelSaved;
+
+public:
+    Engine::OrderedMap<int, std::vector<int>>& VitalCasePassedDic = _saved.VitalCasePassedDic;
+    Engine::OrderedMap<int, int>& GeneralCasePassedDic = _saved.GeneralCasePassedDic;
+    std::vector<int>& InvestigatingCaseSet = _saved.InvestigatingCaseSet;
+    std::vector<int>& ActiveGeneralCaseList = _saved.ActiveGeneralCaseList;
+    std::vector<RandomGeneralCaseData>& CurrRandomGeneralCasePool = _saved.CurrRandomGeneralCasePool;
+    int& TrialPermissionFree = _saved.TrialPermissionFree;
+    int& TrialPermissionAds = _saved.TrialPermissionAds;
+    bool& IsTrialAppPopActived = _saved.IsTrialAppPopActived;
+    unsigned& VitalCaseSucceed = _saved.VitalCaseSucceed;
+    unsigned& GeneralCaseSucceed = _saved.GeneralCaseSucceed;
+    unsigned& currLvVitalCaseSucceed = _levelSaved._vitalTrialSucceed;
+    unsigned& currLvGeneralCaseSucceed = _levelSaved._generalTrialSucceed;
 
 private:
     void UnregisterTimeListener();
     void SetTimeState();
+    const TrialCaseData* CurrentCase() const;
+    bool CanEnter(const TrialCaseData& caseData, bool isNormalHours) const;
+    Engine::Routine ProcessCaseEnter(const VitalCaseSetData* set, const TrialCaseData* caseData, bool isHell);
+    void ProcessCaseExit(std::optional<std::vector<int>> captureActorIDs);
+    void SettleSuccess();
+    void ReTryCase();
+    void SetModelEntryVisible(bool isVisible);
+
+    std::unique_ptr<TrialFlowReader> _currFlowReader;
+    Engine::Ref<TrialDialogueFlowPanel> _dialogueFlow;
+    Engine::Ref<TrialResultPopup> _resultPopup;
+    InCaseSimRunningHandler _inCaseSimRunningHandler;
+    std::optional<std::vector<int>> _captureActorIDCache;
+    std::vector<TrialReward> _lastApplyedRewards;
+    bool _isLastRewardGeneral = false;
+    bool _hasLastReward = false;
+    const VitalCaseSetData* _currProcessCaseSet = nullptr;
+    const TrialVitalCaseData* _currProcessVitalCase = nullptr;
+    const TrialGeneralCaseData* _currProcessGeneralCase = nullptr;
+    bool _isCurrHellCase = false;
+    /// The hearing whose verdict waits to be settled, so that a late video cannot settle it twice.
+    int _unsettledCaseId = -1;
+    bool _isCaseRunningInDebugMode = false;
 
     std::unique_ptr<TrialPermissionHandler> _permissionHandler;
     Engine::OrderedMap<int, DoubleLinkCaseSetData> doubleLinkcaseSetDic;
@@ -145,6 +249,7 @@ private:
     bool _isTimeRegistered = false;
     bool _isTrialProcessing = false;
     bool _isTrialCauseSimPause = false;
+    Engine::TaskHandle _caseEnter;
 };
 
 } // namespace Gaolwick

@@ -85,6 +85,8 @@ struct UIConfig : ScriptableObjectSingleton<UIConfig> {
     std::vector<std::string> AllowHighlightMesh; ///< The shaders whose meshes may take it.
     std::string HighlightMaterial;
     Engine::Color HighlightColor{1, 1, 1, 0.5f};
+    /// The same for a model that stands built, so that it is not taken for one still to be built.
+    Engine::Color HighlightBuiltColor{1, 1, 1, 0.5f};
     float HighlightColorAlpha = 0;
     float HighlightInterval = 0.8f;
 
@@ -124,7 +126,7 @@ struct UIConfig : ScriptableObjectSingleton<UIConfig> {
            FightWaitProcessTimeoutPrefab, ActorBubblePrefab, ReleasedFromPrisonPrefab, RedEnvelopeWorldUIPrefab,
            AngryTipsPrefab, CleanClothesCount, FoodCount, TrialEntryPrefab, TrialActorName, RoomUnlockingSceneUi,
            RoomUnlockingSceneUiHeight, RoomUnlockingSceneUiScale, RoomUnlockingSceneUiOffset, AllowHighlightMesh,
-           HighlightMaterial, HighlightColor, HighlightColorAlpha, HighlightInterval)
+           HighlightMaterial, HighlightColor, HighlightBuiltColor, HighlightColorAlpha, HighlightInterval)
 };
 
 } // namespace Gaolwick

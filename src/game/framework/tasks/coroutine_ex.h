@@ -1,8 +1,8 @@
 // A task runner whose tasks belong to pause groups, so that a whole group can be frozen and resumed at once.
 //
 // Unlike a component's routine, a task takes its first step at the runner's next update, and takes one step a frame.
-// Its timed waits stand still while it is paused. It ends early only by its handle, or with the object whose method it
-// is.
+// It keeps time only with the waits of waits.h, which stand still while it is paused: the engine's `Seconds` and
+// `RealSeconds` end at its next step. It ends early only by its handle, or with the object whose method it is.
 #pragma once
 
 #include "engine/tasks/routine.h"

@@ -24,6 +24,8 @@ constexpr float kLift = 0.15f;
 
 struct Previews : Referable {
     std::shared_ptr<Material> material;
+    /// A twin of the material, for what stands built.
+    std::shared_ptr<Material> builtMaterial;
     Tween pulse;
     Ref<SceneObject> root;
     OrderedMap<std::string, Ref<SceneObject>> byKey;
@@ -71,14 +73,16 @@ Ref<SceneObject> MakeCopy(Previews& previews, const std::string& key, const Scen
 
 void RestartPulse(Previews& previews) {
     const UIConfig& config = UIConfig::Instance();
-    const auto setColor = [&previews](const Color& color) {
+    const auto setColors = [&previews, &config](const Color& color) {
         previews.material->properties.SetColor(kHighlightColorProperty, color);
+        previews.builtMaterial->properties.SetColor(kHighlightColorProperty,
+                                                    config.HighlightBuiltColor.WithAlpha(color.a));
     };
-    setColor(config.HighlightColor);
+    setColors(config.HighlightColor);
     previews.pulse.Kill();
     previews.pulse =
         Tweens::Value(&previews, config.HighlightColor, config.HighlightColor.WithAlpha(config.HighlightColorAlpha),
-                      config.HighlightInterval, setColor)
+                      config.HighlightInterval, setColors)
             .SetEase(Ease::InOutSine)
             .SetLoops(kLoopForever, LoopType::Yoyo)
             .SetRealTime();
@@ -92,10 +96,11 @@ void DrawPlace(const SceneObject& object) {
 
 } // namespace
 
-void Show(const std::string& key, Ref<SceneObject> previewTarget, bool isHideLast) {
+void Show(const std::string& key, Ref<SceneObject> previewTarget, bool isHideLast, Look look) {
     Previews& previews = RunState<Previews>();
     if (!previews.material) {
         previews.material = Material::Load(UIConfig::Instance().HighlightMaterial);
+        previews.builtMaterial = std::make_shared<Material>(*previews.material);
         GMManager::AddCategoryDebug("其他", &OnGM);
     }
     Ref<SceneObject> copy = previews.byKey.GetOr(key);
@@ -106,6 +111,10 @@ void Show(const std::string& key, Ref<SceneObject> previewTarget, bool isHideLas
 
     if (isHideLast)
         Hide();
+    // A copy of an item is made before it is built, and shown again once it stands.
+    const std::shared_ptr<Material>& material = look == Look::Built ? previews.builtMaterial : previews.material;
+    for (const Ref<MeshRenderer>& part : copy->GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive))
+        part->SetMaterial(material);
     const Ref<Camera> camera = Camera::Main();
     copy->SetActive(true);
     copy->SetPosition(previewTarget->Position() - (camera ? camera->Object().Forward() * kLift : Vec3(0)));

@@ -1,5 +1,5 @@
 // What the interactions and service points need of the prisoners, the staff and their managers, which are all built on
-// top of them. These are the only calls that lead upwards from here.
+// top of them. The interactions reach upwards only through these.
 #pragma once
 
 #include "engine/core/ref.h"

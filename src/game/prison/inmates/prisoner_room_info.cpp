@@ -3,6 +3,7 @@
 #include "game/prison/actors/interactions/interaction_fixed_bed.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/service/clean_clothes_point.h"
+#include "game/prison/inmates/prisoner_record.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/prison_utility.h"
 #include "game/prison/level/rooms/room_instance.h"

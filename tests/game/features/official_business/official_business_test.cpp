@@ -3,6 +3,7 @@
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/play_cards/play_cards_level.h"
 #include "game/features/official_business/play_cards/play_cards_ui.h"
+#include "game/features/official_business/whack_mole/mole.h"
 #include "game/features/official_business/whack_mole/whack_mole_level.h"
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
 #include "game/framework/account/account_manager.h"
@@ -144,6 +145,28 @@ TEST_F(OfficialBusinessTest, AHammerBackInItsPoolSwingsOnlyWhereItIsTapped) {
     EXPECT_NE(holes[0].CurrentHammer, taken);
     EXPECT_EQ(holes[0].CurrentHammer->Object().Position(), holes[0].Pos);
     EXPECT_EQ(taken->Object().Position(), holes[4].Pos);
+}
+
+TEST_F(OfficialBusinessTest, AMoleStaysUpForItsStayInRealTimeAndAPauseHoldsIt) {
+    Enter();
+    Engine::Ref<Mole> mole;
+    game.WaitUntil(
+        [&] {
+            for (const HoleState& hole : Level()->Holes())
+                if (hole.CurrentMole && hole.CurrentMole->State == MoleState::Stay)
+                    mole = hole.CurrentMole;
+            return bool(mole);
+        },
+        "a mole that is up", 10);
+    const int life = mole->Life();
+    const auto isUp = [&] { return mole->State == MoleState::Stay && mole->Life() == life; };
+    Host().SetPauseGameLevel(true);
+    game.Wait(mole->Row().StayDuration + 1);
+    EXPECT_TRUE(isUp()) << "the pause holds it up";
+    Host().SetPauseGameLevel(false);
+    game.Wait(0.25);
+    EXPECT_TRUE(isUp()) << "it stays for more than a frame";
+    game.WaitUntil([&] { return !isUp(); }, "the mole going down", mole->Row().StayDuration);
 }
 
 TEST_F(OfficialBusinessTest, ALateVideoPaysNothingAndTouchesNoLevel) {

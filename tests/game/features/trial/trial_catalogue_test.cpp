@@ -14,10 +14,6 @@ class TrialCatalogueTest : public TrialFixture {
 protected:
     void SetUp() override {
         TrialFixture::SetUp();
-        // The court is switched off in this build, so it is set up by hand as `Init` would.
-        Trials().BuildDoubleLinkCaseSet();
-        Trials().InitGeneralCaseOrderLib();
-        Trials().FillGeneralCaseList();
         SetClock(10);
     }
 };
@@ -143,10 +139,12 @@ TEST_F(TrialCatalogueTest, PermissionsAreUsedFreeFirstAndRefilledEachDay) {
     EXPECT_EQ(Trials().TrialPermissionAds, TrialPermissionHandler::MaxAdsPermission());
     EXPECT_EQ(Trials().GetGeneralCaseState(), Normal);
 
-    // Without the court, as in this build, collecting offline earnings leaves the permissions alone.
+    // Collecting the earnings of an absence refills the free ones only.
     Trials().TrialPermissionFree = 0;
+    Trials().TrialPermissionAds = 0;
     Trials().RecoveFreePermission();
-    EXPECT_EQ(Trials().TrialPermissionFree, 0);
+    EXPECT_EQ(Trials().TrialPermissionFree, TrialPermissionHandler::MaxFreePermission());
+    EXPECT_EQ(Trials().TrialPermissionAds, 0);
 }
 
 TEST_F(TrialCatalogueTest, TheProgressIsSavedAndEachPrisonKeepsItsOwnCounters) {

@@ -149,6 +149,42 @@ TEST_F(PausableTasks, AnOldHandleNeverStopsALaterTask) {
     EXPECT_EQ(second, 2);
 }
 
+TEST_F(PausableTasks, TheEnginesTimedWaitsLastOneFrameHereAndItsConditionsAreKept) {
+    struct Seen {
+        int steps = 0;
+        bool isOpen = false;
+    };
+    auto inner = [](Seen* seen) -> Routine {
+        ++seen->steps;
+        co_await Engine::RealSeconds(10);
+        ++seen->steps;
+    };
+    auto task = [](Seen* seen, Routine inner) -> Routine {
+        ++seen->steps;
+        co_await Engine::Seconds(10);
+        ++seen->steps;
+        co_await Engine::RealSeconds(10);
+        ++seen->steps;
+        co_await Engine::Seconds(0);
+        co_await CoroutineEx::Nested(std::move(inner));
+        co_await Engine::Until([seen] { return seen->isOpen; });
+        ++seen->steps;
+    };
+    Engine::Time::SetScale(0);
+    Seen seen;
+    const CoroutineHandle handle = CoroutineEx::Start(task(&seen, inner(&seen)), CoroutinePausedType::Default);
+    std::vector<int> steps;
+    for (int frame = 0; frame < 7; ++frame) {
+        RunFrames();
+        steps.push_back(seen.steps);
+    }
+    EXPECT_THAT(steps, ElementsAre(1, 2, 3, 3, 4, 5, 5));
+    seen.isOpen = true;
+    RunFrames();
+    EXPECT_EQ(seen.steps, 6);
+    EXPECT_FALSE(handle.IsRunning());
+}
+
 TEST_F(PausableTasks, WaitsRunInRealTimeAndRememberAnEarlyEvent) {
     Engine::Event<> bell;
     auto task = [](Engine::Event<>* bell) -> Routine {

@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/framework/assets/ui_config.h"
 #include "game/presentation/highlight/model_highlight_preview.h"
@@ -43,6 +44,24 @@ TEST_F(HighlightTest, LaysAPulsingCopyOfTheSolidPartsJustInFront) {
     ModelHighlightPreview::Show("bed", bed);
     EXPECT_EQ(Alpha(), config.HighlightColor.a);
     EXPECT_TRUE(Copy("bed")->IsActiveSelf());
+}
+
+TEST_F(HighlightTest, WhatStandsBuiltGlowsInAnotherColourThanWhatIsToBeBuilt) {
+    const auto colour = [] {
+        return Copy("bed")->Child(0).GetComponent<MeshRenderer>()->GetMaterial()->properties.GetColor("_BaseColor");
+    };
+    const UIConfig& config = UIConfig::Instance();
+    ASSERT_NE(config.HighlightBuiltColor.WithAlpha(1), config.HighlightColor.WithAlpha(1));
+    ModelHighlightPreview::Show("bed", bed);
+    EXPECT_EQ(colour(), config.HighlightColor);
+    ModelHighlightPreview::Show("bed", bed, true, ModelHighlightPreview::Look::Built);
+    EXPECT_EQ(colour(), config.HighlightBuiltColor.WithAlpha(config.HighlightColor.a));
+
+    Time::SetScale(0);
+    RunSeconds(config.HighlightInterval);
+    EXPECT_NEAR(colour().a, config.HighlightColorAlpha, 0.01) << "Both pulse alike";
+    ModelHighlightPreview::Show("bed", bed, true, ModelHighlightPreview::Look::ToBuild);
+    EXPECT_EQ(colour().WithAlpha(1), config.HighlightColor.WithAlpha(1));
 }
 
 TEST_F(HighlightTest, CopiesAreHiddenAsAskedAndKeptUntilTheNextLevel) {

@@ -5,6 +5,7 @@
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/inmates/pages/pressure_chart.h"
 #include "game/prison/inmates/prisoner_draw.h"
+#include "game/prison/inmates/prisoner_record.h"
 #include "game/prison/inmates/prisoner_rules.h"
 #include "support/engine_test.h"
 

@@ -195,8 +195,7 @@ TEST_F(MainPageTest, TheEventBellCountsDownTurnsUrgentAndGoes) {
 }
 
 TEST_F(MainPageTest, OnlyWhatIsOnOfferCanBePressed) {
-    for (const char* hidden :
-         {"shopButton", "noAdsButton", "dispatchButton", "trialEntry", "SignInButton", "allowanceButton"})
+    for (const char* hidden : {"shopButton", "noAdsButton", "dispatchButton", "SignInButton", "allowanceButton"})
         EXPECT_FALSE(game.Locate(hidden)) << hidden;
     Messages::OnAllowanceRefresh.Broadcast(true);
     game.Wait(0.5);

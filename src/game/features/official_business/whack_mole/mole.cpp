@@ -11,6 +11,7 @@
 #include "game/features/official_business/whack_mole/whack_mole_level.h"
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
 #include "game/framework/audio/audio_manager.h"
+#include "game/framework/tasks/waits.h"
 #include "game/framework/vibration_manager.h"
 
 #include <map>
@@ -173,7 +174,8 @@ Routine Mole::MoleUp() {
     co_await MoveTo(MaxHeight, UpTime / _speed);
 
     State = MoleState::Stay;
-    co_await RealSeconds(_config->StayDuration / _speed);
+    WaitForSecondsRealtime_Delta stay(_config->StayDuration / _speed);
+    co_await stay.Wait();
 
     State = MoleState::Down;
     if (_config->RewardTime >= 0 && _level && _level->WorldUi()) {

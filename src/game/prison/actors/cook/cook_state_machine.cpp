@@ -108,10 +108,9 @@ void CSM_FoodDelivery::PutDown() {
 void CSM_FoodDelivery::GoToWork() {
     const std::shared_ptr<DoInteractionFixedWorkState> work = _owner.DiningWindow->JoinWork(_owner);
     work->SetNeedsExitTime(false);
-    // The portion that he has promised himself counts, or he would not lift his ladle for the last one.
-    work->CanWorkFun = [this] {
-        return _promisedTo || _owner.CanteenState->FoodCount > _owner.CanteenState->PreFoodCount;
-    };
+    // He serves only what nobody has been promised yet. So when the last portion is promised, he stands idle and the
+    // diner helps himself to it.
+    work->CanWorkFun = [this] { return _owner.CanteenState->FoodCount > _owner.CanteenState->PreFoodCount; };
     work->OnPreReception = [this](const DoInteractionFixedState& customer) { Promise(customer); };
     work->OnReceptionComplete = work->OnReceptionCancel = [this](const DoInteractionFixedState& customer) {
         if (_promisedTo == &customer)

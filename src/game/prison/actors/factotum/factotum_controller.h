@@ -2,11 +2,16 @@
 #pragma once
 
 #include "game/prison/actors/actor_controller.h"
-#include "game/prison/inmates/staff/factotum_rooms.h"
 
 namespace Gaolwick {
 
 class FactotumStateMachine;
+class RoomInstance;
+
+/// A cleaner's home.
+struct UtilityRoomInfo {
+    Engine::Ref<RoomInstance> UtilityRoom;
+};
 
 class FactotumController final : public ActorController {
 public:

@@ -5,12 +5,14 @@
 #pragma once
 
 #include "game/config/records/actor_records.h"
+#include "game/framework/assets/dynamic_pressure.h"
+#include "game/framework/assets/prisoner_attributes.h"
 #include "game/prison/actors/actor_controller.h"
-#include "game/prison/inmates/prisoner_record.h"
 
 namespace Gaolwick {
 
 class InteractionFixedBed;
+struct PrisonerRecord;
 class PrisonerRoomInfo;
 class PrisonerStateMachine;
 class ReleaseFromPrisonContext;

@@ -8,6 +8,7 @@
 #include "game/prison/actors/prisoner/psm_rebellion_penalty.h"
 #include "game/prison/actors/prisoner/psm_schedule.h"
 #include "game/prison/actors/prisoner/psm_treat.h"
+#include "game/prison/inmates/prisoner_record.h"
 #include "game/prison/inmates/rebellion/rebellion_context.h"
 #include "game/tutorial/tutorial_manager.h"
 

@@ -19,9 +19,12 @@ bool CanteenState::IsFoodEnoughNow() const {
 void CanteenState::ShowUi() {
     if (_countUi || !FoodStoragePoint)
         return;
-    _countUi = WUI_FoodCount::New(FoodStoragePoint->CountUiPosition, [self = Ref(this)] {
-        return self ? std::pair(self->FoodCount, static_cast<int>(self->ExpectedDiners.size())) : std::pair(0, 0);
-    });
+    _countUi = WUI_FoodCount::New(
+        FoodStoragePoint->CountUiPosition,
+        [self = Ref(this)] {
+            return self ? std::pair(self->FoodCount, static_cast<int>(self->ExpectedDiners.size())) : std::pair(0, 0);
+        },
+        {}, true);
 }
 
 void CanteenState::CloseUi() {

@@ -146,6 +146,10 @@ void RebellionCombat::Attack() {
 }
 
 // Of two who stand in each other, the one who joined later makes room.
+bool RebellionCombat::HasEnemy() const {
+    return _enemy && _enemy->Actor && _enemy->Combat;
+}
+
 bool RebellionCombat::IsCrowding() const {
     for (const auto& comrade : _thisState->IsPrisoner ? Context->AllPrisoner() : Context->AllJailer()) {
         if (comrade == _thisState)

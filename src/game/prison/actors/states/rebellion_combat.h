@@ -2,15 +2,17 @@
 // and wanders while none is free. One who has fallen lies there until the rebellion lets him go.
 #pragma once
 
+#include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/machine/state_machine.h"
-#include "game/prison/inmates/rebellion/rebellion_actor_state.h"
 
 namespace Gaolwick {
 
+class ActorController;
 class ActorIdleState;
 class ActorMoveSate;
 class RebellionContext;
+struct RebellionActorState;
 struct RebellionRunAimlessly;
 
 /// Only rebels have `InitRunAimlessly`.
@@ -69,7 +71,7 @@ private:
     bool IsCrowding() const;
     void StepAside();
     void Die();
-    bool HasEnemy() const { return _enemy && _enemy->Actor && _enemy->Combat; }
+    bool HasEnemy() const;
 
     ActorController& _actor;
     ActorMoveSate& _moveToEnemy;

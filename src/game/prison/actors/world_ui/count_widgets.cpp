@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/framework/assets/ui_config.h"
 #include "game/framework/pools/prefab_pool.h"
+#include "game/framework/util/color_extensions.h"
 #include "game/prison/actors/world_ui/world_ui.h"
 
 namespace Gaolwick {
@@ -31,14 +32,20 @@ std::string CleanClothesCount::TextOf(int count) const {
     return Engine::Format("×{0}", count);
 }
 
-Engine::Ref<WUI_FoodCount> WUI_FoodCount::New(Point point, Source getCount, Engine::Callback<> close) {
+Engine::Ref<WUI_FoodCount> WUI_FoodCount::New(Point point, Source getCount, Engine::Callback<> close,
+                                              bool isPerPrisoner) {
     const auto widget = WorldUI::TakeWidget<WUI_FoodCount>(UIConfig::Instance().FoodCount);
+    // Pooled, so set before the first text.
+    widget->_isPerPrisoner = isPerPrisoner;
+    widget->_perPrisoner->SetActive(isPerPrisoner);
     widget->Init(point, std::move(getCount), std::move(close));
     return widget;
 }
 
 std::string WUI_FoodCount::TextOf(std::pair<int, int> portions) const {
-    return Engine::Format("{0}/{1}", portions.first, portions.second);
+    const std::string text = Engine::Format("{0}/{1}", portions.first, portions.second);
+    const bool isEnough = _isPerPrisoner && portions.second > 0 && portions.first >= portions.second;
+    return isEnough ? Engine::Format("<color={0}>{1}</color>", ColorExtensions::ToHex(_enoughColor), text) : text;
 }
 
 } // namespace Gaolwick

@@ -35,6 +35,8 @@ public:
     void Init(Point point, Source getCount, Engine::Callback<> close) {
         WorldUiBase::Init(point, std::move(close));
         _getCount = std::move(getCount);
+        // A widget from the pool writes its text afresh, even for the count that it showed last.
+        _count.reset();
         SetCount(_getCount());
     }
 
@@ -70,13 +72,24 @@ private:
     std::string TextOf(int count) const override;
 };
 
+using PortionCount = CountOf<std::pair<int, int>>;
+
 /// The portions that are there, and those that there is room for.
-class WUI_FoodCount final : public CountOf<std::pair<int, int>> {
+class WUI_FoodCount final : public PortionCount {
 public:
-    static Engine::Ref<WUI_FoodCount> New(Point point, Source getCount, Engine::Callback<> close = {});
+    /// Over a kitchen or a canteen the second number counts prisoners: a small figure after it says so, and the count
+    /// turns green once there is a meal for each of them.
+    static Engine::Ref<WUI_FoodCount> New(Point point, Source getCount, Engine::Callback<> close = {},
+                                          bool isPerPrisoner = false);
 
 private:
     std::string TextOf(std::pair<int, int> portions) const override;
+
+    Engine::Ref<Engine::SceneObject> _perPrisoner;
+    Engine::Color _enoughColor{0.64f, 0.93f, 0.55f, 1};
+    bool _isPerPrisoner = false;
+
+    DERIVED_FIELDS(PortionCount, _perPrisoner, _enoughColor)
 };
 
 } // namespace Gaolwick

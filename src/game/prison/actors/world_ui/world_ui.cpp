@@ -1,6 +1,8 @@
 #include "game/prison/actors/world_ui/world_ui.h"
 
 #include "engine/scene/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "game/framework/pools/prefab_pool.h"
 
 namespace Gaolwick {
@@ -23,6 +25,17 @@ void WorldUI::OnEnterGameLevelPre() {
         if (each)
             each->pool.ReturnToPoolEverything();
     }
+}
+
+Engine::Ref<Engine::Button> WorldUI::ButtonAt(Engine::Vec2 screenPoint) const {
+    if (!_imageParent)
+        return {};
+    // Later ones are drawn over earlier ones, and would be touched first.
+    const std::vector<Engine::Ref<Engine::Button>> buttons = _imageParent->GetComponentsInChildren<Engine::Button>();
+    for (auto button = buttons.rbegin(); button != buttons.rend(); ++button)
+        if ((*button)->IsInteractable() && (*button)->Rectangle().IsTouchedAt(screenPoint))
+            return *button;
+    return {};
 }
 
 Engine::Ref<Engine::SceneObject> WorldUI::TakeFromPool(const Engine::Template& prefab) {

@@ -5,6 +5,10 @@
 #include "game/framework/pools/pool.h"
 #include "game/framework/singleton.h"
 
+namespace Engine {
+class Button;
+}
+
 namespace Gaolwick {
 
 /// Copies of one template that are all taken back when the player changes prisons.
@@ -29,6 +33,10 @@ public:
     Engine::Ref<Engine::SceneObject> ImageParent() const { return _imageParent; }
     Engine::Ref<Engine::SceneObject> BuildingCountDownParent() const { return _buildingCountDownParent; }
     Engine::Ref<Engine::SceneObject> TextParent() const { return _textParent; }
+
+    /// The sign or other control over the prison that a touch at that screen point would press, as if nothing lay
+    /// over it; none when there is none.
+    Engine::Ref<Engine::Button> ButtonAt(Engine::Vec2 screenPoint) const;
 
     /// An active widget from the pool of that template, under the image parent.
     template <class T>

@@ -3,6 +3,7 @@
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/prisoner/prisoner_state_machine.h"
 #include "game/prison/actors/prisoner/psm_rebellion_penalty.h"
+#include "game/prison/inmates/prisoner_record.h"
 #include "game/prison/inmates/rebellion/rebellion_config.h"
 #include "game/prison/inmates/rebellion/rebellion_context.h"
 #include "game/prison/level/rooms/room_instance.h"

@@ -12,11 +12,6 @@ class InteractionBase;
 class InteractionFixedGarbage;
 class RoomInstance;
 
-/// A cleaner's home.
-struct UtilityRoomInfo {
-    Engine::Ref<RoomInstance> UtilityRoom;
-};
-
 struct LaundryInfo {
     Engine::Ref<RoomInstance> Room;
     Engine::Ref<CleanClothesPoint> ClothesPoint;

@@ -9,9 +9,12 @@ namespace Gaolwick {
 void KitchenInfo::ShowUi() {
     if (_countUi || !FoodStoragePoint)
         return;
-    _countUi = WUI_FoodCount::New(*FoodStoragePoint->CountUiPosition, [cooks = CookManager::Current()] {
-        return cooks ? std::pair(cooks->FoodCount, cooks->MaxFoodCount()) : std::pair(0, 0);
-    });
+    _countUi = WUI_FoodCount::New(
+        *FoodStoragePoint->CountUiPosition,
+        [cooks = CookManager::Current()] {
+            return cooks ? std::pair(cooks->FoodCount, cooks->MaxFoodCount()) : std::pair(0, 0);
+        },
+        {}, true);
 }
 
 void KitchenInfo::CloseUi() {

@@ -47,6 +47,10 @@ std::string CapacityText(const AttributePreview& attribute, bool isSupplied) {
     return ShortNumber(attribute.current) + (isSupplied ? Gain(increase) : Loss(increase));
 }
 
+ModelHighlightPreview::Look LookOf(const ItemInstance& item) {
+    return item.Level() > 0 ? ModelHighlightPreview::Look::Built : ModelHighlightPreview::Look::ToBuild;
+}
+
 /// What the player can build next for another block once this one is full: its bathhouse before its cells.
 Ref<RoomInstance> NextBlockRoom(int groupId) {
     Ref<RoomInstance> next;
@@ -93,10 +97,12 @@ void ItemUpgradePage::FocusOnSelected() {
         const Engine::Vec3 center = Room()->ArtInfo().BoundBox.Center() + _cellGroupBoundCenterDelta;
         LevelCamera()->FocusCameraOnBound({center, center}, frame, _cellGroupCameraSize);
         for (const Ref<ItemInstance>& item : entry.ItemInstanceList)
-            ModelHighlightPreview::Show(item->ArtInfo().ModelPrefab + item->Object().Name(), item->ItemArt(), false);
+            ModelHighlightPreview::Show(item->ArtInfo().ModelPrefab + item->Object().Name(), item->ItemArt(), false,
+                                        LookOf(*item));
     } else {
         LevelCamera()->FocusCameraOnBound(entry.Item->ArtInfo().BoundBox, frame, _minCameraSize, _focusDuration);
-        ModelHighlightPreview::Show(entry.Item->ArtInfo().ModelPrefab, entry.Item->ItemArt());
+        ModelHighlightPreview::Show(entry.Item->ArtInfo().ModelPrefab, entry.Item->ItemArt(), true,
+                                    LookOf(*entry.Item));
     }
 }
 

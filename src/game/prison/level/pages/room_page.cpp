@@ -1,6 +1,7 @@
 #include "game/prison/level/pages/room_page.h"
 
 #include "engine/core/format.h"
+#include "engine/scene/registry.h"
 #include "game/framework/assets/audio_config.h"
 #include "game/framework/assets/ui_config.h"
 #include "game/framework/audio/audio_manager.h"
@@ -10,6 +11,7 @@
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/camera/main_camera_controller.h"
 #include "game/presentation/highlight/model_highlight_preview.h"
+#include "game/prison/actors/world_ui/world_ui.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/pages/cost_texts.h"
 #include "game/prison/level/rooms/room_instance.h"
@@ -46,6 +48,23 @@ TipsPageStyle TipsStyleOf(PrisonRoomType type) {
 
 } // namespace
 
+REGISTER_COMPONENT(PrisonBackdrop);
+
+void PrisonBackdrop::OnPointerClick(const Engine::PointerEvent& event) {
+    if (const Ref<RoomPage> page = Object().GetComponentInParent<RoomPage>())
+        page->PressSignAfterClosing(event.pressPosition);
+}
+
+void RoomPage::PressSignAfterClosing(Engine::Vec2 screenPoint) {
+    if (WorldUI::Instance())
+        _signAfterClosing = WorldUI::Instance()->ButtonAt(screenPoint);
+}
+
+void RoomPage::OnCloseAfter() {
+    if (const Ref<Engine::Button> sign = std::exchange(_signAfterClosing, {}))
+        sign->Press();
+}
+
 Ref<MainCameraController> RoomPage::LevelCamera() {
     return CameraManager::Instance()->CurrLevelCameraController();
 }
@@ -63,6 +82,7 @@ void RoomPage::OnLoad() {
 }
 
 void RoomPage::OnOpenBefore() {
+    Group().SetBlocksRaycasts(true);
     UiSounds::Popup();
     _subsidyOffer->Hide();
     if (const auto mainPage = UIManager::Instance()->GetPage(UIPageID::MainPage))
@@ -74,6 +94,8 @@ void RoomPage::OnOpenAfter() {
 }
 
 void RoomPage::OnCloseBefore() {
+    // While it fades it is already gone for the finger, which reaches the prison and its signs.
+    Group().SetBlocksRaycasts(false);
     UiSounds::Close();
     _subsidyOffer->Dismiss();
     ModelHighlightPreview::HideAll();

@@ -15,6 +15,13 @@ namespace Gaolwick {
 class MainCameraController;
 class RoomInstance;
 
+/// The prison around a room's page: a tap there closes the page, and a sign that it hit is pressed once the page has
+/// gone, as the player meant.
+class PrisonBackdrop : public Engine::Component, public Engine::PointerHandler {
+public:
+    void OnPointerClick(const Engine::PointerEvent& event) override;
+};
+
 class RoomPage : public UIPage {
 public:
     /// None while the page is closed.
@@ -24,6 +31,9 @@ public:
     void OnOpenBefore() override;
     void OnOpenAfter() override;
     void OnCloseBefore() override;
+    void OnCloseAfter() override;
+    /// Remembers the sign over the prison at that point, to press when the page has closed.
+    void PressSignAfterClosing(Engine::Vec2 screenPoint);
 
 protected:
     /// Draws everything anew. It is called only while there is a room.
@@ -69,6 +79,7 @@ private:
 
     Engine::Ref<RoomInstance> _room;
     Engine::Ref<RoomInstance> _previewedPlot;
+    Engine::Ref<Engine::Button> _signAfterClosing;
 
     DERIVED_FIELDS(UIPage, _title, _focusCameraOnBound, _costAttributeList, _conditionNotMetTips, _subsidyOffer,
                    _constructionPanel, _closeButton, _closeButton2, _tipsButton, _costColor, _costNotMetColor,

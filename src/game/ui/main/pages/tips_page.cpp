@@ -21,8 +21,9 @@ struct Subject {
     std::vector<PropertyIcon> properties;
 };
 
+/// A room's tips also read the figures at the top of its page.
 Subject Room(const std::string& kind, std::vector<PropertyIcon> properties) {
-    return {"room_name_" + kind, {"room_description_" + kind}, std::move(properties)};
+    return {"room_name_" + kind, {"room_description_" + kind, "room_header_help"}, std::move(properties)};
 }
 
 std::optional<Subject> SubjectOf(TipsPageStyle style) {

@@ -20,6 +20,8 @@
 #include "game/prison/actors/world_ui/world_ui.h"
 #include "game/prison/inmates/prisoners_fixture.h"
 #include "game/prison/level/items/item_attributes.h"
+#include "game/prison/level/rooms/room_instance.h"
+#include "game/prison/level/rooms/room_instance_manager.h"
 
 #include <map>
 
@@ -123,6 +125,29 @@ TEST_F(WorldUiTest, OnlyTheHighestWidgetShowsAndTheOthersWorkOn) {
     hub.CloseCountDown();
 }
 
+TEST_F(WorldUiTest, AFoodTagOverARoomCountsForPrisonersAndSaysWhenThereIsEnough) {
+    const Ref<Engine::SceneObject> anchor = Engine::SceneObject::Create("Larder");
+    anchor->SetPosition(kStage);
+    std::pair<int, int> portions{3, 4};
+    const auto tag = WUI_FoodCount::New(
+        anchor, [&] { return portions; }, {}, true);
+    const auto text = [&] { return PartOf<Engine::Text>(tag, "CountText")->GetText(); };
+    game.Frame();
+    EXPECT_EQ(text(), "3/4") << "Still the count as it stands";
+    EXPECT_TRUE(PartOf<Engine::Image>(tag, "PerPrisoner")->Object().IsActiveInHierarchy());
+    portions = {6, 4};
+    game.Frame();
+    EXPECT_THAT(text(), testing::MatchesRegex("<color=#[0-9a-fA-F]+>6/4</color>"));
+    tag->Close();
+
+    // The same tag from the pool over a cook counts his loads, with nothing to be enough for.
+    const auto load = WUI_FoodCount::New(anchor, [] { return std::pair(6, 4); });
+    game.Frame();
+    EXPECT_EQ(PartOf<Engine::Text>(load, "CountText")->GetText(), "6/4");
+    EXPECT_FALSE(PartOf<Engine::Image>(load, "PerPrisoner")->Object().IsActiveInHierarchy());
+    load->Close();
+}
+
 TEST_F(WorldUiTest, AHiddenReleaseButtonStaysHisAndMakesWay) {
     ActorWorldUi& first = Dummy(-2);
     ActorWorldUi& second = Dummy(2);
@@ -141,6 +166,43 @@ TEST_F(WorldUiTest, AHiddenReleaseButtonStaysHisAndMakesWay) {
     game.Tap("ReleaseButton");
     EXPECT_EQ(released, "first second ");
     EXPECT_FALSE(game.Locate("ReleaseButton"));
+}
+
+TEST_F(WorldUiTest, AReleaseSignTappedOverARoomPageOrAsThePageClosesIsPressed) {
+    constexpr int kKitchen = 210103;
+    const Ref<RoomInstance> kitchen = RoomInstanceManager::Current()->GetRoomInstance(kKitchen);
+    int released = 0;
+    const auto signedUpNear = [&](float step) {
+        auto& hub = Dummy();
+        hub.Object().SetPosition(kitchen->Object().Position() + Vec3(step, 0, -step));
+        hub.InitReleaseFromPrisonUI({&hub, [&] { ++released; }});
+        return PartOf<Engine::RectTransform>(Over<ReleasedFromPrisonUI>(hub), "ReleaseButton");
+    };
+    const auto sign = signedUpNear(0);
+
+    // Over the open page: the tap closes the page, and then does what the sign says.
+    kitchen->OpenSelectedUi();
+    game.Until("ItemUpgradePage");
+    game.Wait(1);
+    ASSERT_TRUE((Engine::Rect{Engine::Vec2(0), Engine::Screen::Size()}).Contains(sign->ScreenCenter()));
+    game.TapAt(sign->ScreenCenter());
+    game.Wait(1);
+    EXPECT_FALSE(game.IsOpen("ItemUpgradePage"));
+    EXPECT_EQ(released, 1);
+
+    // As the page fades, and while the main page comes back and the camera slides.
+    for (const double after : {0.0, 0.1, 0.3}) {
+        const auto next = signedUpNear(1.5f + static_cast<float>(after) * 4);
+        kitchen->OpenSelectedUi();
+        game.Until("ItemUpgradePage");
+        game.Wait(1);
+        const int before = released;
+        game.Tap("closeButton");
+        game.Wait(after);
+        game.TapAt(next->ScreenCenter());
+        game.Wait(1);
+        EXPECT_EQ(released, before + 1) << after << " s after the close";
+    }
 }
 
 TEST_F(WorldUiTest, ACharacterReusedInTheSameFrameInheritsNothing) {

@@ -117,6 +117,29 @@ TEST_F(CookTest, OnePortionForEachPrisonerIsCookedCarriedAndServed) {
     ExpectNoFoodBooked();
 }
 
+TEST_F(CookTest, TheCookServesOnlyWhatIsNotPromisedSoTheLastDinerTakesHisPortionAlone) {
+    ASSERT_EQ(Cooks().AllCook().size(), 1u);
+    CookUntilLunch();
+    std::map<const DoInteractionFixedWorkState*, bool> serving;
+    int services = 0;
+    Until(
+        [&] {
+            for (const auto& window : Canteen().AllDiningWindow)
+                for (const auto& work : window->WorkActor()) {
+                    const bool now = work->IsIn("Work");
+                    const bool was = std::exchange(serving[work.get()], now);
+                    services += now && !was;
+                }
+            return Canteen().FoodGivenCount == kDiners;
+        },
+        "everybody's meal");
+    EXPECT_EQ(services, kDiners - 1);
+    const auto& work = Cooks().AllCook().front()->DiningWindow->WorkActor();
+    ASSERT_EQ(work.size(), 1u);
+    EXPECT_TRUE(work.front()->IsIn("WorkIdle"));
+    EXPECT_EQ(Canteen().FoodCount + Canteen().PreFoodCount, 0);
+}
+
 TEST_F(CookTest, ADismissedCookGivesBackWhatHeReservedAndLosesWhatHeCarries) {
     CookUntilLunch();
     Cooks().Layoff();

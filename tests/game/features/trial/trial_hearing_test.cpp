@@ -1,0 +1,131 @@
+#include "trial_fixture.h"
+
+#include "game/features/trial/trial_config.h"
+#include "game/framework/account/account_manager.h"
+#include "game/presentation/lighting/day_night_manager.h"
+
+namespace Gaolwick {
+namespace {
+
+class TrialHearingTest : public TrialFixture {
+protected:
+    static AccountManager& Account() { return *AccountManager::Instance(); }
+
+    void SetUp() override {
+        TrialFixture::SetUp();
+        OpenCourt();
+    }
+};
+
+TEST_F(TrialHearingTest, AMainCaseLostOnceIsHeardAgainAndItsWinIsSavedWhole) {
+    const int free = Trials().FreePermission();
+    const int cases = Account().OfficerCase();
+    OpenDocket();
+    game.Tap("btnEnter");
+    game.Until("TrialDialogueFlowPanel");
+    EXPECT_TRUE(Trials().IsTrialProcessing());
+    EXPECT_FALSE(game.IsOpen("MainPage"));
+
+    Pick(1); // Dismissed without a hearing.
+    game.Until("TrialResultPopup");
+    EXPECT_FALSE(game.Locate("btnNo")) << "A main case cannot be given up";
+    game.Tap("btnTryAgain");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.IsOpen("TrialResultPopup"));
+    EXPECT_EQ(Trials().FreePermission(), free) << "A lost hearing costs nothing";
+
+    for (const int option : {0, 1, 0, 0})
+        Pick(option);
+    game.Until("TrialResultPopup");
+    EXPECT_TRUE(game.Shows("Justice Is Done"));
+    const int cash = Cash();
+    game.Tap("btnGet");
+    EXPECT_EQ(Cash(), cash + 300);
+    game.Until("MainPage");
+    EXPECT_FALSE(Trials().IsTrialProcessing());
+    EXPECT_EQ(Trials().FreePermission(), free - 1);
+    EXPECT_EQ(Trials().CaseSucceed(), 1u);
+
+    // Quitting at once keeps the whole settlement, the rank's count of cases included.
+    Restart();
+    EXPECT_EQ(Account().OfficerCase(), cases + 1);
+    EXPECT_EQ(Trials().VitalTrialSucceed(), 1u);
+    EXPECT_EQ(Trials().FreePermission(), free - 1);
+    EXPECT_EQ(Trials().GetCaseProgressInCaseSet(1).CaseState, TrialCaseState::CaseInvestigating);
+}
+
+TEST_F(TrialHearingTest, ASideCaseIsDoubledForAVideoAndALateVideoPaysNothingMore) {
+    const int first = Trials().ActiveGeneralCaseList.front();
+    OpenDocket();
+    game.Tap("btnEnter#1");
+    game.Until("TrialDialogueFlowPanel");
+    ASSERT_EQ(Trials().CurrProcessGeneralCase()->Id, first);
+    for (const int option : {0, 1, 0})
+        Pick(option);
+    game.Until("TrialResultPopup");
+    const int cash = Cash();
+    WatchVideo("adButton");
+    const int reward = General(first).RewardList.front().Amount;
+    EXPECT_EQ(Cash(), cash + 2 * reward);
+    game.Until("MainPage");
+    EXPECT_EQ(Trials().GeneralCaseSucceed, 1u) << "Doubled, but counted once";
+    EXPECT_THAT(Trials().ActiveGeneralCaseList, testing::Not(testing::Contains(first)));
+
+    // A video that is granted only after the reward was collected pays nothing.
+    game.Tap("trialEntry");
+    game.Until("TrialCasePanel");
+    game.Wait(0.5);
+    game.Tap("btnEnter#1");
+    for (const int option : {0, 1, 0})
+        Pick(option);
+    game.Until("TrialResultPopup");
+    const int before = Cash();
+    Trials().OnCaseCloseSuccDouble(false);
+    Trials().OnCaseCloseSuccGet();
+    game.WaitUntil([&] { return game.Locate("getVideoReward").has_value(); }, "the video to play");
+    game.Tap("getVideoReward");
+    game.Wait(1);
+    EXPECT_EQ(Trials().GeneralCaseSucceed, 2u);
+    EXPECT_LT(Cash() - before, 2 * 200);
+}
+
+TEST_F(TrialHearingTest, AGivenUpSideCaseCostsAPermissionAndLeavesTheOffer) {
+    const int free = Trials().FreePermission();
+    const int first = Trials().ActiveGeneralCaseList.front();
+    OpenDocket();
+    game.Tap("btnEnter#1");
+    Pick(2); // The rash option.
+    game.Until("TrialResultPopup");
+    game.Tap("btnNo");
+    game.Until("MainPage");
+    EXPECT_EQ(Trials().FreePermission(), free - 1);
+    EXPECT_EQ(Trials().CaseSucceed(), 0u);
+    EXPECT_NE(Trials().ActiveGeneralCaseList.front(), first);
+    EXPECT_EQ(Trials().ActiveGeneralCaseList.size(),
+              static_cast<std::size_t>(TrialConfig::Instance().GeneralCaseActiveCount));
+}
+
+TEST_F(TrialHearingTest, TheNightCourtGoesStraightIntoItsCaseUnderTheUnderworldsLook) {
+    Account().DebugLevelUp(3);
+    for (const auto& c : Set(1).CaseList)
+        Trials().SetVitalCasePass(1, c.Id);
+    SetClock(22, 59);
+    game.WaitUntil(
+        [] { return Trials().CheckIsInTrialTime(false) && Trials().TimeState() == TrialTimeState::HellTrial; },
+        "the night court " + testing::PrintToString(game.Pages()), 20);
+    ASSERT_TRUE(Trials().CheckIsHellCaseAvaliable());
+    game.Tap("trialEntry");
+    game.Until("TrialDialogueFlowPanel");
+    EXPECT_TRUE(Trials().IsCurrHellCase());
+    EXPECT_TRUE(DayNightManager::Current()->HellEnbale());
+    for (const int option : {0, 1, 0})
+        Pick(option);
+    game.Until("TrialResultPopup");
+    game.Tap("btnGet");
+    game.Until("MainPage");
+    EXPECT_FALSE(DayNightManager::Current()->HellEnbale());
+    EXPECT_EQ(Trials().VitalCaseSucceed, 1u);
+}
+
+} // namespace
+} // namespace Gaolwick

@@ -1,0 +1,105 @@
+// A day at court, heard by touches: the court opens at its hour, a main case is lost once and won, side cases are
+// doubled and heard for a video once the day's permissions are spent, the court rises, and by night the underworld's
+// court hears its case. The game's objects are only read, apart from the shortcut to a later rank.
+#include "game/features/trial/trial_fixture.h"
+
+#include "game/features/trial/trial_config.h"
+#include "game/framework/account/account_manager.h"
+#include "game/presentation/lighting/day_night_manager.h"
+
+namespace Gaolwick {
+namespace {
+
+class CourtJourney : public TrialFixture {
+protected:
+    static int CasesForRank() { return AccountManager::Instance()->OfficerCase(); }
+
+    /// Opens the docket, enters the first case that it offers, and wins it by these options.
+    void HearAndWin(std::string_view enter, std::initializer_list<int> options, std::string_view collect) {
+        OpenDocket();
+        if (enter == "adButton")
+            WatchVideo(enter);
+        else
+            game.Tap(enter);
+        game.Until("TrialDialogueFlowPanel");
+        for (const int option : options)
+            Pick(option);
+        game.Until("TrialResultPopup");
+        if (collect == "adButton")
+            WatchVideo(collect);
+        else
+            game.Tap(collect);
+        game.Until("MainPage");
+    }
+};
+
+TEST_F(CourtJourney, ADayAtCourtFromItsOpeningToTheNightCourt) {
+    SetClock(21, 58);
+    game.WaitUntil([] { return Trials().TimeState() == TrialTimeState::Rest; }, "the court to rise", 30);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Locate("trialEntry")) << "The court does not sit";
+    OpenCourt();
+    game.Until("MainPage");
+    ASSERT_TRUE(game.Locate("trialEntry"));
+
+    // The first main case: a hasty dismissal, heard again, and won.
+    const int cases = CasesForRank();
+    OpenDocket();
+    game.Tap("btnEnter");
+    Pick(1);
+    game.Until("TrialResultPopup");
+    game.Tap("btnTryAgain");
+    for (const int option : {0, 1, 0, 0})
+        Pick(option);
+    game.Until("TrialResultPopup");
+    game.Tap("btnGet");
+    game.Until("MainPage");
+    EXPECT_EQ(CasesForRank(), cases + 1);
+
+    // Side cases, the first doubled for a video, until the free permissions are spent.
+    const int cash = Cash();
+    HearAndWin("btnEnter", {0, 1, 0}, "adButton");
+    EXPECT_GT(Cash(), cash);
+    while (Trials().FreePermission() > 0)
+        HearAndWin("btnEnter", {0, 1, 0}, "btnGet");
+    EXPECT_EQ(CasesForRank(), cases + 1 + TrialPermissionHandler::MaxFreePermission() - 1);
+
+    // Then a case costs a video, and uses one of the day's permissions for videos.
+    const int videos = Trials().AdsPermission();
+    HearAndWin("adButton", {0, 1, 0}, "btnGet");
+    EXPECT_EQ(Trials().AdsPermission(), videos - 1);
+
+    // The court rises, and the next day brings the permissions back.
+    SetClock(21, 58);
+    game.WaitUntil([] { return Trials().TimeState() == TrialTimeState::Rest; }, "the court to rise", 30);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Locate("trialEntry"));
+
+    // A shortcut to a later game: a rank and a closed first set open the night's set.
+    AccountManager::Instance()->DebugLevelUp(3);
+    for (const auto& c : Set(1).CaseList)
+        Trials().SetVitalCasePass(1, c.Id);
+    SetClock(22, 58);
+    game.WaitUntil(
+        [] { return Trials().CheckIsInTrialTime(false) && Trials().TimeState() == TrialTimeState::HellTrial; },
+        "the night court", 30);
+    game.Until("MainPage");
+    game.Tap("trialEntry");
+    game.Until("TrialDialogueFlowPanel");
+    EXPECT_TRUE(DayNightManager::Current()->HellEnbale());
+    for (const int option : {0, 1, 0})
+        Pick(option);
+    game.Until("TrialResultPopup");
+    game.Tap("btnGet");
+    game.Until("MainPage");
+    EXPECT_FALSE(DayNightManager::Current()->HellEnbale());
+
+    AppUtil::ScaleTime(kTopSpeed);
+    game.WaitUntil([] { return SimGameTimer::Instance()->GameHour() == 0; }, "midnight", 60);
+    game.Wait(1);
+    EXPECT_EQ(Trials().FreePermission(), TrialPermissionHandler::MaxFreePermission());
+    EXPECT_EQ(Trials().TrialPermissionAds, TrialConfig::Instance().MaxTrialAdsPermissionCount);
+}
+
+} // namespace
+} // namespace Gaolwick

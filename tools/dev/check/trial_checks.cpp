@@ -1,0 +1,163 @@
+// The rules of the court's tables: the chain of case sets, the cases, and the script of each case.
+#include "dev/check/check.h"
+
+#include "game/config/table_manager.h"
+#include "game/features/trial/trial_config.h"
+
+#include <set>
+
+namespace Dev {
+namespace {
+
+using namespace Gaolwick;
+using namespace Cfg::Gaolwick;
+
+constexpr std::string_view kGameConfig = "config/GameConfig.json";
+constexpr int kLargestCaseId = 9999;
+/// The court shows the litigants of four side cases at most.
+constexpr int kMostShownGeneralCases = 4;
+
+bool IsCommonActor(int id) {
+    const Actor* row = TableManager::TbActor().GetOrDefault(id);
+    return row && row->As<CommonActor>();
+}
+
+void CheckFlow(Faults& faults, const TrialCaseFlowData& flow) {
+    const std::string row = RowOf("trialcaseflow", flow.CaseId);
+    faults.Expect(!flow.CommandList.empty(), row, "the script has no command");
+    const auto find = [&](std::optional<int> number) -> const TrialCaseCommand* {
+        if (!number)
+            return nullptr;
+        const auto found = std::ranges::find(flow.CommandList, *number, &TrialCaseCommand::CommandNumber);
+        return found == flow.CommandList.end() ? nullptr : found->get();
+    };
+    std::set<int> options;
+    for (const PlayOption& option : flow.PlayerOptionList) {
+        faults.Expect(options.insert(option.OptionID).second, row, "option {0} is there twice", option.OptionID);
+        faults.Expect(find(option.NextCommand) != nullptr, row, "option {0} leads to no command", option.OptionID);
+        faults.ExpectTerm(row, option.Content);
+    }
+    for (const ActorLine& line : flow.ActorLineList)
+        faults.ExpectTerm(row, line.Content);
+    for (const auto& command : flow.CommandList) {
+        const int number = command->CommandNumber;
+        if (const auto* lines = dynamic_cast<const CaseCommand_RunActorLine*>(command.get())) {
+            faults.Expect(!lines->LineID.empty(), row, "command {0} shows no line", number);
+            for (const int id : lines->LineID)
+                faults.Expect(std::ranges::count(flow.ActorLineList, id, &ActorLine::LineID) > 0, row,
+                              "command {0} names line {1}, which is missing", number, id);
+            faults.Expect(find(command->YesNextCommand) != nullptr, row, "command {0} leads nowhere", number);
+        } else if (dynamic_cast<const CaseCommand_EnterMiniGame*>(command.get())) {
+            faults.Expect(find(command->YesNextCommand) != nullptr, row, "command {0} leads nowhere", number);
+        } else if (dynamic_cast<const CaseCommand_CheckOptionSelect*>(command.get())) {
+            faults.Expect(find(command->YesNextCommand) && find(command->NoNextCommand), row,
+                          "command {0} needs both of its branches", number);
+            // Checks that lead only to checks would go round for ever.
+            std::set<const TrialCaseCommand*> seen{command.get()};
+            std::vector<const TrialCaseCommand*> next{find(command->YesNextCommand), find(command->NoNextCommand)};
+            while (!next.empty()) {
+                const TrialCaseCommand* at = next.back();
+                next.pop_back();
+                if (!at || !dynamic_cast<const CaseCommand_CheckOptionSelect*>(at))
+                    continue;
+                if (!seen.insert(at).second) {
+                    faults.Add(row + ": command " + std::to_string(number) + " is in a loop of checks");
+                    break;
+                }
+                next.push_back(find(at->YesNextCommand));
+                next.push_back(find(at->NoNextCommand));
+            }
+        } else if (dynamic_cast<const CaseCommand_OpenOptionGroup*>(command.get())) {
+            const auto& group = static_cast<const CaseCommand_OpenOptionGroup&>(*command).OptionGroup;
+            faults.Expect(!group.empty(), row, "command {0} offers no option", number);
+            for (const int id : group)
+                faults.Expect(options.contains(id), row, "command {0} offers option {1}, which is missing", number, id);
+        }
+    }
+}
+
+void CheckCase(Faults& faults, const TrialCaseData& caseData, std::string_view table, std::set<int>& ids) {
+    const std::string row = RowOf(table, caseData.Id);
+    faults.Expect(ids.insert(caseData.Id).second, row, "the id is taken by another case");
+    faults.Expect(caseData.Id > 0 && caseData.Id <= kLargestCaseId, row, "a case's id has at most four digits");
+    if (const TrialCaseFlowData* flow = TableManager::TbTrialCaseFlow().GetOrDefault(caseData.Id))
+        CheckFlow(faults, *flow);
+    else
+        faults.Add(row + ": the case has no script");
+    const auto& actors = caseData.RelevantActors;
+    faults.Expect(!actors.empty() && actors.size() <= 2, row, "a case has one or two litigants");
+    faults.Expect(actors.size() < 2 || actors[0].ActorId != actors[1].ActorId, row,
+                  "the two litigants need actors of their own");
+    for (const CaseActorInfo& actor : actors) {
+        faults.Expect(IsCommonActor(actor.ActorId), row, "litigant {0} is not a court actor", actor.ActorId);
+        faults.ExpectTerm(row, actor.ActorName);
+    }
+    for (const std::string* term : {&caseData.Desc, &caseData.CaseSuccDesc, &caseData.CaseFailDesc})
+        faults.ExpectTerm(row, *term);
+}
+
+} // namespace
+
+void CheckTrialTables(Faults& faults) {
+    const TrialConfig& config = TrialConfig::Instance();
+    const auto& settings = TableManager::TbTrialConfig().DataList();
+    if (settings.empty())
+        return faults.Add("data/gaolwick_tbtrialconfig.json: the court needs its settings");
+    const auto& sets = TableManager::TbTrialVitalCaseSet().DataList();
+    faults.Expect(!sets.empty() && sets.front().Id == settings.front().VitalCaseSetChainStart,
+                  RowOf("trialconfig", settings.front().Id), "the chain of case sets starts at the table's first");
+    std::set<int> ids;
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const VitalCaseSetData& set = sets[i];
+        const std::string row = RowOf("trialvitalcaseset", set.Id);
+        const std::optional<int> next = i + 1 < sets.size() ? std::optional(sets[i + 1].Id) : std::nullopt;
+        faults.Expect(set.NextCaseSet == next, row, "the sets are listed in the order of their chain");
+        faults.ExpectTerm(row, set.Name);
+        // Every case is on the set's own chain, which ends.
+        std::set<int> onChain;
+        for (std::optional<int> at = set.CaseChainStartId; at;) {
+            const auto found = std::ranges::find(set.CaseList, *at, &TrialVitalCaseData::Id);
+            if (found == set.CaseList.end()) {
+                faults.Add(row + ": the chain names case " + std::to_string(*at) + ", which the set lacks");
+                break;
+            }
+            if (!onChain.insert(*at).second) {
+                faults.Add(row + ": the chain of cases goes round");
+                break;
+            }
+            at = found->NextID;
+        }
+        for (const TrialVitalCaseData& c : set.CaseList) {
+            faults.Expect(onChain.contains(c.Id), row, "case {0} is not on the set's chain", c.Id);
+            CheckCase(faults, c, "trialvitalcaseset", ids);
+        }
+    }
+    const auto& weights = settings.front().CaseMethodWeightConfig;
+    for (const TrialGeneralCaseData& c : TableManager::TbTrialGeneralCase().DataList()) {
+        CheckCase(faults, c, "trialgeneralcase", ids);
+        faults.ExpectTerm(RowOf("trialgeneralcase", c.Id), c.Name);
+        faults.Expect(std::ranges::count(weights, c.CaseMethod, &CaseMethodWeightData::CaseMethod) > 0,
+                      RowOf("trialgeneralcase", c.Id), "its way of hearing has no weight in the draw");
+    }
+    const auto* order = TableManager::TbTrialFixedCaseOrder().GetOrDefault(settings.front().ActiveFixedOrderTable);
+    faults.Expect(order != nullptr, RowOf("trialconfig", settings.front().Id), "the fixed order is missing");
+    if (order)
+        for (const int id : order->FixedCaseList)
+            faults.Expect(TableManager::TbTrialGeneralCase().GetOrDefault(id) != nullptr,
+                          RowOf("trialfixedcaseorder", order->Id), "case {0} is not a side case", id);
+
+    if (!config.TrialSystemEnable)
+        return;
+    faults.Expect(config.GeneralCaseActiveCount > 0 && config.GeneralCaseActiveCount <= kMostShownGeneralCases,
+                  kGameConfig, "GeneralCaseActiveCount runs from 1 to {0}", kMostShownGeneralCases);
+    faults.Expect(config.MaxCaseSetShowedCount > 0, kGameConfig, "MaxCaseSetShowedCount must be authored");
+    faults.Expect(config.TrialActorLineInterval > 0, kGameConfig, "TrialActorLineInterval must be authored");
+    faults.Expect(config.MaxTrialAdsPermissionCount != 0, kGameConfig,
+                  "MaxTrialAdsPermissionCount is -1 for no limit, or a number of videos");
+    for (const int id : {config.TrialOrvGongActorID, config.TrialPellithActorID, config.TrialJailerActorID})
+        faults.Expect(IsCommonActor(id), kGameConfig, "actor {0} of the court is not a court actor", id);
+    faults.ExpectTerm(kGameConfig, config.TrialCaseSetUnlockName);
+    faults.ExpectTerm(kGameConfig, config.TrialCaseSetUnlockDesc);
+}
+
+} // namespace Dev
