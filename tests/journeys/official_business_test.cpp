@@ -182,9 +182,18 @@ TEST_F(OfficialBusinessJourney, TheTunnelsAreWonLostPausedRetriedAndLeft) {
     game.Tap("LeaveButton");
     UntilBackInThePrison();
 
-    // A restart right after a game is clean.
+    // A restart, and a move to another prison, right after a game are clean.
     Restart();
     EXPECT_EQ(Host().State, OfficialBusinesState::Activation);
+    EnterFromTheEvent();
+    PlayWell();
+    UntilSettled();
+    game.Tap("SettlementGetBtn");
+    UntilBackInThePrison();
+    game.EnterPrison(2);
+    EXPECT_FALSE(Host().CurrentGameLevel());
+    EXPECT_TRUE(Host().EnterRandomGame(OfficialEventType::PlayCards)) << "The games go on in the next prison";
+    game.WaitUntil([] { return Table() && Table()->IsWaitingForPlayer(); }, "a hand in the next prison", 20);
 }
 
 TEST_F(OfficialBusinessJourney, HandsOfCardsAreWonLostRetriedAndLeft) {

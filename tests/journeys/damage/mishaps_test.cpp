@@ -1,7 +1,10 @@
 // What the device can do to a running game: kill it, run out of space, and turn its clock back.
+#include "engine/core/files.h"
 #include "game/config/table_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/build_config.h"
+#include "game/framework/language/loc.h"
+#include "game/framework/messages/app_messages.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_folder.h"
 #include "game/game_test.h"
@@ -142,6 +145,41 @@ TEST_F(Mishaps, AFullDiskCostsNoFileAndSavingResumesWithSpace) {
     Cheats::AddGems(5);
     Restart();
     EXPECT_EQ(Gems(), before + 5);
+}
+
+TEST_F(Mishaps, AFailingSaveIsToldOnceAndSoIsItsReturn) {
+    const std::string path = RecordManager::SaveFolderPath();
+    const int gems = Gems();
+    const std::vector<std::string> files = SaveFolder(path).List();
+    std::vector<bool> heard;
+    Messages::OnSaveKeptChanged.AddListener(RecordManager::Current().Get(),
+                                            [&](bool isKept) { heard.push_back(isKept); });
+
+    // The save folder is a file.
+    std::filesystem::rename(path, path + ".aside");
+    Engine::WriteFileAtomically(path, "in the way");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Cheats::AddGems(1);
+        RecordManager::Current()->WaitForWrites();
+        game.Wait(1);
+    }
+    EXPECT_THAT(game.TakeErrors(), testing::HasSubstr("cannot be saved"));
+    EXPECT_THAT(heard, testing::ElementsAre(false));
+    EXPECT_TRUE(game.Shows(Loc::GetText("save_failed")));
+
+    std::filesystem::remove(path);
+    std::filesystem::rename(path + ".aside", path);
+    Cheats::AddGems(1);
+    RecordManager::Current()->WaitForWrites();
+    game.Wait(1);
+    EXPECT_THAT(heard, testing::ElementsAre(false, true));
+    EXPECT_TRUE(game.Shows(Loc::GetText("save_kept_again")));
+    EXPECT_FALSE(game.Shows(Loc::GetText("save_failed")));
+    // Every file from before is still there, beside the new one.
+    EXPECT_THAT(SaveFolder(path).List(), testing::IsSupersetOf(files));
+    EXPECT_GT(SaveFolder(path).List().size(), files.size());
+    Restart();
+    EXPECT_EQ(Gems(), gems + 4);
 }
 
 TEST_F(Mishaps, AClockSetBackAYearLosesNoProgressAndDelaysNoBuilding) {

@@ -206,6 +206,17 @@ void TourOfficialBusiness(Tour& tour) {
     tour.Then("cards-settled", "tap ContinueButton\nwait 0.5\ntap StopTakeCardBtn\nwait 16");
     tour.Then("cards-left",
               "tap PauseButton\nuntil OfficialBusinesLevelPausePage\ntap LeaveButton\nwait 2\nuntil MainPage");
+    tour.Visit("official-list", [] {
+        // Only a record brings pending events.
+        GameRecord record;
+        record.OfficialBusiness.EventStates = {{std::nullopt, 1, 1, 125.5f}, {std::nullopt, 3, 2, 600}};
+        OfficialBusinessManager::Instance()->Load(record);
+        UIManager::Instance()->OpenPage(UIPageID::OfficialBusinessPage);
+    });
+    tour.Then("official-list-empty", [] {
+        OfficialBusinessManager::Instance()->Load(GameRecord{});
+        UIManager::Instance()->OpenPage(UIPageID::OfficialBusinessPage);
+    });
     tour.Visit("official-reward", [] {
         OfficialBusinessManager::Instance()->CompleteEvent(
             OfficialBusinessManager::Instance()->GetRandomEvent(OfficialEventType::WhackMole));

@@ -1,4 +1,4 @@
-// Messages about loading, the language and the tutorial.
+// Messages about loading, saving, the language and the tutorial.
 #pragma once
 
 #include "engine/core/message.h"
@@ -15,6 +15,9 @@ inline constexpr Engine::Message<> OnLoadSubLevel{"OnLoadSubLevel"}; ///< A pris
 inline constexpr Engine::Message<> OnLoadSubLevelCompleted{"OnLoadSubLevelCompleted"};
 inline constexpr Engine::Message<> OnLoadingComplete{"OnLoadingComplete"}; ///< The loading screen closes.
 inline constexpr Engine::Message<> OnCurrentLanguageChanged{"OnCurrentLanguageChanged"};
+
+/// Saving has begun to fail (false), or keeps the game again (true). Said once for each change.
+inline constexpr Engine::Message<bool> OnSaveKeptChanged{"OnSaveKeptChanged"};
 
 inline constexpr Engine::Message<GuideId> OnStartGuide{"OnStartGuide"};
 inline constexpr Engine::Message<GuideStep> OnGuideStepChanged{"OnGuideStepChanged"};

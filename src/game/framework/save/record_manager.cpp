@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
 #include "game/framework/build_config.h"
+#include "game/framework/messages/app_messages.h"
 #include "game/framework/mlog.h"
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
@@ -88,6 +89,7 @@ void RecordManager::Save(ETransactionName name, bool checkTransaction) {
     for (const Recorder& entry : _recorders)
         entry.recorder->Save(record);
     // The record shares the managers' collections, so it becomes text before any other game code runs.
+    bool isHandedOver = false;
     Engine::Guarded("The game cannot be saved", [&] {
         const std::string name = "SaveData-" + record.dateTime;
         // A file of the same second is replaced, and then holds this record.
@@ -98,7 +100,10 @@ void RecordManager::Save(ETransactionName name, bool checkTransaction) {
                        .withPlainCopy = BuildConfig::Instance().Debug,
                        .history = _history,
                        .unreadable = _unreadable});
+        isHandedOver = true;
     });
+    if (!isHandedOver)
+        TellWhetherKept(false);
 }
 
 void RecordManager::WaitForWrites() {
@@ -122,6 +127,14 @@ void RecordManager::OnQuit() {
 void RecordManager::LogFailedWrites() {
     for (const std::exception_ptr& failure : _writer.TakeFailures())
         Engine::Guarded("The game cannot be saved", [&] { std::rethrow_exception(failure); });
+    TellWhetherKept(_writer.IsLastWriteKept());
+}
+
+void RecordManager::TellWhetherKept(bool isKept) {
+    if (isKept != _isFailing)
+        return;
+    _isFailing = !isKept;
+    Messages::OnSaveKeptChanged.Broadcast(isKept);
 }
 
 std::optional<GameRecord> RecordManager::Load() {

@@ -51,6 +51,10 @@ public:
     /// Until every save asked for is in its file, or has failed and been logged.
     void WaitForWrites();
 
+    /// Whether the last write failed. The first failure, and the first success after failures, are broadcast with
+    /// `OnSaveKeptChanged` in the frame after, so that the player hears of each once.
+    bool IsFailing() const { return _isFailing; }
+
     /// The newest record that can be read and that every recorder accepts. Files passed over are logged as errors.
     /// The older files are read too, until there are as many good ones as rotation keeps. Waits for the writes first.
     std::optional<GameRecord> Load();
@@ -69,6 +73,7 @@ private:
     void OnUpdate() override;
     void OnQuit() override;
     void LogFailedWrites();
+    void TellWhetherKept(bool isKept);
     bool IsAccepted(const GameRecord& record) const;
 
     std::vector<Recorder> _recorders;
@@ -80,6 +85,7 @@ private:
     SaveWriter _writer;
     bool _isSaveBlocked = false;
     bool _errorOccured = false;
+    bool _isFailing = false;
 };
 
 } // namespace Gaolwick

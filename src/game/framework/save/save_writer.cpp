@@ -32,6 +32,11 @@ std::vector<std::exception_ptr> SaveWriter::TakeFailures() {
     return std::exchange(_failures, {});
 }
 
+bool SaveWriter::IsLastWriteKept() {
+    const std::lock_guard lock(_mutex);
+    return _isLastWriteKept;
+}
+
 int SaveWriter::WrittenCount() {
     const std::lock_guard lock(_mutex);
     return _writtenCount;
@@ -51,6 +56,7 @@ void SaveWriter::Run(const std::stop_token& stop) {
         }
         lock.lock();
         _isWriting = false;
+        _isLastWriteKept = !failure;
         if (failure)
             _failures.push_back(failure);
         else

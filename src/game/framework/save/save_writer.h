@@ -49,6 +49,8 @@ public:
     /// What the failed writes since the last call threw, the oldest first. A failed write harms no earlier file.
     std::vector<std::exception_ptr> TakeFailures();
     int WrittenCount();
+    /// Whether the last write that ended has written its file; true before the first.
+    bool IsLastWriteKept();
 
 private:
     void Run(const std::stop_token& stop);
@@ -59,6 +61,7 @@ private:
     std::optional<File> _next;
     bool _isWriting = false;
     int _writtenCount = 0;
+    bool _isLastWriteKept = true;
     std::vector<std::exception_ptr> _failures;
     std::jthread _thread; // Last, so that it is joined before the rest goes.
 };

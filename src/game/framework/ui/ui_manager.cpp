@@ -6,9 +6,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/framework/account/account_manager.h"
+#include "game/framework/language/loc.h"
+#include "game/framework/messages/app_messages.h"
 #include "game/framework/mlog.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
+#include "game/framework/ui/controls/fading_tip.h"
 #include "game/framework/ui/layer_controller.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_preload_manager.h"
@@ -17,6 +20,17 @@
 namespace Gaolwick {
 
 using namespace Engine;
+
+namespace {
+
+/// Above the overlays.
+constexpr int kNoticeSortingOrder = 5000;
+/// Above the middle of the screen, clear of the hub's own remarks.
+constexpr float kNoticeHeight = 320;
+/// Long enough to be read twice.
+constexpr float kSaveFailedSeconds = 7;
+
+} // namespace
 
 REGISTER_COMPONENT(UIManager);
 
@@ -29,6 +43,23 @@ void UIManager::Init() {
     InitLayer<OverlayLayerController>(UILayerType::Overlay, 4000);
     _popUpBgPool =
         Pool({.name = "PopUpBg", .singlePoolPrefab = Template("UI/PopUpBg"), .size = 1, .objectsContainer = Object()});
+    InitSaveNotice();
+}
+
+void UIManager::InitSaveNotice() {
+    const Ref<SceneObject> layer = SceneObject::Create("Notice Layer", Object());
+    layer->AddComponent<RectTransform>()->StretchToParent();
+    layer->AddComponent<Canvas>()->SetSortingOrder(kNoticeSortingOrder);
+    _saveNotice = Instantiate("kit/FadingTip", layer)->GetComponent<FadingTip>();
+    _saveNotice->GetComponent<RectTransform>()->SetAnchoredPosition({0, kNoticeHeight});
+    Messages::OnSaveKeptChanged.AddListener(this, &UIManager::ShowSaveNotice);
+}
+
+void UIManager::ShowSaveNotice(bool isKept) {
+    if (isKept)
+        _saveNotice->Show(Loc::GetText("save_kept_again"));
+    else
+        _saveNotice->Show(Loc::GetText("save_failed"), kSaveFailedSeconds);
 }
 
 template <class Controller>

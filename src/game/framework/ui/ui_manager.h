@@ -12,6 +12,7 @@
 
 namespace Gaolwick {
 
+class FadingTip;
 class LayerController;
 
 /// Something to do once a page has been on top for a while. It fires at most once for each opening.
@@ -101,6 +102,8 @@ private:
     void OnLayerModelChange();
     void MoveStayCursorTo(const Page& page);
     void InvokeCloseEvent();
+    void InitSaveNotice();
+    void ShowSaveNotice(bool isKept);
 
     Engine::Ref<Engine::SceneObject> RootTransparentBlock;
     std::vector<Engine::Ref<LayerController>> _layers;
@@ -108,6 +111,8 @@ private:
     Engine::OrderedMap<UIPageID, StayEvents> _stayEvents;
     std::vector<Engine::Callback<>> _mainScreenActions;
     Pool _popUpBgPool;
+    /// Above every page, since a save can fail under any of them.
+    Engine::Ref<FadingTip> _saveNotice;
 
     FIELDS(RootTransparentBlock)
 };

@@ -1,6 +1,7 @@
 #include "../../game_test.h"
 #include "engine/core/message.h"
 #include "game/features/official_business/official_business_manager.h"
+#include "game/features/official_business/pages/official_business_page.h"
 #include "game/features/official_business/play_cards/play_cards_level.h"
 #include "game/features/official_business/play_cards/play_cards_ui.h"
 #include "game/features/official_business/whack_mole/mole.h"
@@ -9,6 +10,8 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/messages/quest_messages.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 
 namespace Gaolwick {
 namespace {
@@ -183,6 +186,26 @@ TEST_F(OfficialBusinessTest, ALateVideoPaysNothingAndTouchesNoLevel) {
     game.Wait(1);
     EXPECT_FALSE(Host().CurrentGameLevel()) << "No retry came after giving up";
     EXPECT_EQ(AccountManager::Instance()->OfficerExp(), exp);
+}
+
+TEST_F(OfficialBusinessTest, TheListShowsTheRecordsEventsAndAGivenUpOneLeavesIt) {
+    EXPECT_EQ(FormatTimeout(125.5f), "02:05");
+    GameRecord record;
+    record.OfficialBusiness.EventStates = {{std::nullopt, 1, 1, 125.5f}, {std::nullopt, 3, 1, 600}};
+    Host().Load(record);
+    game.Until("MainPage");
+    UIManager::Instance()->OpenPage(UIPageID::OfficialBusinessPage);
+    game.Until("OfficialBusinessPage");
+    EXPECT_TRUE(game.Shows("02:05"));
+    EXPECT_TRUE(game.Shows("10:00"));
+    game.Tap("GoButton");
+    game.WaitUntil([] { return Level() && Level()->CanWhackMole(); }, "the listed game", 10);
+    EXPECT_EQ(Host().CurrentProcesssEvent(), Host().CurrentEvents.front());
+    UntilSettled();
+    game.Tap("SettlementExitBtn");
+    game.WaitUntil([] { return Host().State == OfficialBusinesState::Activation; }, "the way out", 10);
+    ASSERT_EQ(Host().CurrentEvents.size(), 1u) << "The given-up event is gone";
+    EXPECT_EQ(Host().CurrentEvents.front()->OfficialEventId, 3);
 }
 
 TEST_F(OfficialBusinessTest, AGameIsNotEnteredTwice) {

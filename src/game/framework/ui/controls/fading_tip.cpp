@@ -8,17 +8,16 @@ using namespace Engine;
 
 namespace {
 constexpr float kFadeSeconds = 0.3f;
-constexpr float kStaySeconds = 2;
 } // namespace
 
 REGISTER_COMPONENT(FadingTip);
 
-void FadingTip::Show(std::string_view text) {
+void FadingTip::Show(std::string_view text, float staySeconds) {
     _fade.Kill();
     _tipText->SetText(text);
     _fade = Tweens::Sequence(this)
                 .Append(Tweens::Fade(Object(), 1, kFadeSeconds))
-                .AppendInterval(kStaySeconds)
+                .AppendInterval(staySeconds)
                 .Append(Tweens::Fade(Object(), 0, kFadeSeconds))
                 .SetRealTime();
 }

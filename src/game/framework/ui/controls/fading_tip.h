@@ -8,8 +8,10 @@ namespace Gaolwick {
 
 class FadingTip final : public Engine::Component {
 public:
+    static constexpr float kStaySeconds = 2;
+
     /// Takes the place of any earlier text, and stays the full time.
-    void Show(std::string_view text);
+    void Show(std::string_view text, float staySeconds = kStaySeconds);
     void Hide();
 
 private:
