@@ -21,10 +21,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <numeric>
-#include <type_traits>
 
 namespace Dev {
 namespace {
@@ -44,29 +44,27 @@ constexpr int kCrowdHour = 9;
 /// The share of the main measurement's length that each crowd is measured for.
 constexpr double kCrowdShare = 1.0 / 24;
 
-/// FNV-1a, over what a frame's UI draws, so that two runs of one seed can show that they drew the same.
+/// FNV-1a, a word at a time, over what a frame's UI draws, so that two runs of one seed can show that they drew the
+/// same.
 class DrawHash {
 public:
     /// Not inlined, so that a profile can tell its cost from the frame's.
     [[gnu::noinline]] void Add(const Engine::UiDrawList& list) {
         for (const Engine::UiVertex& vertex : list.Vertices()) {
-            AddBytes(vertex.position);
-            AddBytes(vertex.uv);
-            AddBytes(vertex.color);
-            AddBytes(vertex.paint);
-            AddBytes(vertex.grey);
-            AddBytes(vertex.additive);
-            AddBytes(vertex.shine);
+            Add(std::array{vertex.position.x, vertex.position.y, vertex.position.z, vertex.uv.x, vertex.uv.y});
+            Add(std::array{
+                static_cast<std::uint32_t>(vertex.color.r | vertex.color.g << 8 | vertex.color.b << 16 |
+                                           vertex.color.a << 24),
+                static_cast<std::uint32_t>(static_cast<int>(vertex.paint) | vertex.grey << 8 | vertex.additive << 16),
+                std::bit_cast<std::uint32_t>(vertex.shine)});
         }
-        for (const std::uint32_t index : list.Indices())
-            AddBytes(index);
+        Add(list.Indices());
         // A texture's address differs from run to run, so only whether there is one counts.
         for (const Engine::UiBatch& batch : list.Batches()) {
-            AddBytes(batch.state.sprites != nullptr);
-            AddBytes(batch.state.space);
-            AddBytes(batch.state.clip.value_or(Engine::UiClip{-1, -1, -1, -1}));
-            AddBytes(batch.firstIndex);
-            AddBytes(batch.indexCount);
+            const Engine::UiClip clip = batch.state.clip.value_or(Engine::UiClip{-1, -1, -1, -1});
+            Add(std::array{clip.xMin, clip.xMax, clip.yMin, clip.yMax});
+            Add(std::array{static_cast<std::uint32_t>(batch.state.sprites != nullptr),
+                           static_cast<std::uint32_t>(batch.state.space), batch.firstIndex, batch.indexCount});
         }
     }
     std::string Hex() const {
@@ -76,14 +74,11 @@ public:
     }
 
 private:
-    template <class T>
-    void AddBytes(const T& value) {
-        static_assert(std::has_unique_object_representations_v<T> || std::is_floating_point_v<T> ||
-                      std::is_same_v<T, Engine::Vec3> || std::is_same_v<T, Engine::Vec2> ||
-                      std::is_same_v<T, Engine::UiClip>);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            _value = (_value ^ bytes[i]) * 0x100000001B3ull;
+    /// Four bytes at a time, which is what every field has.
+    template <class Numbers>
+    void Add(const Numbers& numbers) {
+        for (const auto number : numbers)
+            _value = (_value ^ std::bit_cast<std::uint32_t>(number)) * 0x100000001B3ull;
     }
 
     std::uint64_t _value = 0xCBF29CE484222325ull;
@@ -121,6 +116,12 @@ const Engine::DrawList& WholeFrame(GameDriver& game) {
     const Engine::DrawList& drawn = Engine::Rendering::Get().BuildFrame();
     Engine::Atlas::Instance().PaintPending();
     return drawn;
+}
+
+/// Drawn, as in a window, so that the first frame measured has no more to catch up with than any other.
+void Settle(GameDriver& game) {
+    for (int frame = 0; frame < Engine::RoundToInt(kSettleSeconds / GameDriver::kFrameSeconds); ++frame)
+        WholeFrame(game);
 }
 
 /// Runs `count` whole frames, and `beforeFrame(i)` at the start of each, inside its time.
@@ -187,7 +188,7 @@ double FrameMillisecondsAmong(GameDriver& game, int actors, double prisonerShare
     AddCrowd(missingPrisoners, std::max(0, actors - ActorCount() - missingPrisoners));
     // Every crowd is measured over the same hours of the day, which differ in what the prisoners do.
     SimGameTimer::Instance()->SetGameTime(kCrowdHour, 0);
-    game.Wait(kSettleSeconds);
+    Settle(game);
     if (ActorCount() != actors)
         throw Engine::Error(Engine::Format("{0} actors were to be measured, but {1} are there", actors, ActorCount()));
     return Measure(game, gameHours).Mean();
@@ -202,7 +203,7 @@ Engine::Json RunBench(double gameHours) {
 
     FillPrison(game, kLargestPrison);
     LookAtWholePrison(game);
-    game.Wait(kSettleSeconds);
+    Settle(game);
     const Frames day = Measure(game, gameHours);
     const Saves saves = MeasureSaves(game);
     const double fullPrisonPeakMiB = ProcessMeter::PeakResidentMiB();
@@ -214,6 +215,7 @@ Engine::Json RunBench(double gameHours) {
         .Set("logicMsMean", Rounded(day.Mean()))
         .Set("logicMsP99", Rounded(Percentile(day.milliseconds, 0.99)))
         .Set("worstFrameMs", Rounded(std::max(day.worstMs, saves.worstFrameMs)))
+        .Set("worstLogicMs", Rounded(std::ranges::max(day.milliseconds)))
         .Set("instructions", day.instructions ? Engine::Json(std::llround(*day.instructions)) : Engine::Json(nullptr))
         .Set("drawListHash", day.drawn.Hex())
         .Set("actors", actors)
