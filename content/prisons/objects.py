@@ -1,7 +1,7 @@
 """The level scenes, the room and item templates, and the placements that name them."""
 
 from prisons import addresses, grounds, items, rooms
-from prisons.frame import EAST, NORTH, Frame, Spot
+from prisons.frame import EAST, NORTH, SOUTH, WEST, Frame, Spot
 from prisons.markup import element
 
 ROOM_HEIGHT = 2.0
@@ -192,7 +192,8 @@ def _arrivals(prison):
 
 def _camera(prison):
     (x, z), span = prison.bounds.centre, max(prison.bounds.size)
-    court = prison.of_type("Yamen")[0].bounds.centre
+    # The trial camera looks at the bar from the south-west, so that it shows above the hearing's sheet.
+    court = [c - 3.4 for c in prison.of_type("Yamen")[0].bounds.centre]
     first_cell = prison.of_type("Cell")[0].bounds.centre
     gate = prison.frame.point(prison.gate, 0)
     # The first view holds the gate below and the first cells above.
@@ -200,6 +201,65 @@ def _camera(prison):
     return element("Include", template="LevelCameraRig", name="Camera", position=_ground(*aim), size=24,
                    sizeMinMax=(5, span * 0.76), trialAim=_ground(court[0] - aim[0], court[1] - aim[1]),
                    boundsCenter=_ground(x - 5, z - 5), boundsSize=(span * 0.72, 0, span * 1.35), boundsYaw=45)
+
+
+
+# The court, in the court house's own measure: x from its west wall, z from the street, as its model draws it.
+COURT_STREET = -1.6
+COURT_QUEUE = [Spot(4.2 + 0.85 * n, 1.9, NORTH) for n in range(10)]
+COURT_DRUM = (2.6, 3.4)
+COURT_SEATS = {"OrvGongTrans": Spot(6.5, 6.35, SOUTH), "PellithTrans": Spot(8.9, 6.2, SOUTH),
+               "ActiveLitigantTransL": Spot(5.6, 4.7, NORTH), "ActiveLitigantTransR": Spot(7.4, 4.7, NORTH)}
+COURT_POSTS = {"L": [Spot(3.6, 5.0 + n, EAST) for n in range(3)], "R": [Spot(9.6, 5.0 + n, WEST) for n in range(3)]}
+# Those who belong to the court come out of the hall, where they were hidden; litigants come along the street.
+COURT_PATHS = {
+    "EnterL0": [(-9, COURT_STREET), (-2, COURT_STREET + 0.2), (1.5, 1.0), COURT_DRUM],
+    "EnterR0": [(24, COURT_STREET), (14, COURT_STREET + 0.2), (6, 0.6), (3.6, 2.6), COURT_DRUM],
+    "ToQueue": [COURT_DRUM, (3.2, 2.4), (4.0, 1.9)],
+    "ExitL0": [(6.5, 3.4), (6.5, COURT_STREET + 0.3), (-9, COURT_STREET)],
+    "ExitR0": [(6.5, 3.4), (6.5, COURT_STREET + 0.3), (24, COURT_STREET)],
+    "OrvGong": [(3.2, 10.6), (9.8, 10.6), (6.5, 9.8), (6.5, 7.4), (6.5, 6.35)],
+    "Pellith": [(9.8, 10.2), (3.4, 10.2), (7.4, 9.6), (8.9, 7.4), (8.9, 6.2)],
+    "CaptureL": [(4.9, 4.3), (1.4, 2.8), (-1.5, COURT_STREET + 0.4), (-9, COURT_STREET)],
+    "CaptureR": [(8.1, 4.3), (12.3, 2.8), (12.6, COURT_STREET + 0.4), (24, COURT_STREET)],
+}
+for side, sign in (("L", -1), ("R", 1)):
+    for n, post in enumerate(COURT_POSTS[side]):
+        door = 6.5 + sign * (0.8 + 0.4 * n)
+        COURT_PATHS[f"Jailer{side}{n}"] = [(6.5 - sign * 3, 10.8 - 0.3 * n), (door, 9.4), (door, 7.6),
+                                            (post.x, post.z)]
+
+
+def _court(prison):
+    """The places and walks of the court, before the court house."""
+    court = prison.of_type("Yamen")[0]
+    frame = court.frame
+
+    def spot_object(name, spot):
+        placed = frame.spot(spot)
+        return element("Object", name=name, position=_ground(placed.x, placed.z), rotation=(0, placed.yaw, 0))
+
+    paths = [element("WaypointPath", name=name, points=[_ground(*frame.point(x, z)) for x, z in points], smooth=False)
+             for name, points in COURT_PATHS.items()]
+    spots = [spot_object(name, spot) for name, spot in COURT_SEATS.items()]
+    posts = [spot_object(f"Post{side}{n}", spot) for side, row in COURT_POSTS.items() for n, spot in enumerate(row)]
+    slots = [spot_object(f"Slot{n}", spot) for n, spot in enumerate(COURT_QUEUE)]
+    drum = frame.point(*COURT_DRUM)
+    spawn = frame.point(6.5, 10.6)
+    return element(
+        "Object",
+        element("TrialPathCollector", PeopleEnterL="EnterL0", PeopleEnterR="EnterR0", PeopleToQueue="ToQueue",
+                PeopleExitL="ExitL0", PeopleExitR="ExitR0", JailerPathL="JailerL0 JailerL1 JailerL2",
+                JailerTransL="PostL0 PostL1 PostL2", JailerPathR="JailerR0 JailerR1 JailerR2",
+                JailerTransR="PostR0 PostR1 PostR2", OrvGongPath="OrvGong", OrvGongTrans="OrvGongTrans",
+                PellithPath="Pellith", PellithTrans="PellithTrans", ActiveLitigantTransL="ActiveLitigantTransL",
+                ActiveLitigantTransR="ActiveLitigantTransR", ActorCapturePathL="CaptureL",
+                ActorCapturePathR="CaptureR", DrumPoint="DrumPoint", SpawnPoint="SpawnPoint"),
+        element("TrialActorQueue", SlotList=" ".join(f"Slot{n}" for n in range(len(COURT_QUEUE)))),
+        paths, spots, posts, slots,
+        element("Object", name="DrumPoint", position=_ground(*drum)),
+        element("Object", name="SpawnPoint", position=_ground(*spawn)),
+        name="Court")
 
 
 def level_scene(prison):
@@ -218,4 +278,5 @@ def level_scene(prison):
         [_path(prison, f"CitizenLeave{n}", (gate, FOOTWAY), (gate + way * 3, FOOTWAY), (gate + way * 55, FOOTWAY))
          for n, way in enumerate((-1, 1), 1)],
         [element("JailerPatrolPoint", name=f"Patrol{n}", position=_ground(*prison.frame.point(*point)))
-         for n, point in enumerate(prison.patrol)])
+         for n, point in enumerate(prison.patrol)],
+        _court(prison))

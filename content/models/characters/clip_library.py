@@ -2,7 +2,7 @@
 
 from kit import Clip, Node, write_model
 
-from .clips import events, fighting, living, moving, punishments, working
+from .clips import court, events, fighting, living, moving, punishments, working
 from .clips.motion import Motion
 from .pose import solve
 from .skeleton import JOINTS, make_skeleton
@@ -20,7 +20,7 @@ def _sample(motion):
 
 
 def sample_clips():
-    modules = (moving, living, working, fighting, events, punishments)
+    modules = (moving, living, working, fighting, events, punishments, court)
     return [_sample(value) for module in modules for value in vars(module).values() if isinstance(value, Motion)]
 
 

@@ -299,6 +299,15 @@ def _yamen(m, t, layout):
         with m.at((0, 1.25, 0), pitch=-90):
             m.lathe((0, -0.35, 0), [(0.5, 0), (0.62, 0.35), (0.52, 0.64), (0.5, 0.7)], [p.VERMILION, p.VERMILION, p.GOLD],
                     10, top=p.PAPER)
+    # The judge's table and chair, and his counsellor's writing desk, before the hall.
+    with m.at((w / 2, 0, 5.65)), m.casting_shadow(-0.02):
+        m.box((0, 0, 0), (1.8, 0.45, 0.7), t.wood)
+        m.box((0, 0.45, 0), (1.9, 0.13, 0.76), p.VERMILION)
+        m.box((0, 0, 0.7), (0.62, 0.3, 0.5), t.frame)
+        m.box((0, 0, 0.92), (0.62, 1.15, 0.08), t.frame)
+    with m.at((w / 2 + 2.4, 0, 5.65)), m.casting_shadow(-0.02):
+        m.box((0, 0, 0), (1.1, 0.6, 0.55), t.wood)
+        m.box((0.3, 0.6, 0), (0.3, 0.02, 0.4), p.PAPER)
     for side in (-1, 1):
         buildings.stone_lion(m, w / 2 + side * 1.9, 5.3)
         buildings.banner(m, w / 2 + side * 5.6, 1.2, 3.8, p.VERMILION)

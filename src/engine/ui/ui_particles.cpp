@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/ui_mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -53,6 +54,15 @@ void UiParticles::BuildMesh(UiMesh& mesh, float pixelsPerUnit) {
     const Vec2 pictureSize = _sprite ? _sprite.Size() : Vec2(1);
     const AtlasRegion picture = _sprite.Region(pixelsPerUnit * _settings.size.y / pictureSize.x);
     const Vec2 goal = _attractor ? Object().InverseTransformPoint(_attractor->Position()) : Vec3(0);
+    std::vector<Rect> fadeAreas;
+    for (const Rect& area : _fadeAreas) {
+        const Vec2 a = Object().InverseTransformPoint(Vec3(area.min, 0));
+        const Vec2 b = Object().InverseTransformPoint(Vec3(area.max, 0));
+        fadeAreas.push_back({glm::min(a, b), glm::max(a, b)});
+    }
+    const auto isOverArea = [&](const Rect& picture) {
+        return std::ranges::any_of(fadeAreas, [&](const Rect& area) { return !picture.Intersection(area).IsEmpty(); });
+    };
 
     for (const Particle& particle : _emitter.Particles()) {
         const float age = Clamp01(particle.age / particle.lifetime);
@@ -60,8 +70,12 @@ void UiParticles::BuildMesh(UiMesh& mesh, float pixelsPerUnit) {
         const float angle = particle.angle * kDegToRad;
         const Vec2 right = Vec2(std::cos(angle), std::sin(angle)) * particle.size * 0.5f;
         const Vec2 up = Vec2(-right.y, right.x) * pictureSize.y / pictureSize.x;
+        const Vec2 reach = glm::abs(right) + glm::abs(up);
+        Color color = particle.color * GetColor();
+        if (isOverArea({center - reach, center + reach}))
+            color.a *= _fadedAlpha;
         mesh.AddQuad({center - right - up, center - right + up, center + right + up, center + right - up}, picture,
-                     particle.color * GetColor(), UiMesh::CornersOf(UiMesh::kWholePicture));
+                     color, UiMesh::CornersOf(UiMesh::kWholePicture));
     }
     for (UiVertex& vertex : mesh.Vertices())
         vertex.additive = ToByte(_additive);

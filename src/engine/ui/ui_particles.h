@@ -20,6 +20,12 @@ public:
     bool IsEmitting() const { return _emitter.IsEmitting(); }
     /// Each particle is drawn towards this object, and reaches it as its life ends.
     void SetAttractor(Ref<SceneObject> attractor) { _attractor = attractor; }
+    /// A particle whose picture overlaps one of these rectangles, in world units, is drawn at `alpha` of its own:
+    /// so it does not hide what lies there.
+    void SetFadeAreas(std::vector<Rect> areas, float alpha) {
+        _fadeAreas = std::move(areas);
+        _fadedAlpha = alpha;
+    }
 
     void OnEnable() override;
     void OnUpdate() override;
@@ -43,6 +49,8 @@ private:
     bool _additive = false;
     bool _playOnEnable = false;
     MaybeRef<SceneObject> _attractor;
+    std::vector<Rect> _fadeAreas;
+    float _fadedAlpha = 1;
 };
 
 } // namespace Engine

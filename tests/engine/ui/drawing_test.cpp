@@ -229,5 +229,31 @@ TEST_F(UiDrawingTest, ParticlesReachTheirAttractorInRealTime) {
     EXPECT_TRUE(Drawn().Vertices().empty());
 }
 
+TEST_F(UiDrawingTest, ParticlesFadeOnlyWhereTheyOverlapTheAreasToSpare) {
+    Show(
+        R"(<UiParticles name="Sparks" burst="5" lifetime="1" size="10" fadeIn="0" fadeOut="0" attractor="Goal"/><Object name="Goal" size="1" pos="0 500"/>)");
+    const Rect spared{Vec2(0, 850), Vec2(720, 950)};
+    Get<UiParticles>("Sparks").SetFadeAreas({spared}, 0.2f);
+    Get<UiParticles>("Sparks").Play();
+    int faded = 0;
+    int clear = 0;
+    for (int frame = 0; frame < 58; ++frame) {
+        RunFrames();
+        const auto& vertices = Drawn().Vertices();
+        ASSERT_EQ(vertices.size(), 20u);
+        for (std::size_t quad = 0; quad < vertices.size(); quad += 4) {
+            Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+            for (std::size_t corner = quad; corner < quad + 4; ++corner)
+                bounds = {glm::min(bounds.min, Vec2(vertices[corner].position)),
+                          glm::max(bounds.max, Vec2(vertices[corner].position))};
+            const bool isOver = !bounds.Intersection(spared).IsEmpty();
+            EXPECT_EQ(vertices[quad].color.a, isOver ? 51 : 255) << "frame " << frame;
+            ++(isOver ? faded : clear);
+        }
+    }
+    EXPECT_GT(faded, 5);
+    EXPECT_GT(clear, 5);
+}
+
 } // namespace
 } // namespace Engine

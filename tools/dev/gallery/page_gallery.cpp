@@ -142,7 +142,7 @@ void TourFirstDay(Tour& tour) {
 /// The first main case: its docket, a wrong verdict heard again, and the win.
 void TourCourt(Tour& tour) {
     tour.Visit("court-docket", "clock 6 59\nwait 5\ntap trialEntry");
-    tour.Then("court-hearing", "tap btnEnter\nwait 7");
+    tour.Then("court-hearing", "tap btnEnter\nuntil TrialDialogueFlowPanel\nwait 7");
     tour.Then("court-lost", "tap OptionBubble#1\nuntil TrialResultPopup\nwait 1");
     tour.Then("court-again", "tap btnTryAgain\nwait 1");
     tour.Then("court-won", "tap OptionBubble\nwait 5\ntap OptionBubble#1\nwait 5\ntap OptionBubble\nwait 6\n"

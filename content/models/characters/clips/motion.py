@@ -14,9 +14,9 @@ BED_HEIGHT = 0.35
 Motion = namedtuple("Motion", "name seconds loops pose_at")
 
 
-def clip(seconds, loops=True):
-    """Marks a function as a clip. `walk_food` becomes the clip "WalkFood"."""
-    return lambda function: Motion(function.__name__.title().replace("_", ""), seconds, loops, function)
+def clip(seconds, loops=True, name=None):
+    """Marks a function as a clip. `walk_food` becomes the clip "WalkFood", unless it is given a name."""
+    return lambda function: Motion(name or function.__name__.title().replace("_", ""), seconds, loops, function)
 
 
 def wave(phase, cycles=1, lag=0.0):

@@ -75,6 +75,7 @@ Engine::Ref<TrialCasePanel> TrialManager::OpenCaseListPanelRef() {
     const auto panel = UIManager::Instance()->OpenPage<TrialCasePanel>(UIPageID::TrialCasePanel);
     if (panel)
         panel->SetData(GetTrialCasePanelModel());
+    _court.ForceCompleteStartTrialCinematic();
     return panel;
 }
 
@@ -100,6 +101,7 @@ void TrialManager::EnterCase(const VitalCaseSetData& caseSetData, const TrialVit
     const bool isHell = caseSetData.CaseSetType == TrialVitalCaseSetType::Hell;
     if (!CanEnter(caseData, !isHell))
         return;
+    _court.ForceCompleteStartTrialCinematic();
     AnalyticsUtil::OnTrialEvent(caseData.Id, KindOf(true), caseData.CaseMethod, "start");
     AudioManager::PlayMusic(AudioConfig::Instance().InvestigateBGM);
     _caseEnter = Start(ProcessCaseEnter(&caseSetData, &caseData, isHell));
@@ -108,6 +110,7 @@ void TrialManager::EnterCase(const VitalCaseSetData& caseSetData, const TrialVit
 void TrialManager::EnterCase(const TrialGeneralCaseData& caseData) {
     if (!CanEnter(caseData, true))
         return;
+    _court.ForceCompleteStartTrialCinematic();
     AnalyticsUtil::OnTrialEvent(caseData.Id, KindOf(false), caseData.CaseMethod, "start");
     AudioManager::PlayMusic(AudioConfig::Instance().InvestigateBGM);
     _caseEnter = Start(ProcessCaseEnter(nullptr, &caseData, false));
@@ -147,6 +150,7 @@ Engine::Routine TrialManager::ProcessCaseEnter(const VitalCaseSetData* set, cons
     _unsettledCaseId = -1;
     CameraManager::Instance()->SetTrialCamera(true);
     const TrialCaseFlowData& flow = TableManager::TbTrialCaseFlow().GetById(caseData->Id);
+    co_await _court.EnterCaseCinematic(*caseData, isHell);
 
     _dialogueFlow =
         UIManager::Instance()->OpenPage<TrialDialogueFlowPanel>(UIPageID::TrialDialogueFlowPanel, true, true);
@@ -218,9 +222,10 @@ void TrialManager::SettleSuccess() {
     if (_isCaseRunningInDebugMode) {
         ApplyReward(caseData->RewardList, !isVital);
     } else {
-        if (isVital)
+        if (isVital) {
             RecordCaseProgress(*_currProcessCaseSet, *_currProcessVitalCase);
-        else
+            _court.ReplenishLitigantActor();
+        } else
             RecordCaseProgress(*_currProcessGeneralCase);
         _permissionHandler->AutoConsumePermission();
         ApplyReward(caseData->RewardList, !isVital);
@@ -346,7 +351,6 @@ void TrialManager::ReTryCase() {
 }
 
 void TrialManager::ProcessCaseExit(std::optional<std::vector<int>> captureActorIDs) {
-    (void)captureActorIDs;
     PerformanceManager::EnableLod(LodDisableCause::TrialCaseCinematic);
     if (_isCurrHellCase)
         DayNightManager::Current()->SetHellEnbale(false);
@@ -355,6 +359,7 @@ void TrialManager::ProcessCaseExit(std::optional<std::vector<int>> captureActorI
     if (_resultPopup && UIManager::Instance()->IsPageOpen(UIPageID::TrialResultPopup))
         UIManager::Instance()->ClosePage(UIPageID::TrialResultPopup);
     UIManager::Instance()->ClosePage(UIPageID::TrialDialogueFlowPanel);
+    _court.ExitCaseCinematic(captureActorIDs, _isCurrHellCase);
     _isTrialProcessing = false;
     _inCaseSimRunningHandler.Dispose();
     _currProcessCaseSet = nullptr;
@@ -369,8 +374,12 @@ void TrialManager::ProcessCaseExit(std::optional<std::vector<int>> captureActorI
 
 void TrialManager::SetModelEntryVisible(bool) {}
 
-void TrialManager::PlayLitigantTalk(const DialogueLine&) {}
+void TrialManager::PlayLitigantTalk(const DialogueLine& line) {
+    _court.PlayLitigantTalk(line);
+}
 
-void TrialManager::StopLitigantTalk() {}
+void TrialManager::StopLitigantTalk() {
+    _court.StopLitigantTalk();
+}
 
 } // namespace Gaolwick

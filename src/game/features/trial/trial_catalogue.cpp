@@ -259,6 +259,7 @@ void TrialManager::RecordCaseProgress(const TrialGeneralCaseData& generalCase) {
     if (const auto at = std::ranges::find(ActiveGeneralCaseList, generalCase.Id); at != ActiveGeneralCaseList.end())
         ActiveGeneralCaseList.erase(at);
     FillGeneralCaseList();
+    _court.ReplenishLitigantActor();
 }
 
 } // namespace Gaolwick

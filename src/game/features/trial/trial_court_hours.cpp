@@ -133,14 +133,19 @@ void TrialManager::SetTimeState() {
     Messages::OnTrialTimeStageChange.Broadcast();
 }
 
+// Only the processions wait for the guide.
 void TrialManager::OnNormalTrialStart() {
     SetTimeState();
     Messages::OnTrialNormalStart.Broadcast();
+    if (TutorialManager::IsGuideCompleted(GuideId::Trial))
+        _court.StartTrialCinematic(false);
 }
 
 void TrialManager::OnNormalTrialEnd() {
     SetTimeState();
     Messages::OnTrialNormalEnd.Broadcast();
+    if (TutorialManager::IsGuideCompleted(GuideId::Trial))
+        _court.EndTrialCinematic(false);
 }
 
 void TrialManager::OnHellTrialStart() {
@@ -152,6 +157,7 @@ void TrialManager::OnHellTrialEnd() {
 }
 
 void TrialManager::OnGameDayPass() {
+    _court.OnGameDayPass();
     InvestigatingCaseSet.clear();
     if (_permissionHandler)
         _permissionHandler->RecoverAllPermission();

@@ -81,8 +81,11 @@ void TrialFlowReader::RunActorLine(const CaseCommand_RunActorLine& command) {
         const auto line = std::ranges::find(_flowData.ActorLineList, id, &ActorLine::LineID);
         if (line == _flowData.ActorLineList.end())
             continue;
-        _view.AddLine({.IsOS = line->ActorID == -1, .ActorID = line->ActorID, .Content = line->Content,
-                       .Anim = line->Animation, .IsLeft = GetActorPostion(line->ActorID)});
+        _view.AddLine({.IsOS = line->ActorID == -1,
+                       .ActorID = line->ActorID,
+                       .Content = line->Content,
+                       .Anim = line->Animation,
+                       .IsLeft = GetActorPostion(line->ActorID)});
     }
 }
 

@@ -39,10 +39,13 @@ void TrialManager::Init() {
     FillGeneralCaseList();
     CheckActiveGeneralDataVaild();
     RegisterTimeListener();
+    if (IsCurrLvTrialEnable())
+        _court.InitCinematic();
 }
 
 void TrialManager::OnExitGameLevel() {
     UnregisterTimeListener();
+    _court.OnExitGameLevel();
 }
 
 void TrialManager::RecoveFreePermission() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/ordered_map.h"
 #include "engine/tasks/routine.h"
+#include "game/features/trial/court/trial_court.h"
 #include "game/features/trial/in_case_sim_running_handler.h"
 #include "game/features/trial/trial_flow_reader.h"
 #include "game/features/trial/trial_permission_handler.h"
@@ -166,6 +167,9 @@ public:
     /// The experience that a side case's reward gives at the present rank.
     static int GeneralCaseExp(int amount);
 
+    /// The court's people and places in this prison.
+    TrialCourt& Court() { return _court; }
+
     // For the debug console.
     void DebugCompleteCurrVitalCase() {}
     void DebugCompleteGeneralCase() {}
@@ -250,6 +254,7 @@ private:
     bool _isTrialProcessing = false;
     bool _isTrialCauseSimPause = false;
     Engine::TaskHandle _caseEnter;
+    TrialCourt _court{*this};
 };
 
 } // namespace Gaolwick

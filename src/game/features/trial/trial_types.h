@@ -16,6 +16,7 @@ using Cfg::Gaolwick::TrialActorAnim;
 using Cfg::Gaolwick::TrialCaseData;
 using Cfg::Gaolwick::TrialCaseFlowData;
 using Cfg::Gaolwick::TrialGeneralCaseData;
+using Cfg::Gaolwick::TrialInCaseLitigantSetting;
 using Cfg::Gaolwick::TrialReward;
 using Cfg::Gaolwick::TrialRewardType;
 using Cfg::Gaolwick::TrialVitalCaseData;

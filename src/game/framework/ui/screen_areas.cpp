@@ -42,6 +42,11 @@ std::vector<Engine::Rect> TakenByPages(std::span<const UIPageID> except) {
         if (const Engine::Ref<Engine::SceneObject> panel = page->Object().FindDescendant("Panel");
             panel && panel->IsActiveInHierarchy())
             areas.push_back(panel->GetComponent<Engine::RectTransform>()->ScreenRect());
+        // So is a line's pill, such as the feed's, its icon and all, unless the line has faded out.
+        for (const auto& image : page->Object().GetComponentsInChildren<Engine::Image>())
+            if (const Engine::Ref<Engine::SceneObject> line = image->Object().Parent();
+                image->Object().Name() == "Pill" && (!line || IsShown(*line)))
+                AddRect(image->Object(), areas);
         // Only the active ones are found.
         for (const auto& button : page->Object().GetComponentsInChildren<Engine::Button>())
             AddRect(button->Object(), areas);

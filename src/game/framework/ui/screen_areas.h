@@ -18,9 +18,9 @@ namespace Gaolwick::ScreenAreas {
 /// Whether the page's object is active and not faded out.
 bool IsShown(const Engine::SceneObject& page);
 
-/// The screen rectangles of the panel of a window or a sheet, and of the texts that say something and of the controls,
-/// of every shown page but those of `except`. A control that spans most of the screen, such as a dimmer or a backdrop
-/// that closes its page, does not count: it is not something to read or to aim at.
+/// The screen rectangles of the panel of a window or a sheet, of each line's "Pill", and of the texts that say
+/// something and of the controls, of every shown page but those of `except`. A control that spans most of the screen,
+/// such as a dimmer or a backdrop that closes its page, does not count: it is not something to read or to aim at.
 std::vector<Engine::Rect> TakenByPages(std::span<const UIPageID> except = {});
 
 /// Whether `rect` overlaps none of the areas.

@@ -12,11 +12,16 @@ namespace Gaolwick {
 void ScatterAndFly(Engine::RectTransform& rect, float radius, float scatterSeconds, Engine::Vec2 target,
                    float flySeconds, Engine::Callback<> onLanded);
 
-/// One coin or ingot: it scatters, flies, shrinks, and frees itself in its pool.
+/// How much of its alpha a flight keeps while it crosses what a page shows (`FlyItemManager::AreasToSpare`).
+inline constexpr float kFlightAlphaOverPages = 0.15f;
+
+/// One coin or ingot: it scatters, flies, shrinks, and frees itself in its pool. It fades while it lies over what the
+/// pages show.
 class FlyItem : public Engine::UiComponent {
 public:
     /// Starts from where the object is.
     void Fly(FlyItemType type, Engine::Vec2 target, Engine::Callback<> onLanded);
+    void OnLateUpdate() override;
     /// Hides only the picture, so that the pool does not hand the icon out before its flight has ended.
     void Hide() { _itemImage->Object().SetActive(false); }
 
@@ -24,6 +29,8 @@ private:
     Engine::Ref<Engine::Image> _itemImage;
     Engine::Sprite _cashSprite;
     Engine::Sprite _goldSprite;
+    Engine::Vec2 _start{0};
+    Engine::Vec2 _end{0};
     float _outRadius = 1;
     float _outTimer = 1;
     float _flyTimer = 1;
@@ -31,15 +38,18 @@ private:
     FIELDS(_itemImage, _cashSprite, _goldSprite, _outRadius, _outTimer, _flyTimer)
 };
 
-/// A trail of sparks from this object to a point.
+/// A trail of sparks from this object to a point. Sparks fade over what the pages show.
 class ExpGainEffect : public Engine::UiComponent {
 public:
     Engine::Async<> Play(Engine::Vec3 target, Engine::Callback<> onFinished);
+    void OnLateUpdate() override;
 
 private:
     Engine::Ref<Engine::UiParticles> _thisParticle;
     Engine::Ref<Engine::SceneObject> _rectEffectEndPoint;
     float _finishDelay = 0.9f;
+    Engine::Vec2 _start{0};
+    Engine::Vec2 _end{0};
 
     FIELDS(_thisParticle, _rectEffectEndPoint, _finishDelay)
 };

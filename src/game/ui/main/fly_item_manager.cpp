@@ -1,11 +1,13 @@
 #include "game/ui/main/fly_item_manager.h"
 
+#include "engine/core/time.h"
 #include "engine/scene/registry.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/assets/audio_config.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/hub_messages.h"
+#include "game/framework/ui/screen_areas.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/ui/main/fly_item.h"
@@ -99,6 +101,17 @@ void FlyItemManager::FlyExpScreenPoint(GainExpEffectType type, Vec2 source, int,
     ExpGainEffect& effect = type == GainExpEffectType::Strong ? *_expGainEffectBig : *_expGainEffectSmall;
     Place(effect.Object(), source, isLocal);
     effect.Play(_expTarget->Position(), std::move(onFlyDone));
+}
+
+std::vector<Rect> FlyItemManager::AreasToSpare(Vec2 start, Vec2 end) {
+    // Icons of several flights ask in one frame; pages may open or close between frames.
+    if (std::exchange(_shownAreasFrame, Time::Frame()) != Time::Frame()) {
+        constexpr UIPageID kTopBar[] = {UIPageID::MainInfoBarPage};
+        _shownAreas = ScreenAreas::TakenByPages(kTopBar);
+    }
+    std::vector<Rect> areas = _shownAreas;
+    std::erase_if(areas, [&](const Rect& area) { return area.Contains(start) || area.Contains(end); });
+    return areas;
 }
 
 int FlyItemManager::GetFlyItemCountByRewardNumber(FlyItemType type, int rewardNumber) {

@@ -40,6 +40,10 @@ public:
 
     static int GetFlyItemCountByRewardNumber(FlyItemType type, int rewardNumber);
 
+    /// Where the open pages show, at this frame, what a flight from `start` to `end` must not cover, in screen pixels:
+    /// all but the top bar, where most flights land, and what lies under either end, where the player looks.
+    std::vector<Engine::Rect> AreasToSpare(Engine::Vec2 start, Engine::Vec2 end);
+
     /// The usual callbacks: they send the account's present value to the top bar.
     static void AnnounceCash();
     static void AnnounceGems();
@@ -54,6 +58,8 @@ private:
     Engine::Ref<Engine::SceneObject> _gemTarget;
     Engine::Ref<Engine::SceneObject> _expTarget;
     Pool _itemPool;
+    std::vector<Engine::Rect> _shownAreas;
+    std::int64_t _shownAreasFrame = -1;
 
     FIELDS(_flyItemPrefab, _expGainEffectSmall, _expGainEffectBig)
 };

@@ -7,6 +7,7 @@
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/messages/quest_messages.h"
+#include "game/framework/ui/screen_areas.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/prison/inmates/staff/staff_service.h"
 #include "game/root/cheats.h"
@@ -233,6 +234,33 @@ TEST_F(MainPageTest, TheCounterRollsOnlyWhenTheCoinsHaveLanded) {
     game.Wait(3);
     EXPECT_EQ(IconsOut(), 0u);
     EXPECT_EQ(TextOf(kBar, "textMoney"), std::to_string(Cash()));
+}
+
+TEST_F(MainPageTest, CoinsFadeWhileTheyCrossTheFeedsLinesOnly) {
+    SendCash(1200, 3);
+    SendTip("Next carriage in 0:30", -1);
+    game.Wait(0.3);
+    std::vector<Engine::Rect> lines;
+    for (const auto& image : Part(kMain, "Tutorial_InfoAreaUi").GetComponentsInChildren<Engine::Image>())
+        if (image->Object().Name() == "Pill")
+            lines.push_back(image->Rectangle().ScreenRect());
+    ASSERT_EQ(lines.size(), 2u);
+
+    // From under the feed to the cash counter, straight through the lines.
+    const Engine::Vec2 from{lines[0].Center().x, lines[0].min.y - 200};
+    FlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Cash, from, 3000);
+    int faded = 0;
+    int clear = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Wait(1.0 / 60);
+        for (const auto& icon : FlyItemManager::Instance()->Object().GetComponentsInChildren<Engine::Image>()) {
+            const bool isOver = !ScreenAreas::IsClear(icon->Rectangle().ScreenRect(), lines);
+            EXPECT_FLOAT_EQ(icon->Alpha(), isOver ? kFlightAlphaOverPages : 1) << "frame " << frame;
+            ++(isOver ? faded : clear);
+        }
+    }
+    EXPECT_GT(faded, 10);
+    EXPECT_GT(clear, 10);
 }
 
 TEST_F(MainPageTest, IconsHiddenAtALevelEntryAreNotReusedBeforeTheirFlightEnds) {

@@ -2,6 +2,7 @@
 // the way come a visit elsewhere, a restart and a rebellion.
 #include "engine/core/random.h"
 #include "game/config/records/actor_records.h"
+#include "game/features/trial/court/court_actors.h"
 #include "game/prison/actors/interactions/actor_queue.h"
 #include "game/prison/inmates/discipline_fixture.h"
 #include "game/prison/level/economy/economy_config.h"
@@ -121,8 +122,10 @@ protected:
         for (const auto& room : RoomInstanceManager::Current()->RoomInstanceList()) {
             const RoomFactotumInfo& garbage = Cleaners().GetRoomFactotumInfo(*room);
             float litter = 0;
+            // The court's people drop no litter.
             for (const auto& actor : room->ActorsInRoom())
-                litter += actor->ActorData().As<PrisonActor>()->ProbabilitySpawnGarbage;
+                if (const auto* kind = actor->ActorData().As<PrisonActor>())
+                    litter += kind->ProbabilitySpawnGarbage;
             EXPECT_NEAR(garbage.ProbabilitySpawnGarbage, litter, 1e-3f);
             EXPECT_EQ(garbage.ShowGarbageCount(), std::ssize(garbage.GetGarbageList(true)));
         }
@@ -146,6 +149,9 @@ protected:
     void CheckNobodyIsStuck() {
         std::map<const ActorController*, Sighting> seen;
         for (const auto& actor : ActorController::Actors()) {
+            // The court's people keep their posts while the court sits.
+            if (dynamic_cast<const CommonActorController*>(actor.Get()))
+                continue;
             const Sighting& last = _sightings[actor.Get()];
             const bool isStill =
                 glm::distance(last.position, actor->Position()) < 0.05f && !actor->CurrentAnim().starts_with("Sleep");

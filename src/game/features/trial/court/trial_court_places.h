@@ -1,0 +1,45 @@
+// The court's places in a prison, as its scene lays them out: the walks of the litigants, jailers, judge and
+// counsellor, their posts and seats, the two places at the bar, and the queue before the drum.
+#pragma once
+
+#include "engine/motion/waypoint_path.h"
+#include "engine/scene/component.h"
+
+namespace Gaolwick {
+
+class TrialPathCollector : public Engine::Component {
+public:
+    std::vector<Engine::Ref<Engine::WaypointPath>> PeopleEnterL;
+    std::vector<Engine::Ref<Engine::WaypointPath>> PeopleEnterR;
+    Engine::Ref<Engine::WaypointPath> PeopleToQueue;
+    std::vector<Engine::Ref<Engine::WaypointPath>> PeopleExitL;
+    std::vector<Engine::Ref<Engine::WaypointPath>> PeopleExitR;
+    std::vector<Engine::Ref<Engine::WaypointPath>> JailerPathL;
+    std::vector<Engine::Ref<Engine::SceneObject>> JailerTransL;
+    std::vector<Engine::Ref<Engine::WaypointPath>> JailerPathR;
+    std::vector<Engine::Ref<Engine::SceneObject>> JailerTransR;
+    Engine::Ref<Engine::WaypointPath> OrvGongPath;
+    Engine::Ref<Engine::SceneObject> OrvGongTrans;
+    Engine::Ref<Engine::WaypointPath> PellithPath;
+    Engine::Ref<Engine::SceneObject> PellithTrans;
+    Engine::Ref<Engine::SceneObject> ActiveLitigantTransL;
+    Engine::Ref<Engine::SceneObject> ActiveLitigantTransR;
+    Engine::Ref<Engine::WaypointPath> ActorCapturePathL;
+    Engine::Ref<Engine::WaypointPath> ActorCapturePathR;
+    Engine::Ref<Engine::SceneObject> DrumPoint;
+    Engine::Ref<Engine::SceneObject> SpawnPoint;
+
+    FIELDS(PeopleEnterL, PeopleEnterR, PeopleToQueue, PeopleExitL, PeopleExitR, JailerPathL, JailerTransL, JailerPathR,
+           JailerTransR, OrvGongPath, OrvGongTrans, PellithPath, PellithTrans, ActiveLitigantTransL,
+           ActiveLitigantTransR, ActorCapturePathL, ActorCapturePathR, DrumPoint, SpawnPoint)
+};
+
+/// The places of the queue, its head first.
+class TrialActorQueue : public Engine::Component {
+public:
+    std::vector<Engine::Ref<Engine::SceneObject>> SlotList;
+
+    FIELDS(SlotList)
+};
+
+} // namespace Gaolwick
