@@ -7,7 +7,6 @@
 #include "game/config/table_manager.h"
 #include "game/features/trial/trial_config.h"
 #include "game/features/trial/trial_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/mlog.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -40,7 +39,7 @@ Engine::Ref<T> TrialCourt::Generate(int actorId) {
         Engine::Log::Error(Engine::Format("通常角色生成失败，通常角色缓存中没有下列ID角色: {0}", actorId));
         return nullptr;
     }
-    const GameConfig& config = GameConfig::Instance();
+    const TrialConfig& config = TrialConfig::Instance();
     const Engine::Template& prefab = std::is_same_v<T, TrialLitigantActorController> ? config.TrialLitigantActorPrefab
                                      : std::is_same_v<T, TrialFixedActorController>  ? config.TrialFixedActorPrefab
                                                                                      : config.TrialJailerActorPrefab;
@@ -158,7 +157,7 @@ Engine::Ref<TrialLitigantActorController> TrialCourt::GenLitigantActor(const Lit
 
 void TrialCourt::GenAllFixedActor() {
     using Kind = TrialFixedActorController::ActorType;
-    const GameConfig& config = GameConfig::Instance();
+    const TrialConfig& config = TrialConfig::Instance();
     for (const auto& [id, kind, path, seat] : {std::tuple{config.TrialOrvGongActorID, Kind::OrvDaRen,
                                                           _pathCollector->OrvGongPath, _pathCollector->OrvGongTrans},
                                                std::tuple{config.TrialPellithActorID, Kind::Pellith,
