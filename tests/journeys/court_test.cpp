@@ -3,8 +3,8 @@
 // court hears its case. The game's objects are only read, apart from the shortcut to a later rank.
 #include "game/features/trial/trial_fixture.h"
 
+#include "game/features/trial/trial_config.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/presentation/lighting/day_night_manager.h"
 
 namespace Gaolwick {
@@ -98,7 +98,7 @@ TEST_F(CourtJourney, ADayAtCourtFromItsOpeningToTheNightCourt) {
     game.WaitUntil([] { return SimGameTimer::Instance()->GameHour() == 0; }, "midnight", 60);
     game.Wait(1);
     EXPECT_EQ(Trials().FreePermission(), TrialPermissionHandler::MaxFreePermission());
-    EXPECT_EQ(Trials().TrialPermissionAds, GameConfig::Instance().MaxTrialAdsPermissionCount);
+    EXPECT_EQ(Trials().TrialPermissionAds, TrialConfig::Instance().MaxTrialAdsPermissionCount);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/framework/assets/game_config.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/presentation/lighting/day_night_manager.h"
+#include "game/prison/level/economy/economy_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/pages/level_pages_fixture.h"
 
@@ -96,7 +97,7 @@ protected:
 
     void BuildTheLaundryOnASubsidyAndShortenItWithAVideo() {
         // The merchant was sent away from the last page, and takes a while to come back.
-        game.Wait(GameConfig::Instance().UnlockSubsidyCD);
+        game.Wait(EconomyConfig::Instance().UnlockSubsidyCD);
         Visit(kLaundry, "RoomBuildPage");
         Tap("Tutorial_BuildButton");
         ASSERT_EQ(Room(kLaundry).State(), RoomState::Allow) << "It is too dear";
@@ -134,10 +135,11 @@ protected:
 
     void HoldTheSpeedUpAndBuyTheBoosts() {
         const GameConfig& config = GameConfig::Instance();
-        EXPECT_NEAR(SpeedWhileHeld() / config.GameTimeScale, config.AccelerationScale, 0.1);
+        const EconomyConfig& economy = EconomyConfig::Instance();
+        EXPECT_NEAR(SpeedWhileHeld() / config.GameTimeScale, economy.AccelerationScale, 0.1);
         Tap("btnAd");
         WatchVideo("videoButtons");
-        EXPECT_NEAR(SpeedWhileHeld() / config.GameTimeScale, config.SuperAccelerationScale, 0.1);
+        EXPECT_NEAR(SpeedWhileHeld() / config.GameTimeScale, economy.SuperAccelerationScale, 0.1);
 
         Tap("doubleGainButton");
         WatchVideo("videoButtons");

@@ -12,6 +12,7 @@
 #include "game/framework/assets/game_config.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/start_game.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/prison/actors/actor_controller.h"

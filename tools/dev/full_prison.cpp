@@ -2,6 +2,7 @@
 
 #include "dev/game_driver.h"
 #include "engine/core/error.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/camera/main_camera_controller.h"
 #include "game/presentation/camera/ortho_camera.h"

@@ -14,6 +14,7 @@
 #include "game/framework/app_util.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/camera/main_camera_controller.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"

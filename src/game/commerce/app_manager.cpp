@@ -6,6 +6,7 @@
 #include "game/framework/game_links.h"
 #include "game/framework/mlog.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 
 namespace Gaolwick::AppManager {
 namespace {

@@ -1,10 +1,11 @@
 // Configuration assets: one JSON file for each type, read on first use and kept for the run.
 //
-//     struct ShopConfig : ScriptableObjectSingleton<ShopConfig> { int Slots = 6; FIELDS(Slots) };
-//     ShopConfig::Instance().Slots
+//     struct KitchenConfig : ScriptableObjectSingleton<KitchenConfig> { int Slots = 6; FIELDS(Slots) };
+//     KitchenConfig::Instance().Slots
 //
-// The type's own .cpp includes config_asset_reader.h and says `DEFINE_CONFIG_ASSET(ShopConfig);`, so that the reader
-// is compiled once. The file is "Android/ShopConfig" if there is one, and otherwise content/config/ShopConfig.json.
+// The type's own .cpp includes config_asset_reader.h and says `DEFINE_CONFIG_ASSET(KitchenConfig);`, so that the reader
+// is compiled once. The file is "Android/KitchenConfig" if there is one, and otherwise
+// content/config/KitchenConfig.json.
 #pragma once
 
 #include "engine/core/fields.h"

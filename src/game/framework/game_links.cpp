@@ -10,6 +10,7 @@
 #include "game/features/quests/quest_manager.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/inmates/penalty/pages/penalty_result_window.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/level/economy/accelerate_manager.h"

@@ -5,6 +5,7 @@
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/account_messages.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/inmates/staff/staff_service.h"
 #include "game/prison/level/game_level_manager.h"

@@ -9,12 +9,13 @@
 #include "game/debug/gm_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/assets/app_config.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/build_config.h"
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
+#include "game/prison/level/economy/economy_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/root/cheats.h"
@@ -112,7 +113,8 @@ void GameManager::RunAutoPopQueue(float delaySeconds) {
 }
 
 void GameManager::ResetAllowanceTimeCount(bool isLongTime) {
-    _allowanceTimeCount = isLongTime ? GameConfig::Instance().AllowanceLongCD : GameConfig::Instance().AllowanceShortCD;
+    _allowanceTimeCount =
+        isLongTime ? EconomyConfig::Instance().AllowanceLongCD : EconomyConfig::Instance().AllowanceShortCD;
 }
 
 void GameManager::OnUpdate() {
@@ -129,7 +131,7 @@ void GameManager::StartWaitForMainPageAd(GuideId guide) {
         IsSimGuideEndAd = true;
     };
     if (guide == GuideId::Simulation)
-        Engine::After(GameConfig::Instance().FirstMainPageAdShow, Clock::Real, {this, openSlot});
+        Engine::After(EconomyConfig::Instance().FirstMainPageAdShow, Clock::Real, {this, openSlot});
 }
 
 void GameManager::OnAppPause(bool isPaused) {

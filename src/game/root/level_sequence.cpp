@@ -5,6 +5,7 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/inmates/staff/staff_service.h"

@@ -29,6 +29,7 @@
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/time/time_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_preload_manager.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/highlight/model_highlight_preview.h"

@@ -1,12 +1,13 @@
 #include "game/root/record_check.h"
 
+#include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "game/config/table_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/assets/dynamic_pressure.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/save/game_record.h"
+#include "game/prison/level/economy/economy_config.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,10 +113,10 @@ void FitToClock(GameRecord& record) {
         watched = std::min(watched, now);
     record.QuickPassAdWatchTime = std::min(record.QuickPassAdWatchTime, now);
     record.DoubleGainEndTime =
-        std::min(record.DoubleGainEndTime, now.AddSeconds(GameConfig::Instance().DoubleGainSecondMax));
+        std::min(record.DoubleGainEndTime, now.AddSeconds(EconomyConfig::Instance().DoubleGainSecondMax));
     record.superAccelerationEndTime =
         std::min(record.superAccelerationEndTime,
-                 now.AddSeconds(kMostSuperAccelerationsBanked * GameConfig::Instance().SuperAccelerationDuration));
+                 now.AddSeconds(kMostSuperAccelerationsBanked * EconomyConfig::Instance().SuperAccelerationDuration));
     record.firstLoginDate = std::min(record.firstLoginDate, now);
     // A daily reset that is dated in the future would hold back every reset until then.
     if (Engine::DateTime::Parse(record.lastSynDate).value_or(Engine::DateTime()) > now)

@@ -29,6 +29,9 @@ TEST(StartUpTest, AFailureSaysWhatFailedAndWritesNoSave) {
     const std::tuple<const char*, const char*, const char*> faults[] = {
         {"data/gaolwick_tbshop.json", R"([{"id": 1, "key": 2}])", "gaolwick_tbshop, row 1, key key"},
         {"config/GameConfig.json", R"({"GameTimeScale": "fast"})", "GameTimeScale"},
+        // A key of a feature's own section, and a key that no section knows.
+        {"config/GameConfig.json", R"({"TrialStartGameHour": "noon"})", "TrialStartGameHour"},
+        {"config/GameConfig.json", R"({"TrialStartGameHours": 7})", "TrialStartGameHours"},
         {"config/GameLevelConfig.json", R"({"firstGameLevelId": "one"})", "firstGameLevelId"},
         {"scenes/Boot.xml", "<Scene", "Boot"},
         {"scenes/Game.xml", "<Scene><NoSuchManager/></Scene>", "NoSuchManager"},

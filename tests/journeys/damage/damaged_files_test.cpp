@@ -9,6 +9,7 @@
 #include "game/framework/save/save_folder.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/game_test.h"
 #include "game/prison/inmates/prisoner_spawn_manager.h"
 #include "game/prison/level/game_level_manager.h"

@@ -2,7 +2,6 @@
 #include "engine/core/files.h"
 #include "game/config/table_manager.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/build_config.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/app_messages.h"
@@ -10,6 +9,7 @@
 #include "game/framework/save/save_folder.h"
 #include "game/game_test.h"
 #include "game/prison/level/economy/accelerate_manager.h"
+#include "game/prison/level/economy/economy_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
@@ -237,7 +237,7 @@ TEST_F(Mishaps, ASessionTenYearsAheadHoldsBackNoDailyResetAndNoBoost) {
 
     game.Host().now = right;
     Restart();
-    const int mostRewards = GameConfig::Instance().DoubleGainGoldRewardDailyMaxCount;
+    const int mostRewards = EconomyConfig::Instance().DoubleGainGoldRewardDailyMaxCount;
     EXPECT_LE(boosts()->GetSuperAccelerationTimeLeft().TotalSeconds(), 3600);
     EXPECT_EQ(boosts()->DoubleGainGoldRewardDailyCountLeft(), mostRewards - 1);
     Restart(86400);

@@ -4,11 +4,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "game/config/table_manager.h"
+#include "game/features/official_business/official_business_config.h"
 #include "game/features/official_business/play_cards/play_cards_level.h"
 #include "game/features/official_business/play_cards/play_cards_ui.h"
 #include "game/features/official_business/whack_mole/mole.h"
 #include "game/features/official_business/whack_mole/whack_mole_level.h"
-#include "game/framework/assets/game_config.h"
 
 #include <glm/geometric.hpp>
 
@@ -170,7 +170,7 @@ void CheckPlayCardsScreen(Faults& faults) {
 } // namespace
 
 void CheckOfficialBusiness(Faults& faults) {
-    const OfficialBusinessConfig& config = GameConfig::Instance().OfficialBusiness;
+    const OfficialBusinessConfig& config = OfficialBusinessSection::Instance().OfficialBusiness;
     CheckEventRows(faults);
     CheckConfig(faults, config);
     for (const MoleRow& mole : TableManager::TbMoles().DataList())

@@ -2,10 +2,12 @@
 #include "dev/check/check.h"
 
 #include "game/config/table_manager.h"
-#include "game/framework/assets/game_config.h"
+#include "game/prison/inmates/rebellion/rebellion_config.h"
 #include "game/prison/level/game_level_config.h"
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 namespace Dev {
 namespace {
@@ -194,7 +196,7 @@ private:
 
     void CheckWanderAreas() {
         // The last area of a list is never drawn.
-        const GameConfig& config = GameConfig::Instance();
+        const RebellionConfig& config = RebellionConfig::Instance();
         _faults.Expect(config.RebellionRunAimlesslyMap_Prisoner.GetOr(_level.Id).Positions.size() > 1, _row,
                        "GameConfig needs wander areas for its rebels, and a spare");
         for (const Room* area : RoomsOf(PrisonRoomType::CellArea))

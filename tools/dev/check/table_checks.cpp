@@ -3,8 +3,12 @@
 
 #include "engine/assets/assets.h"
 #include "game/config/table_manager.h"
+#include "game/features/quests/events/prison_event_config.h"
+#include "game/features/trial/trial_config.h"
 #include "game/framework/assets/audio_config.h"
 #include "game/framework/assets/game_config.h"
+#include "game/prison/inmates/staff/staff_config.h"
+#include "game/prison/level/economy/economy_config.h"
 
 namespace Dev {
 namespace {
@@ -16,10 +20,13 @@ constexpr int kFewestRandomEvents = 4;
 
 void CheckConfig(Faults& faults) {
     const GameConfig& config = GameConfig::Instance();
+    const EconomyConfig& economy = EconomyConfig::Instance();
+    const StaffConfig& staff = StaffConfig::Instance();
+    const PrisonEventConfig& events = PrisonEventConfig::Instance();
     for (const PrisonLevelInfo& level : TableManager::TbPrisonLevel().DataList())
         faults.Expect(std::ranges::count(config.OpenLevelList, level.Id) == 1, kGameConfig,
                       "OpenLevelList lacks prison {0}", level.Id);
-    faults.Expect(config.EnableOfflineEarning && config.OfflineThresholdInSecond > 0, kGameConfig,
+    faults.Expect(economy.EnableOfflineEarning && economy.OfflineThresholdInSecond > 0, kGameConfig,
                   "offline earnings need to be on, with a threshold");
     for (const PrisonAttributeType type : kPrisonAttributeTypes) {
         const bool isAuthored = config.MaxPrisonerAttributes[type] > 0 && config.InitPrisonerAttributes[type] > 0 &&
@@ -27,11 +34,11 @@ void CheckConfig(Faults& faults) {
         faults.Expect(isAuthored, kGameConfig, "{0} needs a maximum, a starting value and a fall-off",
                       Engine::EnumName(type));
     }
-    faults.Expect(config.LoadBoundaryList.size() == 4 && std::ranges::is_sorted(config.LoadBoundaryList), kGameConfig,
+    faults.Expect(staff.LoadBoundaryList.size() == 4 && std::ranges::is_sorted(staff.LoadBoundaryList), kGameConfig,
                   "LoadBoundaryList needs four ascending bounds");
-    const std::size_t bands = config.AllowanceConstantList.size() + 1;
-    faults.Expect(bands > 1 && config.AllowanceConstantCaluList1.size() == bands &&
-                      config.AllowanceConstantCaluList2.size() == bands,
+    const std::size_t bands = economy.AllowanceConstantList.size() + 1;
+    faults.Expect(bands > 1 && economy.AllowanceConstantCaluList1.size() == bands &&
+                      economy.AllowanceConstantCaluList2.size() == bands,
                   kGameConfig, "the two allowance lists need one entry more than there are breakpoints");
 
     for (const auto& [key, anim] : config.AllActorAnim)
@@ -40,7 +47,7 @@ void CheckConfig(Faults& faults) {
         faults.Expect(config.AllActorAnim.GetOr(key).Name == key, kGameConfig,
                       "AllActorAnim needs {0}, playing the clip of that name", key);
     for (const PrisonEventShowType type : Engine::EnumValues<PrisonEventShowType>())
-        faults.Expect(config.AllActorAnim.Contains(config.EventShowDic.GetOr(type).first), kGameConfig,
+        faults.Expect(config.AllActorAnim.Contains(events.EventShowDic.GetOr(type).first), kGameConfig,
                       "EventShowDic needs an animation for {0}", Engine::EnumName(type));
 
     const Engine::Json ui = Engine::Assets::LoadJson("UIConfig");
@@ -54,7 +61,7 @@ void CheckOfficerLevels(Faults& faults) {
         const PrisonOfficerLevelInfo& level = levels[i];
         const std::string row = RowOf("prisonofficerlevel", level.Id);
         faults.Expect(level.Id == static_cast<int>(i) + 1, row, "ids must run from 1 without gaps");
-        faults.Expect(level.CaseNeeded <= 0 || GameConfig::Instance().TrialSystemEnable, row,
+        faults.Expect(level.CaseNeeded <= 0 || TrialConfig::Instance().TrialSystemEnable, row,
                       "no rank can need a case while there are no trials");
         faults.ExpectTerm(row, level.Name);
         faults.ExpectSprite(row, level.Icon);
@@ -137,7 +144,7 @@ void CheckQuests(Faults& faults) {
         const std::string row = RowOf("quest", quest.Id);
         faults.Expect(TableManager::TbQuestGroup().Contains(quest.Group), row, "there is no quest group {0}",
                       quest.Group);
-        faults.Expect(quest.QuestType != QuestType::FinishTrial || GameConfig::Instance().TrialSystemEnable, row,
+        faults.Expect(quest.QuestType != QuestType::FinishTrial || TrialConfig::Instance().TrialSystemEnable, row,
                       "no quest can need a trial while there are none");
     }
 

@@ -2,7 +2,7 @@
 #include "dev/check/check.h"
 
 #include "game/config/table_manager.h"
-#include "game/framework/assets/game_config.h"
+#include "game/features/trial/trial_config.h"
 
 #include <set>
 
@@ -99,7 +99,7 @@ void CheckCase(Faults& faults, const TrialCaseData& caseData, std::string_view t
 } // namespace
 
 void CheckTrialTables(Faults& faults) {
-    const GameConfig& config = GameConfig::Instance();
+    const TrialConfig& config = TrialConfig::Instance();
     const auto& settings = TableManager::TbTrialConfig().DataList();
     if (settings.empty())
         return faults.Add("data/gaolwick_tbtrialconfig.json: the court needs its settings");

@@ -16,6 +16,7 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_utilities.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/rooms/room_instance.h"

@@ -7,6 +7,7 @@
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/inmates/staff/staff_service.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_instance.h"

@@ -7,17 +7,19 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/registry.h"
 #include "game/config/table_manager.h"
+#include "game/features/official_business/official_business_config.h"
 #include "game/features/official_business/official_business_game_level.h"
 #include "game/features/official_business/pages/official_business_level_page.h"
 #include "game/features/official_business/pages/official_event_reward_page.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/root/game_manager.h"
@@ -103,7 +105,7 @@ void OfficialBusinessManager::Load(const GameRecord& record) {
 }
 
 void OfficialBusinessManager::Init() {
-    Config = GameConfig::Instance().OfficialBusiness;
+    Config = OfficialBusinessSection::Instance().OfficialBusiness;
 }
 
 void OfficialBusinessManager::Save(GameRecord& record) const {

@@ -1,8 +1,8 @@
 #include "game/features/official_business/official_event_state.h"
 
 #include "game/config/table_manager.h"
+#include "game/features/official_business/official_business_config.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/language/loc.h"
 
 namespace Gaolwick {
@@ -48,7 +48,7 @@ float OfficialEventState::GetBaseReward(OfficialEventRewardType rewardType) cons
 }
 
 float OfficialEventState::GetWhackMoleReward(OfficialEventRewardType rewardType, float score, bool isAd) const {
-    const OfficialBusinessConfig& config = GameConfig::Instance().OfficialBusiness;
+    const OfficialBusinessConfig& config = OfficialBusinessSection::Instance().OfficialBusiness;
     float reward = GetBaseReward(rewardType);
     if (rewardType == OfficialEventRewardType::Exp)
         reward *= OfficialBusinessRules::WhackMoleScoreFactor(config.WhackMoleScoreParams, score);
@@ -61,7 +61,8 @@ float OfficialEventState::GetSpotItReward(OfficialEventRewardType rewardType, fl
         reward = 0;
     else if (rewardType == OfficialEventRewardType::Chip)
         reward *= scorePercentage;
-    return isAd ? reward * static_cast<float>(GameConfig::Instance().OfficialBusiness.AdRewardMultiple) : reward;
+    return isAd ? reward * static_cast<float>(OfficialBusinessSection::Instance().OfficialBusiness.AdRewardMultiple)
+                : reward;
 }
 
 std::string OfficialEventState::GetDescribeText() const {

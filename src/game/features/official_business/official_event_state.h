@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/config/records/official_business_records.h"
-#include "game/framework/assets/game_config_records.h"
+#include "game/features/official_business/official_business_config.h"
 
 #include <memory>
 #include <optional>

@@ -6,6 +6,7 @@
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/inmates/penalty/pages/penalty_window.h"
 #include "game/prison/inmates/prisoner_manager.h"

@@ -3,14 +3,16 @@
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/config/table_manager.h"
 #include "game/features/quests/pages/quest_finish_panel.h"
+#include "game/features/quests/quest_config.h"
 #include "game/features/quests/quest_measures.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/save/game_record.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/level/game_level_manager.h"
 
 #include <algorithm>
@@ -34,7 +36,7 @@ const PrisonQuestGroupInfo* FindGroup(int level, int priority) {
 }
 
 bool CountsTowardsOffers(int groupId) {
-    return groupId >= GameConfig::Instance().QuestShowGroup;
+    return groupId >= QuestConfig::Instance().QuestShowGroup;
 }
 
 void ReportGroup(int groupId, std::string_view status) {
@@ -79,7 +81,7 @@ void QuestManager::InitQuestDataIDDicByGroup() {
 
 void QuestManager::SetDefaultData() {
     _questRecordDataDic = {};
-    _questOffer = {.count = 0, .target = GameConfig::Instance().QuestAdMinCount};
+    _questOffer = {.count = 0, .target = QuestConfig::Instance().QuestAdMinCount};
     _groupOffer.count = 0;
 }
 
@@ -352,12 +354,12 @@ bool QuestManager::IsGroupOfferDue(int groupId) const {
 }
 
 void QuestManager::QuestVideoPanelClose(bool isWatchVideo) {
-    const GameConfig& config = GameConfig::Instance();
+    const QuestConfig& config = QuestConfig::Instance();
     _questOffer.Restart(isWatchVideo, config.QuestAdMinCount, config.QuestAdMaxCount);
 }
 
 void QuestManager::QuestGroupVideoPanelClose(bool isWatchVideo) {
-    const GameConfig& config = GameConfig::Instance();
+    const QuestConfig& config = QuestConfig::Instance();
     _groupOffer.Restart(isWatchVideo, config.QuestGroupAdMinCount, config.QuestGroupAdMaxCount);
 }
 

@@ -1,6 +1,6 @@
 #include "game/features/trial/in_case_sim_running_handler.h"
 
-#include "game/framework/assets/game_config.h"
+#include "game/features/trial/trial_config.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/prison/inmates/prisoner_manager.h"
 
@@ -12,7 +12,7 @@ void InCaseSimRunningHandler::Init(Engine::Callback<> pauseSimAction, Engine::Ca
     _resumeAction = std::move(resumeSimAction);
     _isHourPassListenerRunning = false;
     const Engine::Ref<PrisonerManager> prisoners = PrisonerManager::Current();
-    if (GameConfig::Instance().MaxInCaseSimRunningTime > 0 && prisoners && !prisoners->IsRebellion()) {
+    if (TrialConfig::Instance().MaxInCaseSimRunningTime > 0 && prisoners && !prisoners->IsRebellion()) {
         _resumeAction();
         prisoners->AddBlockFightCause(BlockFightTriggerCause::TrialCaseRunning);
         prisoners->AddBlockRebellionCause(BlockRebellionTriggerCause::TrialCaseRunning);
@@ -26,7 +26,7 @@ void InCaseSimRunningHandler::Init(Engine::Callback<> pauseSimAction, Engine::Ca
 
 void InCaseSimRunningHandler::OnInCaseHourPass() {
     const int elapsed = (SimGameTimer::Instance()->GameHour() - _gameHourWhenCaseStart + 24) % 24;
-    if (elapsed < GameConfig::Instance().MaxInCaseSimRunningTime)
+    if (elapsed < TrialConfig::Instance().MaxInCaseSimRunningTime)
         return;
     SimGameTimer::Instance()->RemoveHourListener({this, &InCaseSimRunningHandler::OnInCaseHourPass});
     _isHourPassListenerRunning = false;

@@ -3,11 +3,12 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "game/config/table_manager.h"
+#include "game/features/trial/trial_config.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/mlog.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/util/list_extensions.h"
 
 #include <algorithm>
@@ -158,7 +159,7 @@ void TrialManager::InitGeneralCaseOrderLib() {
 }
 
 void TrialManager::FillGeneralCaseList() {
-    const int wanted = GameConfig::Instance().GeneralCaseActiveCount;
+    const int wanted = TrialConfig::Instance().GeneralCaseActiveCount;
     if (std::ssize(ActiveGeneralCaseList) >= wanted)
         return;
     ScopedTransaction transaction(ETransactionName::TrialCaseDataChange);

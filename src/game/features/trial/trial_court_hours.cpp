@@ -1,7 +1,7 @@
 // When the court sits, and what each case's enter button shows.
+#include "game/features/trial/trial_config.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/features/trial/trial_messages.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -19,7 +19,7 @@ bool TrialManager::IsHourInWindow(int hour, int start, int end) {
 }
 
 bool TrialManager::CheckIsInTrialTime(bool isNormalCase) const {
-    const GameConfig& config = GameConfig::Instance();
+    const TrialConfig& config = TrialConfig::Instance();
     const int hour = SimGameTimer::Instance()->GameHour();
     return isNormalCase ? IsHourInWindow(hour, config.TrialStartGameHour, config.TrialEndGameHour)
                         : IsHourInWindow(hour, config.TrialHellStartGameHour, config.TrialHellEndGameHour);
@@ -46,7 +46,7 @@ namespace {
 TrialCaseState ByPermission(int freePermiAmount, int adsPermiAmount) {
     if (freePermiAmount >= 1)
         return TrialCaseState::Normal;
-    if (GameConfig::Instance().MaxTrialAdsPermissionCount == -1 || adsPermiAmount > 0)
+    if (TrialConfig::Instance().MaxTrialAdsPermissionCount == -1 || adsPermiAmount > 0)
         return TrialCaseState::Ads;
     return TrialCaseState::NotAvailable;
 }
@@ -104,7 +104,7 @@ void TrialManager::RegisterTimeListener() {
     _timeState = GetCurrentTimeState();
     if (_isTimeRegistered)
         return;
-    const GameConfig& config = GameConfig::Instance();
+    const TrialConfig& config = TrialConfig::Instance();
     SimGameTimer& timer = *SimGameTimer::Instance();
     timer.AddDayListener({this, &TrialManager::OnGameDayPass});
     timer.AddAlarm(config.TrialStartGameHour, 0, {this, &TrialManager::OnNormalTrialStart});

@@ -1,9 +1,9 @@
 #include "game/features/trial/trial_manager.h"
 
 #include "game/config/records/officer_records.h"
+#include "game/features/trial/trial_config.h"
 #include "game/features/trial/trial_messages.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/save/game_level_record.h"
 #include "game/framework/save/game_record.h"
 #include "game/framework/save/saved_fields.h"
@@ -27,11 +27,11 @@ void TrialManager::SetDefaultData() {
     _saved = {};
     _levelSaved = {};
     TrialPermissionFree = AccountManager::Instance()->CurrentLevelInfo().JudgmentDailyFreeTimes;
-    TrialPermissionAds = GameConfig::Instance().MaxTrialAdsPermissionCount;
+    TrialPermissionAds = TrialConfig::Instance().MaxTrialAdsPermissionCount;
 }
 
 void TrialManager::Init() {
-    if (!GameConfig::Instance().TrialSystemEnable)
+    if (!TrialConfig::Instance().TrialSystemEnable)
         return;
     _permissionHandler = std::make_unique<TrialPermissionHandler>();
     BuildDoubleLinkCaseSet();

@@ -1,11 +1,12 @@
 #include "game/features/trial/trial_permission_handler.h"
 
 #include "game/config/records/officer_records.h"
+#include "game/features/trial/trial_config.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/features/trial/trial_messages.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ int TrialPermissionHandler::MaxFreePermission() {
 }
 
 int TrialPermissionHandler::MaxAdsPermission() {
-    return GameConfig::Instance().MaxTrialAdsPermissionCount;
+    return TrialConfig::Instance().MaxTrialAdsPermissionCount;
 }
 
 bool TrialPermissionHandler::CheckPermission() const {

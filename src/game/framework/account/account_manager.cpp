@@ -12,6 +12,7 @@
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/save/game_level_record.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 
 namespace Gaolwick {
 namespace {

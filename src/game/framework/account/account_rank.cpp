@@ -9,6 +9,7 @@
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/time/time_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 

@@ -10,6 +10,7 @@
 #include "game/framework/mlog.h"
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
+#include "game/framework/save/transaction_name.h"
 
 #include <ranges>
 

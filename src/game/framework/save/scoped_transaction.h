@@ -6,11 +6,12 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "game/framework/save/transaction_name.h"
 
 namespace Gaolwick {
 
 class RecordManager;
+/// Named in transaction_name.h.
+enum class ETransactionName : int;
 
 class [[nodiscard]] ScopedTransaction {
 public:

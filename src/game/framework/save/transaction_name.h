@@ -1,4 +1,7 @@
 // Why the game was saved. The number is written into the record, so the order never changes.
+//
+// Headers that only pass one on declare `enum class ETransactionName : int;`. The save record holds the whole list, so
+// that every reading of a record knows the names.
 #pragma once
 
 #include "engine/core/fields.h"

@@ -6,6 +6,7 @@
 #include "game/framework/game_links.h"
 #include "game/framework/save/game_record.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/time/update_manager.h"
 
 #include <cmath>

@@ -2,13 +2,14 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
-#include "game/framework/assets/game_config.h"
+#include "game/commerce/shop/shop_config.h"
 #include "game/framework/game_links.h"
 #include "game/framework/messages/commerce_messages.h"
 #include "game/framework/mlog.h"
 #include "game/framework/save/game_record.h"
 #include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 
 namespace Gaolwick {
 
@@ -47,7 +48,7 @@ void TimeManager::SyncHour() {
         return;
     const ScopedTransaction transaction(ETransactionName::Time);
     _saved.lastHour = hour;
-    if (std::ranges::count(GameConfig::Instance().ShopPenaltyRefreshHourList, hour) > 0) {
+    if (std::ranges::count(ShopConfig::Instance().ShopPenaltyRefreshHourList, hour) > 0) {
         GameLinks::RefreshPenaltyGoods();
         Messages::OnShopRefresh.Broadcast();
     }

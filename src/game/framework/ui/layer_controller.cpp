@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "game/framework/ui/page_anim_controller.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 
 namespace Gaolwick {
 

@@ -10,8 +10,10 @@
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/mlog.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/controls/fading_tip.h"
 #include "game/framework/ui/layer_controller.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_preload_manager.h"
 #include "game/framework/ui/ui_utilities.h"
 
@@ -195,10 +197,6 @@ void UIManager::InvokeCloseEvent() {
         return;
     for (const Callback<>& action : std::exchange(_mainScreenActions, {}))
         action();
-}
-
-RectTransform& UIManager::RootRect() const {
-    return *GetComponent<RectTransform>();
 }
 
 CanvasGroup& UIManager::RootGroup() const {

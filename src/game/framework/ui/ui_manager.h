@@ -72,8 +72,7 @@ public:
     /// the save remembers that a prompt is owed.
     void AddMainPageTopEvent(Engine::Callback<> action);
 
-    /// The root canvas's rectangle and group. The world takes taps only while the group blocks raycasts.
-    Engine::RectTransform& RootRect() const;
+    /// The root canvas's group. The world takes taps only while it blocks raycasts.
     Engine::CanvasGroup& RootGroup() const;
     void ShowHideRoot(bool isShow) { Object().SetActive(isShow); }
     /// While the block is on, no page is touched. It is one switch, not a count.

@@ -4,7 +4,6 @@
 
 #include "engine/motion/animation_sequence.h"
 #include "engine/ui/rect_transform.h"
-#include "game/framework/ui/ui_page_id.h"
 
 #include <memory>
 
@@ -15,6 +14,11 @@ class Button;
 namespace Gaolwick {
 
 class IPageAnimController;
+/// Named in ui_page_id.h.
+enum class UIPageID : int;
+
+/// From the bottom up. A window closes the window before it; a popup blocks everything below it.
+DESCRIBED_ENUM(UILayerType, Panel, Window, Popup, Overlay);
 
 /// What plays a page's opening and closing: an animator, the sequence on the page's root (backward to close), or two
 /// separate sequences. A page that lacks it opens and closes at once.

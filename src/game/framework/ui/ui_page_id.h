@@ -1,12 +1,11 @@
-// The game's pages and the layers on which they open. A page's template is named "UI_" and its id.
+// The game's pages. A page's template is named "UI_" and its id.
+//
+// Headers only declare `enum class UIPageID : int;`, so that a new page id recompiles only the files that name one.
 #pragma once
 
 #include "engine/core/fields.h"
 
 namespace Gaolwick {
-
-/// From the bottom up. A window closes the window before it; a popup blocks everything below it.
-DESCRIBED_ENUM(UILayerType, Panel, Window, Popup, Overlay);
 
 DESCRIBED_ENUM(UIPageID, MainPage, MainInfoBarPage, SchedulePage, PrisonersPage, PrisonersInfoPage, SettingsPage,
                OfflinePage, LevelSwitchPage, LevelLoadPage, RoomBuildPage, ItemUpgradePage, PenaltyPage,

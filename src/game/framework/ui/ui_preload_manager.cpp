@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "game/framework/config_asset_reader.h"
 #include "game/framework/mlog.h"
+#include "game/framework/ui/ui_page_id.h"
 
 namespace Gaolwick {
 

@@ -9,6 +9,7 @@
 #include "game/framework/config_asset.h"
 #include "game/framework/singleton.h"
 #include "game/framework/ui/ui_page.h"
+#include "game/framework/ui/ui_page_id.h"
 
 namespace Gaolwick {
 

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "game/config/table_manager.h"
+#include "game/features/quests/events/prison_event_config.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/messages/actor_messages.h"
 #include "game/framework/pools/pool.h"
@@ -157,7 +158,7 @@ void ActorController::OnStopManualUpdate() {
 }
 
 void ActorController::EnterEvent(PrisonEventShowType type) {
-    const GameConfig& config = GameConfig::Instance();
+    const PrisonEventConfig& config = PrisonEventConfig::Instance();
     const ActorAnim& pose = Anim(config.EventShowDic.At(type).first);
     _currentApplyAnim = nullptr;
     _isInEventFocus = true;

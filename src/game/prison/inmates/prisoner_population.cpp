@@ -9,6 +9,7 @@
 #include "game/framework/save/game_record.h"
 #include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/prison/actors/interactions/interaction_fixed_bed.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/inmates/prisoner_manager.h"

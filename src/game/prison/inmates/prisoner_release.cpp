@@ -6,6 +6,7 @@
 #include "game/framework/assets/game_config.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/hub_messages.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/prisoner/prisoner_state_machine.h"
 #include "game/prison/inmates/prisoner_manager.h"

@@ -14,6 +14,7 @@
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/save/saved_fields.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/scenes_manager.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/prison/level/game_level_config.h"

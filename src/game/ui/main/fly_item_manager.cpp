@@ -9,6 +9,7 @@
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/ui/screen_areas.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/ui/main/fly_item.h"
 
 namespace Gaolwick {

@@ -14,6 +14,7 @@
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/ui/controls/number_roller.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/level/economy/accelerate_manager.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_attributes.h"

@@ -5,6 +5,7 @@
 #include "game/framework/app_util.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/ui/controls/fading_tip.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/presentation/performance/performance_manager.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/tutorial/tutorial_manager.h"

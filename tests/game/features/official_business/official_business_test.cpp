@@ -11,6 +11,7 @@
 #include "game/framework/app_util.h"
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 
 namespace Gaolwick {
 namespace {

@@ -2,14 +2,14 @@
 // daily round therefore go without.
 #pragma once
 
+#include "game/features/quests/events/prison_event_config.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 
 namespace Gaolwick {
 
 /// In a new game, no event then starts by itself before the first night.
 inline void HoldBackEvents() {
-    AccountManager::Instance()->SetFixedEventCompletedToday(GameConfig::Instance().FixedEventPerDay);
+    AccountManager::Instance()->SetFixedEventCompletedToday(PrisonEventConfig::Instance().FixedEventPerDay);
 }
 
 } // namespace Gaolwick

@@ -7,6 +7,7 @@
 #include "game/features/quests/events/pages/prison_event_page.h"
 #include "game/features/quests/quest_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 
 namespace Gaolwick {
 namespace {

@@ -4,10 +4,12 @@
 #include "engine/core/format.h"
 #include "game/config/table_manager.h"
 #include "game/features/quests/pages/quest_reward_popup.h"
-#include "game/framework/assets/game_config.h"
+#include "game/features/quests/quest_config.h"
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 
 namespace Gaolwick {
 namespace {
@@ -200,7 +202,7 @@ TEST_F(QuestsTest, AnOfferPaysForAWatchedVideoOrATicket) {
         game.Tap(ending);
     }
     game.Wait(1);
-    EXPECT_EQ(Gems(), gems + GameConfig::Instance().QuestGroupGoldReward);
+    EXPECT_EQ(Gems(), gems + QuestConfig::Instance().QuestGroupGoldReward);
 
     Quests().QuestVideoPanelClose(false);
     AccountManager::Instance()->AddAdTicket(1);
@@ -209,7 +211,7 @@ TEST_F(QuestsTest, AnOfferPaysForAWatchedVideoOrATicket) {
     game.Tap("skipAdButton");
     game.Wait(0.5);
     EXPECT_GT(Cash(), cash);
-    EXPECT_EQ(Quests().QuestAdTargetCount(), GameConfig::Instance().QuestAdMinCount);
+    EXPECT_EQ(Quests().QuestAdTargetCount(), QuestConfig::Instance().QuestAdMinCount);
     EXPECT_FALSE(game.IsOpen("QuestRewardPopup"));
 }
 

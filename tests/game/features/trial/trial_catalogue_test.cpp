@@ -1,7 +1,7 @@
 #include "trial_fixture.h"
 
+#include "game/features/trial/trial_config.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/time/sim_game_timer.h"
 
 namespace Gaolwick {
@@ -31,7 +31,7 @@ TEST_F(TrialCatalogueTest, CourtHoursIncludeTheStartAndRunOverMidnight) {
 
 TEST_F(TrialCatalogueTest, ANewGameOffersTheFixedOrderAndADayOfPermissions) {
     EXPECT_EQ(Trials().FreePermission(), AccountManager::Instance()->CurrentLevelInfo().JudgmentDailyFreeTimes);
-    EXPECT_EQ(Trials().TrialPermissionAds, GameConfig::Instance().MaxTrialAdsPermissionCount);
+    EXPECT_EQ(Trials().TrialPermissionAds, TrialConfig::Instance().MaxTrialAdsPermissionCount);
     EXPECT_EQ(Trials().CaseSucceed(), 0u);
     const std::vector<int>& order = Trials().FixedGeneralCaseOrderList();
     ASSERT_GE(order.size(), 5u);
@@ -73,7 +73,7 @@ TEST_F(TrialCatalogueTest, AWonCaseClosesTheSetForTheDayAndTheLastOneOpensTheNex
     EXPECT_FALSE(Trials().CheckIsHellCaseAvaliable()) << "It is switched off";
 
     int index = 0;
-    const auto around = Trials().GetCurrCaseSetRelevant(GameConfig::Instance().MaxCaseSetShowedCount, index);
+    const auto around = Trials().GetCurrCaseSetRelevant(TrialConfig::Instance().MaxCaseSetShowedCount, index);
     ASSERT_GE(around.size(), 2u);
     EXPECT_EQ(around.at(static_cast<std::size_t>(index)), next);
     EXPECT_EQ(around.front(), &first);

@@ -7,7 +7,9 @@
 #include "game/features/trial/pages/trial_dialogue_flow_panel.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 
 #include <string>
 

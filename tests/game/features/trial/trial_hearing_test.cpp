@@ -1,7 +1,7 @@
 #include "trial_fixture.h"
 
+#include "game/features/trial/trial_config.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/presentation/lighting/day_night_manager.h"
 
 namespace Gaolwick {
@@ -102,7 +102,7 @@ TEST_F(TrialHearingTest, AGivenUpSideCaseCostsAPermissionAndLeavesTheOffer) {
     EXPECT_EQ(Trials().CaseSucceed(), 0u);
     EXPECT_NE(Trials().ActiveGeneralCaseList.front(), first);
     EXPECT_EQ(Trials().ActiveGeneralCaseList.size(),
-              static_cast<std::size_t>(GameConfig::Instance().GeneralCaseActiveCount));
+              static_cast<std::size_t>(TrialConfig::Instance().GeneralCaseActiveCount));
 }
 
 TEST_F(TrialHearingTest, TheNightCourtGoesStraightIntoItsCaseUnderTheUnderworldsLook) {

@@ -4,6 +4,7 @@
 #include "game/framework/assets/game_config.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/save/record_manager.h"
+#include "game/framework/save/transaction_name.h"
 #include "support/engine_test.h"
 
 #include <limits>

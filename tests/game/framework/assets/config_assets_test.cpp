@@ -5,6 +5,8 @@
 #include "game/framework/assets/game_config.h"
 #include "game/framework/assets/ui_config.h"
 #include "game/framework/assets/weak_asset_reference.h"
+#include "game/prison/inmates/staff/staff_config.h"
+#include "game/prison/level/economy/economy_config.h"
 #include "support/engine_test.h"
 
 namespace Gaolwick {
@@ -16,11 +18,13 @@ using testing::HasSubstr;
 
 TEST_F(ConfigAssetsTest, TheShippedTuningSwitchesOnWhatTheDefaultsLeaveOff) {
     const GameConfig& config = GameConfig::Instance();
-    EXPECT_TRUE(config.EnableOfflineEarning);
+    const EconomyConfig& economy = EconomyConfig::Instance();
+    const StaffConfig& staff = StaffConfig::Instance();
+    EXPECT_TRUE(economy.EnableOfflineEarning);
     EXPECT_FALSE(config.OpenLevelList.empty());
-    EXPECT_EQ(config.LoadBoundaryList.size(), 4u);
-    EXPECT_EQ(config.AllowanceConstantCaluList1.size(), config.AllowanceConstantList.size() + 1);
-    EXPECT_EQ(config.AllowanceConstantCaluList2.size(), config.AllowanceConstantList.size() + 1);
+    EXPECT_EQ(staff.LoadBoundaryList.size(), 4u);
+    EXPECT_EQ(economy.AllowanceConstantCaluList1.size(), economy.AllowanceConstantList.size() + 1);
+    EXPECT_EQ(economy.AllowanceConstantCaluList2.size(), economy.AllowanceConstantList.size() + 1);
     for (const PrisonAttributeType type : Engine::EnumValues<PrisonAttributeType>())
         EXPECT_GT(config.MaxPrisonerAttributes[type] * config.PrisonerAttributesFalloff[type], 0);
 }

@@ -9,6 +9,7 @@
 #include "game/framework/save/save_writer.h"
 #include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "support/engine_test.h"
 
 #include <fcntl.h>

@@ -5,6 +5,7 @@
 #include "game/framework/time/update_manager.h"
 
 #include "engine/core/time.h"
+#include "game/framework/save/transaction_name.h"
 #include "support/engine_test.h"
 
 using namespace Gaolwick;

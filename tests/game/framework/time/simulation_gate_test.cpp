@@ -1,5 +1,6 @@
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/game_test.h"
 
 namespace Gaolwick {

@@ -7,6 +7,7 @@
 #include "game/framework/language/language_manager.h"
 #include "game/framework/ui/pages/common_pop.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_preload_manager.h"
 #include "game/framework/ui/ui_utilities.h"
 

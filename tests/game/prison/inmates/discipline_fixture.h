@@ -1,7 +1,6 @@
 // The first prison at the top speed, with short ways to start trouble in it.
 #pragma once
 
-#include "game/framework/assets/game_config.h"
 #include "game/framework/time/update_manager.h"
 #include "game/prison/inmates/staff/staff_fixture.h"
 

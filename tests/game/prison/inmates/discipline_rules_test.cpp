@@ -3,6 +3,7 @@
 #include "game/prison/inmates/fights/fight_rules.h"
 #include "game/prison/inmates/penalty/penalty_rules.h"
 #include "game/prison/inmates/penalty/torture_instrument_time_line.h"
+#include "game/prison/inmates/rebellion/rebellion_config.h"
 #include "game/prison/inmates/rebellion/rebellion_rules.h"
 
 #include <set>
@@ -21,7 +22,7 @@ TEST(FightRulesTest, EachWhoJoinsIsNearerThanTheLast) {
 }
 
 TEST(RebellionRulesTest, TheFormulas) {
-    const GameConfig defaults;
+    const RebellionConfig defaults;
     EXPECT_FLOAT_EQ(RebellionRules::Probability(defaults, 0.8f), 0.4f);
     EXPECT_EQ(RebellionRules::Probability(defaults, defaults.RebellionProbabilityThreshold), 0);
     EXPECT_THAT(RebellionRules::FullestAreas({7, 5, 9, 5, 7}), ElementsAre(7, 5));

@@ -1,6 +1,5 @@
 #include "game/config/records/schedule_records.h"
 #include "game/config/table_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/prison/actors/prisoner/psm_schedule.h"
 #include "game/prison/actors/service/clean_clothes_point.h"

@@ -1,6 +1,7 @@
 #include "game/framework/assets/game_config.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/save/record_manager.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/prison/actors/citizen_controller.h"
 #include "game/prison/inmates/prisoner_spawn_manager.h"
 #include "game/prison/inmates/release_effects.h"

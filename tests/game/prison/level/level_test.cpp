@@ -1,10 +1,10 @@
 #include "game/config/table_manager.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/game_test.h"
 #include "game/prison/level/economy/accelerate_manager.h"
 #include "game/prison/level/economy/cost_utility.h"
+#include "game/prison/level/economy/economy_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/record_conversion.h"
@@ -15,6 +15,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/time.h"
 #include "game/framework/save/record_manager.h"
+#include "game/framework/save/transaction_name.h"
 
 namespace Gaolwick {
 namespace {
@@ -210,7 +211,7 @@ TEST_F(LevelTest, AConstructionCanBeShortenedAndThenJoinsThePagesRound) {
 
 TEST_F(LevelTest, TheDoubleGainHintIsPutOffByEachLookAtItsPanel) {
     AccelerateManager& boosts = *AccelerateManager::Instance();
-    const int coolDown = GameConfig::Instance().DoubleGainEntryHintCoolDown;
+    const int coolDown = EconomyConfig::Instance().DoubleGainEntryHintCoolDown;
     const auto secondsUntilHint = [&](int most) {
         boosts.ResetCountingHint();
         boosts.StartCountingHint();

@@ -1,6 +1,7 @@
 #include "engine/ui/inspect.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/language/language_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/presentation/performance/performance_manager.h"
 #include "game/ui/main/pages/tips_page.h"
 #include "hub_fixture.h"

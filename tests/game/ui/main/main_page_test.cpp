@@ -8,6 +8,7 @@
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/ui/screen_areas.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/inmates/staff/staff_service.h"
 #include "game/root/cheats.h"
 #include "game/root/game_manager.h"

@@ -9,6 +9,7 @@
 #include "game/framework/assets/audio_config.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 
 #include <stdexcept>
 

@@ -7,6 +7,7 @@
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
 
 namespace Gaolwick {

@@ -9,6 +9,7 @@
 #include "game/features/official_business/play_cards/play_cards_ui.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/vibration_manager.h"
 
 #include <stdexcept>

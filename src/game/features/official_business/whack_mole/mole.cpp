@@ -6,10 +6,10 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/registry.h"
+#include "game/features/official_business/official_business_config.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/whack_mole/whack_mole_level.h"
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/tasks/waits.h"
 #include "game/framework/vibration_manager.h"
@@ -102,7 +102,8 @@ void Mole::OnCreate() {
         _material = spare.back();
         spare.pop_back();
     } else {
-        _material = std::make_shared<Material>(*Material::Load(GameConfig::Instance().OfficialBusiness.MoleMaterial));
+        _material = std::make_shared<Material>(
+            *Material::Load(OfficialBusinessSection::Instance().OfficialBusiness.MoleMaterial));
     }
     for (const Ref<Renderer>& renderer : Object().GetComponentsInChildren<Renderer>(Search::IncludeInactive))
         renderer->SetMaterial(_material);

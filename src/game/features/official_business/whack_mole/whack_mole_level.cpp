@@ -11,9 +11,9 @@
 #include "game/features/official_business/pages/official_business_level_page.h"
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
 #include "game/features/quests/events/prison_event_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 
 namespace Gaolwick {
 

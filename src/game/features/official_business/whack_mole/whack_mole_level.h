@@ -5,9 +5,9 @@
 #pragma once
 
 #include "engine/scene/template.h"
+#include "game/features/official_business/official_business_config.h"
 #include "game/features/official_business/official_business_game_level.h"
 #include "game/features/official_business/whack_mole/mole.h"
-#include "game/framework/assets/game_config_records.h"
 
 namespace Gaolwick {
 

@@ -9,6 +9,7 @@
 #include "game/features/quests/events/pages/prison_event_page.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/camera/main_camera_controller.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"

@@ -5,16 +5,18 @@
 #include "engine/core/time.h"
 #include "game/config/table_manager.h"
 #include "game/features/quests/events/event_rules.h"
+#include "game/features/quests/events/prison_event_config.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/time/update_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/actors/jailer/jailer_controller.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/inmates/prisoner_manager.h"
@@ -78,7 +80,7 @@ void PrisonEventManager::Init() {
     if (_isInit)
         return;
     SimGameTimer::Instance()->AddHourListener({this, &PrisonEventManager::OnGameHourChanged});
-    _timeCount = GameConfig::Instance().EventFirstCD;
+    _timeCount = PrisonEventConfig::Instance().EventFirstCD;
     _normalCaseExp = NormalCaseExp();
     _isOpenCD = !IsEventFixed();
     if (_isOpenCD)
@@ -99,11 +101,11 @@ PrisonEventManager::EventActorRef PrisonEventManager::EventActor() const {
 }
 
 bool PrisonEventManager::IsEventFixed() {
-    return AccountManager::Instance()->FixedEventIndex() < std::ssize(GameConfig::Instance().EventFixedList);
+    return AccountManager::Instance()->FixedEventIndex() < std::ssize(PrisonEventConfig::Instance().EventFixedList);
 }
 
 bool PrisonEventManager::IsEventFixedRunOutToday() {
-    return AccountManager::Instance()->FixedEventCompletedToday() >= GameConfig::Instance().FixedEventPerDay;
+    return AccountManager::Instance()->FixedEventCompletedToday() >= PrisonEventConfig::Instance().FixedEventPerDay;
 }
 
 const PrisonEventInfo* PrisonEventManager::GetEventInfo(int id) {
@@ -180,7 +182,7 @@ void PrisonEventManager::OnGameHourChanged() {
     const int hour = SimGameTimer::Instance()->GameHour();
     if (hour == kCourtReminderHour)
         Tell("MainPage_TextInfo_TrialWillEnd");
-    if (hour != GameConfig::Instance().EventFreshHour)
+    if (hour != PrisonEventConfig::Instance().EventFreshHour)
         return;
     if (IsEventFixed()) {
         const ScopedTransaction transaction(ETransactionName::Event);
@@ -192,7 +194,7 @@ void PrisonEventManager::OnGameHourChanged() {
 
 void PrisonEventManager::Refresh() {
     EndEvent(true);
-    const auto [least, most] = GameConfig::Instance().EventFreshAmount;
+    const auto [least, most] = PrisonEventConfig::Instance().EventFreshAmount;
     _eventWaitForTrigger = EventRules::Draw(TableManager::TbEvent().DataList(), Engine::Random::Range(least, most + 1));
 }
 
@@ -204,7 +206,7 @@ void PrisonEventManager::CheckAndStartEventFixed() {
     AccountManager& account = *AccountManager::Instance();
     while (IsEventFixed()) {
         if (const PrisonEventInfo* info =
-                GetEventInfo(GameConfig::Instance().EventFixedList.at(account.FixedEventIndex()))) {
+                GetEventInfo(PrisonEventConfig::Instance().EventFixedList.at(account.FixedEventIndex()))) {
             TryStart(*info, false);
             return;
         }
@@ -262,7 +264,7 @@ void PrisonEventManager::ShowEvent() {
     FixCash(_runningEventInfo->ChoiceInfoA, _bigCashCacheA);
     FixCash(_runningEventInfo->ChoiceInfoB, _bigCashCacheB);
     _eventStage = PrisonEventStage::EventShowed;
-    _timeCount = static_cast<float>(GameConfig::Instance().EventCountDownSecond);
+    _timeCount = static_cast<float>(PrisonEventConfig::Instance().EventCountDownSecond);
     if (IsFight()) {
         ShowFight();
         return;
@@ -335,7 +337,7 @@ void PrisonEventManager::EndEvent(bool closeUI) {
     const EventActorRef first = std::exchange(_runningEventActor, nullptr).Get();
     const EventActorRef second = std::exchange(_runningEventActor2, nullptr).Get();
     _eventStage = PrisonEventStage::NoTrigger;
-    _cdCount = GameConfig::Instance().EventCD;
+    _cdCount = PrisonEventConfig::Instance().EventCD;
     _timeCount = 0;
     _stopAiSimulation = _isDebug = _isStartFight = false;
 

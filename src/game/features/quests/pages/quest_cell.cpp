@@ -6,6 +6,7 @@
 #include "game/features/quests/quest_manager.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
 
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "game/framework/ui/screen_areas.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/ui/main/hub_helpers.h"
 
 namespace Gaolwick {

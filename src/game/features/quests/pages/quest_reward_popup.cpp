@@ -5,11 +5,13 @@
 #include "game/commerce/ad_mgr.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/features/quests/pages/quest_pictures.h"
+#include "game/features/quests/quest_config.h"
 #include "game/features/quests/quest_manager.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/prison/level/economy/reward_utility.h"
 
@@ -43,7 +45,7 @@ void QuestRewardPopup::OnCloseBefore() {
 }
 
 void QuestRewardPopup::SetData(bool isGroup, RewardType, int) {
-    const GameConfig& config = GameConfig::Instance();
+    const QuestConfig& config = QuestConfig::Instance();
     _isGroupReward = isGroup;
     _reward = isGroup ? config.QuestGroupGoldReward
                       : OfferedCash(RewardUtility::CalculateAllowanceReward(config.QuestRewardExParameter));

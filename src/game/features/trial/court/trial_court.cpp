@@ -5,8 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "game/config/table_manager.h"
+#include "game/features/trial/trial_config.h"
 #include "game/features/trial/trial_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/mlog.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -39,7 +39,7 @@ Engine::Ref<T> TrialCourt::Generate(int actorId) {
         Engine::Log::Error(Engine::Format("通常角色生成失败，通常角色缓存中没有下列ID角色: {0}", actorId));
         return nullptr;
     }
-    const GameConfig& config = GameConfig::Instance();
+    const TrialConfig& config = TrialConfig::Instance();
     const Engine::Template& prefab = std::is_same_v<T, TrialLitigantActorController> ? config.TrialLitigantActorPrefab
                                      : std::is_same_v<T, TrialFixedActorController>  ? config.TrialFixedActorPrefab
                                                                                      : config.TrialJailerActorPrefab;
@@ -157,7 +157,7 @@ Engine::Ref<TrialLitigantActorController> TrialCourt::GenLitigantActor(const Lit
 
 void TrialCourt::GenAllFixedActor() {
     using Kind = TrialFixedActorController::ActorType;
-    const GameConfig& config = GameConfig::Instance();
+    const TrialConfig& config = TrialConfig::Instance();
     for (const auto& [id, kind, path, seat] : {std::tuple{config.TrialOrvGongActorID, Kind::OrvDaRen,
                                                           _pathCollector->OrvGongPath, _pathCollector->OrvGongTrans},
                                                std::tuple{config.TrialPellithActorID, Kind::Pellith,
@@ -170,7 +170,7 @@ void TrialCourt::GenAllFixedActor() {
 }
 
 void TrialCourt::GenAllJailerActor() {
-    const int id = GameConfig::Instance().TrialJailerActorID;
+    const int id = TrialConfig::Instance().TrialJailerActorID;
     for (const auto* side : {&_pathCollector->JailerPathL, &_pathCollector->JailerPathR}) {
         const auto& posts =
             side == &_pathCollector->JailerPathL ? _pathCollector->JailerTransL : _pathCollector->JailerTransR;
@@ -312,7 +312,7 @@ Engine::Routine TrialCourt::EnterCaseCinematic(const TrialCaseData& caseData, bo
         }
         if (actors.empty())
             co_return;
-        _tempActorOrv = Generate<TrialFixedActorController>(GameConfig::Instance().TrialOrvGongActorID);
+        _tempActorOrv = Generate<TrialFixedActorController>(TrialConfig::Instance().TrialOrvGongActorID);
         if (_tempActorOrv) {
             _tempActorOrv->InitData(TrialFixedActorController::ActorType::OrvDaRen, _pathCollector->OrvGongPath,
                                     _pathCollector->OrvGongTrans);

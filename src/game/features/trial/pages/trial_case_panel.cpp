@@ -6,9 +6,9 @@
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/config/records/officer_records.h"
 #include "game/config/table_manager.h"
+#include "game/features/trial/trial_config.h"
 #include "game/features/trial/trial_messages.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_sounds.h"
@@ -199,7 +199,7 @@ void TrialCasePanel::RefreshData() {
 
 void TrialCasePanel::SetData(const TrialCasePanelModel& model) {
     TrialManager& trials = *TrialManager::Instance();
-    const GameConfig& config = GameConfig::Instance();
+    const TrialConfig& config = TrialConfig::Instance();
     std::string_view hint = "Verdict_Titps_List";
     if (trials.IsCurrLvTrialEnable()) {
         if (!model.IsInTime)
@@ -277,7 +277,7 @@ void TrialCasePanel::ChooseSet(const VitalCaseSetData& set) {
     const TrialCaseState state = progress.CaseState;
     const bool isHidden = state == TrialCaseState::Locked || state == TrialCaseState::CaseInvestigating ||
                           state == TrialCaseState::CheckAtNight;
-    const GameConfig& config = GameConfig::Instance();
+    const TrialConfig& config = TrialConfig::Instance();
     _vitalCaseSubPanel->SetData(isHidden ? config.TrialCaseSetUnlockName : set.Name,
                                 isHidden ? config.TrialCaseSetUnlockDesc : caseData->Desc, caseData->RewardList, false,
                                 state == TrialCaseState::CheckAtNight, state == TrialCaseState::CaseInvestigating);

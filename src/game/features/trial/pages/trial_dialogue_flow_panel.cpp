@@ -1,8 +1,8 @@
 #include "game/features/trial/pages/trial_dialogue_flow_panel.h"
 
 #include "engine/scene/registry.h"
+#include "game/features/trial/trial_config.h"
 #include "game/features/trial/trial_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/ui/ui_sounds.h"
 
@@ -166,7 +166,7 @@ Engine::Routine TrialDialogueFlowPanel::ShowLines() {
         }
         _showedLineList.push_back(view);
         // A wait of nothing still lets a frame go by, so that each line is seen.
-        const float interval = GameConfig::Instance().TrialActorLineInterval;
+        const float interval = TrialConfig::Instance().TrialActorLineInterval;
         if (interval > 0)
             co_await Engine::Seconds(interval);
         else

@@ -8,6 +8,7 @@
 #include "game/features/trial/trial_messages.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/ui/main/fly_item_manager.h"
 

@@ -1,11 +1,11 @@
 #include "game/prison/actors/cook/cook_state_machine.h"
 
-#include "game/framework/assets/game_config.h"
 #include "game/prison/actors/interactions/interaction_fixed.h"
 #include "game/prison/actors/interactions/interaction_sequence.h"
 #include "game/prison/actors/service/food_storage_point.h"
 #include "game/prison/actors/world_ui/actor_world_ui.h"
 #include "game/prison/inmates/staff/cook_manager.h"
+#include "game/prison/inmates/staff/staff_config.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/prison_utility.h"
 #include "game/prison/level/rooms/room_instance.h"
@@ -91,10 +91,10 @@ void CSM_FoodDelivery::PickUp() {
     _owner.CanteenState->TakeFood(_owner);
     if (_owner.WorldUi)
         _owner.WorldUi->ShowFoodCount([cook = Engine::Ref<CookController>(_owner)] {
-            return std::pair(cook ? cook->DelivererFoodCount : 0, GameConfig::Instance().CookLoads);
+            return std::pair(cook ? cook->DelivererFoodCount : 0, StaffConfig::Instance().CookLoads);
         });
     _delivererFood.SetPosition(_owner.CanteenState->FoodStoragePoint->Object().Position());
-    _delivererFood.MoveAnim = &ActorController::Anim(GameConfig::Instance().DelivererFoodWalkAnim);
+    _delivererFood.MoveAnim = &ActorController::Anim(StaffConfig::Instance().DelivererFoodWalkAnim);
     RequestStateChange("DelivererFood");
 }
 

@@ -1,11 +1,11 @@
 #include "game/prison/actors/factotum/fsm_clothes.h"
 
-#include "game/framework/assets/game_config.h"
 #include "game/prison/actors/service/clean_clothes_point.h"
 #include "game/prison/actors/states/actor_idle_state.h"
 #include "game/prison/actors/states/to_interaction_state.h"
 #include "game/prison/actors/world_ui/actor_world_ui.h"
 #include "game/prison/inmates/staff/factotum_manager.h"
+#include "game/prison/inmates/staff/staff_config.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/rooms/room_instance.h"
 
@@ -59,7 +59,7 @@ bool FSM_DeliveryClothes::TryDelivery() {
         return false;
     _laundryPoint = laundry;
     _bathhousePoint = bathhouse;
-    _takeCount = laundry->ToTakeClothes(std::min(GameConfig::Instance().FactotumLoads, bathhouse->NeedClothesCount()));
+    _takeCount = laundry->ToTakeClothes(std::min(StaffConfig::Instance().FactotumLoads, bathhouse->NeedClothesCount()));
     _deliveryCount = _takeCount;
     bathhouse->ToDeliveryClothes(_deliveryCount);
     return true;
@@ -83,7 +83,7 @@ void FSM_DeliveryClothes::OnExit() {
 void FSM_DeliveryClothes::PickUp() {
     _laundryPoint->TakeClothes(std::exchange(_takeCount, 0));
     _toBathhouse.SetPosition(_bathhousePoint->Object().Position());
-    _toBathhouse.MoveAnim = &ActorController::Anim(GameConfig::Instance().DeliveryClothesWalkAnim);
+    _toBathhouse.MoveAnim = &ActorController::Anim(StaffConfig::Instance().DeliveryClothesWalkAnim);
     if (_owner.WorldUi)
         _owner.WorldUi->ShowCleanClothesCount([count = _deliveryCount] { return count; });
     RequestStateChange(Trip::ToDeliveryClothes);

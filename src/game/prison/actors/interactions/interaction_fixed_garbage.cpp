@@ -3,11 +3,11 @@
 #include "engine/core/frame.h"
 #include "engine/core/random.h"
 #include "engine/scene/registry.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/messages/actor_messages.h"
 #include "game/framework/pools/prefab_pool.h"
 #include "game/prison/actors/actor_links.h"
 #include "game/prison/actors/interactions/actor_queue.h"
+#include "game/prison/inmates/staff/staff_config.h"
 
 namespace Gaolwick {
 
@@ -26,7 +26,7 @@ void InteractionFixedGarbage::SetShow(bool show) {
         PrefabPool::ReturnToPool(std::exchange(_customerModel, nullptr));
     else if (!_customerModel)
         _customerModel =
-            PrefabPool::Instantiate(Engine::Random::Pick(GameConfig::Instance().GarbageModelPrefabs), Object());
+            PrefabPool::Instantiate(Engine::Random::Pick(StaffConfig::Instance().GarbageModelPrefabs), Object());
 }
 
 void InteractionFixedGarbage::CleanGarbage() {

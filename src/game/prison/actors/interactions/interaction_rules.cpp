@@ -9,6 +9,7 @@
 #include "game/prison/actors/actor_links.h"
 #include "game/prison/actors/interactions/interaction_base.h"
 #include "game/prison/actors/world_ui/actor_world_ui.h"
+#include "game/prison/inmates/staff/staff_config.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/prison_utility.h"
 #include "game/prison/level/rooms/room_instance.h"
@@ -123,7 +124,7 @@ float InteractionDurationInfo::GetDuration(const InteractionBase& interaction) c
     case InteractionDurationType::Items:
         return SecondsOf(ItemInstancesQueryList, interaction);
     case InteractionDurationType::Garbage:
-        return GameConfig::Instance().CleanGarbageTime + SecondsOf(ItemInstancesQueryList, interaction);
+        return StaffConfig::Instance().CleanGarbageTime + SecondsOf(ItemInstancesQueryList, interaction);
     case InteractionDurationType::Schedule:
         return SecondsLeftOfPrisonerStage();
     case InteractionDurationType::Max:

@@ -3,10 +3,10 @@
 #include "engine/scene/registry.h"
 #include "game/config/records/actor_records.h"
 #include "game/config/records/level_records.h"
-#include "game/framework/assets/game_config.h"
 #include "game/prison/actors/interactions/interaction_fixed.h"
 #include "game/prison/actors/jailer/jailer_state_machine.h"
 #include "game/prison/actors/world_ui/actor_world_ui.h"
+#include "game/prison/inmates/staff/staff_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_attributes.h"
 
@@ -54,7 +54,7 @@ float JailerController::GetWalkSpeed() const {
 }
 
 float JailerController::GetRunSpeed() const {
-    return GetWalkSpeed() * GameConfig::Instance().RunFactor_Jailer;
+    return GetWalkSpeed() * StaffConfig::Instance().RunFactor_Jailer;
 }
 
 float JailerController::GetHp() const {

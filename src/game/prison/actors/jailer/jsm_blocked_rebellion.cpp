@@ -1,8 +1,8 @@
 #include "game/prison/actors/jailer/jsm_blocked_rebellion.h"
 
-#include "game/framework/assets/game_config.h"
 #include "game/prison/actors/jailer/jailer_controller.h"
 #include "game/prison/actors/jailer/jailer_state_machine.h"
+#include "game/prison/inmates/rebellion/rebellion_config.h"
 #include "game/prison/inmates/rebellion/rebellion_context.h"
 
 namespace Gaolwick {
@@ -10,7 +10,7 @@ namespace Gaolwick {
 JSM_BlockedRebellion::JSM_BlockedRebellion(JailerController& owner) : RebellionCombat(owner), _owner(owner) {}
 
 RebellionCombat::Figures JSM_BlockedRebellion::GetFigures() const {
-    const GameConfig& config = GameConfig::Instance();
+    const RebellionConfig& config = RebellionConfig::Instance();
     return {.hp = _owner.GetHp(),
             .attack = _owner.GetAttack(),
             .attackInterval = _owner.GetAttackInterval(),

@@ -7,6 +7,7 @@
 #include "game/config/records/level_records.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/messages/prisoner_messages.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/prison/actors/prisoner/prisoner_state_machine.h"
 #include "game/prison/actors/world_ui/actor_world_ui.h"
 #include "game/prison/inmates/prisoner_manager.h"

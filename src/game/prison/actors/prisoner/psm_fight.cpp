@@ -1,9 +1,9 @@
 #include "game/prison/actors/prisoner/psm_fight.h"
 
-#include "game/framework/assets/game_config.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/states/actor_move_state.h"
 #include "game/prison/actors/world_ui/actor_world_ui.h"
+#include "game/prison/inmates/fights/fight_config.h"
 #include "game/prison/inmates/fights/fight_context.h"
 
 namespace Gaolwick {
@@ -18,7 +18,7 @@ Engine::Tween TurnTo(PrisonerController& prisoner, const PrisonerController& oth
 }
 
 void Sulk(PrisonerController& prisoner) {
-    prisoner.PlayAnim(GameConfig::Instance().FightWaitProcessAnim_Prisoner);
+    prisoner.PlayAnim(FightConfig::Instance().FightWaitProcessAnim_Prisoner);
 }
 
 /// The context is given up first, so that the prisoner no longer counts as fighting while the fight ends.
@@ -65,14 +65,14 @@ void PSM_BeaterPrison::WalkToVictim(PS_BeaterPrison step, ActorMoveSate& move) {
     // A listener may have ended the fight when the victim was reached.
     if (!Context)
         return;
-    move.EndReachedDistance = GameConfig::Instance().FightAttackDistance;
+    move.EndReachedDistance = FightConfig::Instance().FightAttackDistance;
     move.SetPosition(Context->Victim->Position());
     RequestStateChange(step, kForced);
 }
 
 void PSM_BeaterPrison::StartAttack() {
     _doLookAt = TurnTo(_owner, *Context->Victim);
-    _owner.PlayAnim(GameConfig::Instance().FightAttackAnim);
+    _owner.PlayAnim(FightConfig::Instance().FightAttackAnim);
 }
 
 PSM_VictimPrison::PSM_VictimPrison(PrisonerController& owner) : StateMachine(Engine::kNeedsExitTime), _owner(owner) {
@@ -89,7 +89,7 @@ void PSM_VictimPrison::OnExit() {
 }
 
 void PSM_VictimPrison::StartCowering() {
-    _owner.PlayAnim(GameConfig::Instance().WasBeatenAnim);
+    _owner.PlayAnim(FightConfig::Instance().WasBeatenAnim);
     _doLookAt = TurnTo(_owner, *Context->Beater);
 }
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "game/framework/assets/game_config.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/prisoner/prisoner_state_machine.h"
 #include "game/prison/actors/states/actor_idle_state.h"
+#include "game/prison/inmates/rebellion/rebellion_config.h"
 #include "game/prison/inmates/rebellion/rebellion_context.h"
 
 namespace Gaolwick {
@@ -20,7 +20,7 @@ PSM_Rebellion::PSM_Rebellion(PrisonerController& owner)
 }
 
 RebellionCombat::Figures PSM_Rebellion::GetFigures() const {
-    const GameConfig& config = GameConfig::Instance();
+    const RebellionConfig& config = RebellionConfig::Instance();
     return {.hp = _owner.GetHp(),
             .attack = _owner.GetAttack(),
             .attackInterval = _owner.GetAttackInterval(),
@@ -33,14 +33,14 @@ RebellionCombat::Figures PSM_Rebellion::GetFigures() const {
 void PSM_Rebellion::Begin() {
     ChooseWanderArea(Context->RunAimlessly_Prisoner(), _initRunAimlessly);
     Join(true, {this, [this] { _owner.PrisonerSM->ReleaseRebellion(); }});
-    const Engine::Vec2 seconds = GameConfig::Instance().RebellionRunAimlesslyTimeRange_Prisoner;
+    const Engine::Vec2 seconds = RebellionConfig::Instance().RebellionRunAimlesslyTimeRange_Prisoner;
     _initRunAimlesslyTime = Engine::Random::Range(seconds.x, seconds.y);
     RequestStateChange(PS_Rebellion::InitRunAimlessly);
 }
 
 void PSM_Rebellion::OnNoTarget() {
     _wander.Position = _owner.Position();
-    _wander.RandomRange = GameConfig::Instance().RebellionPrisonerAimlesslyRange;
+    _wander.RandomRange = RebellionConfig::Instance().RebellionPrisonerAimlesslyRange;
 }
 
 } // namespace Gaolwick

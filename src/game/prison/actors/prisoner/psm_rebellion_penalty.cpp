@@ -3,9 +3,9 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "game/framework/assets/game_config.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/states/actor_move_state.h"
+#include "game/prison/inmates/fights/fight_config.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/prison_utility.h"
@@ -29,7 +29,7 @@ PSM_RebellionPenalty::PSM_RebellionPenalty(PrisonerController& owner)
     SetStartState(Start);
     AddState(Start, {.onEnter = [this] { SetOff(); }});
     AddState(MoveToPenaltyComplete,
-             {.onEnter = [this] { _owner.PlayAnim(GameConfig::Instance().FightWaitProcessAnim_Prisoner); }});
+             {.onEnter = [this] { _owner.PlayAnim(FightConfig::Instance().FightWaitProcessAnim_Prisoner); }});
     AddState(WaitRelease, {.onEnter = [this] { LeaveRoom(); }, .onLogic = [this] { Wait(); }});
     AddTransition(MoveToPenalty, MoveToPenaltyComplete, [this] { return _moveToPenalty.MoveComplete(); });
 }

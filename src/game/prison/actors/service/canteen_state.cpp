@@ -1,11 +1,11 @@
 #include "game/prison/actors/service/canteen_state.h"
 
-#include "game/framework/assets/game_config.h"
 #include "game/prison/actors/cook/cook_controller.h"
 #include "game/prison/actors/interactions/interaction_fixed.h"
 #include "game/prison/actors/service/food_storage_point.h"
 #include "game/prison/actors/world_ui/count_widgets.h"
 #include "game/prison/inmates/staff/cook_manager.h"
+#include "game/prison/inmates/staff/staff_config.h"
 
 namespace Gaolwick {
 
@@ -49,7 +49,7 @@ bool CanteenState::ReservationTakeFood(CookController& cook) {
     const int available = kitchens.FoodCount - kitchens.ReservationDelivererFoodCount;
     if (need <= 0 || available <= 0)
         return false;
-    const int load = std::min({GameConfig::Instance().CookLoads, need, available});
+    const int load = std::min({StaffConfig::Instance().CookLoads, need, available});
     cook.ReservationDelivererFoodCount = load;
     kitchens.ReservationDelivererFoodCount += load;
     DelivererFoodCount += load;

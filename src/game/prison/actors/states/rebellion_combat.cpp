@@ -5,10 +5,10 @@
 #include "engine/core/time.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_surface.h"
-#include "game/framework/assets/game_config.h"
 #include "game/prison/actors/actor_controller.h"
 #include "game/prison/actors/states/actor_idle_state.h"
 #include "game/prison/actors/world_ui/actor_world_ui.h"
+#include "game/prison/inmates/rebellion/rebellion_config.h"
 #include "game/prison/inmates/rebellion/rebellion_context.h"
 
 namespace Gaolwick {

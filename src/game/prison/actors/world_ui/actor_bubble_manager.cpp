@@ -4,11 +4,11 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/config/table_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/time/update_manager.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/world_ui/actor_world_ui.h"
+#include "game/prison/actors/world_ui/bubble_config.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
@@ -19,7 +19,7 @@ constexpr float kLongestFirstWait = 3;
 constexpr float kCooldownJitter = 1;
 
 float DrawCooldown(BubbleActorType kind) {
-    const GameConfig& config = GameConfig::Instance();
+    const BubbleConfig& config = BubbleConfig::Instance();
     const int seconds = kind == BubbleActorType::Prisoner ? config.PrisonerActorBubbleCD : config.ActorBubbleCD;
     return static_cast<float>(seconds) + Engine::Random::Range(-kCooldownJitter, kCooldownJitter);
 }
@@ -95,7 +95,7 @@ void ActorBubbleManager::OnUpdate() {
 }
 
 void ActorBubbleManager::AgeBubbles(float seconds) {
-    const auto lifetime = static_cast<float>(GameConfig::Instance().ActorBubbleLastTime);
+    const auto lifetime = static_cast<float>(BubbleConfig::Instance().ActorBubbleLastTime);
     std::erase_if(_bubbleShowedActors, [&](const Engine::Lease<ActorController>& actor) {
         if (!actor)
             return true;
@@ -112,7 +112,7 @@ void ActorBubbleManager::ChooseSpeakers() {
     for (auto& [kind, state] : _bubbleActorTypeCD) {
         state.PersonCount = static_cast<int>(
             std::ranges::count(_bubbleShowedActors, kind, [](const auto& actor) { return actor->ActorType; }));
-        if (state.TimeCount <= 0 && state.PersonCount < GameConfig::Instance().ActorBubbleMaxCountInType &&
+        if (state.TimeCount <= 0 && state.PersonCount < BubbleConfig::Instance().ActorBubbleMaxCountInType &&
             !IsActorEmpty(kind))
             _candidateKinds.push_back(kind);
     }
@@ -130,7 +130,7 @@ void ActorBubbleManager::ChooseSpeakers() {
 }
 
 bool ActorBubbleManager::IsFull() const {
-    return std::ssize(_bubbleShowedActors) >= GameConfig::Instance().ActorBubbleMaxCount;
+    return std::ssize(_bubbleShowedActors) >= BubbleConfig::Instance().ActorBubbleMaxCount;
 }
 
 bool ActorBubbleManager::CanSpeak(const ActorController& actor) const {

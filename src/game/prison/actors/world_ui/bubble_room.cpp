@@ -6,6 +6,7 @@
 #include "engine/ui/ui.h"
 #include "game/framework/ui/screen_areas.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 
 namespace Gaolwick::BubbleRoom {
 namespace {

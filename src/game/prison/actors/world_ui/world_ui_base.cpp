@@ -1,9 +1,9 @@
 #include "game/prison/actors/world_ui/world_ui_base.h"
 
-#include "game/framework/assets/game_config.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/camera/main_camera_controller.h"
 #include "game/presentation/camera/ortho_camera.h"
+#include "game/prison/actors/world_ui/bubble_config.h"
 
 namespace Gaolwick {
 
@@ -61,7 +61,7 @@ float WorldUiBase::CameraScale() const {
     if (!camera)
         return 1;
 
-    const GameConfig& config = GameConfig::Instance();
+    const BubbleConfig& config = BubbleConfig::Instance();
     const float scale =
         camera->Size() * Engine::Lerp(config.ActorBubbleSizeMax, config.ActorBubbleSizeMin, camera->NormalizedSize());
     return std::min(scale, _maxCameraScale.value_or(scale));

@@ -3,7 +3,6 @@
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "game/features/quests/events/prison_event_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/camera/main_camera_controller.h"
@@ -11,6 +10,7 @@
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/prisoner/prisoner_state_machine.h"
 #include "game/prison/actors/world_ui/actor_world_ui.h"
+#include "game/prison/inmates/fights/fight_config.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -35,7 +35,7 @@ std::vector<std::shared_ptr<FightContext>>& Fights() {
 }
 
 void Hurt(PrisonerController& prisoner, float healthShare, float safetyShare) {
-    prisoner.AddDynamicPressure(GameConfig::Instance().FightDynamicPressure_Add);
+    prisoner.AddDynamicPressure(FightConfig::Instance().FightDynamicPressure_Add);
     prisoner.Record->Attributes.Minus(PrisonAttributeType::Health, healthShare);
     prisoner.Record->Attributes.Minus(PrisonAttributeType::Safety, safetyShare);
 }
@@ -47,7 +47,7 @@ const std::vector<std::shared_ptr<FightContext>>& FightContext::List() {
 }
 
 std::shared_ptr<FightContext> FightContext::Start(PrisonerController& beater, PrisonerController& victim) {
-    const GameConfig& config = GameConfig::Instance();
+    const FightConfig& config = FightConfig::Instance();
     const auto fight = std::make_shared<FightContext>();
     fight->Beater = beater;
     fight->Victim = victim;
@@ -102,7 +102,7 @@ void FightContext::OnBattererApproachedVictim() {
 
 void FightContext::UpdateBeaterAttack() {
     if (_fightAttackInterval1 <= 0) {
-        const GameConfig& config = GameConfig::Instance();
+        const FightConfig& config = FightConfig::Instance();
         _fightAttackInterval1 = config.FightAttackInterval;
         const float floor = TutorialManager::IsGuideRunning(GuideId::Penalty) ? config.FightHp * kGuideHpFloor : 0;
         VictimHp = std::max(VictimHp - config.FightDamage, floor);
@@ -123,7 +123,7 @@ void FightContext::OnFighterLeft() {
 void FightContext::OnStartWaitProcess() {
     Victim->PrisonerSM->Trigger("OnStartWaitProcess");
     Beater->PrisonerSM->Trigger("OnStartWaitProcess");
-    RemainingFightProcessTime = GameConfig::Instance().FightProcessTime;
+    RemainingFightProcessTime = FightConfig::Instance().FightProcessTime;
     Messages::OnStartWaitProcessFight.Broadcast(shared_from_this());
 }
 

@@ -9,6 +9,7 @@
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/messages/staff_messages.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/inmates/penalty/pages/penalty_window.h"

@@ -1,7 +1,7 @@
 // Who takes part in a rebellion, and who fights whom.
-#include "game/framework/assets/game_config.h"
 #include "game/prison/actors/actor_controller.h"
 #include "game/prison/actors/states/rebellion_combat.h"
+#include "game/prison/inmates/rebellion/rebellion_config.h"
 #include "game/prison/inmates/rebellion/rebellion_context.h"
 
 #include <limits>
@@ -13,7 +13,7 @@ using Participant = RebellionContext::Participant;
 
 bool IsInFullBattle(const RebellionActorState& participant) {
     return participant.CurrentBattle &&
-           participant.CurrentBattle->ActorCount() >= GameConfig::Instance().BattleMaxActorCount;
+           participant.CurrentBattle->ActorCount() >= RebellionConfig::Instance().BattleMaxActorCount;
 }
 
 bool CanBeAttacked(const RebellionActorState& participant) {

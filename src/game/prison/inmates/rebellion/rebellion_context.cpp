@@ -5,14 +5,15 @@
 #include "engine/core/time.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/prisoner/prisoner_state_machine.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/inmates/rebellion/pages/rebellion_settlement_window.h"
+#include "game/prison/inmates/rebellion/rebellion_config.h"
 #include "game/prison/inmates/staff/jailer_manager.h"
 #include "game/prison/level/game_level_manager.h"
 
@@ -42,7 +43,7 @@ std::vector<Engine::Ref<Controller>> ActorsOf(const RebellionContext::Participan
 } // namespace
 
 void RebellionContext::Start(int cellAreaID) {
-    const GameConfig& config = GameConfig::Instance();
+    const RebellionConfig& config = RebellionConfig::Instance();
     _prisoners.wanderAreas = RequireAreas(config.RebellionRunAimlesslyMap_Prisoner, "prison",
                                           GameLevelManager::Instance()->CurrentGameLevelId);
     _jailers.wanderAreas = RequireAreas(config.RebellionRunAimlesslyMap_Jailer, "cell area", cellAreaID);
@@ -55,7 +56,7 @@ void RebellionContext::Start(int cellAreaID) {
 
 void RebellionContext::StartCountdown() {
     _stage = RebellionStage::Countdown;
-    _countdown = GameConfig::Instance().RebellionDuration;
+    _countdown = RebellionConfig::Instance().RebellionDuration;
     Messages::OnStartRebellionCountdown.Broadcast();
 }
 

@@ -1,10 +1,10 @@
 // The beaten rebels cool off in their area's penalty room, and go back to their day one after another.
 #include "engine/core/random.h"
-#include "game/framework/assets/game_config.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/prisoner/prisoner_state_machine.h"
 #include "game/prison/actors/prisoner/psm_rebellion_penalty.h"
 #include "game/prison/inmates/prisoner_record.h"
+#include "game/prison/inmates/rebellion/rebellion_config.h"
 #include "game/prison/inmates/rebellion/rebellion_context.h"
 #include "game/prison/level/rooms/room_instance.h"
 
@@ -21,7 +21,7 @@ constexpr float kLongestGap = 1;
 
 /// Says whether all have arrived and are restored.
 bool Recover(const Prisoners& prisoners) {
-    const GameConfig& config = GameConfig::Instance();
+    const RebellionConfig& config = RebellionConfig::Instance();
     bool isReady = true;
     for (const auto& prisoner : prisoners) {
         const PSM_RebellionPenalty& penalty = prisoner->PrisonerSM->RebellionPenalty;

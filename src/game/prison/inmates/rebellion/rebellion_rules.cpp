@@ -1,6 +1,6 @@
 #include "game/prison/inmates/rebellion/rebellion_rules.h"
 
-#include "game/framework/assets/game_config.h"
+#include "game/prison/inmates/rebellion/rebellion_config.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 namespace Gaolwick::RebellionRules {
 
-float Probability(const GameConfig& config, float averagePressure) {
+float Probability(const RebellionConfig& config, float averagePressure) {
     return (averagePressure - config.RebellionProbabilityThreshold) * config.RebellionProbabilityParameter *
            std::pow(averagePressure, config.RebellionProbabilityParameter2);
 }

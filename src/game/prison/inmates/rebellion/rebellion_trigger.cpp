@@ -7,11 +7,11 @@
 #include "game/debug/debug_gui.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/prisoner/prisoner_state_machine.h"
 #include "game/prison/inmates/prisoner_manager.h"
+#include "game/prison/inmates/rebellion/rebellion_config.h"
 #include "game/prison/inmates/rebellion/rebellion_rules.h"
 #include "game/prison/inmates/release_from_prison_context.h"
 #include "game/prison/level/rooms/room_instance.h"
@@ -23,7 +23,7 @@ namespace {
 bool AreRebellionsUnlocked() {
     return TutorialManager::IsGuideCompleted(GuideId::Trial) && !OfficialBusinessManager::Instance()->IsProcessing() &&
            static_cast<float>(AccountManager::Instance()->OfficerLevel()) >=
-               GameConfig::Instance().RebellionOfficerLevelRequired;
+               RebellionConfig::Instance().RebellionOfficerLevelRequired;
 }
 
 /// Prisoners rise only while they are out of their cells.
@@ -59,7 +59,7 @@ void PrisonerManager::TriggerRebellion() {
     if (_rebellionTriggerInterval > 0 || !IsOutOfCells(_currentStage))
         return;
 
-    _rebellionTriggerInterval = GameConfig::Instance().RebellionIntervalsAreJudged;
+    _rebellionTriggerInterval = RebellionConfig::Instance().RebellionIntervalsAreJudged;
     const float probability = GetRebellionProbability();
     if (probability <= 0 || Engine::Random::Value() > probability)
         return;
@@ -74,11 +74,13 @@ void PrisonerManager::TriggerRebellion() {
 float PrisonerManager::GetRebellionProbability() const {
     if (_rebellionTriggerForce)
         return 1;
-    return _rebellionTriggerState != 0 ? 0 : RebellionRules::Probability(GameConfig::Instance(), _averagePressureCache);
+    return _rebellionTriggerState != 0
+               ? 0
+               : RebellionRules::Probability(RebellionConfig::Instance(), _averagePressureCache);
 }
 
 void PrisonerManager::ResetRebellionCD() {
-    _rebellionCD = GameConfig::Instance().RebellionCD;
+    _rebellionCD = RebellionConfig::Instance().RebellionCD;
 }
 
 void PrisonerManager::ForceRebellion() {

@@ -7,7 +7,6 @@
 #include "game/config/table_manager.h"
 #include "game/debug/debug_gui.h"
 #include "game/debug/gm_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/messages/actor_messages.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
@@ -16,6 +15,7 @@
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/service/food_storage_point.h"
 #include "game/prison/inmates/prisoner_manager.h"
+#include "game/prison/inmates/staff/staff_config.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/prison_utility.h"
@@ -51,7 +51,7 @@ void CookManager::OnEnterGameLevelPost() {
     // Food is not saved, so somebody who comes back around a meal finds a little. On a first visit no cook is counted
     // yet.
     if (IsKitchenOpen())
-        FoodCount = static_cast<int>(GameConfig::Instance().FoodCountInitParam * static_cast<float>(CookCount()));
+        FoodCount = static_cast<int>(StaffConfig::Instance().FoodCountInitParam * static_cast<float>(CookCount()));
     SpawnSavedStaff();
 }
 
@@ -69,7 +69,7 @@ void CookManager::OnUpdate() {
 void CookManager::Spawn() {
     KitchenInfo& kitchen = *Engine::Random::Pick(_allKitchen);
     const int actorId = RandomActorId();
-    const auto cook = ActorController::GetNewActor<CookController>(GameConfig::Instance().CookPrefab);
+    const auto cook = ActorController::GetNewActor<CookController>(StaffConfig::Instance().CookPrefab);
     cook->KitchenInfo = kitchen;
     cook->Object().SetPosition(kitchen.Kitchen->ArtInfo().SpawnPoint);
     cook->Init(actorId);

@@ -1,9 +1,9 @@
 #include "game/prison/inmates/staff/doctor_manager.h"
 
 #include "engine/scene/registry.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/messages/actor_messages.h"
 #include "game/prison/actors/interactions/interaction_fixed.h"
+#include "game/prison/inmates/staff/staff_config.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/prison_utility.h"
 #include "game/prison/level/rooms/room_instance.h"
@@ -29,7 +29,7 @@ void DoctorManager::OnUpdate() {
 void DoctorManager::Spawn() {
     const Engine::Vec3 position = CinicState()->CinicRoom->ArtInfo().SpawnPoint;
     const int actorId = RandomActorId();
-    const auto doctor = ActorController::GetNewActor<DoctorController>(GameConfig::Instance().DoctorPrefab);
+    const auto doctor = ActorController::GetNewActor<DoctorController>(StaffConfig::Instance().DoctorPrefab);
     doctor->CinicState = CinicState();
     doctor->Object().SetPosition(position);
     doctor->Init(actorId);

@@ -1,10 +1,10 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "game/framework/assets/game_config.h"
 #include "game/prison/actors/factotum/factotum_state_machine.h"
 #include "game/prison/actors/interactions/interaction_fixed_garbage.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/inmates/staff/factotum_manager.h"
+#include "game/prison/inmates/staff/staff_config.h"
 #include "game/prison/level/prison_utility.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
@@ -64,7 +64,7 @@ void FactotumManager::UpdateGarbageSpawn() {
     _garbageSpawnTime -= Engine::Time::Delta();
     if (_garbageSpawnTime > 0)
         return;
-    _garbageSpawnTime = GameConfig::Instance().SpawnGarbageInterval;
+    _garbageSpawnTime = StaffConfig::Instance().SpawnGarbageInterval;
     for (const Ref<RoomInstance>& room : RoomInstanceManager::Current()->RoomInstanceList()) {
         if (!room->IsUnlocked())
             continue;

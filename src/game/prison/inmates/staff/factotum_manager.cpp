@@ -6,7 +6,6 @@
 #include "game/config/table_manager.h"
 #include "game/debug/debug_gui.h"
 #include "game/debug/gm_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/messages/actor_messages.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
@@ -18,6 +17,7 @@
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/service/clean_clothes_point.h"
 #include "game/prison/inmates/prisoner_manager.h"
+#include "game/prison/inmates/staff/staff_config.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/prison_utility.h"
@@ -78,7 +78,7 @@ void FactotumManager::OnUpdate() {
 void FactotumManager::Spawn() {
     const UtilityRoomInfo home = Engine::Random::Pick(_allUtilityRoom);
     const int actorId = RandomActorId();
-    const auto cleaner = ActorController::GetNewActor<FactotumController>(GameConfig::Instance().FactotumPrefab);
+    const auto cleaner = ActorController::GetNewActor<FactotumController>(StaffConfig::Instance().FactotumPrefab);
     cleaner->UtilityRoomInfo = home;
     cleaner->Object().SetPosition(home.UtilityRoom->ArtInfo().SpawnPoint);
     cleaner->Init(actorId);

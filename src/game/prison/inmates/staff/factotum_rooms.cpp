@@ -1,10 +1,10 @@
 #include "game/prison/inmates/staff/factotum_rooms.h"
 
 #include "engine/core/random.h"
-#include "game/framework/assets/game_config.h"
 #include "game/prison/actors/interactions/interaction_fixed_garbage.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/inmates/staff/factotum_manager.h"
+#include "game/prison/inmates/staff/staff_config.h"
 #include "game/prison/level/rooms/room_instance.h"
 
 namespace Gaolwick {
@@ -23,7 +23,7 @@ int RoomFactotumInfo::MaxGarbageCount() const {
 }
 
 float RoomFactotumInfo::GarbageDebuffFactor() const {
-    return GameConfig::Instance().GarbageDebuffFactor * static_cast<float>(_showGarbageCount);
+    return StaffConfig::Instance().GarbageDebuffFactor * static_cast<float>(_showGarbageCount);
 }
 
 RoomFactotumInfo::Spots RoomFactotumInfo::GetGarbageList(bool isShow) const {

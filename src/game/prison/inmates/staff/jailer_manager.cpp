@@ -14,6 +14,7 @@
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/service/jailer_patrol_point.h"
 #include "game/prison/inmates/prisoner_manager.h"
+#include "game/prison/inmates/staff/staff_config.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_instance.h"
@@ -58,7 +59,7 @@ Ref<JailerController> JailerManager::Spawn(std::optional<Engine::Vec3> position)
         position = Engine::Random::Pick(GameLevelConfig::Instance().AllJailerSpawnPoint.At(levelId));
     }
     const int actorId = RandomActorId();
-    const auto jailer = ActorController::GetNewActor<JailerController>(GameConfig::Instance().JailerPrefab);
+    const auto jailer = ActorController::GetNewActor<JailerController>(StaffConfig::Instance().JailerPrefab);
     jailer->Object().SetPosition(*position);
     jailer->Init(actorId);
     return _staff.emplace_back(jailer);
@@ -126,7 +127,7 @@ StaffRules::Patrol JailerManager::PatrolFigures() const {
                               .maxJailers = OfficialData().MaxNumber,
                               .patrolPoints = static_cast<int>(JailerPatrolPoint::AllPoint().size()),
                               .maxSafety = config.MaxPrisonerAttributes.Safety,
-                              .factor = config.JailerPatrolAddSafetyParam1};
+                              .factor = StaffConfig::Instance().JailerPatrolAddSafetyParam1};
     for (const auto& room : RoomInstanceManager::Current()->GetRoomInstancesByType(PrisonRoomType::Jailer, false)) {
         for (const auto& item : room->ItemInstanceList()) {
             patrol.maxItemLevels += item->MaxLevel();

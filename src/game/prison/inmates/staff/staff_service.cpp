@@ -8,14 +8,15 @@
 #include "game/debug/debug_gui.h"
 #include "game/features/quests/quest_manager.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/staff_messages.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/time/update_manager.h"
 #include "game/prison/inmates/staff/cook_manager.h"
 #include "game/prison/inmates/staff/doctor_manager.h"
 #include "game/prison/inmates/staff/factotum_manager.h"
 #include "game/prison/inmates/staff/jailer_manager.h"
+#include "game/prison/inmates/staff/staff_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/prison_utility.h"
 #include "game/prison/level/rooms/room_instance.h"
@@ -117,7 +118,7 @@ OccupationLoadType StaffService::CalculateLoad() const {
         ++load.cells;
         load.builtCells += cell->IsUnlocked();
     }
-    return StaffRules::ClassOf(load, GameConfig::Instance().LoadBoundaryList);
+    return StaffRules::ClassOf(load, StaffConfig::Instance().LoadBoundaryList);
 }
 
 void StaffService::Load(const GameRecord&, const GameLevelRecordData& lvRecord) {

@@ -6,13 +6,14 @@
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/framework/app_util.h"
 #include "game/framework/assets/audio_config.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/save/game_record.h"
 #include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
+#include "game/prison/level/economy/economy_config.h"
 
 namespace Gaolwick {
 
@@ -22,7 +23,7 @@ namespace Time = Engine::Time;
 REGISTER_COMPONENT(AccelerateManager);
 
 void AccelerateManager::OnUpdate() {
-    const GameConfig& config = GameConfig::Instance();
+    const EconomyConfig& config = EconomyConfig::Instance();
     switch (_state) {
     case AccelerationState::Recovering:
         _saved.accelerationPower =
@@ -60,9 +61,9 @@ void AccelerateManager::ChangeAccelerationState(AccelerationState target) {
     if (target == AccelerationState::Full)
         Messages::OnAccelerationPowerFull.Broadcast();
     else if (target == AccelerationState::NormalAcc)
-        AppUtil::ScaleTime(GameConfig::Instance().AccelerationScale);
+        AppUtil::ScaleTime(EconomyConfig::Instance().AccelerationScale);
     else if (target == AccelerationState::SuperAcc)
-        AppUtil::ScaleTime(GameConfig::Instance().SuperAccelerationScale);
+        AppUtil::ScaleTime(EconomyConfig::Instance().SuperAccelerationScale);
 }
 
 void AccelerateManager::StartGameAccelerate() {
@@ -84,7 +85,7 @@ void AccelerateManager::ActiveSuperAcceleration() {
     const ScopedTransaction transaction(ETransactionName::SuperAcceleration);
     _saved.accelerationPower = 1;
     _saved.superAccelerationEndTime = std::max(_saved.superAccelerationEndTime, Time::Now())
-                                          .AddSeconds(GameConfig::Instance().SuperAccelerationDuration);
+                                          .AddSeconds(EconomyConfig::Instance().SuperAccelerationDuration);
 }
 
 TimeSpan AccelerateManager::GetSuperAccelerationTimeLeft() const {
@@ -104,7 +105,7 @@ float AccelerateManager::GetDoubleGainAddition() const {
 }
 
 void AccelerateManager::AddDoubleGainTime() {
-    const GameConfig& config = GameConfig::Instance();
+    const EconomyConfig& config = EconomyConfig::Instance();
     const Engine::DateTime extended =
         std::max(_saved.DoubleGainEndTime, Time::Now()).AddSeconds(config.DoubleGainSecondIncrease);
     _saved.DoubleGainEndTime = std::min(extended, Time::Now().AddSeconds(config.DoubleGainSecondMax));
@@ -116,13 +117,13 @@ void AccelerateManager::AddDoubleGainProgressCount() {
 }
 
 int AccelerateManager::DoubleGainGoldRewardDailyCountLeft() const {
-    return GameConfig::Instance().DoubleGainGoldRewardDailyMaxCount - _saved.DoubleGainGoldRewardDailyCount;
+    return EconomyConfig::Instance().DoubleGainGoldRewardDailyMaxCount - _saved.DoubleGainGoldRewardDailyCount;
 }
 
 void AccelerateManager::StartCountingHint() {
     if (_hintState == DoubleGainHintState::Counting)
         return;
-    _doubleGainHintCoolDown = GameConfig::Instance().DoubleGainEntryHintCoolDown;
+    _doubleGainHintCoolDown = EconomyConfig::Instance().DoubleGainEntryHintCoolDown;
     _hintState = DoubleGainHintState::Counting;
     if (!_hintCountdown.IsRunning())
         _hintCountdown = Start(CountDownHint());
@@ -130,7 +131,7 @@ void AccelerateManager::StartCountingHint() {
 
 void AccelerateManager::ResetCountingHint() {
     Messages::OnMainPageDoubleGainHintHide.Broadcast();
-    _doubleGainHintCoolDown = GameConfig::Instance().DoubleGainEntryHintCoolDown;
+    _doubleGainHintCoolDown = EconomyConfig::Instance().DoubleGainEntryHintCoolDown;
     _hintState = DoubleGainHintState::Disable;
 }
 
@@ -145,7 +146,7 @@ Engine::Routine AccelerateManager::CountDownHint() {
 }
 
 void AccelerateManager::AddAllowanceParameter() {
-    const GameConfig& config = GameConfig::Instance();
+    const EconomyConfig& config = EconomyConfig::Instance();
     _saved.AllowanceParameter = std::max(
         1.0f, std::min(_saved.AllowanceParameter + config.AllowanceParameterIncrease, config.AllowanceParameterMax));
 }

@@ -9,7 +9,9 @@
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/hub_messages.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/prison/level/economy/accelerate_manager.h"
+#include "game/prison/level/economy/economy_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/level_sequence.h"
 #include "game/prison/level/rooms/room_instance.h"
@@ -104,7 +106,7 @@ void GameLevelManager::ApplyOnlineEarningPerHour() {
 }
 
 void GameLevelManager::RegisterAutoPop_OfflineEarning() {
-    if (GameConfig::Instance().EnableOfflineEarning)
+    if (EconomyConfig::Instance().EnableOfflineEarning)
         GameManager::Instance()->AddAutoPopEvent(_autoPopEvtOfflineEarning);
 }
 
@@ -113,7 +115,7 @@ Engine::TimeSpan GameLevelManager::GetOfflineEarningTimeSpan() {
 }
 
 bool GameLevelManager::OfflineEarningCheck() {
-    const GameConfig& config = GameConfig::Instance();
+    const EconomyConfig& config = EconomyConfig::Instance();
     return config.EnableOfflineEarning &&
            GetOfflineEarningTimeSpan().TotalSeconds() >= config.OfflineThresholdInSecond &&
            TutorialManager::IsGuideCompleted(GuideId::Comic) &&

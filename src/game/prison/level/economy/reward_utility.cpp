@@ -1,13 +1,13 @@
 #include "game/prison/level/economy/reward_utility.h"
 
 #include "engine/core/random.h"
-#include "game/framework/assets/game_config.h"
+#include "game/prison/level/economy/economy_config.h"
 #include "game/prison/level/game_level_manager.h"
 
 namespace Gaolwick::RewardUtility {
 
 // The allowance is a straight line in the income, with another line for each band of income.
-int AllowanceFor(const GameConfig& config, int income, float extraParameter) {
+int AllowanceFor(const EconomyConfig& config, int income, float extraParameter) {
     const auto hourly = static_cast<float>(std::max(income, 0));
     const std::ptrdiff_t breakpoints =
         std::min({std::ssize(config.AllowanceConstantList), std::ssize(config.AllowanceConstantCaluList1) - 1,
@@ -26,7 +26,7 @@ int AllowanceFor(const GameConfig& config, int income, float extraParameter) {
 }
 
 int CalculateDefiniteAllowanceReward(float extraParameter) {
-    return AllowanceFor(GameConfig::Instance(), GameLevelManager::Instance()->GetCashMaxPureEarningPerHour(),
+    return AllowanceFor(EconomyConfig::Instance(), GameLevelManager::Instance()->GetCashMaxPureEarningPerHour(),
                         extraParameter);
 }
 

@@ -4,12 +4,12 @@
 
 namespace Gaolwick {
 
-struct GameConfig;
+struct EconomyConfig;
 
 namespace RewardUtility {
 
 /// The allowance for a prison with this hourly income.
-int AllowanceFor(const GameConfig& config, int income, float extraParameter);
+int AllowanceFor(const EconomyConfig& config, int income, float extraParameter);
 
 int CalculateDefiniteAllowanceReward(float extraParameter);
 /// The same, give or take two percent.

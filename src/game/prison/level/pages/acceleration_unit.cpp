@@ -8,6 +8,7 @@
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/framework/ui/ui_utilities.h"
 #include "game/prison/level/economy/accelerate_manager.h"

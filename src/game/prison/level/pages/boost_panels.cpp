@@ -4,14 +4,15 @@
 #include "game/commerce/ad_mgr.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/framework/ui/ui_utilities.h"
 #include "game/prison/level/economy/accelerate_manager.h"
+#include "game/prison/level/economy/economy_config.h"
 #include "game/prison/level/economy/reward_utility.h"
 #include "game/root/game_manager.h"
 #include "game/ui/main/fly_item_manager.h"
@@ -60,7 +61,7 @@ void BoostPanel::OnCloseBefore() {
 
 void SuperAccelerationPanel::OnOpenBefore() {
     BoostPanel::OnOpenBefore();
-    const GameConfig& config = GameConfig::Instance();
+    const EconomyConfig& config = EconomyConfig::Instance();
     const std::string percent = Format("{0}%", Engine::RoundToInt(config.SuperAccelerationScale * 100));
     _descText->SetText(Loc::GetModelText("acc_ad_description1", percent, config.SuperAccelerationDuration / 60));
 }
@@ -72,7 +73,7 @@ void SuperAccelerationPanel::OnVideoGranted() {
 
 void DoubleGainPanel::OnLoad() {
     BoostPanel::OnLoad();
-    _goldReward->SetText(Engine::ToText(GameConfig::Instance().DoubleGainGoldReward));
+    _goldReward->SetText(Engine::ToText(EconomyConfig::Instance().DoubleGainGoldReward));
     OnClick(_exRewardButton, this, &DoubleGainPanel::OnExRewardButtonClick);
     Messages::OnDoubleGainProgressChange.AddListener(this, &DoubleGainPanel::OnProgressChange);
 }
@@ -80,7 +81,7 @@ void DoubleGainPanel::OnLoad() {
 void DoubleGainPanel::OnOpenBefore() {
     BoostPanel::OnOpenBefore();
     _descriptionText->SetText(
-        Loc::GetModelText("double_gain_des", GameConfig::Instance().DoubleGainSecondIncrease / 60));
+        Loc::GetModelText("double_gain_des", EconomyConfig::Instance().DoubleGainSecondIncrease / 60));
     RefreshSteps();
     OnUpdate();
     Boosts().ResetCountingHint();
@@ -108,7 +109,7 @@ void DoubleGainPanel::RefreshSteps() {
             step < count ? _progressCompleteImage : _progressUncompleteImage);
     _exProgressImage->SetFillAmount(static_cast<float>(count) / kStepCount);
     _exRewardCountText->SetText(Format("{0}/{1}", Boosts().DoubleGainGoldRewardDailyCountLeft(),
-                                       GameConfig::Instance().DoubleGainGoldRewardDailyMaxCount));
+                                       EconomyConfig::Instance().DoubleGainGoldRewardDailyMaxCount));
     _exRewardButton->SetInteractable(IsExRewardDue());
     if (IsExRewardDue())
         _animRewardBreath->Play();
@@ -119,7 +120,7 @@ void DoubleGainPanel::RefreshSteps() {
 void DoubleGainPanel::OnExRewardButtonClick() {
     if (!IsExRewardDue())
         return;
-    const int gems = GameConfig::Instance().DoubleGainGoldReward;
+    const int gems = EconomyConfig::Instance().DoubleGainGoldReward;
     {
         // Gems that were saved without their claim could be claimed again after a restart.
         const ScopedTransaction transaction(ETransactionName::DoubleGain);

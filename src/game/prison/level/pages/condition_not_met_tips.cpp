@@ -7,6 +7,7 @@
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/framework/assets/ui_config.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/pages/item_upgrade_page.h"
 #include "game/prison/level/rooms/room_instance.h"

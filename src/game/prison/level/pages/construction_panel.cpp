@@ -7,6 +7,7 @@
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/prison/level/pages/cost_texts.h"
 #include "game/prison/level/rooms/room_instance.h"

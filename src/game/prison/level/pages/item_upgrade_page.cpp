@@ -7,6 +7,7 @@
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/level_messages.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/prison_utility.h"

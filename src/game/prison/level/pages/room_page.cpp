@@ -6,6 +6,7 @@
 #include "game/framework/assets/ui_config.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/camera/main_camera_controller.h"

@@ -1,5 +1,6 @@
 // The side of RoomInstance that opens its page.
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/level/pages/item_upgrade_page.h"
 #include "game/prison/level/pages/room_build_page.h"
 #include "game/prison/level/rooms/room_instance.h"

@@ -6,8 +6,8 @@
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/assets/ui_config.h"
+#include "game/prison/level/economy/economy_config.h"
 #include "game/prison/level/economy/reward_utility.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/ui/main/fly_item_manager.h"
@@ -17,7 +17,7 @@ namespace {
 
 bool HasCooledDown() {
     return AppUtil::GetNow() - RoomInstanceManager::Current()->LastUnlockSubsidyTime() >=
-           GameConfig::Instance().UnlockSubsidyCD;
+           EconomyConfig::Instance().UnlockSubsidyCD;
 }
 
 void StartCooldown() {
@@ -43,7 +43,7 @@ void SubsidyOffer::Init(Engine::Callback<> onGranted) {
 bool SubsidyOffer::TryShow(CostType lacking) {
     if (!HasCooledDown())
         return false;
-    const GameConfig& config = GameConfig::Instance();
+    const EconomyConfig& config = EconomyConfig::Instance();
     _isAdCash = lacking != CostType::Gem;
     _amount =
         _isAdCash ? RewardUtility::CalculateAllowanceRewardHundred(config.BuildPageCashPara) : config.UnlockSubsidyGold;

@@ -4,8 +4,8 @@
 #include "engine/scene/registry.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/assets/audio_config.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/audio/audio_manager.h"
+#include "game/prison/level/economy/economy_config.h"
 
 namespace Gaolwick {
 namespace {
@@ -17,7 +17,8 @@ class HammerSound final : public Engine::Component, public Engine::AnimationEven
     bool OnAnimationEvent(std::string_view operation) override {
         if (operation != "PlayHammerSound")
             return false;
-        if (++_hammerCount <= GameConfig::Instance().HammerPlayTimes && !TrialManager::Instance()->IsTrialProcessing())
+        if (++_hammerCount <= EconomyConfig::Instance().HammerPlayTimes &&
+            !TrialManager::Instance()->IsTrialProcessing())
             AudioManager::PlaySound(AudioConfig::Instance().BuildHammerClip);
         return true;
     }

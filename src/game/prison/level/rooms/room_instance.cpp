@@ -11,10 +11,11 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/assets/audio_config.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/level_messages.h"
+#include "game/framework/save/transaction_name.h"
+#include "game/prison/level/economy/economy_config.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_instance.h"
@@ -176,7 +177,7 @@ float RoomInstance::UnlockingProgress() const {
 }
 
 int RoomInstance::GetUnlockNowCost() const {
-    return Engine::CeilToInt(GameConfig::Instance().UnlockTimeToGold * static_cast<float>(UnlockingTimeRemain()));
+    return Engine::CeilToInt(EconomyConfig::Instance().UnlockTimeToGold * static_cast<float>(UnlockingTimeRemain()));
 }
 
 void RoomInstance::UnlockNow() {

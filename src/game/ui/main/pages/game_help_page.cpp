@@ -3,7 +3,9 @@
 #include "engine/scene/registry.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/ui/main/hub_rules.h"
 #include "game/ui/main/main_page.h"
 

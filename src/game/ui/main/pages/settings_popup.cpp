@@ -8,6 +8,7 @@
 #include "game/framework/assets/app_config.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/presentation/performance/performance_manager.h"
 

@@ -4,6 +4,7 @@
 #include "game/framework/assets/ui_config.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 
 namespace Gaolwick {
 

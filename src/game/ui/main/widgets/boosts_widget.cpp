@@ -4,6 +4,7 @@
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/level/economy/accelerate_manager.h"
 #include "game/root/game_manager.h"
 #include "game/tutorial/tutorial_manager.h"

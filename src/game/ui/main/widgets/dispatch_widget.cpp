@@ -3,12 +3,13 @@
 #include "engine/scene/registry.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/config/table_manager.h"
+#include "game/features/dispatch/dispatch_config.h"
 #include "game/features/dispatch/dispatch_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/tutorial/tutorial_config.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -40,7 +41,7 @@ void DispatchWidget::OnDispatchClicked() {
 void DispatchWidget::Refresh() {
     const DispatchManager& dispatch = *DispatchManager::Instance();
     const bool isIntroduced = TutorialManager::IsGuideCompleted(GuideId::HoldJailer);
-    Hub::SetShown(_holdJaierHandBookButton, isIntroduced && GameConfig::Instance().GachaEnable);
+    Hub::SetShown(_holdJaierHandBookButton, isIntroduced && DispatchConfig::Instance().GachaEnable);
     if (!isIntroduced && TutorialManager::IsGuideRunning(GuideId::HoldJailer)) {
         Hub::SetShown(_dispatchButton, true);
         return;

@@ -5,10 +5,12 @@
 #include "engine/motion/animation_sequence.h"
 #include "engine/ui/ui.h"
 #include "game/framework/save/guide_id.h"
-#include "game/framework/ui/ui_page_id.h"
 #include "game/ui/main/hub_helpers.h"
 
 namespace Gaolwick {
+
+/// Named in ui_page_id.h.
+enum class UIPageID : int;
 
 class MainPageWidget : public Engine::Component {
 public:

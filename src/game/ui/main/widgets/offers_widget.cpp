@@ -6,9 +6,10 @@
 #include "game/commerce/timed_rewards/online_reward_main_page_entry.h"
 #include "game/commerce/timed_rewards/online_reward_manager.h"
 #include "game/commerce/timed_rewards/seven_days_bonus_manager.h"
+#include "game/commerce/timed_rewards/timed_reward_config.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/messages/app_messages.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -60,7 +61,7 @@ void OffersWidget::RefreshNoAds() {
 
 void OffersWidget::SetUpOnlineReward() {
     SetVisibleInPlace(_onlineRewardEntry->Object(), false);
-    if (!GameConfig::Instance().OnlineRewardEnable)
+    if (!TimedRewardConfig::Instance().OnlineRewardEnable)
         return;
     Messages::On_OnlineReward_ZeroTimeReset.AddListener(this, &OffersWidget::OfferOnlineReward);
     Messages::On_OnlineReward_RewardGroupFinish.AddListener(
@@ -81,7 +82,7 @@ void OffersWidget::SetUpSignIn() {
         SevenDaysBonusManager::Instance()->EnterSevenDaysBonus();
     });
     Hub::SetShown(_signInButton, false);
-    if (GameConfig::Instance().SevenDaysBonusEnable)
+    if (TimedRewardConfig::Instance().SevenDaysBonusEnable)
         AfterGuide(GuideId::PrisonEvent, {this, &OffersWidget::OfferSignIn});
 }
 

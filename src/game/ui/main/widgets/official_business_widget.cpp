@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 
 namespace Gaolwick {
 

@@ -5,6 +5,7 @@
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/hub_messages.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/inmates/staff/staff_service.h"
 #include "game/prison/level/game_level_manager.h"

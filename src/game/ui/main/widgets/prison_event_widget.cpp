@@ -2,8 +2,8 @@
 
 #include "engine/scene/registry.h"
 #include "game/commerce/sdk/analytics_util.h"
+#include "game/features/quests/events/prison_event_config.h"
 #include "game/features/quests/events/prison_event_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/ui/main/hub_rules.h"
@@ -40,7 +40,7 @@ void PrisonEventWidget::OnPageFrame() {
     if (!secondsLeft)
         return;
     _prisonEventTimeText->SetText(HubRules::Sexagesimal(std::max(0, static_cast<int>(std::ceil(*secondsLeft)))));
-    _prisonEventProgressImage->SetFillAmount(*secondsLeft / GameConfig::Instance().EventCountDownSecond);
+    _prisonEventProgressImage->SetFillAmount(*secondsLeft / PrisonEventConfig::Instance().EventCountDownSecond);
     if (*secondsLeft <= _showEventUrgentTipsTime && !std::exchange(_isEventHurryAnimPlaying, true)) {
         _animEventBreath->Pause();
         _eventWaitTimeUi->SetActive(true);

@@ -3,12 +3,13 @@
 #include "engine/scene/registry.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/features/quests/pages/quest_reward_popup.h"
+#include "game/features/quests/quest_config.h"
 #include "game/features/quests/quest_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/main/fly_item_manager.h"
@@ -25,7 +26,7 @@ bool NeedsHand() {
         return false;
     if (!TutorialManager::IsGuideCompleted(GuideId::Task))
         return true;
-    const float delay = HubRules::QuestHandDelay(GameConfig::Instance().QuestFingerDic,
+    const float delay = HubRules::QuestHandDelay(QuestConfig::Instance().QuestFingerDic,
                                                  QuestManager::Instance()->GetQuestRecordData().CurrentGroupLevel);
     const UIManager& pages = *UIManager::Instance();
     return std::max(pages.GetPageStayTime(UIPageID::MainPage), pages.GetPageStayTime(UIPageID::MainInfoBarPage)) >

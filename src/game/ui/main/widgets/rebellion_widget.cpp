@@ -2,11 +2,11 @@
 
 #include "engine/scene/registry.h"
 #include "game/framework/assets/audio_config.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/prison/inmates/prisoner_manager.h"
+#include "game/prison/inmates/rebellion/rebellion_config.h"
 
 namespace Gaolwick {
 
@@ -25,7 +25,8 @@ void RebellionWidget::SetUp() {
 void RebellionWidget::OnPageFrame() {
     const RebellionContext& rebellion = PrisonerManager::Current()->RebellionContext();
     if (rebellion.Stage() == RebellionStage::Countdown)
-        _rebellionCountDownProgress->SetFillAmount(rebellion.Countdown() / GameConfig::Instance().RebellionDuration);
+        _rebellionCountDownProgress->SetFillAmount(rebellion.Countdown() /
+                                                   RebellionConfig::Instance().RebellionDuration);
 }
 
 void RebellionWidget::Show(Look look) {

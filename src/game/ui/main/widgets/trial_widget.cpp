@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "game/features/trial/pages/trial_main_page_entry.h"
+#include "game/features/trial/trial_config.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/messages/quest_messages.h"
@@ -15,7 +16,7 @@ void TrialWidget::SetUp() {
     Hub::SetShown(_trialEntry, false);
     _imgTrialNotVaild->SetActive(false);
     const GameConfig& config = GameConfig::Instance();
-    if (!config.TrialSystemEnable)
+    if (!TrialConfig::Instance().TrialSystemEnable)
         return;
     if (config.GameVersionBranch == GameVersionBranch::A || TutorialManager::IsGuideCompleted(GuideId::Trial)) {
         AfterGuide(GuideId::Trial, {this, &TrialWidget::Reveal});

@@ -5,8 +5,8 @@
 #include "game/commerce/ad_mgr.h"
 #include "game/config/table_manager.h"
 #include "game/features/quests/events/event_rules.h"
+#include "game/features/quests/events/prison_event_config.h"
 #include "game/features/quests/events/prison_event_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/time/update_manager.h"
 
@@ -78,7 +78,7 @@ TEST_F(PrisonEventsTest, TheDrawIsWeightedNeverRepeatsAndEndsWhenNothingIsLeft) 
 }
 
 TEST_F(PrisonEventsTest, TheFixedListComesFirstAndAnIgnoredEventRunsOut) {
-    const GameConfig& config = GameConfig::Instance();
+    const PrisonEventConfig& config = PrisonEventConfig::Instance();
     Admit();
     game.Wait(8);
     EXPECT_FALSE(Events().IsTriggerEvent()) << "Today's share has been had";
@@ -104,7 +104,7 @@ TEST_F(PrisonEventsTest, TheFixedListComesFirstAndAnIgnoredEventRunsOut) {
 }
 
 TEST_F(PrisonEventsTest, AfterTheFixedListEachNightDrawsAPool) {
-    const GameConfig& config = GameConfig::Instance();
+    const PrisonEventConfig& config = PrisonEventConfig::Instance();
     while (PrisonEventManager::IsEventFixed())
         Account().AddFixedEventIndex();
     SetClock(config.EventFreshHour - 1, 59);

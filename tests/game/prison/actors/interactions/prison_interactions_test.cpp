@@ -1,12 +1,12 @@
 // The interactions as they stand in the real prisons.
 #include "engine/nav/nav_surface.h"
 #include "engine/scene/scenes.h"
-#include "game/framework/assets/game_config.h"
 #include "game/game_test.h"
 #include "game/prison/actors/interactions/actor_queue.h"
 #include "game/prison/actors/interactions/interaction_fixed.h"
 #include "game/prison/actors/service/food_storage_point.h"
 #include "game/prison/actors/service/jailer_patrol_point.h"
+#include "game/prison/inmates/staff/staff_config.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/prison_utility.h"
@@ -79,7 +79,7 @@ TEST_F(PrisonInteractionsTest, QueriesCountEachBuiltItemOnce) {
     const float seconds = tub->CurrentLevelInfo().InteractioTime + table->CurrentLevelInfo().InteractioTime;
     EXPECT_FLOAT_EQ((InteractionDurationInfo{InteractionDurationType::Items, 0, queries}.GetDuration(bath)), seconds);
     EXPECT_FLOAT_EQ((InteractionDurationInfo{InteractionDurationType::Garbage, 0, queries}.GetDuration(bath)),
-                    seconds + GameConfig::Instance().CleanGarbageTime);
+                    seconds + StaffConfig::Instance().CleanGarbageTime);
     EXPECT_THROW((InteractionDurationInfo{InteractionDurationType{9}, 0, {}}.GetDuration(bath)), std::out_of_range);
 
     const InteractionCompleteInfo anyBed{{}, {{ItemType, {}, {PrisonItemType::Bed}, {}}}};

@@ -4,6 +4,7 @@
 #include "game/framework/assets/game_config.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/camera/main_camera_controller.h"
 #include "game/presentation/camera/ortho_camera.h"
@@ -11,6 +12,7 @@
 #include "game/prison/actors/world_ui/actor_world_ui.h"
 #include "game/prison/actors/world_ui/attribute_change.h"
 #include "game/prison/actors/world_ui/attribute_change_process.h"
+#include "game/prison/actors/world_ui/bubble_config.h"
 #include "game/prison/actors/world_ui/bubble_room.h"
 #include "game/prison/actors/world_ui/count_widgets.h"
 #include "game/prison/actors/world_ui/marker_widgets.h"
@@ -362,7 +364,7 @@ TEST_F(WorldUiTest, BubblesAreFewAndShortAndEachKindWaitsItsTurn) {
     Admit();
     Admit();
     AppUtil::ScaleTime(kTopSpeed);
-    const GameConfig& config = GameConfig::Instance();
+    const BubbleConfig& config = BubbleConfig::Instance();
     const ActorBubbleManager& bubbles = *ActorBubbleManager::Instance();
     ActorBubbleManager::Instance()->ResetAll();
 

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "game/prison/actors/world_ui/marker_widgets.h"
 #include "game/prison/inmates/discipline_fixture.h"
+#include "game/prison/inmates/fights/fight_config.h"
 #include "game/prison/inmates/fights/fight_context.h"
 
 namespace Gaolwick {
@@ -17,7 +18,7 @@ protected:
     std::shared_ptr<FightContext> StartBeating() {
         EXPECT_TRUE(Manager().TriggerFightEvent().Beater);
         const auto fight = FightContext::List().at(0);
-        Until([&] { return fight->VictimHp < GameConfig::Instance().FightHp; }, "the first blow");
+        Until([&] { return fight->VictimHp < FightConfig::Instance().FightHp; }, "the first blow");
         return fight;
     }
 };

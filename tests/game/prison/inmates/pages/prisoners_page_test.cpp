@@ -1,5 +1,6 @@
 #include "game/framework/language/loc.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/inmates/pages/prisoners_page.h"
 #include "game/prison/inmates/prisoners_fixture.h"
 

@@ -4,9 +4,11 @@
 #include "game/config/table_manager.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/presentation/lighting/day_night_manager.h"
 #include "game/prison/inmates/discipline_fixture.h"
 #include "game/prison/inmates/penalty/pages/penalty_window.h"
+#include "game/prison/inmates/penalty/penalty_config.h"
 #include "game/prison/inmates/penalty/torture_instrument_time_line.h"
 
 namespace Gaolwick {
@@ -131,7 +133,7 @@ TEST_F(PenaltyTest, WithoutIngotsALessonDoesNothingButOfferSome) {
     TapWhenOffered("offerButtons/adButton");
     TapWhenOffered("getVideoReward");
     game.Wait(1);
-    EXPECT_EQ(Account().Gem(), GameConfig::Instance().PenaltyPageGoldReward);
+    EXPECT_EQ(Account().Gem(), PenaltyConfig::Instance().PenaltyPageGoldReward);
 }
 
 TEST_F(PenaltyTest, AFightWithoutStockTakesAFinishedVideo) {

@@ -1,9 +1,13 @@
 #include "engine/core/error.h"
 #include "game/commerce/ad_mgr.h"
+#include "game/framework/assets/game_config.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/actors/jailer/jailer_state_machine.h"
 #include "game/prison/actors/prisoner/psm_rebellion.h"
 #include "game/prison/inmates/discipline_fixture.h"
+#include "game/prison/inmates/fights/fight_config.h"
+#include "game/prison/inmates/rebellion/rebellion_config.h"
 #include "game/prison/level/items/item_instance.h"
 
 namespace Gaolwick {
@@ -56,7 +60,7 @@ protected:
 TEST_F(RebellionTest, BreaksOutOnlyWhenEverythingAllowsIt) {
     const auto breaksOut = [this] {
         SetNeeds(0);
-        game.Wait(2 * GameConfig::Instance().RebellionIntervalsAreJudged / kTopSpeed);
+        game.Wait(2 * RebellionConfig::Instance().RebellionIntervalsAreJudged / kTopSpeed);
         return Manager().IsRebellion();
     };
     SetNeeds(0);
@@ -76,7 +80,7 @@ TEST_F(RebellionTest, BreaksOutOnlyWhenEverythingAllowsIt) {
     Manager().SetRebellionCD(0);
     game.Frame();
     EXPECT_EQ(Rebellion().Stage(), Gathering);
-    EXPECT_EQ(Manager().RebellionCD(), GameConfig::Instance().RebellionCD);
+    EXPECT_EQ(Manager().RebellionCD(), RebellionConfig::Instance().RebellionCD);
 }
 
 TEST_F(RebellionTest, AnAreaWithoutWanderAreasStartsNothing) {
@@ -89,7 +93,7 @@ TEST_F(RebellionTest, BeatenRebelsRecoverInThePenaltyRoomAndGoBackToWork) {
     Jailers().Recruit(false);
     PrisonerController& due = *Manager().AllPrisoner().front();
     EndTerm(due);
-    due.AddDynamicPressure(GameConfig::Instance().FightDynamicPressure_Add);
+    due.AddDynamicPressure(FightConfig::Instance().FightDynamicPressure_Add);
     StartRebellion();
     EXPECT_FALSE(due.CanBeRelease());
     Fell(*Rebellion().AllJailer().back());
@@ -113,7 +117,7 @@ TEST_F(RebellionTest, BeatenRebelsRecoverInThePenaltyRoomAndGoBackToWork) {
     for (const auto& prisoner : Manager().AllPrisoner()) {
         EXPECT_LT(glm::distance(prisoner->Position(), Room(PrisonRoomType::Penalty).ArtInfo().SpawnPoint), 3);
         EXPECT_GE(prisoner->Record->Attributes.GetRatioByType(PrisonAttributeType::Mood),
-                  GameConfig::Instance().RebellionPenaltyRecoveryLimit - 0.01f);
+                  RebellionConfig::Instance().RebellionPenaltyRecoveryLimit - 0.01f);
     }
     Until([] { return CountIn(PrisonerState::Schedule) == 5; }, "all to leave it");
     EXPECT_TRUE(due.CanBeRelease());
@@ -131,7 +135,7 @@ TEST_F(RebellionTest, HoldingOutWinsAndNoGroupOutgrowsItsLimit) {
             return Rebellion().Stage() == Settlement;
         },
         "the countdown to run out");
-    EXPECT_EQ(largest, GameConfig::Instance().BattleMaxActorCount);
+    EXPECT_EQ(largest, RebellionConfig::Instance().BattleMaxActorCount);
     EXPECT_LE(Rebellion().Countdown(), 0);
     CloseResult();
     UntilItIsOver();

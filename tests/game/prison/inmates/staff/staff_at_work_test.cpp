@@ -1,8 +1,8 @@
-#include "game/framework/assets/game_config.h"
 #include "game/prison/actors/doctor/doctor_state_machine.h"
 #include "game/prison/actors/factotum/factotum_state_machine.h"
 #include "game/prison/actors/jailer/jailer_state_machine.h"
 #include "game/prison/actors/service/jailer_patrol_point.h"
+#include "game/prison/inmates/staff/staff_config.h"
 #include "staff_fixture.h"
 
 namespace Gaolwick {
@@ -181,7 +181,7 @@ TEST_F(CookTest, ComingBackAroundAMealFindsALittleFood) {
     EXPECT_EQ(Cooks().FoodCount, 0);
     Cooks().Recruit(true);
     Restart();
-    EXPECT_EQ(Cooks().FoodCount, GameConfig::Instance().FoodCountInitParam * 2);
+    EXPECT_EQ(Cooks().FoodCount, StaffConfig::Instance().FoodCountInitParam * 2);
 }
 
 using DoctorTest = StaffFixture;
@@ -281,10 +281,10 @@ TEST_F(CleanerTest, GarbageGathersUpToTheLimitBothersPrisonersOutlastsARestartAn
     garbage().ProbabilitySpawnGarbage = 1;
     const int limit = garbage().MaxGarbageCount();
     ASSERT_GT(limit, 0);
-    game.Wait(static_cast<float>(limit + 2) * GameConfig::Instance().SpawnGarbageInterval / kTopSpeed);
+    game.Wait(static_cast<float>(limit + 2) * StaffConfig::Instance().SpawnGarbageInterval / kTopSpeed);
     EXPECT_EQ(garbage().ShowGarbageCount(), limit);
     EXPECT_FLOAT_EQ(prisoner.GarbageDebuffFactor,
-                    GameConfig::Instance().GarbageDebuffFactor * static_cast<float>(limit));
+                    StaffConfig::Instance().GarbageDebuffFactor * static_cast<float>(limit));
 
     Cheats::AddCash(1); // Garbage is saved along with the next change.
     Restart();

@@ -5,6 +5,7 @@
 #include "game/features/trial/court/court_actors.h"
 #include "game/prison/actors/interactions/actor_queue.h"
 #include "game/prison/inmates/discipline_fixture.h"
+#include "game/prison/level/economy/economy_config.h"
 
 #include <map>
 
@@ -28,7 +29,7 @@ protected:
     };
 
     static void KeepPace() {
-        AppUtil::ScaleTime(std::get<bool>(GetParam()) ? GameConfig::Instance().SuperAccelerationScale : 1);
+        AppUtil::ScaleTime(std::get<bool>(GetParam()) ? EconomyConfig::Instance().SuperAccelerationScale : 1);
     }
 
     void LiveHours(int hours) {

@@ -1,7 +1,7 @@
 #include "game/config/records/level_records.h"
 #include "game/config/records/officer_records.h"
-#include "game/framework/assets/game_config.h"
 #include "game/prison/level/economy/earnings.h"
+#include "game/prison/level/economy/economy_config.h"
 #include "game/prison/level/economy/reward_utility.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ TEST_F(EarningsTest, TimeAwayIsCappedIgnoresDoubleGainAndHasFloors) {
 }
 
 TEST(AllowanceTest, EachBandOfIncomeHasItsOwnLine) {
-    GameConfig config;
+    EconomyConfig config;
     config.AllowanceConstantList = {1000, 5000};
     config.AllowanceConstantCaluList1 = {500, 800, 2000};
     config.AllowanceConstantCaluList2 = {2, 1.5f, 1.25f};

@@ -1,8 +1,9 @@
 #include "engine/input/input.h"
 #include "game/commerce/pages/offline_popup.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/level/economy/accelerate_manager.h"
+#include "game/prison/level/economy/economy_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/pages/acceleration_unit.h"
 #include "level_pages_fixture.h"
@@ -63,7 +64,7 @@ TEST_F(BoostPagesTest, APopUpOverTheHeldDialEndsTheSpeedUp) {
 
 TEST_F(BoostPagesTest, TheDoubleGainGemsAreSavedWithTheirClaim) {
     Account().SetNoAds(true);
-    const int gems = Account().Gem() + GameConfig::Instance().DoubleGainGoldReward;
+    const int gems = Account().Gem() + EconomyConfig::Instance().DoubleGainGoldReward;
     const auto fillTheStepsAndClaim = [this] {
         UIManager::Instance()->OpenPage(UIPageID::DoubleGainPanel);
         for (int step = 0; step < AccelerateManager::kDoubleGainProgressMax; ++step) {

@@ -1,11 +1,12 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/inspect.h"
 #include "game/features/quests/pages/quest_finish_panel.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/camera/main_camera_controller.h"
 #include "game/presentation/camera/ortho_camera.h"
+#include "game/prison/level/economy/economy_config.h"
 #include "game/prison/level/pages/cost_texts.h"
 #include "game/prison/level/pages/item_upgrade_page.h"
 #include "game/root/cheats.h"
@@ -224,7 +225,7 @@ TEST_F(RoomPagesTest, ADismissedOfferStaysAwayFromBothPagesForItsCooldown) {
     Open(kFirstCell);
     EXPECT_FALSE(IsOffered());
     EXPECT_TRUE(game.Shows("Not enough coins"));
-    game.Away(GameConfig::Instance().UnlockSubsidyCD);
+    game.Away(EconomyConfig::Instance().UnlockSubsidyCD);
     Open(kFirstCell);
     EXPECT_TRUE(IsOffered());
 }
@@ -241,7 +242,7 @@ TEST_F(RoomPagesTest, SpendingTheLastCoinBringsNoOfferAndTooFewGemsDo) {
     EXPECT_EQ(Room(kLaundry).State(), RoomState::Unlocking);
     Account().AddAdTicket(1);
     Tap("subsidyOffer/skipAdButton");
-    EXPECT_EQ(Account().Gem(), GameConfig::Instance().UnlockSubsidyGold);
+    EXPECT_EQ(Account().Gem(), EconomyConfig::Instance().UnlockSubsidyGold);
     EXPECT_EQ(Account().AdTicket(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/inmates/prisoners_fixture.h"
 #include "game/prison/inmates/staff/staff_service.h"
 #include "game/root/cheats.h"

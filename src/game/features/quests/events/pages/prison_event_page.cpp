@@ -4,9 +4,9 @@
 #include "engine/tasks/routine.h"
 #include "game/commerce/ad_mgr.h"
 #include "game/config/table_manager.h"
+#include "game/features/quests/events/prison_event_config.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 
 namespace Gaolwick {
 namespace {
@@ -55,7 +55,7 @@ void PrisonEventPage::UpdateUI() {
     _choiceB->SetData(_eventInfo->ChoiceInfoB, *this);
     UpdateADBtn();
     _titleText->SetTerm(_eventInfo->Description);
-    const std::string icon = GameConfig::Instance().EventShowDic.GetOr(_eventInfo->ShowType).second;
+    const std::string icon = PrisonEventConfig::Instance().EventShowDic.GetOr(_eventInfo->ShowType).second;
     _iconImage->AsyncSetSprite("Assets/UI/Sprites/Prison/PrisonEventPage/Icon/" + icon + ".png");
 }
 

@@ -5,12 +5,13 @@
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/config/table_manager.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/controls/ui_refresh.h"
 #include "game/prison/inmates/penalty/pages/penalty_choice_list.h"
 #include "game/prison/inmates/penalty/pages/penalty_window.h"
+#include "game/prison/inmates/penalty/penalty_config.h"
 #include "game/ui/main/fly_item_manager.h"
 
 namespace Gaolwick {
@@ -80,11 +81,11 @@ void PenaltyWindow::OfferGems() {
 }
 
 void PenaltyWindow::PostponeOffer() {
-    _adShowTime = Engine::Time::Now() + Engine::TimeSpan::FromMinutes(GameConfig::Instance().PenaltyAdLayerShowCD);
+    _adShowTime = Engine::Time::Now() + Engine::TimeSpan::FromMinutes(PenaltyConfig::Instance().PenaltyAdLayerShowCD);
 }
 
 void PenaltyWindow::GetReward() {
-    const int reward = GameConfig::Instance().PenaltyPageGoldReward;
+    const int reward = PenaltyConfig::Instance().PenaltyPageGoldReward;
     _offer->ShowDown();
     PostponeOffer();
     AccountManager::Instance()->AddGem(reward);

@@ -5,9 +5,9 @@
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
 #include "game/config/records/instrument_records.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/ui/ui_sounds.h"
+#include "game/prison/inmates/fights/fight_config.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
@@ -59,7 +59,7 @@ void PenaltyResultWindow::Init_Acquit(const PrisonerAttributes& attributes, floa
     _penaltyChoiceType = PenaltyChoiceType::Acquit;
     SetState(PenaltyCause::Fight, attributes, pressure);
     _fontShinningProgress->SetFillAmount(
-        Engine::Clamp01(pressure + GameConfig::Instance().FightDynamicPressure_Add.TotalAddPressure));
+        Engine::Clamp01(pressure + FightConfig::Instance().FightDynamicPressure_Add.TotalAddPressure));
     ShowIllustration(isEvent ? nullptr : UnuseLayer);
     PopUpRemarks();
 }

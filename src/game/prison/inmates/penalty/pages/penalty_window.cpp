@@ -6,18 +6,20 @@
 #include "game/config/table_manager.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/features/quests/quest_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/assets/ui_config.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/controls/ui_refresh.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/inmates/penalty/pages/penalty_choice_list.h"
 #include "game/prison/inmates/penalty/pages/penalty_result_window.h"
 #include "game/prison/inmates/penalty/pages/torture_instrument_window.h"
+#include "game/prison/inmates/penalty/penalty_config.h"
 #include "game/prison/inmates/prisoner_manager.h"
 
 namespace Gaolwick {
@@ -55,7 +57,7 @@ void PenaltyWindow::OnLoad() {
     _attrs = PenaltyAttrList(*AttrList, AttrBorderSize);
     _offer.emplace(_videoLayer, _videoNpcTrans, _videoPopLayer, _videoPopCan);
     _choiceList->Init({this, &PenaltyWindow::OnItemSelected});
-    _goldIngotText->SetText(Engine::Format("× {0}", GameConfig::Instance().PenaltyPageGoldReward));
+    _goldIngotText->SetText(Engine::Format("× {0}", PenaltyConfig::Instance().PenaltyPageGoldReward));
 
     _adRefresh = Object().AddComponent<UIRefresh>();
     _adRefresh->SetCallback({this, &PenaltyWindow::UpdateADBtn});

@@ -4,10 +4,10 @@
 #include "engine/scene/registry.h"
 #include "game/commerce/ad_mgr.h"
 #include "game/commerce/sdk/analytics_util.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/prison/inmates/prisoner_manager.h"
+#include "game/prison/inmates/rebellion/rebellion_config.h"
 #include "game/prison/inmates/rebellion/rebellion_rules.h"
 #include "game/prison/level/economy/reward_utility.h"
 
@@ -22,7 +22,7 @@ void RebellionFailureWindow::OnLoad() {
 
 void RebellionFailureWindow::OnOpenBefore() {
     _reward = RebellionRules::Compensation(
-        RewardUtility::CalculateAllowanceReward(GameConfig::Instance().RebellionFailureAbsReward));
+        RewardUtility::CalculateAllowanceReward(RebellionConfig::Instance().RebellionFailureAbsReward));
     _rewardText->SetText(Engine::Format("× {0}", _reward));
     UiSounds::Popup();
     AnalyticsUtil::QorVideo(VideoSceneId::rebellionFailure, "show_button");

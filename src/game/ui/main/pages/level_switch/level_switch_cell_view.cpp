@@ -6,6 +6,7 @@
 #include "game/framework/assets/game_config.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/ui/main/pages/level_switch/level_switch_window.h"

@@ -5,6 +5,7 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/tutorial/tutorial_manager.h"
 

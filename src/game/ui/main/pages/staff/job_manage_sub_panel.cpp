@@ -3,7 +3,6 @@
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/config/table_manager.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/assets/ui_config.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/account_messages.h"
@@ -11,6 +10,7 @@
 #include "game/framework/mlog.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/framework/util/color_extensions.h"
+#include "game/prison/inmates/staff/staff_config.h"
 #include "game/prison/inmates/staff/staff_service.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
@@ -164,7 +164,7 @@ void JobManageSubPanel::CalculateLoad(int currAmount, int maxAmount) {
         load.builtCells = static_cast<int>(rooms->GetRoomInstancesByType(PrisonRoomType::Cell, true).size());
         load.cells = static_cast<int>(rooms->GetRoomInstancesByType(PrisonRoomType::Cell, false).size());
     }
-    _loadType = StaffRules::ClassOf(load, GameConfig::Instance().LoadBoundaryList);
+    _loadType = StaffRules::ClassOf(load, StaffConfig::Instance().LoadBoundaryList);
     MLog::Log("JobManageSubPanel",
               Engine::Format("{0}: {1}, with {2} of {3} for {4} of {5} cells", Engine::EnumName(JobType()),
                              Engine::EnumName(_loadType), currAmount, maxAmount, load.builtCells, load.cells));

@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "game/config/records/room_records.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/prison/level/prison_utility.h"
 #include "game/prison/level/rooms/room_instance.h"

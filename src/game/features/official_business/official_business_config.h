@@ -1,42 +1,14 @@
-// The small records that GameConfig nests.
+// The tuning values of official business and its mini-games, in GameConfig.json under "OfficialBusiness".
 #pragma once
 
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
+#include "game/framework/assets/game_config_section.h"
+
+#include <string>
+#include <vector>
 
 namespace Gaolwick {
-
-/// Only branch A grants experience for upgrading items.
-DESCRIBED_ENUM(GameVersionBranch, A, B);
-
-struct RebellionRunAimlesslyPosition {
-    Engine::Vec3 Position{0};
-    float Radius = 0;
-
-    FIELDS(Position, Radius)
-};
-
-/// The places where rebels, or the jailers who look for them, run about.
-struct RebellionRunAimlessly {
-    std::vector<RebellionRunAimlesslyPosition> Positions;
-
-    FIELDS(Positions)
-};
-
-struct AccBuildAdInfo {
-    int minCostTime = 0;
-    int reduceTime = 0;
-
-    FIELDS(minCostTime, reduceTime)
-};
-
-/// A discount and its chance, both in percent.
-struct ShopRate {
-    int Discount = 0;
-    int Rate = 0;
-
-    FIELDS(Discount, Rate)
-};
 
 struct WhackMoleSpeedParam {
     float EndTime = 0;
@@ -72,22 +44,10 @@ struct OfficialBusinessConfig {
            MoleHoleWeightList, WhackMoleSpeedParams, WhackMoleScoreParams, WrongTimePunishment)
 };
 
-/// One step of the formula for what a dispatch mission requires.
-struct DispatchRequirePara {
-    int m = 0;
-    int n = 0;
-    float k = 0;
-    float p = 0;
+struct OfficialBusinessSection : GameConfigSection<OfficialBusinessSection> {
+    OfficialBusinessConfig OfficialBusiness;
 
-    FIELDS(m, n, k, p)
-};
-
-struct ActivityTimeStruct {
-    int Month = 0;
-    int Day = 0;
-    int Hour = 0;
-
-    FIELDS(Month, Day, Hour)
+    FIELDS(OfficialBusiness)
 };
 
 } // namespace Gaolwick
