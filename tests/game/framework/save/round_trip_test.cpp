@@ -7,14 +7,15 @@
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "game/config/table_manager.h"
+#include "game/features/trial/trial_config.h"
 #include "game/framework/assets/app_config.h"
 #include "game/framework/assets/dynamic_pressure.h"
-#include "game/framework/assets/game_config.h"
 #include "game/framework/save/game_record.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
 #include "game/framework/save/scoped_transaction.h"
+#include "game/framework/save/transaction_name.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/time/time_manager.h"
 #include "game/game_test.h"
@@ -190,7 +191,7 @@ protected:
         // progress through its order of cases under that order's id.
         const auto& sideCases = TableManager::TbTrialGeneralCase().DataList();
         record.ActiveGeneralCaseList.clear();
-        for (int i = 0; i < GameConfig::Instance().GeneralCaseActiveCount; ++i)
+        for (int i = 0; i < TrialConfig::Instance().GeneralCaseActiveCount; ++i)
             record.ActiveGeneralCaseList.push_back(sideCases.at(i).Id);
         record.GeneralCasePassedDic[TableManager::TbTrialConfig().DataList().at(0).ActiveFixedOrderTable] = 2;
         // The next run is told of today's rank as the one before.
