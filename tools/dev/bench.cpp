@@ -181,17 +181,24 @@ Saves MeasureSaves(GameDriver& game) {
     return {Percentile(samples, 0.5), frames.worstMs};
 }
 
-/// The mean frame with that many actors, with prisoners and staff in the proportion that they have in `prisonerShare`.
-double FrameMillisecondsAmong(GameDriver& game, int actors, double prisonerShare, double gameHours) {
+struct Crowd {
+    double ms = 0;
+    int actors = 0;
+};
+
+/// The mean frame with at least that many actors, with prisoners and staff in the proportion that they have in
+/// `prisonerShare`. The court's people come with its hours, so a small crowd may have a few more than asked for.
+Crowd FrameMillisecondsAmong(GameDriver& game, int actors, double prisonerShare, double gameHours) {
     const int prisoners = PrisonerManager::Current()->PrisonerCount();
     const int missingPrisoners = std::max(0, Engine::RoundToInt(actors * prisonerShare) - prisoners);
     AddCrowd(missingPrisoners, std::max(0, actors - ActorCount() - missingPrisoners));
     // Every crowd is measured over the same hours of the day, which differ in what the prisoners do.
     SimGameTimer::Instance()->SetGameTime(kCrowdHour, 0);
     Settle(game);
-    if (ActorCount() != actors)
-        throw Engine::Error(Engine::Format("{0} actors were to be measured, but {1} are there", actors, ActorCount()));
-    return Measure(game, gameHours).Mean();
+    const int there = ActorCount();
+    if (there < actors)
+        throw Engine::Error(Engine::Format("{0} actors were to be measured, but {1} are there", actors, there));
+    return {Measure(game, gameHours).Mean(), there};
 }
 
 } // namespace
@@ -224,13 +231,18 @@ Engine::Json RunBench(double gameHours) {
         .Set("saveMs", Rounded(saves.medianMs))
         .Set("peakRssMiB", Engine::RoundToInt(fullPrisonPeakMiB));
 
-    std::array<double, kCrowds.size()> crowdMs{};
+    std::array<Crowd, kCrowds.size()> crowd{};
     Engine::Json crowds;
     for (std::size_t i = 0; i < kCrowds.size(); ++i) {
-        crowdMs[i] = FrameMillisecondsAmong(game, kCrowds[i], prisonerShare, gameHours * kCrowdShare);
-        crowds.Set(std::to_string(kCrowds[i]), Rounded(crowdMs[i]));
+        crowd[i] = FrameMillisecondsAmong(game, kCrowds[i], prisonerShare, gameHours * kCrowdShare);
+        crowds.Set(std::to_string(crowd[i].actors), Rounded(crowd[i].ms));
     }
-    result.Set("growth", Rounded((crowdMs[3] - crowdMs[2]) / (crowdMs[1] - crowdMs[0])))
+    // An actor's own cost among many over that among few; each is a slope, so a crowd larger than asked for counts
+    // as what it is.
+    const auto slope = [&crowd](std::size_t from, std::size_t to) {
+        return (crowd[to].ms - crowd[from].ms) / (crowd[to].actors - crowd[from].actors);
+    };
+    result.Set("growth", Rounded(slope(2, 3) / slope(0, 1)))
         .Set("logicMsAmong", std::move(crowds))
         .Set("processPeakRssMiB", Engine::RoundToInt(ProcessMeter::PeakResidentMiB()));
 
