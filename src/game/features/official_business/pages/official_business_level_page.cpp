@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/play_cards/play_cards_ui.h"
+#include "game/features/official_business/spot_it/spot_it_ui.h"
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
 #include "game/framework/assets/audio_config.h"
 #include "game/framework/audio/audio_manager.h"
@@ -42,8 +43,7 @@ void OfficialBusinesLevelPage::OnOpenBefore() {
     GameLevelUI->SetActive(false);
     BlackScreenUI->Object().SetActive(false);
     _whackMoleUi->Object().SetActive(false);
-    if (SpotItUi)
-        SpotItUi->SetActive(false);
+    _spotItUi->Object().SetActive(false);
 }
 
 Ref<SceneObject> OfficialBusinesLevelPage::ScreenOf(OfficialEventType type) const {
@@ -51,7 +51,7 @@ Ref<SceneObject> OfficialBusinesLevelPage::ScreenOf(OfficialEventType type) cons
     case OfficialEventType::WhackMole:
         return &_whackMoleUi->Object();
     case OfficialEventType::SpotIt:
-        return SpotItUi ? Ref<SceneObject>(SpotItUi) : nullptr;
+        return &_spotItUi->Object();
     case OfficialEventType::PlayCards:
         return &_playCardsUi->Object();
     }
