@@ -102,6 +102,7 @@ void SpotItBottomSourceCell::PlayShowCorrect() {
 
 void SpotItCorrectPrefab::Show(float width, float height) {
     Rectangle().SetSize(SpotIt::MarkSize({width, height}, minSize));
+    CorrectImage->SetColor(Color(1, 1, 1, 1));
     if (!CorrectImages.empty())
         CorrectImage->AsyncSetSprite(CorrectImages[Random::Range(0, static_cast<int>(CorrectImages.size()))]);
     ShowAni->Play();
@@ -294,6 +295,13 @@ void SpotItUi::OnSourceFound(int index) {
     _sourceButtons[index]->Object().SetActive(false);
     UpdateScoreText(true);
 
+    MarkDifference(index);
+    AudioManager::PlaySound(AudioConfig::Instance().SpotItCorrect);
+    VibrationManager::PlayPreset_FullPlatform(VibrationPresetType::LightImpact);
+    _routines.push_back(Start(Fly(index)));
+}
+
+Ref<SpotItCorrectPrefab> SpotItUi::MarkDifference(int index) {
     const Ref<Image>& difference = _sourceImages[index];
     const Ref<SceneObject> mark = Take(_successPool, MarkLayer);
     RectTransform& rect = RectOf(*mark);
@@ -301,27 +309,24 @@ void SpotItUi::OnSourceFound(int index) {
     rect.SetAnchoredPosition(RectOf(difference->Object()).AnchoredPosition());
     mark->SetLocalScale(difference->Object().LocalScale());
     const Vec2 size = RectOf(difference->Object()).Size();
-    mark->GetComponent<SpotItCorrectPrefab>()->Show(size.x, size.y);
-    AudioManager::PlaySound(AudioConfig::Instance().SpotItCorrect);
-    VibrationManager::PlayPreset_FullPlatform(VibrationPresetType::LightImpact);
-    _routines.push_back(Start(Fly(index)));
+    const Ref<SpotItCorrectPrefab> ring = mark->GetComponent<SpotItCorrectPrefab>();
+    ring->Show(size.x, size.y);
+    return ring;
 }
 
 Routine SpotItUi::Fly(int index) {
     const Ref<Image> difference = _sourceImages[index];
     const Ref<SpotItBottomSourceCell> cell = _bottomSourceCells[index];
-    const Ref<SceneObject> copy = Take(_sourceImagePool, MarkLayer);
+    // Above the rows at the bottom, which lie outside the mark layer.
+    const Ref<SceneObject> copy = Take(_sourceImagePool, &Object());
     const Ref<Image> image = copy->GetComponent<Image>();
     image->SetSprite(difference->GetSprite());
     RectTransform& rect = RectOf(*copy);
     rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
-    rect.SetAnchoredPosition(RectOf(difference->Object()).AnchoredPosition());
     rect.SetSize(RectOf(difference->Object()).Size());
     copy->SetLocalScale(difference->Object().LocalScale());
     copy->SetLocalRotation(difference->Object().LocalRotation());
-    // Above the rows at the bottom, which lie outside the mark layer.
-    copy->SetParent(&Object());
-    copy->SetAsLastSibling();
+    copy->SetPosition(difference->Object().Position());
 
     const float k = RectOf(cell->SourceImage->Object()).Size().x / std::max(rect.Size().x, 1.0f) * kCellShare;
     Tweens::Move(copy, cell->SourceImage->Object().Position(), kFlightSeconds).SetEase(Ease::InOutCubic).SetRealTime();
@@ -383,6 +388,12 @@ Routine SpotItUi::PlayStartAnim() {
 
 Routine SpotItUi::PlayEndAnim(bool isFindAll) {
     TimeEndText->SetText(Loc::GetText(isFindAll ? AllFoundIdt : TimeUpIdt));
+    // What was missed is ringed in another ink, so that the player sees where he should have looked.
+    for (int i = 0; _level && i < std::ssize(_sourceImages); ++i)
+        if (!_level->IsSourceFound(i)) {
+            _sourceButtons[i]->Object().SetActive(false);
+            MarkDifference(i)->CorrectImage->SetColor(MissedInk);
+        }
     return PlayBanner(TimeEndUI, TimeEndAnim);
 }
 

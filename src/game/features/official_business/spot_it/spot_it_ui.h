@@ -95,6 +95,8 @@ public:
     std::string TimeUpIdt;
     std::string WinResultIdt;
     std::string LoseResultIdt;
+    /// The tint of the rings that show, once time is up, what was not found.
+    Engine::Color MissedInk{0.35f, 0.55f, 0.85f, 1};
 
     Engine::Routine Init(Engine::Ref<SpotItLevel> level);
     bool IsInited() const { return _isInited; }
@@ -125,14 +127,15 @@ public:
     void OnUpdate() override;
     void OnDisable() override;
 
-    FIELDS(ProgressBarOffsetSpeed, AllFoundIdt, TimeUpIdt, WinResultIdt, LoseResultIdt, LevelLoadTrans, MarkLayer,
-           BgButton, BottomUpLayer, BottomDownLayer, SourceButtonObj, CorrectObj, SourceBottomCell, SourceImageObj,
-           WrongObj, ScoreText, ScoreTotalText, ScoreAnim, ProgressBar_Blue, ProgressBar_Red, ProgressBar_Green,
-           CountdownText, CountdownWarningAnim, TimePunishmentRed, StartUI, StartAnim, TimeEndUI, TimeEndAnim,
-           TimeEndText, SettlementUI)
+    FIELDS(ProgressBarOffsetSpeed, AllFoundIdt, TimeUpIdt, WinResultIdt, LoseResultIdt, MissedInk, LevelLoadTrans,
+           MarkLayer, BgButton, BottomUpLayer, BottomDownLayer, SourceButtonObj, CorrectObj, SourceBottomCell,
+           SourceImageObj, WrongObj, ScoreText, ScoreTotalText, ScoreAnim, ProgressBar_Blue, ProgressBar_Red,
+           ProgressBar_Green, CountdownText, CountdownWarningAnim, TimePunishmentRed, StartUI, StartAnim, TimeEndUI,
+           TimeEndAnim, TimeEndText, SettlementUI)
 
 private:
     Engine::Routine Build(Engine::Ref<SpotItLevel> level);
+    Engine::Ref<SpotItCorrectPrefab> MarkDifference(int index);
     Engine::Routine Fly(int index);
     Engine::Routine ShowWrong(Engine::Vec2 pointer);
     Engine::Routine PlayBanner(Engine::Ref<Engine::SceneObject> banner, Engine::Ref<Engine::PlayableDirector> anim);
