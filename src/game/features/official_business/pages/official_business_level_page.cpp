@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
+#include "game/features/official_business/official_business_game_level.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/play_cards/play_cards_ui.h"
 #include "game/features/official_business/spot_it/spot_it_ui.h"
@@ -74,11 +75,12 @@ void OfficialBusinesLevelPage::PlayMusic() {
         break;
     case OfficialEventType::SpotIt:
         AudioManager::PlaySound(AudioConfig::Instance().SpotItStart);
-        Start([](Ref<OfficialBusinesLevelPage> page) -> Routine {
+        // Not once the game has been left meanwhile, or it would drown the prison's own music.
+        Start([](Ref<OfficialBusinesLevelPage> page, Ref<OfficialBusinessGameLevel> level) -> Routine {
             co_await RealSeconds(kSpotItMusicDelay);
-            if (page)
+            if (page && level && OfficialBusinessManager::Instance()->CurrentGameLevel() == level)
                 AudioManager::PlayMusic(page->SpotItBgMusic);
-        }(this));
+        }(this, OfficialBusinessManager::Instance()->CurrentGameLevel()));
         break;
     }
 }

@@ -35,6 +35,8 @@ constexpr float kWrongMarkSeconds = 1.5f;
 /// The red part of the bar grows by this many seconds' worth, whatever a wrong tap costs.
 constexpr float kBarPenaltySeconds = 5;
 constexpr float kWarningLead = 0.5f;
+/// The least width and height, in the screen's units, that a difference takes touches over.
+constexpr float kLeastTouch = 96;
 /// The space that the screen is laid out in.
 constexpr Vec2 kLayout{1080, 1920};
 
@@ -80,6 +82,9 @@ void SpotItSourceButton::SetButton(Ref<SpotItUi> ui, int index, float width, flo
     _spotItUi = ui;
     _index = index;
     Rectangle().SetSize({width, height});
+    // A small difference takes a finger's touch a little beyond its edges.
+    const Vec2 pad = glm::max(Vec2(kLeastTouch) - Vec2(width, height), Vec2(0)) * 0.5f;
+    Rectangle().SetTouchPadding({pad.x, pad.y, pad.x, pad.y});
 }
 
 void SpotItBottomSourceCell::SetData(Ref<SpotItUi> ui, int index) {
