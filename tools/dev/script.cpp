@@ -154,6 +154,7 @@ const Step kSteps[] = {
     {"restart", [](Call& c) { c.driver.Restart(); }},
     {"prison ID", [](Call& c) { c.driver.EnterPrison(c.Whole(0)); }},
     {"give cash|gems|exp|instruments AMOUNT", &Grant},
+    {"rank LEVEL", [](Call& c) { Gaolwick::AccountManager::Instance()->DebugLevelUp(c.Whole(0)); }},
     {"build-all", [](Call&) { Gaolwick::Cheats::BuildEverything(); }},
     {"hire-all", [](Call&) { Gaolwick::Cheats::HireEveryone(); }},
     {"fill ID", [](Call& c) { FillPrison(c.driver, c.Whole(0)); }},
