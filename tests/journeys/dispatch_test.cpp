@@ -3,13 +3,13 @@
 // and a strong one sent, the player leaves while it is away, collects, takes a special reward, and finds it all again
 // after a restart. The game's objects are only read, apart from the shortcut to the rank before dispatch
 // and to the ingots that quests pay until then.
-#include "../game/game_test.h"
 #include "dev/player/hands.h"
 #include "game/config/table_manager.h"
 #include "game/features/dispatch/dispatch_manager.h"
 #include "game/features/dispatch/hold_jailer_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/language/loc.h"
+#include "game/game_test.h"
 #include "game/tutorial/tutorial_config.h"
 
 #include <algorithm>

@@ -29,9 +29,9 @@ REGISTER_COMPONENT(DispatchPage);
 
 void DispatchPoint::OnCreate() {
     _mainBtn->onClick.Add(this, &DispatchPoint::OnMainBtnPressed);
-    Messages::Dispatch_Refresh.AddListener(this, &DispatchPoint::OnDisPatchRefresh);
-    for (const auto& message : {Messages::Dispatch_Start, Messages::Dispatch_Complete, Messages::Dispatch_WaitForGain})
-        message.AddListener(this, &DispatchPoint::OnDispatchChanged);
+    for (const auto& message : {Messages::Dispatch_Refresh, Messages::Dispatch_Start, Messages::Dispatch_Complete,
+                                Messages::Dispatch_WaitForGain})
+        message.AddListener(this, &DispatchPoint::OnDisPatchRefresh);
 }
 
 bool DispatchPoint::IsUnlock() const {
@@ -107,11 +107,6 @@ void DispatchPoint::OnDisPatchRefresh(int pointId) {
         return;
     UpdateUI();
     _textJumpAnimation->PlayForward();
-}
-
-void DispatchPoint::OnDispatchChanged(int pointId) {
-    if (pointId == PointID)
-        UpdateUI();
 }
 
 void DispatchPoint::OnMainBtnPressed() {

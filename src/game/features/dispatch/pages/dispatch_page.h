@@ -33,7 +33,6 @@ public:
 private:
     void OnMainBtnPressed();
     void OnDisPatchRefresh(int pointId);
-    void OnDispatchChanged(int pointId);
     void Enable();
     void Disable();
 

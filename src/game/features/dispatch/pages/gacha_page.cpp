@@ -219,13 +219,18 @@ void GachaPage::OnCloseBtn() {
         return;
     }
     _closeLayer->SetActive(true);
-    _closeLayerGroup->SetAlpha(1);
+    _isCloseLayerClosing = false;
+    _closeLayerFade->PlayForward();
 }
 
 void GachaPage::HideCloseLayer() {
     if (_isCloseLayerClosing)
         return;
-    _closeLayer->SetActive(false);
+    _isCloseLayerClosing = true;
+    _closeLayerFade->PlayBackward(true, {this, [this] {
+                                             _closeLayer->SetActive(false);
+                                             _isCloseLayerClosing = false;
+                                         }});
 }
 
 // The rates.

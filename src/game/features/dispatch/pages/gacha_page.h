@@ -69,7 +69,7 @@ private:
     Engine::Ref<Engine::Text> SRIncreaseText;
     Engine::Ref<OrlaineNumberRoller> _gemText;
     Engine::Ref<Engine::SceneObject> _closeLayer;
-    Engine::Ref<Engine::CanvasGroup> _closeLayerGroup;
+    Engine::Ref<Engine::AnimationSequence> _closeLayerFade;
     Engine::Ref<Engine::Button> _giveUpBtn;
     Engine::Ref<Engine::Button> _continueBtn;
     Engine::Ref<Engine::SceneObject> _rateUpLayer;
@@ -82,7 +82,7 @@ private:
     double _tipUntil = 0;
 
     DERIVED_FIELDS(UIPage, GachaCardList, _closeBtn, _rateIncreaseLayer, SRIncreaseText, _gemText, _closeLayer,
-                   _closeLayerGroup, _giveUpBtn, _continueBtn, _rateUpLayer, _rateUpAnimation, _tip)
+                   _closeLayerFade, _giveUpBtn, _continueBtn, _rateUpLayer, _rateUpAnimation, _tip)
 };
 
 class GachaInfoPage : public UIPage {
