@@ -78,24 +78,10 @@ void DispatchCompletePage::OnGetBtnPressed() {
             break;
         }
     }
-    const auto page = UIManager::Instance()->GetPage<DispatchPage>(UIPageID::DispatchPage);
-    FlyItemManager& fly = *FlyItemManager::Instance();
-    if (cashFrom) {
-        const Callback<> done =
-            Callback<>::Unowned([] { Messages::OnCashUpdate.Broadcast(AccountManager::Instance()->CurrLevelCash()); });
-        if (page)
-            fly.FlyFromScreenPoint(FlyItemType::Cash, *cashFrom, kCashFlyNumber, done, page->CoinPosition());
-        else
-            fly.FlyFromScreenPoint(FlyItemType::Cash, *cashFrom, kCashFlyNumber, done);
-    }
-    if (gemFrom && gems > 0) {
-        const Callback<> done =
-            Callback<>::Unowned([] { Messages::OnGemUpdate.Broadcast(AccountManager::Instance()->Gem()); });
-        if (page)
-            fly.FlyFromScreenPoint(FlyItemType::Gem, *gemFrom, gems, done, page->GemPosition());
-        else
-            fly.FlyFromScreenPoint(FlyItemType::Gem, *gemFrom, gems, done);
-    }
+    if (cashFrom)
+        DispatchPage::FlyReward(FlyItemType::Cash, *cashFrom, kCashFlyNumber);
+    if (gemFrom && gems > 0)
+        DispatchPage::FlyReward(FlyItemType::Gem, *gemFrom, gems);
     Close(tip, isPenalty);
 }
 

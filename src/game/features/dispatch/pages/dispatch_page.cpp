@@ -207,6 +207,23 @@ Ref<Button> DispatchPage::GetPointBtn(int pointId) const {
     return _dispatchPointDic.At(pointId)->MainBtn();
 }
 
+void DispatchPage::FlyReward(FlyItemType type, Vec2 from, int number) {
+    const auto page = UIManager::Instance()->GetPage<DispatchPage>(UIPageID::DispatchPage);
+    const bool isGem = type == FlyItemType::Gem;
+    const Callback<> done = Callback<>::Unowned([isGem] {
+        const AccountManager& account = *AccountManager::Instance();
+        if (isGem)
+            Messages::OnGemUpdate.Broadcast(account.Gem());
+        else
+            Messages::OnCashUpdate.Broadcast(account.CurrLevelCash());
+    });
+    FlyItemManager& fly = *FlyItemManager::Instance();
+    if (page)
+        fly.FlyFromScreenPoint(type, from, number, done, isGem ? page->GemPosition() : page->CoinPosition());
+    else
+        fly.FlyFromScreenPoint(type, from, number, done);
+}
+
 void DispatchPage::Tip(std::string_view text) {
     _tipDispatchSuccess->Hide();
     _tip->Show(text);

@@ -8,6 +8,7 @@
 #include "game/features/dispatch/pages/dispatch_widgets.h"
 #include "game/framework/ui/controls/number_roller.h"
 #include "game/framework/ui/ui_page.h"
+#include "game/ui/main/fly_item_manager.h"
 
 namespace Gaolwick {
 
@@ -79,6 +80,9 @@ public:
     const Engine::Ref<Engine::Button>& JailerHandBookBtn() const { return _handBookBtn; }
     void Tip(std::string_view text);
     void Tip(DispatchPageImageTipType type);
+    /// Cash or gems flying from a reward to the map's counters, or to the top bar when the map is closed; the counter
+    /// hears of the new balance as they land. The number only decides how many fly.
+    static void FlyReward(FlyItemType type, Engine::Vec2 from, int number);
 
 private:
     void OnLoad() override;

@@ -40,25 +40,12 @@ bool IsVideoSkipped() {
     return account.IsNoAds() || account.HasAdTicket();
 }
 
-/// The flight of a granted reward to the map's counters, then the counter's message.
+/// The flight of a granted reward to the map's counters; none for instruments or pieces.
 void Fly(DispatchSpecialRewardType type, Vec2 from, int gems) {
-    const auto page = UIManager::Instance()->GetPage<DispatchPage>(UIPageID::DispatchPage);
-    FlyItemManager& fly = *FlyItemManager::Instance();
-    if (type == DispatchSpecialRewardType::Gem) {
-        const Callback<> done =
-            Callback<>::Unowned([] { Messages::OnGemUpdate.Broadcast(AccountManager::Instance()->Gem()); });
-        if (page)
-            fly.FlyFromScreenPoint(FlyItemType::Gem, from, gems, done, page->GemPosition());
-        else
-            fly.FlyFromScreenPoint(FlyItemType::Gem, from, gems, done);
-    } else if (type == DispatchSpecialRewardType::Coin) {
-        const Callback<> done =
-            Callback<>::Unowned([] { Messages::OnCashUpdate.Broadcast(AccountManager::Instance()->CurrLevelCash()); });
-        if (page)
-            fly.FlyFromScreenPoint(FlyItemType::Cash, from, kCashFlyNumber, done, page->CoinPosition());
-        else
-            fly.FlyFromScreenPoint(FlyItemType::Cash, from, kCashFlyNumber, done);
-    }
+    if (type == DispatchSpecialRewardType::Gem)
+        DispatchPage::FlyReward(FlyItemType::Gem, from, gems);
+    else if (type == DispatchSpecialRewardType::Coin)
+        DispatchPage::FlyReward(FlyItemType::Cash, from, kCashFlyNumber);
 }
 
 } // namespace
