@@ -6,6 +6,7 @@
 #include "game/commerce/commerce_switches.h"
 #include "game/commerce/timed_rewards/timed_reward_config.h"
 #include "game/config/table_manager.h"
+#include "game/features/festival/cai_shen.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/commerce_messages.h"
@@ -290,6 +291,7 @@ void NewYearActivityManager::OnEnterGameLevelPost() {
     for (const Ref<SceneObject>& object : Scenes::FindTagged("FireWork", Search::IncludeInactive))
         if (const Ref<ParticleSystem> system = object->GetComponent<ParticleSystem>())
             fireworks.systems.push_back(system);
+    CaiShenManager::Place();
 }
 
 void NewYearActivityManager::OnHourChanged() {
@@ -299,7 +301,10 @@ void NewYearActivityManager::OnHourChanged() {
 }
 
 void NewYearActivityManager::OnExitGameLevel() {
-    // The fortune god leaves with the prison (CaiShenManager goes with its scene).
+    if (!_isActivityEnable)
+        return;
+    if (const Ref<CaiShenManager> caiShen = CaiShenManager::Current())
+        caiShen->DestroyCaiShen();
 }
 
 void NewYearActivityManager::RefreshEveryDay() {
