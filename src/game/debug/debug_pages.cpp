@@ -8,9 +8,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
 #include "game/commerce/sdk/sdk_managers.h"
+#include "game/commerce/timed_rewards/new_year_activity_manager.h"
 #include "game/debug/debug_gui.h"
 #include "game/features/dispatch/dispatch_manager.h"
 #include "game/features/dispatch/hold_jailer_manager.h"
+#include "game/features/festival/cai_shen.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/features/quests/quest_manager.h"
 #include "game/framework/account/account_manager.h"
@@ -63,6 +65,14 @@ void DrawCommands() {
         DispatchManager::Instance()->AddDispatchStock_Debug();
     if (DebugGui::Button("一键完成所有进行中的派遣"))
         DispatchManager::Instance()->CompleteDispatch_Debug();
+    if (DebugGui::Button("新年五个福字各增加1个"))
+        NewYearActivityManager::Instance()->AllFuAddOne_Debug();
+    if (DebugGui::Button("新年转盘奖励刷新"))
+        NewYearActivityManager::Instance()->RefreshSlotReward_Debug();
+    // A prison without the fortune god has no manager of him: then the command does nothing.
+    if (DebugGui::Button("新年红包 +1"))
+        if (const auto caiShen = CaiShenManager::Current())
+            caiShen->AddRedEnvelope_Debug();
 }
 
 void DrawSystem() {

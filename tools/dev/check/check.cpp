@@ -51,6 +51,7 @@ void CheckFiles(Faults& faults) {
         CheckTrialTables(faults);
         CheckOfficialBusiness(faults);
         CheckDispatch(faults);
+        CheckCommerce(faults);
         CheckAssets(faults);
     });
 }

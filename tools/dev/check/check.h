@@ -49,5 +49,6 @@ void CheckPrisonTables(Faults& faults);
 void CheckTrialTables(Faults& faults);
 void CheckOfficialBusiness(Faults& faults);
 void CheckDispatch(Faults& faults);
+void CheckCommerce(Faults& faults);
 
 } // namespace Dev
