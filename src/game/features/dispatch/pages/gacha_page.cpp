@@ -214,7 +214,8 @@ void GachaPage::OnCloseBtn() {
     UiSounds::Click();
     const bool isAllGained = std::ranges::all_of(
         GachaCardList, [](const auto& card) { return card->StageType == GachaCardStageType::Gained; });
-    if (GachaManager::Instance()->GachaStage() == 1 || isAllGained) {
+    // Asked already: a second press of the close button is the answer.
+    if (GachaManager::Instance()->GachaStage() == 1 || isAllGained || _closeLayer->IsActiveSelf()) {
         Close();
         return;
     }
