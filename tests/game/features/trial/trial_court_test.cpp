@@ -50,6 +50,28 @@ TEST_F(TrialCourtTest, ACourtPutInPlaceAtOnceIsNotWalkingInAfterACapture) {
     EXPECT_FALSE(Court().FixedActors().empty());
 }
 
+/// A court whose counsellor is no actor of the table.
+class CourtWithoutCounsellorTest : public TrialCourtTest {
+protected:
+    CourtWithoutCounsellorTest() {
+        Engine::Json config = Engine::Assets::LoadJson("config/GameConfig.json");
+        config.Set("TrialPellithActorID", 99999);
+        Engine::Assets::Provide("config/GameConfig.json", config.Dump());
+    }
+};
+
+// An actor of the court that the table lacks is left out, with an error, and the rest of the court still comes.
+TEST_F(CourtWithoutCounsellorTest, TheCourtSitsWithoutHim) {
+    OpenCourt();
+    EXPECT_THAT(game.TakeErrors(), testing::HasSubstr("99999"));
+    ASSERT_EQ(Court().FixedActors().size(), 1u) << "The judge comes alone";
+    EXPECT_EQ(Court().Jailers().size(), 6u);
+    OpenDocket();
+    game.Tap("btnEnter");
+    game.Until("TrialDialogueFlowPanel");
+    EXPECT_TRUE(Court().ActorAtBar(true));
+}
+
 } // namespace
 } // namespace Gaolwick
 
