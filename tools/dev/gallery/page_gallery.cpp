@@ -10,7 +10,9 @@
 #include "engine/text/text_layout.h"
 #include "engine/ui/inspect.h"
 #include "game/commerce/shop/pages/shop_panel.h"
+#include "game/commerce/timed_rewards/new_year_activity_manager.h"
 #include "game/config/records/officer_records.h"
+#include "game/features/festival/cai_shen.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/features/quests/pages/quest_reward_popup.h"
@@ -19,6 +21,9 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_utilities.h"
+#include "game/presentation/camera/camera_manager.h"
+#include "game/presentation/camera/main_camera_controller.h"
+#include "game/prison/actors/citizen_controller.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
@@ -64,6 +69,13 @@ public:
     void Visit(const std::string& name, const Way& way) {
         _faults.Try(name, [this] { ReturnToMainPage(); });
         Then(name, way);
+    }
+
+    const std::set<std::string>& PicturedFiles() const { return _picturedFiles; }
+    /// Counts what an earlier tour pictured as pictured here too.
+    void Absorb(const std::set<std::string>& files, int pictureCount) {
+        _picturedFiles.insert(files.begin(), files.end());
+        _pictureCount += pictureCount;
     }
 
     void ExpectEveryPagePictured() {
@@ -270,9 +282,37 @@ void TourOffers(Tour& tour) {
     tour.Visit("no-ads", "tap noAdsButton");
 }
 
+/// The New Year event, which only a tour that forces it open can show.
+void TourFestival(Tour& tour) {
+    tour.Then("festival-hub", "until MainPage\nwait 2");
+    tour.Visit("festival-wheel", "tap newYearSlotButton\nwait 1");
+    tour.Then("festival-spin", "tap slotBtn\nwait 0.5\ntap getVideoReward\nwait 6");
+    tour.Then("festival-dates", "tap tipBtn\nwait 1");
+    tour.Visit("festival-god", [] {
+        const Engine::Vec3 god = CaiShenManager::Current()->CaiShen()->Position();
+        CameraManager::Instance()->CurrLevelCameraController()->DirectSet({god.x, 0, god.z}, 5);
+    });
+    tour.Visit("festival-envelope", [] {
+        NewYearActivityManager::Instance()->AddRedEnvelope();
+        CaiShenManager::Current()->OnCaiShenRedEnvelopeClick();
+    });
+    tour.Then("festival-envelope-open", "tap clickBtn\nwait 1");
+}
+
 } // namespace
 
 int PicturePages(const std::string& folder, const DriverOptions& options, Faults& faults) {
+    // One game at a time: the festival's tour ends before the main one begins.
+    std::set<std::string> festivalPages;
+    int festivalPictures = 0;
+    {
+        DriverOptions festivalOptions = options;
+        festivalOptions.festivalOpen = true;
+        Tour festival(folder, festivalOptions, faults);
+        TourFestival(festival);
+        festivalPages = festival.PicturedFiles();
+        festivalPictures = festival.PictureCount();
+    }
     Tour tour(folder, options, faults);
     TourFirstDay(tour);
     TourCourt(tour);
@@ -282,6 +322,7 @@ int PicturePages(const std::string& folder, const DriverOptions& options, Faults
     TourOfficialBusiness(tour);
     TourComingAndGoing(tour);
     TourOffers(tour);
+    tour.Absorb(festivalPages, festivalPictures);
     tour.ExpectEveryPagePictured();
     return tour.PictureCount();
 }

@@ -58,6 +58,34 @@ TEST(CheckTest, NamesTheRowOfAMiniGameThatCouldNotBePlayedOrPaidRightly) {
     EXPECT_THAT(faults.List(), Contains(HasSubstr("descending EndScore")));
 }
 
+TEST(CheckTest, NamesTheSettingOrRowThatWouldSpoilTheTunnels) {
+    const TouchDriver engine;
+    Spoil("config/GameConfig.json", [](Engine::Json& config) {
+        config.Find("OfficialBusiness")
+            ->Set("LevelInstancePosition", Engine::Json::Parse("[0, -20, 0]"))
+            .Set("AdRewardMultiple", 0)
+            .Set("MoleHoleWeightList", Engine::Json::Parse("[10, 10, 10]"))
+            .Set("WhackMoleScoreParams", Engine::Json::Parse(R"([{"EndScore": 40, "ScoreParam": 1.2},
+                {"EndScore": 25, "ScoreParam": 1}])"));
+    });
+    std::string tough = Engine::Assets::Read("templates/official_business/ToughMole.xml");
+    const std::string descending = "stayTimelineHps=\"3 2 1\"";
+    ASSERT_NE(tough.find(descending), std::string::npos);
+    tough.replace(tough.find(descending), descending.size(), "stayTimelineHps=\"1 2 3\"");
+    Engine::Assets::Provide("templates/official_business/ToughMole.xml", tough);
+    Faults faults;
+    CheckFiles(faults);
+    const auto config = [](const char* fault) {
+        return Contains(AllOf(HasSubstr("GameConfig.json"), HasSubstr(fault)));
+    };
+    EXPECT_THAT(faults.List(), config("LevelInstancePosition"));
+    EXPECT_THAT(faults.List(), config("AdRewardMultiple"));
+    EXPECT_THAT(faults.List(), config("an EndScore that nobody reaches"));
+    EXPECT_THAT(faults.List(),
+                Contains(AllOf(HasSubstr("tbwhackmolelevel.json, row 1"), HasSubstr("3 weights for 9"))));
+    EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("tbmoles.json, row 2"), HasSubstr("descending hit points"))));
+}
+
 TEST(CheckTest, NamesTheRowOfASpotTheDifferencePictureWithoutItsDifferences) {
     const TouchDriver engine;
     Engine::Assets::Provide("templates/FewDifferences.xml", R"(<Object name="Few" size="100 100">
