@@ -34,6 +34,9 @@ struct UiItem {
     /// canvas groups, or -1 for none.
     int clipSource = -1;
     int groupSource = -1;
+    /// Its rectangle's graphics, among those that the UI system keeps in drawing order.
+    int firstGraphic = 0;
+    int graphicCount = 0;
 };
 
 } // namespace Engine

@@ -128,6 +128,12 @@ void UiSystem::CollectAll() {
                 Collect(canvas->Rectangle(), top);
         SortByOrder(first);
     }
+    _graphics.clear();
+    for (UiItem& item : _items) {
+        item.firstGraphic = static_cast<int>(_graphics.size());
+        _graphics.insert(_graphics.end(), item.rect->parts.graphics.begin(), item.rect->parts.graphics.end());
+        item.graphicCount = static_cast<int>(_graphics.size()) - item.firstGraphic;
+    }
 }
 
 void UiSystem::Refresh() {
@@ -231,11 +237,12 @@ void UiSystem::Draw(UiDrawList& list) {
     DrawItems(items, list);
 }
 
-void UiSystem::DrawItems(std::span<const UiItem> items, UiDrawList& list) {
+void UiSystem::DrawItems(std::span<const UiItem> items, UiDrawList& list) const {
+    const std::span<const Ref<Graphic>> graphics = _graphics;
     for (const UiItem& item : items) {
         if (item.look.alpha <= 0)
             continue;
-        for (const Ref<Graphic>& entry : item.rect->parts.graphics)
+        for (const Ref<Graphic>& entry : graphics.subspan(item.firstGraphic, item.graphicCount))
             if (Graphic* graphic = IfEnabled(entry))
                 Guarded("Drawing the UI failed", [&] { graphic->Draw(item, list); });
     }

@@ -10,6 +10,7 @@ namespace Engine {
 
 class Canvas;
 class CanvasGroup;
+class Graphic;
 class Selectable;
 class UiDrawList;
 
@@ -40,7 +41,7 @@ private:
     /// Clips follow their rectangles, which move, and alphas their groups, which fade, without changing the items.
     void Refresh();
     void Draw(UiDrawList& list);
-    static void DrawItems(std::span<const UiItem> items, UiDrawList& list);
+    void DrawItems(std::span<const UiItem> items, UiDrawList& list) const;
     /// Stably, by order, the items from `first` on.
     void SortByOrder(std::ptrdiff_t first);
 
@@ -78,6 +79,8 @@ private:
         int parent = -1;
     };
     std::vector<GroupSource> _groupSources;
+    /// The items' graphics, one after another, so that drawing them reads no rectangle's list.
+    std::vector<Ref<Graphic>> _graphics;
     std::vector<float> _groupAlphas;
 
     std::vector<Ref<Canvas>> _canvases;
