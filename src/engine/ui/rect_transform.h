@@ -89,6 +89,7 @@ public:
     void OnParentChanged() override;
     void OnChildrenChanged() override;
     void OnTransformChanged() override;
+    bool ListensToTransform() const override { return true; }
 
     template <class Visitor>
     void VisitFields(Visitor&& visitor) {
