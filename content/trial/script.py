@@ -82,6 +82,17 @@ def check(name, keys, yes, no):
     return Check(name, list(keys), yes, no)
 
 
+class Investigate(NamedTuple):
+    name: str
+    game: int
+    then: str
+
+
+def investigate(name, game, then):
+    """Sends the player into the investigation of that id; once he has left it the hearing goes on at `then`."""
+    return Investigate(name, game, then)
+
+
 def verdict(name, won, *capture):
     return Verdict(name, won, capture)
 
@@ -171,6 +182,9 @@ def _flow(case, term, actors, texts):
         elif isinstance(step, Check):
             commands.append({"$type": "CaseCommand_CheckOptionSelect", **command, "YesNextCommand": number(step.yes),
                              "NoNextCommand": number(step.no), "optionGroup": step.keys})
+        elif isinstance(step, Investigate):
+            commands.append({"$type": "CaseCommand_EnterMiniGame", **command, "YesNextCommand": number(step.then),
+                             "miniGameID": step.game})
         elif isinstance(step, Verdict):
             entry = {"$type": "CaseCommand_TrialResult", **command, "isSuccess": step.won}
             if step.capture:

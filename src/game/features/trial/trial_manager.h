@@ -26,6 +26,7 @@ struct GameLevelRecordData;
 struct GameRecord;
 class TrialCasePanel;
 class TrialEntry;
+class TrialMiniGameController;
 class TrialDialogueFlowPanel;
 class TrialResultPopup;
 
@@ -150,8 +151,16 @@ public:
     void ChooseCaseFlowOption(const PlayerOptionDataPatched& optionData);
     /// The verdict of the script.
     void PlayerCloseCase(bool isSucc, std::optional<std::vector<int>> captureActorIDs);
-    /// Investigations are not part of this build; a script that enters one goes straight on.
+    /// Sends the player into an investigation; when it is left, the script goes on after it.
     void EnterMiniGame(int miniGameID);
+    /// Leaves the investigation, which the script then follows past.
+    Engine::Routine ExitMiniGame();
+    /// The video to skip an investigation has played: it counts as solved.
+    void ApplyMiniGameAdsReward();
+    bool IsMiniGameProcessing() const { return _isMiniGameProcessing; }
+    Engine::Ref<TrialMiniGameController> CurrMiniGame() const { return _currMiniGameController; }
+    /// Where an investigation's scene stands, away from every prison.
+    static constexpr Engine::Vec3 kMiniGamePlace{0, 0, -600};
 
     /// The speaker of a line takes the pose of talking; nobody's line stops them all.
     void PlayLitigantTalk(const DialogueLine& line);
@@ -233,12 +242,15 @@ private:
     Engine::Routine ProcessCaseEnter(const VitalCaseSetData* set, const TrialCaseData* caseData, bool isHell);
     void ProcessCaseExit(std::optional<std::vector<int>> captureActorIDs);
     void SettleSuccess();
+    Engine::Routine RunEnterMiniGame(int miniGameID);
     void ReTryCase();
 
     std::unique_ptr<TrialFlowReader> _currFlowReader;
     Engine::Ref<TrialDialogueFlowPanel> _dialogueFlow;
     Engine::Ref<TrialResultPopup> _resultPopup;
     Engine::Ref<TrialEntry> _trialEntry;
+    Engine::Ref<TrialMiniGameController> _currMiniGameController;
+    bool _isMiniGameProcessing = false;
     InCaseSimRunningHandler _inCaseSimRunningHandler;
     std::optional<std::vector<int>> _captureActorIDCache;
     std::vector<TrialReward> _lastApplyedRewards;
