@@ -34,8 +34,10 @@ TEST_F(TrialHearingTest, AMainCaseLostOnceIsHeardAgainAndItsWinIsSavedWhole) {
     EXPECT_FALSE(game.IsOpen("TrialResultPopup"));
     EXPECT_EQ(Trials().FreePermission(), free) << "A lost hearing costs nothing";
 
-    for (const int option : {0, 1, 0, 0})
+    for (const int option : {0, 1, 0})
         Pick(option);
+    SolveInvestigation();
+    Pick(0);
     game.Until("TrialResultPopup");
     EXPECT_TRUE(game.Shows("Justice Is Done"));
     const int cash = Cash();
