@@ -51,6 +51,7 @@ protected:
 };
 
 TEST_F(InvestigationJourney, TheGranaryIsSearchedWithTheHintsAndTheCaseIsWon) {
+    const Engine::Color background = Engine::Camera::Main()->clearColor;
     OpenDocket();
     game.Tap("btnEnter");
     game.Until("TrialDialogueFlowPanel");
@@ -62,6 +63,7 @@ TEST_F(InvestigationJourney, TheGranaryIsSearchedWithTheHintsAndTheCaseIsWon) {
     EXPECT_TRUE(DayNightManager::Current()->LockMiddleDay);
     EXPECT_EQ(Engine::Camera::Main()->cullingMask, TrialMiniGameController::MiniGameCullingMask());
     EXPECT_FALSE(Hunt()->HintedClue());
+    EXPECT_NE(Engine::Camera::Main()->clearColor, background) << "The search has a background of its own";
 
     // Stuck, the player is shown a clue within a few seconds, and the skip after half a minute, whatever the speed.
     AppUtil::ScaleTime(0);
@@ -86,6 +88,7 @@ TEST_F(InvestigationJourney, TheGranaryIsSearchedWithTheHintsAndTheCaseIsWon) {
 
     EXPECT_FALSE(DayNightManager::Current()->LockMiddleDay);
     EXPECT_NE(Engine::Camera::Main()->cullingMask, TrialMiniGameController::MiniGameCullingMask());
+    EXPECT_EQ(Engine::Camera::Main()->clearColor, background) << "The prison gets its own background back";
     game.Until("TrialDialogueFlowPanel");
     WinAndCollect();
     EXPECT_EQ(Trials().CaseSucceed(), 1u);
