@@ -477,8 +477,8 @@ CASES += [
            "昨晚还在桌上，今早就不见了。屋里除了我只有她。"),
          b("I heard the window, madam! Somebody came in!", "夫人，我听见窗户响了！有人进来过！")],
         (("Search the house", "搜查宅院"),
-         [os("The footprints and the blue cloth lead to the window; the bracelet lies between the floorboards.",
-             "脚印和蓝布都通向窗户；镯子就在地板缝里。"),
+         [os("The footprints come from the window, the blue cloth hung by the door, and the bracelet lay between the "
+             "floorboards.", "脚印从窗下来，蓝布挂在门边，镯子就在地板缝里。"),
           a("My bracelet! And who wears blue cloth round here?", "我的镯子！这附近谁穿蓝布衣裳？")]),
         [((MEDIATE, "Return the bracelet; warn the neighbour's son", "镯子还给夫人，训诫邻家儿子"),
           [b("I told you, madam.", "我就说吧，夫人。"), a("You did. I am sorry.", "你说了。是我错怪你了。")], True, ()),

@@ -14,7 +14,7 @@ from kit import write_model
 from typing import NamedTuple
 
 THEME = THEMES["spring"]
-WIDTH, DEPTH = 6.0, 5.0
+WIDTH, DEPTH = 4.6, 4.0
 
 
 class Clue(NamedTuple):
@@ -33,7 +33,7 @@ class Investigation(NamedTuple):
     result: tuple
     room: object
     clues: list
-    size: float = 4.3
+    size: float = 4.6
     background: str = "#2a211cff"
 
 
@@ -82,7 +82,8 @@ def _muddy_steps(m):
 
 
 def _torn_sleeve(m):
-    m.polygon([(0, 1.05, 0), (0.18, 1.0, 0), (0.1, 0.86, 0)], "#4f78b0", (0, 0, -1))
+    m.box((0, 0.95, 0), (0.04, 0.05, 0.05), p.IRON)
+    m.box((-0.03, 0.78, 0.02), (0.03, 0.3, 0.16), "#4f78b0")
 
 
 def _bracelet(m):
@@ -113,31 +114,29 @@ def _place(m, name, x, z, yaw=0):
 @_room
 def _granary(m):
     _shell(m, "#cdb48a")
-    _place(m, "timber_box", 1.2, 4.0)
-    _place(m, "water_vat", 5.2, 4.2)
-    _place(m, "vegetables_table", 3.4, 4.1)
-    _place(m, "timber_pile", 5.0, 1.6, 90)
-    for x in (0.8, 1.5, 2.2):
-        m.box((x, 0, 2.6), (0.55, 0.55, 0.7), "#e0c896")
+    _place(m, "timber_box", 0.9, 3.3)
+    _place(m, "water_vat", 4.0, 3.4)
+    _place(m, "vegetables_table", 2.4, 3.45)
+    for x, z in ((0.5, 2.2), (1.1, 2.2), (0.5, 1.5)):
+        m.box((x, 0, z), (0.55, 0.55, 0.6), "#e0c896")
 
 
 @_room
 def _cell(m):
     _shell(m, "#a9a39a")
-    _place(m, "bed", 1.6, 3.9)
-    _place(m, "closestool", 5.2, 4.2)
-    _place(m, "casement", 3.6, 4.85)
-    _place(m, "torch", 5.7, 2.2, -90)
+    _place(m, "bed", 1.2, 3.1)
+    _place(m, "closestool", 4.0, 3.5)
+    _place(m, "casement", 2.9, 3.85)
+    _place(m, "torch", 4.45, 1.8, -90)
 
 
 @_room
 def _house(m):
     _shell(m, "#c8985e")
-    _place(m, "table", 2.8, 2.6)
-    _place(m, "shoe_cabinet", 1.0, 4.3)
-    _place(m, "painting", 3.6, 4.85)
-    _place(m, "birdcage", 5.2, 4.1)
-    _place(m, "casement", 5.85, 2.8, -90)
+    _place(m, "table", 2.0, 2.1)
+    _place(m, "shoe_cabinet", 0.8, 3.5)
+    _place(m, "painting", 2.6, 3.85)
+    _place(m, "birdcage", 3.9, 3.3)
 
 
 INVESTIGATIONS = [
@@ -147,11 +146,11 @@ INVESTIGATIONS = [
         ("The runners carry the sacks, the bill and a drawing of the ruts back to the hall.",
          "衙役把麻袋、卖契和车辙的图样一并带回了公堂。"),
         _granary,
-        [Clue(1, "sacks", _marked_sacks, (3.0, 1.4),
+        [Clue(1, "sacks", _marked_sacks, (2.6, 1.2),
               ("Ten empty sacks, each with a rice merchant's red mark.", "十只空麻袋，每只都有米商的红印。")),
-         Clue(2, "bill", _bill_of_sale, (2.4, 1.9),
+         Clue(2, "bill", _bill_of_sale, (1.6, 1.4),
               ("A bill of sale for ten sacks, in the keeper's own hand.", "一张十袋米的卖契，是仓吏的亲笔。")),
-         Clue(3, "ruts", _cart_ruts, (1.2, 0.9),
+         Clue(3, "ruts", _cart_ruts, (3.6, 0.8),
               ("Cart ruts, fresh, leading from the door to the back lane.", "新鲜的车辙，从仓门一直通到后巷。"))]),
     Investigation(
         2, "Cell", ("Searching the Cell", "搜查牢房"),
@@ -159,11 +158,11 @@ INVESTIGATIONS = [
         ("Everything points at the man who sleeps by the wall, not at the newcomer.",
          "一切都指向睡在墙边的那个人，而不是新来的。"),
         _cell,
-        [Clue(11, "spoon", _filed_spoon, (2.6, 3.3),
+        [Clue(11, "spoon", _filed_spoon, (1.5, 2.1),
               ("A spoon, filed to a point, under the straw of the old hand's bunk.", "老犯人铺上的稻草下，藏着一把磨尖的勺子。")),
-         Clue(12, "brick", _loose_brick, (0.5, 4.6),
+         Clue(12, "brick", _loose_brick, (2.3, 3.78),
               ("A brick that comes out of the wall behind the old hand's bunk.", "老犯人铺位后面的墙上，有块砖能抽出来。")),
-         Clue(13, "rope", _blanket_rope, (4.2, 1.5),
+         Clue(13, "rope", _blanket_rope, (3.3, 1.2),
               ("A rope plaited from strips of his blanket.", "一根用他被子撕成的布条编成的绳子。"))]),
     Investigation(
         3, "House", ("Searching the House", "搜查宅院"),
@@ -171,11 +170,11 @@ INVESTIGATIONS = [
         ("The bracelet never left the house; the footprints and the sleeve tell who tried to take it.",
          "镯子根本没出过门；脚印和那片衣袖说明了是谁想拿走它。"),
         _house,
-        [Clue(21, "steps", _muddy_steps, (4.6, 1.2),
+        [Clue(21, "steps", _muddy_steps, (3.5, 1.0),
               ("Muddy footprints from the window, a man's, in straw sandals.", "窗下一串泥脚印，是男人的草鞋印。")),
-         Clue(22, "sleeve", _torn_sleeve, (5.75, 2.3),
-              ("A scrap of blue cloth caught on the window frame.", "窗框上挂着一片蓝布。")),
-         Clue(23, "bracelet", _bracelet, (1.4, 2.0),
+         Clue(22, "sleeve", _torn_sleeve, (4.5, 1.6),
+              ("A scrap of blue cloth, caught on a nail by the door.", "门边的钉子上挂着一片蓝布。")),
+         Clue(23, "bracelet", _bracelet, (1.0, 1.2),
               ("The jade bracelet, fallen between the floorboards.", "翡翠镯子掉进了地板缝里。"))]),
 ]
 
