@@ -38,6 +38,8 @@ public:
     std::vector<Engine::Ref<MiniGameClueBase>> FormerCluesNeeded;
 
     int TriggerCount() const { return _triggerCount; }
+    /// Found, and not to be found again.
+    bool IsSpent() const { return _triggerCount > 0 && !AllowRepeatTrigger; }
     const TrialMiniGameClue* MetaData() const { return _metaData; }
     bool HasInit() const { return _hasInit; }
 

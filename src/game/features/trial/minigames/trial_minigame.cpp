@@ -189,17 +189,23 @@ void TrialMiniGameCollectClue::SetAllInteractBlockByUI(bool bValue) {
         blocked->SetInteractable(!bValue);
 }
 
-// One ray a tap, against the investigation's own layer; the nearest tappable thing answers.
+// One ray a tap, against the investigation's own layer: the nearest tappable thing answers, unless it is a clue that
+// has told all it can, which would otherwise hide what lies behind it.
 void TrialMiniGameCollectClue::OnTap(Engine::Vec2 screenPoint) {
     const Engine::Ref<Engine::Camera> camera = Engine::Camera::Main();
     if (!camera)
         return;
-    const auto hit = Engine::Raycast(camera->ScreenPointToRay(screenPoint), Engine::LayerBit(kMiniGameLayer));
-    if (!hit)
-        return;
-    if (const auto tappable = hit->collider->GetComponentInParent<TrialMiniGameTapObj>())
+    for (const auto& hit :
+         Engine::RaycastAll(camera->ScreenPointToRay(screenPoint), Engine::LayerBit(kMiniGameLayer))) {
+        const auto tappable = hit.collider->GetComponentInParent<TrialMiniGameTapObj>();
+        if (!tappable)
+            continue;
+        if (const auto clue = tappable.As<MiniGameClueBase>(); clue && clue->IsSpent())
+            continue;
         if (tappable->Interactable())
             tappable->OnTap();
+        return;
+    }
 }
 
 void TrialMiniGameCollectClue::OnClueStartProcess(MiniGameClueBase&) {
