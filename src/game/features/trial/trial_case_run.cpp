@@ -223,6 +223,10 @@ Engine::Routine TrialManager::RunEnterMiniGame(int miniGameID) {
 }
 
 Engine::Routine TrialManager::ExitMiniGame() {
+    if (_isMiniGameDebug) {
+        co_await ExitMiniGameDebug();
+        co_return;
+    }
     if (const Engine::Ref<TrialMiniGameController> game = _currMiniGameController) {
         co_await game->OnGameExit();
         if (game)

@@ -185,9 +185,18 @@ public:
     /// The court's people and places in this prison.
     TrialCourt& Court() { return _court; }
 
-    // For the debug console.
-    void DebugCompleteCurrVitalCase() {}
-    void DebugCompleteGeneralCase() {}
+    // The debug console's page, and its general area's two buttons.
+    void RegisterDebugOption();
+    void UnregisterDebugOption();
+    void DrawTrialDebugPage();
+    std::string DebugTryRunVitalCase();
+    std::string DebugTryRunGeneralCase();
+    void DebugEnterCase(const VitalCaseSetData& set, const TrialVitalCaseData& caseData);
+    void DebugEnterCase(const TrialGeneralCaseData& caseData);
+    Engine::Routine EnterMiniGameDebug(int miniGameID);
+    Engine::Routine ExitMiniGameDebug();
+    void DebugCompleteCurrVitalCase();
+    void DebugCompleteGeneralCase();
 
     // The saved progress, which the catalogue and the permissions work on. It is the player's, in every prison; each
     // prison's record keeps only its own two win counters.
@@ -251,6 +260,7 @@ private:
     Engine::Ref<TrialEntry> _trialEntry;
     Engine::Ref<TrialMiniGameController> _currMiniGameController;
     bool _isMiniGameProcessing = false;
+    bool _isMiniGameDebug = false;
     InCaseSimRunningHandler _inCaseSimRunningHandler;
     std::optional<std::vector<int>> _captureActorIDCache;
     std::vector<TrialReward> _lastApplyedRewards;

@@ -131,3 +131,32 @@ TEST_F(TrialHearingTest, TheNightCourtGoesStraightIntoItsCaseUnderTheUnderworlds
 
 } // namespace
 } // namespace Gaolwick
+
+namespace Gaolwick {
+namespace {
+
+class TrialConsoleTest : public TrialFixture {};
+
+// What the debug console's court page and buttons call.
+TEST_F(TrialConsoleTest, CasesAreCompletedAtOnceAndAnyInvestigationCanBeEntered) {
+    OpenCourt();
+    const int cases = AccountManager::Instance()->OfficerCase();
+    const int free = Trials().FreePermission();
+    Trials().DebugCompleteCurrVitalCase();
+    Trials().DebugCompleteCurrVitalCase();
+    EXPECT_EQ(Trials().GetCaseProgressInCaseSet(1).CaseData->Id, 1003) << "The day's mark does not stop the second";
+    EXPECT_EQ(Trials().VitalCaseSucceed, 2u);
+    EXPECT_EQ(AccountManager::Instance()->OfficerCase(), cases + 2);
+    EXPECT_EQ(Trials().FreePermission(), free);
+    EXPECT_TRUE(std::ranges::none_of(Trials().Court().Litigants(), [](const auto& actor) {
+        return actor && (actor->CaseID == 1001 || actor->CaseID == 1002);
+    })) << "The litigants of completed cases are gone";
+
+    Trials().Start(Trials().EnterMiniGameDebug(3));
+    SolveInvestigation();
+    game.Until("MainPage");
+    EXPECT_FALSE(Trials().IsTrialProcessing());
+}
+
+} // namespace
+} // namespace Gaolwick
