@@ -52,6 +52,7 @@ public:
     void TryStartGuide_WoodAndWater() {}
     void TryStartGuide_Task() {}
     void TryStartGuide_PrisonEvent() {}
+    void TryStartGuide_SpotIt() {}
     void TryStartGuide_ReleasePrisoner() {}
     void TryStartGuide_OfficerLevelUp() {}
     void TryStartGuide_HoldJailer() {}
