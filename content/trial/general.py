@@ -2,7 +2,7 @@
 
 from trial.cast import BOATMAN, BUTCHER, ELDER, FARMER, GIRL, KEEPER, MERCHANT, MONK, SCHOLAR, WIDOW
 from trial.script import (ARREST, CASH, CLOSE_CASE, EXP, GEM, IDLE, KNEEL, MEDIATE, MINIGAME, QUESTION, QUESTIONING,
-                          RELEASE, Case, Litigant, a, ask, b, hearing, investigate, opt, os, say, verdict)
+                          RELEASE, Case, Litigant, a, ask, b, hearing, investigate, opt, os, say, verdict_steps)
 
 
 def _l(role, actor, en, zh, pose=0):
@@ -435,12 +435,7 @@ def _searched(id, name, desc, won, lost, litigants, rewards, game, opening, foun
              say("found", "judge", *found[1]),
              ask("judge", *[opt(*v[0], f"v{index}") for index, v in enumerate(verdicts)]),
              say("rash", "lost", *verdicts[-1][1])]
-    captured = ()
-    for index, (_, lines, is_won, led_away) in enumerate(verdicts):
-        steps.append(say(f"v{index}", "won" if is_won else "lost", *lines))
-        captured = led_away if is_won else captured
-    steps += [verdict("won", True, *captured), verdict("lost", False)]
-    return Case(id, name, desc, won, lost, litigants, rewards, steps, MINIGAME)
+    return Case(id, name, desc, won, lost, litigants, rewards, steps + verdict_steps(verdicts), MINIGAME)
 
 
 CASES += [

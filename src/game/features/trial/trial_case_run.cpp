@@ -205,28 +205,29 @@ Engine::Routine TrialManager::RunEnterMiniGame(int miniGameID) {
     co_await CameraManager::Instance()->FadeTrialCamera(false, kMiniGameFadeOutSeconds);
     if (_dialogueFlow)
         _dialogueFlow->SetVisible(false);
+    if (!StartMiniGameScene(*row))
+        co_await ExitMiniGame();
+}
+
+// A scene that cannot be made is logged and passed over, so that nobody is left before a dark screen.
+bool TrialManager::StartMiniGameScene(const TrialMiniGameData& row) {
     DayNightManager::Current()->LockMiddleDay = true;
-    const Engine::Template source(row->ResPath);
+    const Engine::Template source(row.ResPath);
     const Engine::Ref<Engine::SceneObject> game = source.Exists() ? Engine::Instantiate(source) : nullptr;
     _currMiniGameController = game ? game->GetComponent<TrialMiniGameController>() : nullptr;
     if (!_currMiniGameController) {
-        Engine::Log::Error(
-            Engine::Format("Investigation {0} has no scene at {1}; the hearing goes on", miniGameID, row->ResPath));
+        Engine::Log::Error(Engine::Format("Investigation {0} has no scene at {1}", row.Id, row.ResPath));
         if (game)
             game->Destroy();
-        co_await ExitMiniGame();
-        co_return;
+        return false;
     }
     game->SetPosition(kMiniGamePlace);
-    _currMiniGameController->Init(*row);
-    _currMiniGameController->Start(_currMiniGameController->OnGameEnter(*row));
+    _currMiniGameController->Init(row);
+    _currMiniGameController->Start(_currMiniGameController->OnGameEnter(row));
+    return true;
 }
 
-Engine::Routine TrialManager::ExitMiniGame() {
-    if (_isMiniGameDebug) {
-        co_await ExitMiniGameDebug();
-        co_return;
-    }
+Engine::Routine TrialManager::EndMiniGameScene() {
     if (const Engine::Ref<TrialMiniGameController> game = _currMiniGameController) {
         co_await game->OnGameExit();
         if (game)
@@ -235,6 +236,14 @@ Engine::Routine TrialManager::ExitMiniGame() {
     _currMiniGameController = nullptr;
     if (const auto lighting = DayNightManager::Current())
         lighting->LockMiddleDay = false;
+}
+
+Engine::Routine TrialManager::ExitMiniGame() {
+    if (_isMiniGameDebug) {
+        co_await ExitMiniGameDebug();
+        co_return;
+    }
+    co_await EndMiniGameScene();
     if (_dialogueFlow)
         _dialogueFlow->SetVisible(true);
     MoveCaseFlowNext();

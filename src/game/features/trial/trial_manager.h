@@ -252,6 +252,8 @@ private:
     void ProcessCaseExit(std::optional<std::vector<int>> captureActorIDs);
     void SettleSuccess();
     Engine::Routine RunEnterMiniGame(int miniGameID);
+    bool StartMiniGameScene(const TrialMiniGameData& row);
+    Engine::Routine EndMiniGameScene();
     void ReTryCase();
 
     std::unique_ptr<TrialFlowReader> _currFlowReader;

@@ -147,31 +147,12 @@ Engine::Routine TrialManager::EnterMiniGameDebug(int miniGameID) {
     _isTrialProcessing = _isMiniGameProcessing = _isMiniGameDebug = true;
     UIManager::Instance()->CloseAll({});
     co_await CameraManager::Instance()->FadeTrialCamera(false, 0.8f);
-    DayNightManager::Current()->LockMiddleDay = true;
-    const Engine::Template source(row->ResPath);
-    const Engine::Ref<Engine::SceneObject> game = source.Exists() ? Engine::Instantiate(source) : nullptr;
-    _currMiniGameController = game ? game->GetComponent<TrialMiniGameController>() : nullptr;
-    if (!_currMiniGameController) {
-        Engine::Log::Error(Engine::Format("Investigation {0} has no scene at {1}", miniGameID, row->ResPath));
-        if (game)
-            game->Destroy();
+    if (!StartMiniGameScene(*row))
         co_await ExitMiniGameDebug();
-        co_return;
-    }
-    game->SetPosition(kMiniGamePlace);
-    _currMiniGameController->Init(*row);
-    _currMiniGameController->Start(_currMiniGameController->OnGameEnter(*row));
 }
 
 Engine::Routine TrialManager::ExitMiniGameDebug() {
-    if (const Engine::Ref<TrialMiniGameController> game = _currMiniGameController) {
-        co_await game->OnGameExit();
-        if (game)
-            game->Object().Destroy();
-    }
-    _currMiniGameController = nullptr;
-    if (const auto lighting = DayNightManager::Current())
-        lighting->LockMiddleDay = false;
+    co_await EndMiniGameScene();
     UIManager::Instance()->OpenPage(UIPageID::MainPage);
     UIManager::Instance()->OpenPage(UIPageID::MainInfoBarPage);
     co_await CameraManager::Instance()->FadeTrialCamera(true, 1);

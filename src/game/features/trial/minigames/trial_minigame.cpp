@@ -22,6 +22,16 @@ namespace {
 
 constexpr float kEnterFadeSeconds = 1;
 
+/// Counts real seconds up to the interval, unless paused, so that neither the speed-up nor a stopped clock changes how
+/// soon a hint comes.
+Engine::Routine CountUp(int& counting, const int& interval, const bool& isPause) {
+    while (counting < interval) {
+        co_await Engine::RealSeconds(1);
+        if (!isPause)
+            counting = std::min(counting + 1, interval);
+    }
+}
+
 } // namespace
 
 std::uint32_t TrialMiniGameController::MiniGameCullingMask() {
@@ -108,13 +118,8 @@ void TrialMiniGameController::StartAdsHintCounting() {
     Start(AdsHintCountingRound());
 }
 
-// Real seconds, so that neither the speed-up nor a stopped clock changes how soon the skip is pointed out.
 Engine::Routine TrialMiniGameController::AdsHintCountingRound() {
-    while (_adsHintCounting < AdsHintInterval) {
-        co_await Engine::RealSeconds(1);
-        if (!IsAdsHintCountingPause)
-            _adsHintCounting = std::min(_adsHintCounting + 1, AdsHintInterval);
-    }
+    co_await CountUp(_adsHintCounting, AdsHintInterval, IsAdsHintCountingPause);
     _isAdsHintCountingRunning = false;
     _isAdsHintShown = true;
     Messages::OnTrialMiniGameShowHint.Broadcast();
@@ -259,11 +264,7 @@ void TrialMiniGameCollectClue::StartClueHintCounting() {
 }
 
 Engine::Routine TrialMiniGameCollectClue::ClueHintCountingRound() {
-    while (_clueHintCounting < ClueHintInterval) {
-        co_await Engine::RealSeconds(1);
-        if (!IsClueHintCountingPause)
-            _clueHintCounting = std::min(_clueHintCounting + 1, ClueHintInterval);
-    }
+    co_await CountUp(_clueHintCounting, ClueHintInterval, IsClueHintCountingPause);
     _isClueHintCountingRunning = false;
     ShowClueHint();
 }
