@@ -25,6 +25,10 @@ struct DriverOptions {
     Engine::Vec2 size{720, 1280};
     /// The device's language, such as "zh-CN".
     std::string language = "en";
+    /// The sign-in pops up when a prison is entered, as in the game. Off, so that a script need not close it.
+    bool signInGreets = false;
+    /// The seasonal event runs, which this build keeps closed.
+    bool festivalOpen = false;
 };
 
 class TouchDriver {

@@ -48,5 +48,6 @@ void CheckTables(Faults& faults);
 void CheckPrisonTables(Faults& faults);
 void CheckTrialTables(Faults& faults);
 void CheckOfficialBusiness(Faults& faults);
+void CheckCommerce(Faults& faults);
 
 } // namespace Dev

@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/inspect.h"
+#include "game/commerce/shop/pages/shop_panel.h"
 #include "game/config/records/officer_records.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/quests/events/prison_event_manager.h"
@@ -278,6 +279,19 @@ void TourComingAndGoing(Tour& tour) {
     tour.Visit("hub-second", "clock 21 0\nwait 5");
 }
 
+void TourOffers(Tour& tour) {
+    tour.Visit("sign-in", "tap SignInButton");
+    tour.Then("sign-in-taken", "tap btnGet\nwait 1");
+    tour.Visit("online-reward", "tap onlineRewardEntry");
+    tour.Visit("shop", "tap shopButton\nwait 1");
+    for (const auto& [name, pane] : {std::pair{"shop-instruments", ShopPaneId::Penalty},
+                                     {"shop-gems", ShopPaneId::Gold},
+                                     {"shop-tickets", ShopPaneId::AdTicket},
+                                     {"shop-cash", ShopPaneId::Coin}})
+        tour.Then(name, [pane] { UIManager::Instance()->GetPage<ShopPanel>(UIPageID::ShopPanel)->SetChildPos(pane); });
+    tour.Visit("no-ads", "tap noAdsButton");
+}
+
 } // namespace
 
 int PicturePages(const std::string& folder, const DriverOptions& options, Faults& faults) {
@@ -289,6 +303,7 @@ int PicturePages(const std::string& folder, const DriverOptions& options, Faults
     TourTrouble(tour);
     TourOfficialBusiness(tour);
     TourComingAndGoing(tour);
+    TourOffers(tour);
     tour.ExpectEveryPagePictured();
     return tour.PictureCount();
 }
