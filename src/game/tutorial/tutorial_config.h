@@ -11,8 +11,10 @@ struct TutorialConfig : ScriptableObjectSingleton<TutorialConfig> {
     /// The officer levels at which dispatch missions are announced, and at which they open.
     int HoldJailer_WaitForUnlockLevel = 3;
     int HoldJailer_UnlockLevel = 4;
+    /// The jailer whom the collected-jailer guide's free draw gives.
+    int HoldJailer_GachaJailerID = 10;
 
-    FIELDS(SecondPrisonerSpawnInterval, HoldJailer_WaitForUnlockLevel, HoldJailer_UnlockLevel)
+    FIELDS(SecondPrisonerSpawnInterval, HoldJailer_WaitForUnlockLevel, HoldJailer_UnlockLevel, HoldJailer_GachaJailerID)
 };
 
 } // namespace Gaolwick

@@ -10,7 +10,12 @@
 #include "engine/text/text_layout.h"
 #include "engine/ui/inspect.h"
 #include "game/commerce/shop/pages/shop_panel.h"
+#include "game/commerce/timed_rewards/new_year_activity_manager.h"
 #include "game/config/records/officer_records.h"
+#include "game/config/table_manager.h"
+#include "game/features/dispatch/dispatch_manager.h"
+#include "game/features/dispatch/pages/dispatch_special_reward_page.h"
+#include "game/features/festival/cai_shen.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/features/quests/pages/quest_reward_popup.h"
@@ -21,6 +26,9 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_utilities.h"
+#include "game/presentation/camera/camera_manager.h"
+#include "game/presentation/camera/main_camera_controller.h"
+#include "game/prison/actors/citizen_controller.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
@@ -67,6 +75,13 @@ public:
     void Visit(const std::string& name, const Way& way) {
         _faults.Try(name, [this] { ReturnToMainPage(); });
         Then(name, way);
+    }
+
+    const std::set<std::string>& PicturedFiles() const { return _picturedFiles; }
+    /// Counts what an earlier tour pictured as pictured here too.
+    void Absorb(const std::set<std::string>& files, int pictureCount) {
+        _picturedFiles.insert(files.begin(), files.end());
+        _pictureCount += pictureCount;
     }
 
     void ExpectEveryPagePictured() {
@@ -268,6 +283,53 @@ void TourOfficialBusiness(Tour& tour) {
     tour.Then("official-reward-taken", "tap GetRewardButton\nwait 1");
 }
 
+/// Dispatch once it opens: the draw, the book, a jailer's page, a mission sent and collected, and its special reward.
+void TourDispatch(Tour& tour) {
+    constexpr int kDispatchRank = 5;
+    constexpr int kHiddenRewardRow = 4;
+    DispatchManager& dispatch = *DispatchManager::Instance();
+    tour.Visit("dispatch-map", [&] {
+        AccountManager::Instance()->DebugLevelUp(kDispatchRank);
+        dispatch.FullDispatchStock();
+        RunScript(tour.Game(), "give gems 200\ngive cash 20000\nwait 1\ntap dispatchButton\nwait 1", {});
+    });
+    tour.Then("dispatch-locked", "tap Point7");
+    tour.Then("handbook-empty", "tap handBookBtn");
+    tour.Then("draw", "tap drawBtn");
+    tour.Then("draw-gained", "tap Card1\nwait 1");
+    tour.Then("draw-video", "tap closeBtn\nwait 1.5");
+    tour.Then("draw-leave", "tap closeBtn");
+    tour.Then("draw-odds", "tap giveUpBtn\nwait 1\ntap ratesBtn");
+    // The book sorts its owned jailers to the front as it opens.
+    tour.Then("handbook", "tap closeBtn\nwait 0.5\ntap closeBtn\nwait 1\ntap handBookBtn");
+    tour.Then("jailer", "tap HandBookCell");
+    tour.Then("jailer-raised", "tap LevelUp/Button\nwait 0.5");
+    tour.Visit("dispatch-setup", "tap dispatchButton\nwait 1\ntap Point1");
+    tour.Then("dispatch-team", "tap Slot1\nwait 0.3\ntap HandleJailerCell");
+    tour.Then("dispatch-sent", "tap dispatchBtn");
+    tour.Then("dispatch-running", [&] { dispatch.CompleteDispatch_Debug(); });
+    tour.Then("dispatch-done", [&] {
+        dispatch.GetDispatchRecord(1)->IsSpecialReward = true;
+        RunScript(tour.Game(), "wait 1\ntap Point1", {});
+    });
+    tour.Then("dispatch-special", "tap getBtn\nwait 1");
+    // The special reward has no way out but a choice, which may ask for a video or reveal a hidden reward.
+    tour.Then("dispatch-special-taken", [&] {
+        GameDriver& game = tour.Game();
+        RunScript(game, "tap choiceA\nwait 1", {});
+        for (const char* next : {"getVideoReward", "getBtn", "closeBtn"})
+            if (game.Locate(next))
+                RunScript(game, Engine::Format("tap {0}\nwait 1", next), {});
+    });
+    tour.Visit("dispatch-hidden", [] {
+        const auto& choice = TableManager::TbDispatchSpecialReward().GetById(kHiddenRewardRow).ChoiceA;
+        if (const auto page = UIManager::Instance()->OpenPage<DispatchSpecialRewardUnknownPage>(
+                UIPageID::DispatchSpecialRewardUnknownPage))
+            page->SetData(choice);
+    });
+    tour.Then("dispatch-hidden-taken", "tap getBtn\nwait 1");
+}
+
 void TourComingAndGoing(Tour& tour) {
     tour.Visit("offline", "away 7200\nuntil OfflinePage\nwait 1");
     tour.Visit("message", [] {
@@ -292,9 +354,37 @@ void TourOffers(Tour& tour) {
     tour.Visit("no-ads", "tap noAdsButton");
 }
 
+/// The New Year event, which only a tour that forces it open can show.
+void TourFestival(Tour& tour) {
+    tour.Then("festival-hub", "until MainPage\nwait 2");
+    tour.Visit("festival-wheel", "tap newYearSlotButton\nwait 1");
+    tour.Then("festival-spin", "tap slotBtn\nwait 0.5\ntap getVideoReward\nwait 6");
+    tour.Then("festival-dates", "tap tipBtn\nwait 1");
+    tour.Visit("festival-god", [] {
+        const Engine::Vec3 god = CaiShenManager::Current()->CaiShen()->Position();
+        CameraManager::Instance()->CurrLevelCameraController()->DirectSet({god.x, 0, god.z}, 5);
+    });
+    tour.Visit("festival-envelope", [] {
+        NewYearActivityManager::Instance()->AddRedEnvelope();
+        CaiShenManager::Current()->OnCaiShenRedEnvelopeClick();
+    });
+    tour.Then("festival-envelope-open", "tap clickBtn\nwait 1");
+}
+
 } // namespace
 
 int PicturePages(const std::string& folder, const DriverOptions& options, Faults& faults) {
+    // One game at a time: the festival's tour ends before the main one begins.
+    std::set<std::string> festivalPages;
+    int festivalPictures = 0;
+    {
+        DriverOptions festivalOptions = options;
+        festivalOptions.festivalOpen = true;
+        Tour festival(folder, festivalOptions, faults);
+        TourFestival(festival);
+        festivalPages = festival.PicturedFiles();
+        festivalPictures = festival.PictureCount();
+    }
     Tour tour(folder, options, faults);
     TourFirstDay(tour);
     TourCourt(tour);
@@ -302,8 +392,10 @@ int PicturePages(const std::string& folder, const DriverOptions& options, Faults
     TourFullPrison(tour);
     TourTrouble(tour);
     TourOfficialBusiness(tour);
+    TourDispatch(tour);
     TourComingAndGoing(tour);
     TourOffers(tour);
+    tour.Absorb(festivalPages, festivalPictures);
     tour.ExpectEveryPagePictured();
     return tour.PictureCount();
 }

@@ -282,6 +282,9 @@ void NewYearActivityManager::MinusRedEnvelope() {
 }
 
 void NewYearActivityManager::OnEnterGameLevelPost() {
+    // The fortune god and the festival's layer come with the prison while the event runs.
+    if (_isActivityEnable)
+        CaiShenManager::Place();
     if (const Ref<SceneObject> layer = Scenes::FindObject("ChunJie", Search::IncludeInactive))
         layer->SetActive(_isActivityEnable);
     if (!_isActivityEnable)
@@ -291,7 +294,6 @@ void NewYearActivityManager::OnEnterGameLevelPost() {
     for (const Ref<SceneObject>& object : Scenes::FindTagged("FireWork", Search::IncludeInactive))
         if (const Ref<ParticleSystem> system = object->GetComponent<ParticleSystem>())
             fireworks.systems.push_back(system);
-    CaiShenManager::Place();
 }
 
 void NewYearActivityManager::OnHourChanged() {

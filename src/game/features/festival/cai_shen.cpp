@@ -48,6 +48,7 @@ Visit& State() {
 constexpr float kArrived = 1.0f;
 constexpr const char* kLook = "characters/Court_Merchant";
 constexpr const char* kWidget = "world_ui/RedEnvelopeWorldUI";
+constexpr const char* kLayer = "festival/ChunJie";
 
 void Erase(std::vector<Ref<NewYearPatrolPoint>>& list, const NewYearPatrolPoint* point) {
     std::erase_if(list, [point](const Ref<NewYearPatrolPoint>& other) { return !other || other.Get() == point; });
@@ -145,6 +146,7 @@ void CaiShenManager::Place() {
         if (room->IsUnlocked())
             root->Child(i++).SetPosition(room->Object().Position());
     root->AddComponent<CaiShenManager>();
+    Instantiate(Template(kLayer), rooms->Object())->SetName("ChunJie");
 }
 
 void CaiShenManager::OnCreate() {

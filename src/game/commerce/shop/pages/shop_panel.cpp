@@ -2,9 +2,11 @@
 
 #include "engine/core/format.h"
 #include "engine/core/time.h"
+#include "engine/input/screen.h"
 #include "engine/motion/animation_sequence.h"
 #include "engine/scene/registry.h"
 #include "game/commerce/ad_mgr.h"
+#include "game/commerce/pages/get_hint.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/commerce/shop/iap_manager.h"
 #include "game/commerce/shop/shop_config.h"
@@ -12,6 +14,7 @@
 #include "game/config/table_manager.h"
 #include "game/features/dispatch/dispatch_config.h"
 #include "game/framework/account/account_manager.h"
+#include "game/framework/assets/game_config.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/commerce_messages.h"
@@ -20,9 +23,11 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
+#include "game/framework/ui/ui_utilities.h"
 #include "game/prison/level/economy/reward_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/main/fly_item_manager.h"
+#include "game/ui/main/hub_rules.h"
 
 namespace Gaolwick {
 
@@ -87,14 +92,11 @@ void ShowPrice(IAPId iapId, Text& buyText, SceneObject& buyAnim) {
 void FlyPurchase(const OnPurchaseSuccessEvent& event, Vec2 from) {
     for (const RewardResult& result : event.rewardResults) {
         if (result.rewardType == CommonRewardType::Gem)
-            FlyItemManager::Instance()->FlyFromScreenPoint(
-                FlyItemType::Gem, from, result.resultValue,
-                Callback<>::Unowned([] { Messages::OnGemUpdate.Broadcast(AccountManager::Instance()->Gem()); }));
+            FlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Gem, from, result.resultValue,
+                                                           &FlyItemManager::AnnounceGems);
         else if (result.rewardType == CommonRewardType::CashMin)
-            FlyItemManager::Instance()->FlyFromScreenPoint(
-                FlyItemType::Cash, from, result.resultValue, Callback<>::Unowned([] {
-                    Messages::OnCashUpdate.Broadcast(AccountManager::Instance()->CurrLevelCash());
-                }));
+            FlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Cash, from, result.resultValue,
+                                                           &FlyItemManager::AnnounceCash);
     }
 }
 
@@ -317,13 +319,9 @@ void ShopItem::UpdateAdState() {
 void ShopItem::FlyGoods(const PrisonShopInfo& row, int amount) {
     const Vec2 from = _goodsIconImage->Rectangle().ScreenCenter();
     if (row.ItemType == ShopItemType::Gem)
-        FlyItemManager::Instance()->FlyFromScreenPoint(
-            FlyItemType::Gem, from, amount,
-            Callback<>::Unowned([] { Messages::OnGemUpdate.Broadcast(AccountManager::Instance()->Gem()); }));
+        FlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Gem, from, amount, &FlyItemManager::AnnounceGems);
     else if (row.ItemType == ShopItemType::Cash)
-        FlyItemManager::Instance()->FlyFromScreenPoint(
-            FlyItemType::Cash, from, amount,
-            Callback<>::Unowned([] { Messages::OnCashUpdate.Broadcast(AccountManager::Instance()->CurrLevelCash()); }));
+        FlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Cash, from, amount, &FlyItemManager::AnnounceCash);
 }
 
 void ShopItem::OnMainButtonPressed() {
@@ -572,6 +570,15 @@ void ShopPanel::OnLoad() {
     _adRefresh->SetRefreshing(false);
     HasAd = true;
     _objHintGetTI->SetActive(false);
+    // On a tall screen the panel comes down below the top bar, and the list shrinks to fit.
+    const Vec2 screen = Screen::Size();
+    if (HubRules::IsLongScreen(screen.x, screen.y)) {
+        const float drop = GameConfig::Instance().LongScreenDropDownValue;
+        AddLocalPositionY(*_mainPanel, -drop);
+        AddLocalPositionY(_scroller->Object(), drop / 2);
+        RectTransform& list = _scroller->Rectangle();
+        list.SetSizeDelta(list.SizeDelta() - Vec2{0, drop});
+    }
 }
 
 void ShopPanel::OnEnable() {
@@ -666,17 +673,11 @@ void ShopPanel::UpdateAd() {
 }
 
 void ShopPanel::OnInstrumentBought(int instrumentId) {
-    const TortureInstrumentInfo* row = TableManager::TbPrisonTortureInstrument().GetOrDefault(instrumentId);
-    ShowItemGetHint((row ? Loc::GetText(row->Name) : std::string()) + " +1");
+    ShowItemGetHint(InstrumentGain(instrumentId, 1));
 }
 
 void ShopPanel::ShowItemGetHint(const std::string& text) {
-    _objHintGetTI->SetActive(false);
-    _animHintGet->Pause();
-    _animHintGet->ResetToInitialState();
-    _textHintGetTI->SetText(text);
-    _objHintGetTI->SetActive(true);
-    _animHintGet->PlayForward(true, {this, [this] { _objHintGetTI->SetActive(false); }});
+    ShowGetHint(*_objHintGetTI, *_textHintGetTI, *_animHintGet, text);
 }
 
 int ShopPanel::GetJumpPos(ShopPaneId paneId) const {

@@ -272,13 +272,14 @@ private:
     Engine::Ref<Engine::Text> _textHintGetTI;
     Engine::Ref<Engine::AnimationSequence> _animHintGet;
     Engine::Ref<UIRefresh> _adRefresh;
+    Engine::Ref<Engine::SceneObject> _mainPanel;
 
     std::vector<ShopPagePaneData> _datas;
     Engine::OrderedMap<ShopPaneId, int> _jumpPosMap;
 
     DERIVED_FIELDS(UIPage, _bgExitButton, _exitButton, _scroller, _shopGiftPackHeadLayer, _shopGiftPackLayers,
                    _shopGachaLayer, _shopPenaltyLayer, _shopGoldLayer, _shopAdTicketLayer, _shopCoinLayer,
-                   _objHintGetTI, _textHintGetTI, _animHintGet, _adRefresh)
+                   _objHintGetTI, _textHintGetTI, _animHintGet, _adRefresh, _mainPanel)
 };
 
 } // namespace Gaolwick

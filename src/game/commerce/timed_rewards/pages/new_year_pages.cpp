@@ -295,14 +295,11 @@ void NewYearSlotPage::PlayRewardEffect() {
                           : Vec2{};
     switch (row->RewardType) {
     case NewYearRewardType::Coin:
-        FlyItemManager::Instance()->FlyFromScreenPoint(
-            FlyItemType::Cash, from, 500,
-            Callback<>::Unowned([] { Messages::OnCashUpdate.Broadcast(AccountManager::Instance()->CurrLevelCash()); }));
+        FlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Cash, from, 500, &FlyItemManager::AnnounceCash);
         break;
     case NewYearRewardType::Gem:
-        FlyItemManager::Instance()->FlyFromScreenPoint(
-            FlyItemType::Gem, from, static_cast<int>(row->RewardValue),
-            Callback<>::Unowned([] { Messages::OnGemUpdate.Broadcast(AccountManager::Instance()->Gem()); }));
+        FlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Gem, from, static_cast<int>(row->RewardValue),
+                                                       &FlyItemManager::AnnounceGems);
         break;
     case NewYearRewardType::Penalty:
         Tip(InstrumentName(static_cast<int>(row->RewardValue)) + "+1");
@@ -420,13 +417,10 @@ void NewYearRedEnvelopePage::GetReward(bool isTripple) {
             ->Rectangle()
             .ScreenCenter();
     if (data.RewardType == NewYearRewardType::Coin)
-        FlyItemManager::Instance()->FlyFromScreenPoint(
-            FlyItemType::Cash, from, 500,
-            Callback<>::Unowned([] { Messages::OnCashUpdate.Broadcast(AccountManager::Instance()->CurrLevelCash()); }));
+        FlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Cash, from, 500, &FlyItemManager::AnnounceCash);
     else if (data.RewardType == NewYearRewardType::Gem)
-        FlyItemManager::Instance()->FlyFromScreenPoint(
-            FlyItemType::Gem, from, static_cast<int>(data.RewardValue),
-            Callback<>::Unowned([] { Messages::OnGemUpdate.Broadcast(AccountManager::Instance()->Gem()); }));
+        FlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Gem, from, static_cast<int>(data.RewardValue),
+                                                       &FlyItemManager::AnnounceGems);
     Close();
 }
 

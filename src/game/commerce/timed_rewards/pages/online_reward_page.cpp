@@ -4,6 +4,7 @@
 #include "engine/motion/animation_sequence.h"
 #include "engine/scene/registry.h"
 #include "game/commerce/ad_mgr.h"
+#include "game/commerce/pages/get_hint.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/commerce/timed_rewards/online_reward_main_page_entry.h"
 #include "game/commerce/timed_rewards/online_reward_manager.h"
@@ -243,24 +244,14 @@ void OnlineRewardPage::PlayClaimEffect() {
     const Vec2 from = _textRewardNumber->Rectangle().ScreenCenter();
     const int amount = OnlineRewardManager::RoundedNumber(reward->RewardNumber);
     if (reward->RewardType == OnlineRewardType::Gem)
-        FlyItemManager::Instance()->FlyFromScreenPoint(
-            FlyItemType::Gem, from, amount,
-            Callback<>::Unowned([] { Messages::OnGemUpdate.Broadcast(AccountManager::Instance()->Gem()); }));
+        FlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Gem, from, amount, &FlyItemManager::AnnounceGems);
     else
-        FlyItemManager::Instance()->FlyFromScreenPoint(
-            FlyItemType::Cash, from, amount,
-            Callback<>::Unowned([] { Messages::OnCashUpdate.Broadcast(AccountManager::Instance()->CurrLevelCash()); }));
+        FlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Cash, from, amount, &FlyItemManager::AnnounceCash);
 }
 
 void OnlineRewardPage::ShowInstrumentHint(const OnlineRewardData& reward, int amount) {
-    if (reward.RewardType != OnlineRewardType::TortureInstrument)
-        return;
-    const auto* row = TableManager::TbPrisonTortureInstrument().GetOrDefault(reward.RewardId);
-    _objHintGetTI->SetActive(false);
-    _animHintGet->ResetToInitialState();
-    _textHintGetTI->SetText(Format("{0} +{1}", row ? Loc::GetText(row->Name) : std::string(), amount));
-    _objHintGetTI->SetActive(true);
-    _animHintGet->Play({this, [this] { _objHintGetTI->SetActive(false); }});
+    if (reward.RewardType == OnlineRewardType::TortureInstrument)
+        ShowGetHint(*_objHintGetTI, *_textHintGetTI, *_animHintGet, InstrumentGain(reward.RewardId, amount));
 }
 
 } // namespace Gaolwick

@@ -4,6 +4,7 @@
 #include "engine/motion/animation_sequence.h"
 #include "engine/scene/registry.h"
 #include "game/commerce/ad_mgr.h"
+#include "game/commerce/pages/get_hint.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/config/table_manager.h"
 #include "game/framework/account/account_manager.h"
@@ -202,27 +203,18 @@ void SevenDaysBonusPage::OnTaken(SevenDaysBonusType bonusType, int bonusNumber) 
         bonusType != SevenDaysBonusType::TortureInstrument) {
         const Vec2 from = _infoUnitList[index]->ScreenPoint();
         if (bonusType == SevenDaysBonusType::Gem)
-            FlyItemManager::Instance()->FlyFromScreenPoint(
-                FlyItemType::Gem, from, bonusNumber,
-                Callback<>::Unowned([] { Messages::OnGemUpdate.Broadcast(AccountManager::Instance()->Gem()); }));
+            FlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Gem, from, bonusNumber,
+                                                           &FlyItemManager::AnnounceGems);
         else
-            FlyItemManager::Instance()->FlyFromScreenPoint(
-                FlyItemType::Cash, from, bonusNumber, Callback<>::Unowned([] {
-                    Messages::OnCashUpdate.Broadcast(AccountManager::Instance()->CurrLevelCash());
-                }));
+            FlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Cash, from, bonusNumber,
+                                                           &FlyItemManager::AnnounceCash);
     }
     Refresh();
 }
 
 void SevenDaysBonusPage::ShowInstrumentHint(const BonusModel& model, int amount) {
-    if (model.BonusType != SevenDaysBonusType::TortureInstrument)
-        return;
-    const auto* row = TableManager::TbPrisonTortureInstrument().GetOrDefault(model.BonusID);
-    _objHintGetTI->SetActive(false);
-    _animHintGet->ResetToInitialState();
-    _textHintGetTI->SetText(Format("{0} +{1}", row ? Loc::GetText(row->Name) : std::string(), amount));
-    _objHintGetTI->SetActive(true);
-    _animHintGet->Play({this, [this] { _objHintGetTI->SetActive(false); }});
+    if (model.BonusType == SevenDaysBonusType::TortureInstrument)
+        ShowGetHint(*_objHintGetTI, *_textHintGetTI, *_animHintGet, InstrumentGain(model.BonusID, amount));
 }
 
 } // namespace Gaolwick
