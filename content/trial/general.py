@@ -1,8 +1,8 @@
 """Side cases: the county's daily quarrels. A few are on offer at a time, first in the fixed order, then drawn."""
 
 from trial.cast import BOATMAN, BUTCHER, ELDER, FARMER, GIRL, KEEPER, MERCHANT, MONK, SCHOLAR, WIDOW
-from trial.script import (ARREST, CASH, CLOSE_CASE, EXP, GEM, IDLE, KNEEL, MEDIATE, QUESTION, QUESTIONING, RELEASE,
-                          Litigant, a, b, hearing, os)
+from trial.script import (ARREST, CASH, CLOSE_CASE, EXP, GEM, IDLE, KNEEL, MEDIATE, MINIGAME, QUESTION, QUESTIONING,
+                          RELEASE, Case, Litigant, a, ask, b, hearing, investigate, opt, os, say, verdict_steps)
 
 
 def _l(role, actor, en, zh, pose=0):
@@ -423,6 +423,62 @@ CASES = [
           [a("A bag of the best, mind.", "可要最好的。"), b("The cat will be furious.", "猫会气坏的。")], True, ()),
          ((RELEASE, "Cats will be cats", "猫就是猫"),
           [a("And I will be somewhere else.", "那我就去别家买。")], False, ())]),
+]
+
+
+def _searched(id, name, desc, won, lost, litigants, rewards, game, opening, found, verdicts):
+    """A side case that turns on a search: the opening, a choice between searching and a rash verdict, the search, and
+    the verdicts that what was found makes plain. Each verdict is (option, lines, won, roles led away)."""
+    steps = [say("open", "hear", *opening),
+             ask("hear", opt(QUESTIONING, *found[0], "search"), opt(*verdicts[-1][0], "rash")),
+             investigate("search", game, "found"),
+             say("found", "judge", *found[1]),
+             ask("judge", *[opt(*v[0], f"v{index}") for index, v in enumerate(verdicts)]),
+             say("rash", "lost", *verdicts[-1][1])]
+    return Case(id, name, desc, won, lost, litigants, rewards, steps + verdict_steps(verdicts), MINIGAME)
+
+
+CASES += [
+    _searched(
+        5021, ("The Hole in the Wall", "墙上的洞"),
+        ("A new prisoner is accused of planning an escape. He says the old hand in his cell is the one.",
+         "一个新来的犯人被指控图谋越狱。他说真正想逃的是同屋的老犯人。"),
+        ("The old hand had planned it for a year. The newcomer is cleared, and the wall is mended.",
+         "老犯人筹划了整整一年。新犯人洗清了嫌疑，墙也补好了。"),
+        ("The wrong man is punished, and the brick stays loose.", "罚错了人，那块砖照旧松着。"),
+        [_l("a", FARMER, "Newcomer Bao", "新犯人鲍某"), _l("b", ELDER, "Old Hand Geng", "老犯人耿某", 1)],
+        [(CASH, 220), (EXP, 10)],
+        2,
+        [a("I have been here three days. How could I dig a hole in three days?", "我才来三天。三天怎么挖得出洞？"),
+         b("The young ones are always in a hurry.", "年轻人总是心急。")],
+        (("Search the cell yourself", "亲自搜查牢房"),
+         [os("Everything that you found lies on the old hand's side of the cell.", "你找到的东西，全在老犯人那一侧。"),
+          b("A man needs a hobby.", "人总得有点消遣。")]),
+        [((ARREST, "The old hand goes to the penalty room", "把老犯人送去受罚"),
+          [a("Thank you, your honour!", "多谢大人！"), os("The old hand shrugs.", "老犯人耸了耸肩。")], True, ("b",)),
+         ((ARREST, "The newcomer was caught: punish him", "抓到的是新犯人，就罚他", ),
+          [a("But I did nothing!", "可我什么都没做！", 3)], False, ())]),
+    _searched(
+        5022, ("The Jade Bracelet", "翡翠镯子"),
+        ("A widow says her maid stole her jade bracelet. The maid says a man climbed in at the window.",
+         "一位寡妇说丫鬟偷了她的翡翠镯子。丫鬟说是有个男人从窗户爬了进来。"),
+        ("The bracelet was under the floor all along, and the neighbour's son who climbed in is warned off.",
+         "镯子一直掉在地板缝里，爬窗进来的邻家儿子被严加训诫。"),
+        ("The maid loses her place, and the bracelet lies under the floor.", "丫鬟丢了差事，镯子还躺在地板底下。"),
+        [_l("a", WIDOW, "Widow Lin", "林寡妇"), _l("b", GIRL, "Maid Xiaocui", "丫鬟小翠", 3)],
+        [(CASH, 240), (EXP, 10)],
+        3,
+        [a("It was on the table last night and it is gone this morning. She is the only other one in the house.",
+           "昨晚还在桌上，今早就不见了。屋里除了我只有她。"),
+         b("I heard the window, madam! Somebody came in!", "夫人，我听见窗户响了！有人进来过！")],
+        (("Search the house", "搜查宅院"),
+         [os("The footprints come from the window, the blue cloth hung by the door, and the bracelet lay between the "
+             "floorboards.", "脚印从窗下来，蓝布挂在门边，镯子就在地板缝里。"),
+          a("My bracelet! And who wears blue cloth round here?", "我的镯子！这附近谁穿蓝布衣裳？")]),
+        [((MEDIATE, "Return the bracelet; warn the neighbour's son", "镯子还给夫人，训诫邻家儿子"),
+          [b("I told you, madam.", "我就说吧，夫人。"), a("You did. I am sorry.", "你说了。是我错怪你了。")], True, ()),
+         ((ARREST, "The maid took it: to the cells", "是丫鬟偷的，收监", ),
+          [b("Madam, please!", "夫人，求您了！", 3)], False, ())]),
 ]
 
 # Prison events take their unit of experience from the last case that gives any, so it stays at 10.

@@ -82,6 +82,17 @@ def check(name, keys, yes, no):
     return Check(name, list(keys), yes, no)
 
 
+class Investigate(NamedTuple):
+    name: str
+    game: int
+    then: str
+
+
+def investigate(name, game, then):
+    """Sends the player into the investigation of that id; once he has left it the hearing goes on at `then`."""
+    return Investigate(name, game, then)
+
+
 def verdict(name, won, *capture):
     return Verdict(name, won, capture)
 
@@ -171,6 +182,9 @@ def _flow(case, term, actors, texts):
         elif isinstance(step, Check):
             commands.append({"$type": "CaseCommand_CheckOptionSelect", **command, "YesNextCommand": number(step.yes),
                              "NoNextCommand": number(step.no), "optionGroup": step.keys})
+        elif isinstance(step, Investigate):
+            commands.append({"$type": "CaseCommand_EnterMiniGame", **command, "YesNextCommand": number(step.then),
+                             "miniGameID": step.game})
         elif isinstance(step, Verdict):
             entry = {"$type": "CaseCommand_TrialResult", **command, "isSuccess": step.won}
             if step.capture:
@@ -204,9 +218,14 @@ def hearing(id, name, desc, won, lost, litigants, rewards, opening, questions, r
     steps.append(check("enough", asked, "judge", "hear"))
     steps.append(ask("judge", *[opt(*v[0], f"v{index}") for index, v in enumerate(verdicts)]))
     steps.append(say("rash", "lost", *rash[1]))
-    captured = ()
+    return Case(id, name, desc, won, lost, litigants, rewards, steps + verdict_steps(verdicts), method)
+
+
+def verdict_steps(verdicts):
+    """The lines of each verdict `v0`, `v1`..., and the two verdicts that they lead to; each verdict is (option, lines,
+    won, roles led away)."""
+    steps, captured = [], ()
     for index, (_, lines, is_won, led_away) in enumerate(verdicts):
         steps.append(say(f"v{index}", "won" if is_won else "lost", *lines))
         captured = led_away if is_won else captured
-    steps += [verdict("won", True, *captured), verdict("lost", False)]
-    return Case(id, name, desc, won, lost, litigants, rewards, steps, method)
+    return steps + [verdict("won", True, *captured), verdict("lost", False)]

@@ -6,11 +6,13 @@ The table lists the sets in the order of their chain. Case ids are unique across
 from trial.cast import (BOATMAN, BUTCHER, ELDER, FARMER, GHOST, GIRL, KEEPER, MERCHANT, MONK, SCHOLAR, SPIRIT,
                         WIDOW)
 from trial.script import (ARREST, CASH, CLOSE_CASE, EXP, GEM, KNEEL, KNEEL_IDLE, IDLE, MEDIATE, QUESTIONING,
-                          RELEASE, BEATED, Case, CaseSet, Litigant, a, ask, b, check, opt, os, say, verdict)
+                          RELEASE, BEATED, Case, CaseSet, Litigant, a, ask, b, check, investigate, opt, os, say,
+                          verdict)
 
 
 def _the_missing_rice():
-    # Its shape is the one that a first hearing needs: a choice, a choice among several, a search, and the verdict.
+    # Its shape is the one that a first hearing needs: a choice, a choice among several, a search of the granary, and
+    # the verdict straight after it.
     return Case(
         1001, ("", ""),
         ("The granary keeper swears that a tenant farmer stole ten sacks of the county's rice.",
@@ -50,16 +52,13 @@ def _the_missing_rice():
             ask("third",
                 opt(QUESTIONING, "Send the runners to search the granary", "派衙役去搜查粮仓", "search"),
                 opt(RELEASE, "The keeper is an officer; his word is enough", "仓吏是公人，他的话足矣", "gone")),
-            say("search", "fourth",
-                os("The runners come back within the hour. Behind the granary they found ten empty sacks, each with "
-                   "a rice merchant's mark, and a bill of sale in the keeper's hand.",
-                   "不到一个时辰，衙役回报：仓后找到十只空麻袋，袋上有米商的印记，还有一张仓吏亲笔的卖契。"),
-                a("That... that is not my hand. Anyone can write like that!",
-                  "那……那不是我的字迹。谁都能写成那样！", KNEEL)),
+            investigate("search", 1, "fourth"),
             ask("fourth",
                 opt(ARREST, "Take the keeper into custody", "将仓吏收押", "arrest"),
                 opt(MEDIATE, "Let them split the loss between them", "让两人分摊损失", "gone")),
             say("arrest", "won",
+                a("That... that is not my hand. Anyone can write like that!",
+                  "那……那不是我的字迹。谁都能写成那样！", KNEEL),
                 os("The keeper's knees give way. The farmer bows until his forehead touches the floor.",
                    "仓吏双腿一软。佃农连连叩头，额头贴地。"),
                 b("Your honour is as clear as the sky!", "大人明镜高悬！")),

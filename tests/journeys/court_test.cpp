@@ -54,8 +54,10 @@ TEST_F(CourtJourney, ADayAtCourtFromItsOpeningToTheNightCourt) {
     Pick(1);
     game.Until("TrialResultPopup");
     game.Tap("btnTryAgain");
-    for (const int option : {0, 1, 0, 0})
+    for (const int option : {0, 1, 0})
         Pick(option);
+    SolveInvestigation();
+    Pick(0);
     game.Until("TrialResultPopup");
     game.Tap("btnGet");
     game.Until("MainPage");

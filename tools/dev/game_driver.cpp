@@ -140,6 +140,10 @@ void GameDriver::Monkey(int touches) {
         console->SetActive(true);
 }
 
+void GameDriver::TapWorld(Engine::Vec3 point) {
+    TapAt(Vec2(Engine::Camera::Main()->WorldToScreenPoint(point)));
+}
+
 void GameDriver::TapRoom(int roomInstanceId) {
     if (!TryTapRoom(roomInstanceId))
         throw Engine::Error("Room " + std::to_string(roomInstanceId) + " is covered or cannot be tapped");

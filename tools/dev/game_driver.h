@@ -26,6 +26,8 @@ public:
     void TapRoom(int roomInstanceId);
     /// The same, but returns false when the room stays covered.
     bool TryTapRoom(int roomInstanceId);
+    /// Taps the screen where the main camera shows that point of the world.
+    void TapWorld(Engine::Vec3 point);
     /// Random touches that keep away from the debug console, whose buttons cheat, quit and raise errors on purpose.
     void Monkey(int touches);
 

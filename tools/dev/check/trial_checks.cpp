@@ -1,7 +1,9 @@
 // The rules of the court's tables: the chain of case sets, the cases, and the script of each case.
 #include "dev/check/check.h"
 
+#include "engine/scene/template.h"
 #include "game/config/table_manager.h"
+#include "game/features/trial/minigames/clue_objects.h"
 #include "game/features/trial/trial_config.h"
 
 #include <set>
@@ -47,8 +49,11 @@ void CheckFlow(Faults& faults, const TrialCaseFlowData& flow) {
                 faults.Expect(std::ranges::count(flow.ActorLineList, id, &ActorLine::LineID) > 0, row,
                               "command {0} names line {1}, which is missing", number, id);
             faults.Expect(find(command->YesNextCommand) != nullptr, row, "command {0} leads nowhere", number);
-        } else if (dynamic_cast<const CaseCommand_EnterMiniGame*>(command.get())) {
+        } else if (const auto* game = dynamic_cast<const CaseCommand_EnterMiniGame*>(command.get())) {
             faults.Expect(find(command->YesNextCommand) != nullptr, row, "command {0} leads nowhere", number);
+            faults.Expect(TableManager::TbTrialMiniGame().GetOrDefault(game->MiniGameID) != nullptr, row,
+                          "command {0} sends the player into investigation {1}, which is missing", number,
+                          game->MiniGameID);
         } else if (dynamic_cast<const CaseCommand_CheckOptionSelect*>(command.get())) {
             faults.Expect(find(command->YesNextCommand) && find(command->NoNextCommand), row,
                           "command {0} needs both of its branches", number);
@@ -94,6 +99,31 @@ void CheckCase(Faults& faults, const TrialCaseData& caseData, const std::string&
     }
     for (const std::string* term : {&caseData.Desc, &caseData.CaseSuccDesc, &caseData.CaseFailDesc})
         faults.ExpectTerm(row, *term);
+}
+
+// An investigation can be solved only when each of its clues has an object in its scene that the game will find.
+void CheckInvestigations(Faults& faults) {
+    for (const TrialMiniGameData& game : TableManager::TbTrialMiniGame().DataList()) {
+        const std::string row = RowOf("trialminigame", game.Id);
+        for (const std::string* term : {&game.Name, &game.Hint, &game.ResultText})
+            faults.ExpectTerm(row, *term);
+        const Engine::Template source(game.ResPath);
+        if (!source.Exists()) {
+            faults.Add(row + ": there is no scene at " + game.ResPath);
+            continue;
+        }
+        const Engine::Ref<Engine::SceneObject> scene = Engine::Instantiate(source, {}, Engine::Activation::Inactive);
+        faults.Expect(scene->GetComponent<TrialMiniGameController>() != nullptr, row,
+                      "the scene's root is not an investigation");
+        const auto clues = scene->GetComponentsInChildren<MiniGameClueBase>(Engine::Search::IncludeInactive);
+        for (const TrialMiniGameClue& clue : game.ClueList) {
+            faults.ExpectTerm(row, clue.ClueText);
+            const auto object = std::ranges::find_if(clues, [&](const auto& c) { return c->ClueID == clue.ClueId; });
+            faults.Expect(object != clues.end() && (*object)->Object().IsActiveSelf(), row,
+                          "clue {0} has no active object in the scene", clue.ClueId);
+        }
+        scene->Destroy();
+    }
 }
 
 } // namespace
@@ -158,6 +188,7 @@ void CheckTrialTables(Faults& faults) {
         faults.Expect(IsCommonActor(id), kGameConfig, "actor {0} of the court is not a court actor", id);
     faults.ExpectTerm(kGameConfig, config.TrialCaseSetUnlockName);
     faults.ExpectTerm(kGameConfig, config.TrialCaseSetUnlockDesc);
+    CheckInvestigations(faults);
 }
 
 } // namespace Dev

@@ -19,6 +19,8 @@
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/features/quests/pages/quest_reward_popup.h"
+#include "game/features/trial/minigames/clue_objects.h"
+#include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/ui/ui_manager.h"
@@ -162,8 +164,27 @@ void TourCourt(Tour& tour) {
     tour.Then("court-hearing", "tap btnEnter\nuntil TrialDialogueFlowPanel\nwait 7");
     tour.Then("court-lost", "tap OptionBubble#1\nuntil TrialResultPopup\nwait 1");
     tour.Then("court-again", "tap btnTryAgain\nwait 1");
-    tour.Then("court-won", "tap OptionBubble\nwait 5\ntap OptionBubble#1\nwait 5\ntap OptionBubble\nwait 6\n"
-                           "tap OptionBubble\nuntil TrialResultPopup\nwait 1");
+    tour.Then("court-search", "tap OptionBubble\nwait 5\ntap OptionBubble#1\nwait 5\ntap OptionBubble\n"
+                              "until TrialMiniGamePanel\nwait 2");
+    tour.Then("court-search-skip", "tap btnSkip\nuntil TrialMiniGameAdsPopup");
+    tour.Then("court-search-clue", [&tour] {
+        RunScript(tour.Game(), "tap btnCancel\nwait 1", [](const std::string&) {});
+        const auto hunt = TrialManager::Instance()->CurrMiniGame().As<TrialMiniGameCollectClue>();
+        tour.Game().TapWorld(hunt->Clues().front()->Object().Position());
+        tour.Game().Until("TrialMiniGameCluePopup");
+    });
+    tour.Then("court-search-done", [&tour] {
+        RunScript(tour.Game(), "tap btnClueConfirm\nwait 1", [](const std::string&) {});
+        const auto hunt = TrialManager::Instance()->CurrMiniGame().As<TrialMiniGameCollectClue>();
+        for (const auto& clue : hunt->Clues())
+            if (clue->TriggerCount() == 0) {
+                tour.Game().TapWorld(clue->Object().Position());
+                RunScript(tour.Game(), "until TrialMiniGameCluePopup\ntap btnClueConfirm\nwait 1",
+                          [](const std::string&) {});
+            }
+        tour.Game().Until("TrialMiniGameResultPopup");
+    });
+    tour.Then("court-won", "tap btnCloseCase\nwait 3\ntap OptionBubble\nuntil TrialResultPopup\nwait 1");
     tour.Then("court-collected", "tap btnGet\nwait 2");
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/error.h"
 #include "engine/core/format.h"
+#include "engine/render/camera.h"
 #include "engine/ui/inspect.h"
+#include "game/features/trial/minigames/clue_objects.h"
 #include "game/features/trial/pages/trial_dialogue_flow_panel.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
@@ -242,6 +244,18 @@ bool Hands::HearCase() {
 }
 
 bool Hands::TakeHearingStep(bool& isWon) {
+    // An investigation: the player waits for the hint to point at a clue, and taps it.
+    if (OpenPage(UIPageID::TrialMiniGameCluePopup))
+        return TryPress("btnClueConfirm");
+    if (OpenPage(UIPageID::TrialMiniGameResultPopup))
+        return TryPress("btnCloseCase");
+    if (const auto hunt = TrialManager::Instance()->CurrMiniGame().As<TrialMiniGameCollectClue>()) {
+        const Engine::Ref<MiniGameClueBase> clue = hunt->HintedClue();
+        if (!clue || !OpenPage(UIPageID::TrialMiniGamePanel))
+            return false;
+        PressAt(Engine::Vec2(Engine::Camera::Main()->WorldToScreenPoint(clue->Object().Position())));
+        return true;
+    }
     if (OpenPage(UIPageID::TrialResultPopup)) {
         if (TryPress("btnGet")) {
             isWon = true;

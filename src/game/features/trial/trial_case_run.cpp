@@ -2,10 +2,12 @@
 // doubled pay for a video, giving up and trying again.
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/scene/template.h"
 #include "game/commerce/ad_mgr.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/config/records/officer_records.h"
 #include "game/config/table_manager.h"
+#include "game/features/trial/minigames/trial_minigame.h"
 #include "game/features/trial/pages/trial_case_panel.h"
 #include "game/features/trial/pages/trial_dialogue_flow_panel.h"
 #include "game/features/trial/pages/trial_result_popup.h"
@@ -30,6 +32,8 @@ namespace Gaolwick {
 namespace {
 
 constexpr float kFirstCommandDelay = 1;
+constexpr float kMiniGameFadeOutSeconds = 0.8f;
+constexpr float kMiniGameFadeInSeconds = 1;
 
 std::string_view KindOf(bool isVital) {
     return isVital ? "main" : "side";
@@ -184,9 +188,77 @@ void TrialManager::ChooseCaseFlowOption(const PlayerOptionDataPatched& optionDat
 }
 
 void TrialManager::EnterMiniGame(int miniGameID) {
-    Engine::Log::Warning(
-        Engine::Format("Investigation {0} is not part of this build; the hearing goes on", miniGameID));
+    Start(RunEnterMiniGame(miniGameID));
+}
+
+// An investigation that cannot be had is left at once, so that the hearing goes on past it.
+Engine::Routine TrialManager::RunEnterMiniGame(int miniGameID) {
+    const TrialMiniGameData* row = TableManager::TbTrialMiniGame().GetOrDefault(miniGameID);
+    if (!row) {
+        Engine::Log::Error(Engine::Format("缺少ID为 {0} 的小游戏数据，请检查小游戏配置表中的数据", miniGameID));
+        co_await ExitMiniGame();
+        co_return;
+    }
+    _isMiniGameProcessing = true;
+    if (_dialogueFlow)
+        _dialogueFlow->SetInteractable(false);
+    co_await CameraManager::Instance()->FadeTrialCamera(false, kMiniGameFadeOutSeconds);
+    if (_dialogueFlow)
+        _dialogueFlow->SetVisible(false);
+    if (!StartMiniGameScene(*row))
+        co_await ExitMiniGame();
+}
+
+// A scene that cannot be made is logged and passed over, so that nobody is left before a dark screen.
+bool TrialManager::StartMiniGameScene(const TrialMiniGameData& row) {
+    DayNightManager::Current()->LockMiddleDay = true;
+    const Engine::Template source(row.ResPath);
+    const Engine::Ref<Engine::SceneObject> game = source.Exists() ? Engine::Instantiate(source) : nullptr;
+    _currMiniGameController = game ? game->GetComponent<TrialMiniGameController>() : nullptr;
+    if (!_currMiniGameController) {
+        Engine::Log::Error(Engine::Format("Investigation {0} has no scene at {1}", row.Id, row.ResPath));
+        if (game)
+            game->Destroy();
+        return false;
+    }
+    game->SetPosition(kMiniGamePlace);
+    _currMiniGameController->Init(row);
+    _currMiniGameController->Start(_currMiniGameController->OnGameEnter(row));
+    return true;
+}
+
+Engine::Routine TrialManager::EndMiniGameScene() {
+    if (const Engine::Ref<TrialMiniGameController> game = _currMiniGameController) {
+        co_await game->OnGameExit();
+        if (game)
+            game->Object().Destroy();
+    }
+    _currMiniGameController = nullptr;
+    if (const auto lighting = DayNightManager::Current())
+        lighting->LockMiddleDay = false;
+}
+
+Engine::Routine TrialManager::ExitMiniGame() {
+    if (_isMiniGameDebug) {
+        co_await ExitMiniGameDebug();
+        co_return;
+    }
+    co_await EndMiniGameScene();
+    if (_dialogueFlow)
+        _dialogueFlow->SetVisible(true);
     MoveCaseFlowNext();
+    co_await CameraManager::Instance()->FadeTrialCamera(true, kMiniGameFadeInSeconds);
+    if (_dialogueFlow)
+        _dialogueFlow->SetInteractable(true);
+    _isMiniGameProcessing = false;
+}
+
+void TrialManager::ApplyMiniGameAdsReward() {
+    if (!_currMiniGameController)
+        return;
+    _currMiniGameController->RunGameResult();
+    if (_currProcessVitalCase)
+        AnalyticsUtil::OnTrialEvent(_currProcessVitalCase->Id, "main", _currProcessVitalCase->CaseMethod, "skip");
 }
 
 void TrialManager::PlayerCloseCase(bool isSucc, std::optional<std::vector<int>> captureActorIDs) {

@@ -41,6 +41,7 @@ void TrialManager::Init() {
     FillGeneralCaseList();
     CheckActiveGeneralDataVaild();
     RegisterTimeListener();
+    RegisterDebugOption();
     if (IsCurrLvTrialEnable())
         _court.InitCinematic();
 }
@@ -51,6 +52,7 @@ void TrialManager::InitTrialEntry() {
 
 void TrialManager::OnExitGameLevel() {
     _trialEntry = nullptr;
+    UnregisterDebugOption();
     UnregisterTimeListener();
     _court.OnExitGameLevel();
 }

@@ -26,6 +26,7 @@ struct GameLevelRecordData;
 struct GameRecord;
 class TrialCasePanel;
 class TrialEntry;
+class TrialMiniGameController;
 class TrialDialogueFlowPanel;
 class TrialResultPopup;
 
@@ -150,8 +151,16 @@ public:
     void ChooseCaseFlowOption(const PlayerOptionDataPatched& optionData);
     /// The verdict of the script.
     void PlayerCloseCase(bool isSucc, std::optional<std::vector<int>> captureActorIDs);
-    /// Investigations are not part of this build; a script that enters one goes straight on.
+    /// Sends the player into an investigation; when it is left, the script goes on after it.
     void EnterMiniGame(int miniGameID);
+    /// Leaves the investigation, which the script then follows past.
+    Engine::Routine ExitMiniGame();
+    /// The video to skip an investigation has played: it counts as solved.
+    void ApplyMiniGameAdsReward();
+    bool IsMiniGameProcessing() const { return _isMiniGameProcessing; }
+    Engine::Ref<TrialMiniGameController> CurrMiniGame() const { return _currMiniGameController; }
+    /// Where an investigation's scene stands, away from every prison.
+    static constexpr Engine::Vec3 kMiniGamePlace{0, 0, -600};
 
     /// The speaker of a line takes the pose of talking; nobody's line stops them all.
     void PlayLitigantTalk(const DialogueLine& line);
@@ -176,9 +185,18 @@ public:
     /// The court's people and places in this prison.
     TrialCourt& Court() { return _court; }
 
-    // For the debug console.
-    void DebugCompleteCurrVitalCase() {}
-    void DebugCompleteGeneralCase() {}
+    // The debug console's page, and its general area's two buttons.
+    void RegisterDebugOption();
+    void UnregisterDebugOption();
+    void DrawTrialDebugPage();
+    std::string DebugTryRunVitalCase();
+    std::string DebugTryRunGeneralCase();
+    void DebugEnterCase(const VitalCaseSetData& set, const TrialVitalCaseData& caseData);
+    void DebugEnterCase(const TrialGeneralCaseData& caseData);
+    Engine::Routine EnterMiniGameDebug(int miniGameID);
+    Engine::Routine ExitMiniGameDebug();
+    void DebugCompleteCurrVitalCase();
+    void DebugCompleteGeneralCase();
 
     // The saved progress, which the catalogue and the permissions work on. It is the player's, in every prison; each
     // prison's record keeps only its own two win counters.
@@ -233,12 +251,18 @@ private:
     Engine::Routine ProcessCaseEnter(const VitalCaseSetData* set, const TrialCaseData* caseData, bool isHell);
     void ProcessCaseExit(std::optional<std::vector<int>> captureActorIDs);
     void SettleSuccess();
+    Engine::Routine RunEnterMiniGame(int miniGameID);
+    bool StartMiniGameScene(const TrialMiniGameData& row);
+    Engine::Routine EndMiniGameScene();
     void ReTryCase();
 
     std::unique_ptr<TrialFlowReader> _currFlowReader;
     Engine::Ref<TrialDialogueFlowPanel> _dialogueFlow;
     Engine::Ref<TrialResultPopup> _resultPopup;
     Engine::Ref<TrialEntry> _trialEntry;
+    Engine::Ref<TrialMiniGameController> _currMiniGameController;
+    bool _isMiniGameProcessing = false;
+    bool _isMiniGameDebug = false;
     InCaseSimRunningHandler _inCaseSimRunningHandler;
     std::optional<std::vector<int>> _captureActorIDCache;
     std::vector<TrialReward> _lastApplyedRewards;

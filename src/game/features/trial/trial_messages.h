@@ -14,5 +14,8 @@ inline constexpr Engine::Message<bool> OnTrialGeneralCaseClose{"OnTrialGeneralCa
 /// Whether a video can be shown.
 inline constexpr Engine::Message<bool> OnTrialAd{"OnTrialAd"};
 inline constexpr Engine::Message<> OnDoubleGain{"OnDoubleGain"};
+/// An investigation has gone long enough without a clue for the skip to be pointed out, and a clue has been found.
+inline constexpr Engine::Message<> OnTrialMiniGameShowHint{"OnTrialMiniGameShowHint"};
+inline constexpr Engine::Message<> OnTrialMiniGameHideHint{"OnTrialMiniGameHideHint"};
 
 } // namespace Gaolwick::Messages

@@ -31,8 +31,10 @@ TEST_F(TrialCourtTest, ACourtPutInPlaceAtOnceIsNotWalkingInAfterACaptureAndEmpti
     EXPECT_FALSE(IsAnybodyOnTheWayIn());
 
     game.Tap("btnEnter");
-    for (const int option : {0, 1, 0, 0})
+    for (const int option : {0, 1, 0})
         Pick(option);
+    SolveInvestigation();
+    Pick(0);
     game.Until("TrialResultPopup");
     game.Tap("btnGet");
     game.Until("MainPage");

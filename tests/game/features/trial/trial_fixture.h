@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "game/config/table_manager.h"
+#include "game/features/trial/minigames/clue_objects.h"
 #include "game/features/trial/pages/trial_dialogue_flow_panel.h"
 #include "game/features/trial/pages/trial_entry.h"
 #include "game/features/trial/trial_manager.h"
@@ -81,6 +82,28 @@ protected:
             "the options", 60);
         game.Tap(name);
         game.Wait(0.1);
+    }
+
+    /// Finds every clue of the running investigation by tapping it, and goes back to the hearing.
+    void SolveInvestigation() {
+        game.Until("TrialMiniGamePanel");
+        const auto hunt = Trials().CurrMiniGame().As<TrialMiniGameCollectClue>();
+        ASSERT_TRUE(hunt);
+        for (const auto& clue : hunt->Clues()) {
+            if (clue->TriggerCount() > 0)
+                continue;
+            game.TapWorld(clue->Object().Position());
+            game.Until("TrialMiniGameCluePopup");
+            game.Tap("btnClueConfirm");
+            game.Wait(0.3);
+        }
+        LeaveInvestigation();
+    }
+
+    void LeaveInvestigation() {
+        game.Until("TrialMiniGameResultPopup");
+        game.Tap("btnCloseCase");
+        game.WaitUntil([] { return !Trials().IsMiniGameProcessing(); }, "the way back to the hearing", 20);
     }
 
     /// Watches the video that the button offers.

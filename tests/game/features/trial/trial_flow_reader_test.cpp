@@ -158,3 +158,36 @@ TEST_F(TrialFlowReaderTest, ALinkThatLeadsNowhereLeavesTheReaderWhereItIs) {
 
 } // namespace
 } // namespace Gaolwick
+
+namespace Gaolwick {
+namespace {
+
+// An investigation that is left at once, as one that cannot be had is, runs the current command again: that must be
+// the one after the investigation, or the reader would enter it for ever.
+TEST(TrialFlowReaderInvestigationTest, LeavingAnInvestigationAtOnceGoesOnPastIt) {
+    TrialCaseFlowData flow;
+    flow.CaseId = 2;
+    CaseCommand_EnterMiniGame game;
+    game.MiniGameID = 999;
+    flow.CommandList = {Command(1, 2, std::nullopt, game), Lines(2, 3, {1}), Result(3, std::nullopt, true)};
+    flow.ActorLineList = {{1, -1, "found", TrialActorAnim::Default}};
+    FakeView view;
+    TrialFlowReader reader(view, {{kLeft, "a"}}, flow);
+    int entered = 0;
+    reader.onEnterMiniGame = Engine::Callback<int>::Unowned([&](int id) {
+        EXPECT_EQ(id, 999);
+        ASSERT_LT(++entered, 3) << "The investigation is entered again and again";
+        reader.RunNext();
+    });
+    int verdicts = 0;
+    reader.onCloseCase = Engine::Callback<bool, std::optional<std::vector<int>>>::Unowned(
+        [&](bool, std::optional<std::vector<int>>) { ++verdicts; });
+    reader.RunNext();
+    EXPECT_EQ(entered, 1);
+    ASSERT_EQ(view.lines.size(), 1u);
+    view.Done();
+    EXPECT_EQ(verdicts, 1);
+}
+
+} // namespace
+} // namespace Gaolwick

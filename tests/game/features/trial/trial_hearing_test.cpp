@@ -34,8 +34,10 @@ TEST_F(TrialHearingTest, AMainCaseLostOnceIsHeardAgainAndItsWinIsSavedWhole) {
     EXPECT_FALSE(game.IsOpen("TrialResultPopup"));
     EXPECT_EQ(Trials().FreePermission(), free) << "A lost hearing costs nothing";
 
-    for (const int option : {0, 1, 0, 0})
+    for (const int option : {0, 1, 0})
         Pick(option);
+    SolveInvestigation();
+    Pick(0);
     game.Until("TrialResultPopup");
     EXPECT_TRUE(game.Shows("Justice Is Done"));
     const int cash = Cash();
@@ -125,6 +127,35 @@ TEST_F(TrialHearingTest, TheNightCourtGoesStraightIntoItsCaseUnderTheUnderworlds
     game.Until("MainPage");
     EXPECT_FALSE(DayNightManager::Current()->HellEnbale());
     EXPECT_EQ(Trials().VitalCaseSucceed, 1u);
+}
+
+} // namespace
+} // namespace Gaolwick
+
+namespace Gaolwick {
+namespace {
+
+class TrialConsoleTest : public TrialFixture {};
+
+// What the debug console's court page and buttons call.
+TEST_F(TrialConsoleTest, CasesAreCompletedAtOnceAndAnyInvestigationCanBeEntered) {
+    OpenCourt();
+    const int cases = AccountManager::Instance()->OfficerCase();
+    const int free = Trials().FreePermission();
+    Trials().DebugCompleteCurrVitalCase();
+    Trials().DebugCompleteCurrVitalCase();
+    EXPECT_EQ(Trials().GetCaseProgressInCaseSet(1).CaseData->Id, 1003) << "The day's mark does not stop the second";
+    EXPECT_EQ(Trials().VitalCaseSucceed, 2u);
+    EXPECT_EQ(AccountManager::Instance()->OfficerCase(), cases + 2);
+    EXPECT_EQ(Trials().FreePermission(), free);
+    EXPECT_TRUE(std::ranges::none_of(Trials().Court().Litigants(), [](const auto& actor) {
+        return actor && (actor->CaseID == 1001 || actor->CaseID == 1002);
+    })) << "The litigants of completed cases are gone";
+
+    Trials().Start(Trials().EnterMiniGameDebug(3));
+    SolveInvestigation();
+    game.Until("MainPage");
+    EXPECT_FALSE(Trials().IsTrialProcessing());
 }
 
 } // namespace

@@ -150,6 +150,13 @@ TEST(CheckTest, NamesTheRowOfACourtCaseThatCouldNotBeHeard) {
         cases.Items()[1].Find("relevantActors")->Items()[1].Set("actorId", 7105);
         cases.Items()[2].Set("caseMethod", 2).Set("id", 12345);
     });
+    // Searches are drawn no more.
+    Spoil("data/gaolwick_tbtrialconfig.json", [](Engine::Json& settings) {
+        Engine::Json weights = Engine::Json::Array();
+        for (const int method : {0, 1})
+            weights.Add(Engine::Json::Object().Set("case_method", method).Set("weight", 1));
+        settings.Items()[0].Set("case_method_weight_config", std::move(weights));
+    });
     Spoil("data/gaolwick_tbtrialcaseflow.json", [](Engine::Json& flows) {
         Engine::Json& commands = *flows.Items()[0].Find("command_list");
         commands.Items()[0].Set("lineID", Engine::Json::Array());

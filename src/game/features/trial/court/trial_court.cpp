@@ -261,6 +261,14 @@ Engine::Routine TrialCourt::CloseCourt(bool isCut) {
     }
 }
 
+void TrialCourt::RemoveLitigantsOfCase(int caseId) {
+    for (const auto& actor : _currLitigantList)
+        if (actor && actor->CaseID == caseId)
+            actor->DisableSelf();
+    std::erase_if(_currLitigantList, [caseId](const auto& actor) { return !actor || actor->CaseID == caseId; });
+    ReOrderQueue();
+}
+
 void TrialCourt::ReplenishLitigantActor() {
     if (!IsReady() || !_manager.CheckIsInTrialTime(true) || _currTrialFixedActorList.empty())
         return;

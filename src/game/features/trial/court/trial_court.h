@@ -48,6 +48,8 @@ public:
     Engine::Ref<Engine::WaypointPath> GetEnterPathRandom() const;
     Engine::Ref<Engine::WaypointPath> GetExitPathRandom() const;
     void OnGameDayPass() { _generalCaseQueueNumber = kFirstGeneralNumber; }
+    /// Takes the litigants of that case out of the queue and the court, for a case completed from the console.
+    void RemoveLitigantsOfCase(int caseId);
 
     // A case before the bar.
     Engine::Routine EnterCaseCinematic(const TrialCaseData& caseData, bool isHell);
