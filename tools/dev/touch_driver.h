@@ -4,6 +4,8 @@
 // A step that cannot be done throws, saying why. Logged errors are kept for the caller to take.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/folders.h"
 #include "engine/core/host.h"
 #include "engine/core/json.h"
@@ -25,6 +27,8 @@ struct DriverOptions {
     Engine::Vec2 size{720, 1280};
     /// The device's language, such as "zh-CN".
     std::string language = "en";
+    /// Guides new players, or not, whatever the game's configuration says; empty leaves that to it.
+    std::optional<bool> tutorial;
 };
 
 class TouchDriver {

@@ -21,8 +21,10 @@
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/main/pages/tips_page.h"
 
+#include <memory>
 #include <set>
 
 namespace Dev {
@@ -42,20 +44,26 @@ bool LooksRaw(std::string_view text) {
 class Tour {
 public:
     Tour(std::string folder, const DriverOptions& options, Faults& faults)
-        : _folder(std::move(folder)), _faults(faults), _game(options) {}
+        : _folder(std::move(folder)), _faults(faults), _game(std::make_unique<GameDriver>(options)) {}
 
     int PictureCount() const { return _pictureCount; }
+
+    /// Quits, and begins a new game with these options.
+    void StartAgain(const DriverOptions& options) {
+        _game.reset();
+        _game = std::make_unique<GameDriver>(options);
+    }
 
     /// Goes on from wherever the tour is, and takes a picture. A stop that fails is a fault, but does not end the tour.
     void Then(const std::string& name, const std::function<void()>& reach) {
         _faults.Try(name, [&] {
             reach();
-            _game.Wait(kSettleSeconds);
+            _game->Wait(kSettleSeconds);
             Picture(name);
         });
     }
     void Then(const std::string& name, std::string_view script) {
-        Then(name, [&] { RunScript(_game, script, [](const std::string&) {}); });
+        Then(name, [&] { RunScript(*_game, script, [](const std::string&) {}); });
     }
 
     /// The same, but from the main page.
@@ -75,16 +83,16 @@ public:
 
 private:
     void ReturnToMainPage() {
-        _game.UntilInPrison();
-        Hands(_game).ReturnToMainPage();
+        _game->UntilInPrison();
+        Hands(*_game).ReturnToMainPage();
     }
 
     void Picture(const std::string& name) {
         if (const auto console = Engine::Scenes::FindObject("GMCanvas"))
             console->SetActive(false);
-        _game.Shot(_folder + "/" + name + ".png");
+        _game->Shot(_folder + "/" + name + ".png");
         ++_pictureCount;
-        for (const std::string& page : _game.Pages())
+        for (const std::string& page : _game->Pages())
             _picturedFiles.insert("UI_" + page + ".xml");
 
         for (const Engine::Inspect::SeenText& seen : Engine::Inspect::VisibleTexts()) {
@@ -95,13 +103,13 @@ private:
             const std::string missing = Engine::MissingGlyphs(seen.text);
             _faults.Expect(missing.empty(), where, "the font lacks {0}", missing);
         }
-        const std::string errors = _game.TakeErrors();
+        const std::string errors = _game->TakeErrors();
         _faults.Expect(errors.empty(), name, "{0}", errors);
     }
 
     std::string _folder;
     Faults& _faults;
-    GameDriver _game;
+    std::unique_ptr<GameDriver> _game;
     std::set<std::string> _picturedFiles;
     int _pictureCount = 0;
 };
@@ -235,6 +243,16 @@ void TourComingAndGoing(Tour& tour) {
     tour.Visit("hub-second", "clock 21 0\nwait 5");
 }
 
+/// A new game with the guides on: each touch that the opening guides ask for, and what it leads to.
+void TourGuides(Tour& tour, DriverOptions options) {
+    constexpr int kMostTouches = 120;
+    options.tutorial = true;
+    tour.StartAgain(options);
+    tour.Then("guide-000", "wait 8");
+    for (int touch = 1; touch <= kMostTouches && TutorialManager::IsGuideRunning(); ++touch)
+        tour.Then(Engine::Format("guide-{0}", 1000 + touch).erase(6, 1), "guide-touches 1");
+}
+
 } // namespace
 
 int PicturePages(const std::string& folder, const DriverOptions& options, Faults& faults) {
@@ -246,6 +264,7 @@ int PicturePages(const std::string& folder, const DriverOptions& options, Faults
     TourTrouble(tour);
     TourOfficialBusiness(tour);
     TourComingAndGoing(tour);
+    TourGuides(tour, options);
     tour.ExpectEveryPagePictured();
     return tour.PictureCount();
 }
