@@ -30,4 +30,6 @@ def scenery_model(prison):
 
 
 BUILD_SIGN = "models/rooms/build_sign"
+COURT_SIGN = "models/rooms/court_sign"
+COURT_SIGN_NIGHT = "models/rooms/court_sign_night"
 MALLET = "models/rooms/mallet"

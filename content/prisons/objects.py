@@ -208,6 +208,8 @@ def _camera(prison):
 COURT_STREET = -1.6
 COURT_QUEUE = [Spot(4.2 + 0.85 * n, 1.9, NORTH) for n in range(10)]
 COURT_DRUM = (2.6, 3.4)
+# The court's sign floats over the front of the hall.
+COURT_SIGN = (6.5, 7.2)
 COURT_SEATS = {"OrvGongTrans": Spot(6.5, 6.35, SOUTH), "PellithTrans": Spot(8.9, 6.2, SOUTH),
                "ActiveLitigantTransL": Spot(5.6, 4.7, NORTH), "ActiveLitigantTransR": Spot(7.4, 4.7, NORTH)}
 COURT_POSTS = {"L": [Spot(3.6, 5.0 + n, EAST) for n in range(3)], "R": [Spot(9.6, 5.0 + n, WEST) for n in range(3)]}
@@ -228,6 +230,13 @@ for side, sign in (("L", -1), ("R", 1)):
         door = 6.5 + sign * (0.8 + 0.4 * n)
         COURT_PATHS[f"Jailer{side}{n}"] = [(6.5 - sign * 3, 10.8 - 0.3 * n), (door, 9.4), (door, 7.6),
                                             (post.x, post.z)]
+
+
+def _court_tap_area(frame):
+    """The hall behind the sign, turned with the court house, so that a tap on the building opens the court."""
+    yaw = frame.spot(Spot(*COURT_SIGN, NORTH)).yaw
+    return element("Object", element("BoxCollider", center=(0, 3.2, 2.4), size=(10, 7.5, 5.5)), name="TapArea",
+                   rotation=(0, yaw, 0))
 
 
 def _court(prison):
@@ -259,6 +268,8 @@ def _court(prison):
         paths, spots, posts, slots,
         element("Object", name="DrumPoint", position=_ground(*drum)),
         element("Object", name="SpawnPoint", position=_ground(*spawn)),
+        element("Include", _court_tap_area(frame), template="level/TrialEntry", name="TrialEntry",
+                position=_ground(*frame.point(*COURT_SIGN))),
         name="Court")
 
 

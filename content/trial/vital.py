@@ -3,7 +3,8 @@
 The table lists the sets in the order of their chain. Case ids are unique across main and side cases.
 """
 
-from trial.cast import BOATMAN, ELDER, FARMER, GHOST, GIRL, KEEPER, MERCHANT, SCHOLAR, SPIRIT, WIDOW
+from trial.cast import (BOATMAN, BUTCHER, ELDER, FARMER, GHOST, GIRL, KEEPER, MERCHANT, MONK, SCHOLAR, SPIRIT,
+                        WIDOW)
 from trial.script import (ARREST, CASH, CLOSE_CASE, EXP, GEM, KNEEL, KNEEL_IDLE, IDLE, MEDIATE, QUESTIONING,
                           RELEASE, BEATED, Case, CaseSet, Litigant, a, ask, b, check, opt, os, say, verdict)
 
@@ -289,6 +290,276 @@ def _the_well_girl():
         ])
 
 
+def _the_salt_in_the_hold():
+    return Case(
+        3001, ("", ""),
+        ("The salt inspector has seized a boat: a sack of untaxed salt was found in its hold. The boatman swears it "
+         "is not his.", "盐巡扣下一条船，说舱里搜出一袋私盐。船家赌咒说那不是他的。"),
+        ("The inspector had the sack put aboard himself, to squeeze a bribe from the boatman. He loses his post.",
+         "原来是盐巡自己叫人把盐袋放上船，好向船家索贿。盐巡被革了职。"),
+        ("The boatman pays a fine he cannot afford, and the inspector looks for his next boat.",
+         "船家交了一笔交不起的罚银，盐巡又去找下一条船了。"),
+        [Litigant("a", KEEPER, ("Inspector Gao", "盐巡高某"), IDLE),
+         Litigant("b", BOATMAN, ("Boatman Lu", "船家卢大"))],
+        [(CASH, 2000), (GEM, 10), (EXP, 150)],
+        [
+            say("open", "hear",
+                os("The prefecture's wharf smells of fish and brine. Salt is taxed here, and the tax is heavy.",
+                   "府城码头满是鱼腥和咸味。这里的盐要抽重税。"),
+                a("Under his rice, a whole sack of salt with no tax seal. The law is the law.",
+                  "就在他的米底下，整整一袋没有税印的盐。王法就是王法。"),
+                b("I carry rice for the granary. I have never carried salt in my life!",
+                  "小人给官仓运米，这辈子没运过一粒盐！", KNEEL)),
+            ask("hear",
+                opt(QUESTIONING, "Ask who loaded the boat", "问是谁装的船", "loaded"),
+                opt(QUESTIONING, "Have the sack brought in", "把盐袋抬上堂来", "sack"),
+                opt(ARREST, "Salt was found; the boatman is guilty", "盐既搜到，船家有罪", "fined")),
+            say("loaded", "enough",
+                b("I loaded the rice myself at dawn. At noon the inspector's men came aboard \"to look\".",
+                  "米是小人天亮时亲手装的。晌午盐巡的手下上船，说要“看看”。"),
+                a("My men look at every boat. That is their work.", "我的人每条船都看，那是他们的差事。")),
+            say("sack", "enough",
+                os("The sack is dry, though the hold was wet to the knee. It is sewn with the red thread of the salt "
+                   "office.", "舱里的水没到膝盖，这袋盐却是干的，袋口缝的还是盐务衙门的红线。"),
+                a("Anyone can buy red thread!", "红线谁都买得到！")),
+            check("enough", ["loaded", "sack"], "judge", "hear"),
+            ask("judge",
+                opt(ARREST, "The inspector planted it: take his seal", "盐是盐巡栽的，收他的印", "won"),
+                opt(MEDIATE, "Let the boatman pay half the fine", "让船家交一半罚银了事", "fined")),
+            say("won", "yes",
+                b("My boat! I can feed my children again.", "小人的船回来了！孩子们又有饭吃了。"),
+                os("On his way out the inspector glances at a fat merchant in the crowd.",
+                   "盐巡出门时，朝人群里一个胖商人瞥了一眼。")),
+            verdict("yes", True, "a"),
+            say("fined", "no",
+                b("Half of nothing is still more than I have.", "小人一无所有，一半也拿不出。", KNEEL),
+                os("The inspector smiles. He will be back at the wharf tomorrow.", "盐巡笑了。他明天还会来码头。")),
+            verdict("no", False),
+        ])
+
+
+def _the_butchers_scales_of_salt():
+    return Case(
+        3002, ("", ""),
+        ("A monk says that the butcher sells salt pork so salty that it must hide smuggled salt. The butcher says "
+         "monks know nothing of pork.", "一位和尚说屠户卖的咸肉咸得出奇，里头准藏着私盐。屠户说和尚哪懂猪肉。"),
+        ("The butcher was paid to pack salt in his pork for the merchant's boats. He names the merchant, and goes "
+         "home with a fine.", "屠户收了钱，替商人把私盐塞进咸肉里上船。他供出了那个商人，罚了银子回家。"),
+        ("The pork keeps its secret, and the salt keeps flowing down the river.", "咸肉的秘密没揭开，私盐照旧顺河而下。"),
+        [Litigant("a", MONK, ("Brother Huiming", "慧明和尚"), IDLE),
+         Litigant("b", BUTCHER, ("Butcher Niu", "牛屠户"))],
+        [(CASH, 2400), (GEM, 10), (EXP, 180)],
+        [
+            say("open", "hear",
+                a("Amitabha. I do not eat it, but the beggars at our gate do, and they cannot drink enough water.",
+                  "阿弥陀佛。贫僧不吃，可庙门口的乞丐吃了，喝多少水都不解渴。"),
+                b("Salt keeps meat! Should I sell it rotten?", "盐能存肉！难道要我卖臭肉？")),
+            ask("hear",
+                opt(QUESTIONING, "Cut a ham open here", "当堂剖开一条火腿", "ham"),
+                opt(QUESTIONING, "Ask the butcher where he buys his salt", "问屠户盐从哪里买", "salt"),
+                opt(RELEASE, "A monk should mind his prayers", "和尚管好念经便是", "prayers")),
+            say("ham", "enough",
+                os("Inside the ham is not meat but a hollow, packed with white salt, and the ham weighs twice what it "
+                   "should.", "火腿里面是空的，塞满了白花花的盐，比寻常火腿重了一倍。"),
+                b("That... is a very well salted ham.", "这……是腌得特别透的火腿。", KNEEL)),
+            say("salt", "enough",
+                b("From the salt office, with seals! Mostly. Some comes from a merchant who pays me to carry it.",
+                  "从盐务衙门买的，有税印！大多是。也有些是一个商人给钱让我帮着带的。")),
+            check("enough", ["ham", "salt"], "judge", "hear"),
+            ask("judge",
+                opt(MEDIATE, "Fine the butcher and have him name the merchant", "罚屠户银子，令他供出商人", "named"),
+                opt(ARREST, "Flog the butcher until he forgets pork", "把屠户打到再不敢卖肉", "flogged")),
+            say("named", "yes",
+                b("Merchant Sun. The same who bought the county's rice, they say.", "是孙掌柜。听说就是当年买县里官米的那位。"),
+                a("The beggars will thank you, your honour.", "乞丐们会感激大人的。")),
+            verdict("yes", True),
+            say("flogged", "no",
+                b("I will say nothing now, not to you and not to anyone!", "如今我什么也不说了，对谁都不说！", BEATED)),
+            say("prayers", "no",
+                a("Then I will pray for the beggars' thirst.", "那贫僧就替乞丐们念经解渴吧。")),
+            verdict("no", False),
+        ])
+
+
+def _the_merchants_ledger():
+    return Case(
+        3003, ("", ""),
+        ("Merchant Sun stands before the court once more: the salt boats, the hams and the inspector all lead to his "
+         "warehouse. He has brought his own scholar to speak for him.",
+         "孙掌柜又一次站上公堂：盐船、火腿、盐巡，全都指向他的货栈。他还带了个讼师替他说话。"),
+        ("His second ledger is found sewn into a cushion. The salt ring is broken, and Sun goes to the prefecture's "
+         "cells for good.", "他的暗账缝在一只坐垫里被搜了出来。私盐一伙就此瓦解，孙掌柜进了府牢，再也出不来了。"),
+        ("Sun walks out with his scholar, and the prefecture's salt goes on paying for his silk.",
+         "孙掌柜和讼师大摇大摆走了，府里的私盐照旧供他穿绸着缎。"),
+        [Litigant("a", MERCHANT, ("Merchant Sun", "孙掌柜"), IDLE),
+         Litigant("b", SCHOLAR, ("Advocate Mei", "讼师梅某"), IDLE)],
+        [(CASH, 3000), (GEM, 15), (EXP, 220)],
+        [
+            say("open", "hear",
+                b("My client is a respected man. An inspector's greed and a butcher's hams prove nothing of him.",
+                  "我的主顾是体面人。一个盐巡贪财、一个屠户的火腿，与他何干？"),
+                a("I sell rice and cloth. Salt? Ask my ledger.", "我卖米卖布。盐？请看我的账簿。"),
+                os("The ledger he hands up is very clean. It reminds you of another clean ledger.",
+                   "他呈上的账簿干干净净，让你想起了另一本干干净净的账。")),
+            ask("hear",
+                opt(QUESTIONING, "Ask how a rice seller pays for six boats", "问一个卖米的怎养得起六条船", "boats"),
+                opt(QUESTIONING, "Search his warehouse", "搜查他的货栈", "warehouse"),
+                opt(CLOSE_CASE, "A respected man; the court apologises", "既是体面人，本堂赔个不是", "free")),
+            say("boats", "enough",
+                a("Rice is heavy. Many boats, many trips.", "米重，船多，跑得勤。"),
+                b("My client need not answer that.", "我的主顾不必回答这个。"),
+                os("Six boats of rice would feed the whole prefecture twice over.", "六条船的米，够全府吃两回。")),
+            say("warehouse", "enough",
+                os("The runners find no salt, only a merchant's chair with a cushion that crackles like paper.",
+                   "衙役没搜到盐，只找到掌柜坐的太师椅，椅垫一按就沙沙作响，像是塞了纸。"),
+                a("It is... an old cushion.", "那是……一只旧垫子。")),
+            check("enough", ["boats", "warehouse"], "judge", "hear"),
+            ask("judge",
+                opt(QUESTIONING, "Cut the cushion open", "把坐垫剖开", "cushion"),
+                opt(MEDIATE, "Let him pay the salt tax he owes", "让他补缴欠下的盐税", "free")),
+            say("cushion", "last",
+                os("Inside is a second ledger: every sack of salt, every boat, and every officer paid.",
+                   "里面是一本暗账：每一袋盐、每一条船、每一个收了钱的官，都记得清清楚楚。"),
+                b("I... withdraw from this case.", "我……不替他辩了。")),
+            ask("last",
+                opt(ARREST, "Send Sun to the prefecture's cells", "将孙掌柜押入府牢", "won"),
+                opt(RELEASE, "Burn the ledger; too many names", "账上名字太多，烧了吧", "free")),
+            say("won", "yes",
+                a("You do not know who is written in there!", "你不知道上面都写着谁！", KNEEL),
+                os("You do now.", "现在知道了。")),
+            verdict("yes", True, "a"),
+            say("free", "no",
+                a("A wise court. I shall remember it at New Year.", "明事理的公堂。过年时我会记着的。")),
+            verdict("no", False),
+        ])
+
+
+def _the_hungry_ghost():
+    return Case(
+        4001, ("", ""),
+        ("On the night of the Ghost Festival a hungry ghost accuses a monk of eating the offerings left out for the "
+         "dead.", "中元节夜里，一个饿鬼告一位和尚偷吃了供给亡魂的祭品。"),
+        ("The monk had given the offerings to starving beggars. He promises the ghost a rice ball each festival, and "
+         "both are content.", "原来和尚把祭品分给了快饿死的乞丐。他答应每年中元给饿鬼供一个饭团，两边都心满意足。"),
+        ("The ghost goes on haunting the temple kitchen, and the monk cannot sleep for the rattling of pots.",
+         "饿鬼照旧在庙里的厨房作祟，和尚被锅碗瓢盆吵得睡不着觉。"),
+        [Litigant("a", GHOST, ("A Hungry Ghost", "饿鬼"), KNEEL_IDLE),
+         Litigant("b", MONK, ("Brother Huiming's Dream", "慧明和尚的梦魂"), KNEEL)],
+        [(CASH, 8000), (GEM, 20), (EXP, 600)],
+        [
+            say("open", "hear",
+                os("Lanterns float on the river tonight. In the underworld's court the judge's face is the colour of "
+                   "jade.", "今夜河上漂满了河灯。阴间公堂上，判官的脸色青如碧玉。"),
+                a("One day a year we may eat. One day! And he took the rice from my very bowl.",
+                  "一年只许我们吃一天。就一天！他却从我碗里把饭端走了。"),
+                b("I took it, yes. I did not eat it.", "贫僧是拿了，可贫僧没吃。")),
+            ask("hear",
+                opt(QUESTIONING, "Ask the monk who ate it", "问和尚饭给谁吃了", "who"),
+                opt(QUESTIONING, "Ask the ghost how he died", "问饿鬼是怎么死的", "died"),
+                opt(ARREST, "Stealing from the dead: a year in the Hall of Hunger", "偷死人的饭，打入饿鬼狱一年", "punished")),
+            say("who", "enough",
+                b("Three beggar children at our gate. They had not eaten in four days.", "庙门口三个讨饭的孩子，四天没吃东西了。")),
+            say("died", "enough",
+                a("Hungry. In the famine year. Nobody gave me anything.", "饿死的。荒年。谁也没给我一口吃的。"),
+                os("The ghost looks at the monk for a long while.", "饿鬼盯着和尚看了很久。")),
+            check("enough", ["who", "died"], "judge", "hear"),
+            ask("judge",
+                opt(MEDIATE, "The monk owes the ghost a rice ball each year", "和尚每年欠饿鬼一个饭团", "bowl"),
+                opt(ARREST, "The monk took what was not his: punish him", "和尚拿了不属于他的，当罚", "punished")),
+            say("bowl", "yes",
+                a("With pickles?", "有咸菜吗？"),
+                b("With pickles.", "有咸菜。")),
+            verdict("yes", True),
+            say("punished", "no",
+                a("Punish him, and the children go hungry too. Is that justice, judge?",
+                  "罚了他，那些孩子也得挨饿。判官，这算公道吗？")),
+            verdict("no", False),
+        ])
+
+
+def _the_borrowed_grave():
+    return Case(
+        4002, ("", ""),
+        ("An old man's shade says that a fox spirit has moved into his grave and will not leave. The fox says the "
+         "grave was empty for thirty years.", "一位老人的亡魂说，狐妖占了他的坟，赖着不走。狐妖说那座坟空了三十年。"),
+        ("The old man had been buried in the wrong grave by a careless gravedigger. His family moves him home, and the "
+         "fox keeps the empty one.", "原来是掘墓人粗心，把老人葬错了坟。家人把他迁回祖坟，那座空坟就归了狐妖。"),
+        ("Ghost and fox quarrel on into the night, and the village's dogs howl until dawn.",
+         "老鬼和狐妖吵了一整夜，村里的狗一直叫到天亮。"),
+        [Litigant("a", ELDER, ("Old Master Tang's Shade", "唐老太爷的亡魂"), KNEEL_IDLE),
+         Litigant("b", SPIRIT, ("The Fox Bride", "狐新娘"), IDLE)],
+        [(CASH, 9000), (GEM, 20), (EXP, 700)],
+        [
+            say("open", "hear",
+                a("I lie down to rest and there is a tail in my face!", "我躺下想歇歇，一条尾巴甩在我脸上！"),
+                b("You again, judge. This one's grave had no name, no offerings, nothing. I made it cosy.",
+                  "又是你啊，判官。这座坟没碑、没供品，什么都没有。我把它收拾得挺舒服。")),
+            ask("hear",
+                opt(QUESTIONING, "Ask the old man where his family burns incense", "问老人家里在哪儿上香", "incense"),
+                opt(QUESTIONING, "Ask the fox what she found in the grave", "问狐妖在坟里找到了什么", "found"),
+                opt(ARREST, "Drive the fox out of the grave", "把狐妖赶出坟去", "driven")),
+            say("incense", "enough",
+                a("On the east hill, at the family graves. Every spring. I can smell it from here.",
+                  "在东山祖坟。每年清明都烧。我在这儿都闻得到。"),
+                os("This grave lies on the west hill.", "这座坟却在西山。")),
+            say("found", "enough",
+                b("A coffin with a gravedigger's tally in it. Tang. Plot forty. This is plot fourteen.",
+                  "一口棺材，里面有掘墓人的记号：唐，第四十号。这里是第十四号。")),
+            check("enough", ["incense", "found"], "judge", "hear"),
+            ask("judge",
+                opt(MEDIATE, "Move the old man to his family's hill", "把老人迁回东山祖坟", "moved"),
+                opt(ARREST, "Fine the fox for sleeping in a coffin", "罚狐妖私睡棺材", "driven")),
+            say("moved", "yes",
+                a("My own hill, and my grandsons' incense. Thank you, judge.", "回自家山头，闻孙子们的香火。多谢判官。"),
+                b("Twice now you have been fair to me. The underworld talks, you know.", "你已经两回对我公道了。阴间的消息传得快哦。")),
+            verdict("yes", True),
+            say("driven", "no",
+                b("Then where shall I go? Into your house?", "那我去哪儿？去你家？"),
+                os("The old man still lies in the wrong grave.", "老人仍躺在别人的坟里。")),
+            verdict("no", False),
+        ])
+
+
+def _the_lantern_girl():
+    return Case(
+        4003, ("", ""),
+        ("The girl from the well comes back, holding a river lantern. Someone has been setting lanterns on the river "
+         "in her name, and a butcher's shade says it was he, to ask her pardon.",
+         "井中少女又来了，手里捧着一盏河灯。有人以她的名义往河里放灯，一个屠户的亡魂说那是他，为了求她原谅。"),
+        ("The butcher had heard her call that night and done nothing. She forgives him, and both go on to be born "
+         "again.", "那晚屠户听见了她的呼救，却没有理会。姑娘原谅了他，两人都去投胎了。"),
+        ("The lanterns go out on the river one by one, and the girl goes back into the well.",
+         "河灯一盏盏熄灭，姑娘又回到了井里。"),
+        [Litigant("a", GIRL, ("The Girl in the Well", "井中少女"), KNEEL_IDLE),
+         Litigant("b", BUTCHER, ("Butcher Niu's Father", "牛屠户的父亲"), KNEEL)],
+        [(CASH, 10000), (GEM, 25), (EXP, 800)],
+        [
+            say("open", "hear",
+                a("Every night a lantern with my name on it. I do not know who sends them.", "每晚都有一盏写着我名字的灯。我不知道是谁放的。"),
+                b("I do. I lived next to the well. I heard her, that night.", "是我放的。我家就在井边。那晚，我听见她喊了。")),
+            ask("hear",
+                opt(QUESTIONING, "Ask him why he did not help", "问他为何不救", "why"),
+                opt(QUESTIONING, "Ask the girl what she wants now", "问姑娘如今想要什么", "wants"),
+                opt(ARREST, "He let her drown: the Hall of Ice for him", "见死不救，打入寒冰狱", "punished")),
+            say("why", "enough",
+                b("I thought it was a cat, or the wind. I had drunk. In the morning I knew.", "我以为是猫叫，或是风声。我喝了酒。第二天早上才明白。", KNEEL),
+                os("He has sent a lantern every night for eleven years.", "他每晚放一盏灯，放了十一年。")),
+            say("wants", "enough",
+                a("To be born again. But I cannot go while someone is still sorry for me.", "想投胎。可只要还有人为我愧疚，我就走不了。")),
+            check("enough", ["why", "wants"], "judge", "hear"),
+            ask("judge",
+                opt(MEDIATE, "Let her forgive him, and let both go on", "让她原谅他，两人都去投胎", "forgiven"),
+                opt(ARREST, "Sorrow is not enough: punish him", "愧疚不够，仍要罚他", "punished")),
+            say("forgiven", "yes",
+                a("I forgive you. Stop sending lanterns; I can see the way now.", "我原谅你了。别再放灯了，我看得见路了。"),
+                b("Then I will stop.", "那我就不放了。")),
+            verdict("yes", True),
+            say("punished", "no",
+                a("Then he will be sorry for ever, and I will stay in the well for ever.", "那他就永远愧疚，我也永远留在井里。")),
+            verdict("no", False),
+        ])
+
+
 SETS = [
     CaseSet(1, ("The Granary Ledger", "官仓账簿"), False, 1, 0,
             [_the_missing_rice(),
@@ -298,4 +569,12 @@ SETS = [
             [_the_drowned_ferryman(),
              _the_fox_bride(),
              _the_well_girl()]),
+    CaseSet(3, ("Salt on the River", "河上私盐"), False, 4, 0,
+            [_the_salt_in_the_hold(),
+             _the_butchers_scales_of_salt(),
+             _the_merchants_ledger()]),
+    CaseSet(4, ("Lanterns for the Dead", "中元河灯"), True, 8, 0,
+            [_the_hungry_ghost(),
+             _the_borrowed_grave(),
+             _the_lantern_girl()]),
 ]

@@ -38,13 +38,18 @@ TEST_F(CourtJourney, ADayAtCourtFromItsOpeningToTheNightCourt) {
     game.WaitUntil([] { return Trials().TimeState() == TrialTimeState::Rest; }, "the court to rise", 30);
     game.Wait(0.5);
     EXPECT_FALSE(game.Locate("trialEntry")) << "The court does not sit";
+    ASSERT_TRUE(Trials().Entry());
+    EXPECT_EQ(Trials().Entry()->State(), TrialEntry::TrialEntryState::NotAvaliable);
     OpenCourt();
     game.Until("MainPage");
     ASSERT_TRUE(game.Locate("trialEntry"));
+    EXPECT_EQ(Trials().Entry()->State(), TrialEntry::TrialEntryState::Normal) << "The court house's sign floats";
 
-    // The first main case: a hasty dismissal, heard again, and won.
+    // The first main case, from the court house: a hasty dismissal, heard again, and won.
     const int cases = CasesForRank();
-    OpenDocket();
+    TapCourtHouse();
+    game.Until("TrialCasePanel");
+    game.Wait(0.5);
     game.Tap("btnEnter");
     Pick(1);
     game.Until("TrialResultPopup");
@@ -74,6 +79,7 @@ TEST_F(CourtJourney, ADayAtCourtFromItsOpeningToTheNightCourt) {
     game.WaitUntil([] { return Trials().TimeState() == TrialTimeState::Rest; }, "the court to rise", 30);
     game.Wait(0.5);
     EXPECT_FALSE(game.Locate("trialEntry"));
+    EXPECT_EQ(Trials().Entry()->State(), TrialEntry::TrialEntryState::NotAvaliable) << "The sign stands still";
 
     // A shortcut to a later game: a rank and a closed first set open the night's set.
     AccountManager::Instance()->DebugLevelUp(3);
@@ -84,9 +90,12 @@ TEST_F(CourtJourney, ADayAtCourtFromItsOpeningToTheNightCourt) {
         [] { return Trials().CheckIsInTrialTime(false) && Trials().TimeState() == TrialTimeState::HellTrial; },
         "the night court", 30);
     game.Until("MainPage");
+    EXPECT_EQ(Trials().Entry()->State(), TrialEntry::TrialEntryState::Hell) << "The sign takes the night's look";
     game.Tap("trialEntry");
     game.Until("TrialDialogueFlowPanel");
     EXPECT_TRUE(DayNightManager::Current()->HellEnbale());
+    ASSERT_TRUE(Trials().Court().ActorAtBar(true));
+    EXPECT_TRUE(Trials().Court().ActorAtBar(true)->ActorName()) << "The litigant at the bar is named";
     for (const int option : {0, 1, 0})
         Pick(option);
     game.Until("TrialResultPopup");

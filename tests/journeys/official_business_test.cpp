@@ -1,10 +1,13 @@
 // Official business, reached from a prison event and played by touches alone: won plainly and with a video, lost,
-// paused and continued, retried after a video, given up and left. The game's objects are only read.
+// paused and continued, retried after a video, given up and left, for each of the three games. The game's objects
+// are only read.
 #include "engine/render/camera.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/pages/official_business_level_page.h"
 #include "game/features/official_business/play_cards/play_cards_level.h"
 #include "game/features/official_business/play_cards/play_cards_ui.h"
+#include "game/features/official_business/spot_it/spot_it_level.h"
+#include "game/features/official_business/spot_it/spot_it_ui.h"
 #include "game/features/official_business/whack_mole/whack_mole_level.h"
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
 #include "game/features/quests/events/prison_event_manager.h"
@@ -16,6 +19,7 @@ namespace {
 
 constexpr int kTunnelsEvent = 21;
 constexpr int kCardsEvent = 22;
+constexpr int kInspectionEvent = 23;
 constexpr int kJailerMole = 4;
 
 class OfficialBusinessJourney : public PrisonersFixture {
@@ -29,6 +33,44 @@ protected:
 
     static Engine::Ref<PlayCardsLevel> Table() {
         return Host().CurrentGameLevel() ? Host().CurrentGameLevel()->GetComponent<PlayCardsLevel>() : nullptr;
+    }
+
+    static Engine::Ref<SpotItLevel> Inspection() {
+        return Host().CurrentGameLevel() ? Host().CurrentGameLevel()->GetComponent<SpotItLevel>() : nullptr;
+    }
+
+    /// Meets the quarrel over the rooms, and looks at them.
+    void EnterTheInspection() {
+        TakeUpTheEvent(kInspectionEvent);
+        game.WaitUntil([] { return Inspection() && Inspection()->GamePhase() == SpotIt::Phase::Playing; },
+                       "the opening to end", 10);
+    }
+
+    /// Taps every difference of the lower picture, one after the other.
+    void FindEverything() {
+        while (Inspection() && Inspection()->GamePhase() == SpotIt::Phase::Playing) {
+            game.Tap("SpotItSourceButton");
+            game.Wait(0.3);
+        }
+    }
+
+    /// Taps a corner of the lower picture, where nothing changed, until the time is gone.
+    void TapWhereNothingChanged() {
+        const Engine::Vec2 middle = *game.Locate("BgButton");
+        while (Inspection() && Inspection()->GamePhase() == SpotIt::Phase::Playing) {
+            game.TapAt(middle + Engine::Vec2(-300, -180));
+            game.Wait(0.2);
+        }
+    }
+
+    void UntilInspectionSettled() {
+        game.WaitUntil(
+            [] {
+                return Inspection() &&
+                       Inspection()->GameUi()->Settlement()->SettlementState == WhackMoleSettlementState::Waiting;
+            },
+            "the settlement panel", 20);
+        game.Wait(0.5);
     }
 
     /// Meets the event, and takes up its game.
@@ -194,6 +236,105 @@ TEST_F(OfficialBusinessJourney, TheTunnelsAreWonLostPausedRetriedAndLeft) {
     EXPECT_FALSE(Host().CurrentGameLevel());
     EXPECT_TRUE(Host().EnterRandomGame(OfficialEventType::PlayCards)) << "The games go on in the next prison";
     game.WaitUntil([] { return Table() && Table()->IsWaitingForPlayer(); }, "a hand in the next prison", 20);
+}
+
+TEST_F(OfficialBusinessJourney, TheInspectionIsWonLostPausedRetriedAndLeft) {
+    // Paused and continued during the opening, then won: the game's own reward and the event's both come.
+    const int exp = Exp();
+    const int cash = Cash();
+    TakeUpTheEvent(kInspectionEvent);
+    game.WaitUntil([] { return Inspection() && Inspection()->GamePhase() == SpotIt::Phase::Opening; }, "the opening",
+                   10);
+    game.Tap("PauseButton");
+    game.Until("OfficialBusinesLevelPausePage");
+    game.Wait(1);
+    game.Tap("ContinueButton");
+    game.Wait(0.3);
+    ASSERT_EQ(Inspection()->GamePhase(), SpotIt::Phase::Opening);
+    EXPECT_EQ(Inspection()->Countdown(), Inspection()->MaxCountdown()) << "The clock waits for the opening";
+    game.WaitUntil([] { return Inspection()->GamePhase() == SpotIt::Phase::Playing; }, "the game", 10);
+    FindEverything();
+    UntilInspectionSettled();
+    EXPECT_TRUE(Inspection()->IsAllSourceFound());
+    EXPECT_TRUE(game.Shows("Nothing Escapes You!"));
+    EXPECT_TRUE(game.Shows("differences, with"));
+    game.Tap("SettlementGetBtn");
+    UntilBackInThePrison();
+    EXPECT_GT(Exp(), exp);
+    EXPECT_GT(Cash(), cash) << "The prison event's cash";
+    const int plainExp = Exp() - exp;
+
+    // Paused while playing; lost by wrong taps, retried after a video, lost again and given up.
+    EnterTheInspection();
+    game.Tap("SpotItSourceButton");
+    game.Tap("PauseButton");
+    game.Until("OfficialBusinesLevelPausePage");
+    const float before = Inspection()->Countdown();
+    game.Wait(2);
+    EXPECT_EQ(Inspection()->Countdown(), before) << "The clock stands still while paused";
+    game.Tap("ContinueButton");
+    game.Wait(0.5);
+    EXPECT_LT(Inspection()->Countdown(), before);
+    const Engine::Ref<SpotItLevel> first = Inspection();
+    TapWhereNothingChanged();
+    UntilInspectionSettled();
+    EXPECT_EQ(first->Score(), 1);
+    EXPECT_TRUE(game.Shows("Some Went Unnoticed"));
+    EXPECT_TRUE(game.Shows("with 1 of"));
+    game.Tap("SettlementRetryBtn");
+    WatchTheVideo();
+    game.WaitUntil(
+        [&] { return Inspection() && Inspection() != first && Inspection()->GamePhase() == SpotIt::Phase::Playing; },
+        "a fresh game", 30);
+    EXPECT_EQ(Inspection()->Score(), 0);
+    EXPECT_GT(Inspection()->Countdown(), Inspection()->MaxCountdown() - 2) << "A retry starts with the whole time";
+    EXPECT_TRUE(Events().IsTriggerEvent()) << "A retry keeps the event";
+    const int beforeExit = Exp();
+    TapWhereNothingChanged();
+    UntilInspectionSettled();
+    game.Tap("SettlementExitBtn");
+    UntilBackInThePrison();
+    EXPECT_EQ(Exp(), beforeExit) << "A lost game pays nothing";
+
+    // Won with a video: the reward comes twice over.
+    const int beforeVideo = Exp();
+    EnterTheInspection();
+    FindEverything();
+    UntilInspectionSettled();
+    game.Tap("SettlementAdBtn");
+    WatchTheVideo();
+    UntilBackInThePrison();
+    EXPECT_GT(Exp() - beforeVideo, plainExp) << "The video doubles the game's own share";
+
+    // Left from the pause page: nothing is paid.
+    const int beforeLeaving = Exp();
+    EnterTheInspection();
+    game.Tap("PauseButton");
+    game.Until("OfficialBusinesLevelPausePage");
+    game.Tap("LeaveButton");
+    UntilBackInThePrison();
+    EXPECT_EQ(Exp(), beforeLeaving);
+
+    // A restart right after a game, and a move to another prison right after the next, are clean.
+    EnterTheInspection();
+    FindEverything();
+    UntilInspectionSettled();
+    game.Tap("SettlementGetBtn");
+    UntilBackInThePrison();
+    Restart();
+    EXPECT_EQ(Host().State, OfficialBusinesState::Activation);
+    EnterTheInspection();
+    FindEverything();
+    UntilInspectionSettled();
+    game.Tap("SettlementGetBtn");
+    UntilBackInThePrison();
+    game.EnterPrison(2);
+    EXPECT_FALSE(Host().CurrentGameLevel());
+    EXPECT_TRUE(Host().EnterRandomGame(OfficialEventType::SpotIt)) << "The games go on in the next prison";
+    game.WaitUntil([] { return Inspection() && Inspection()->GamePhase() == SpotIt::Phase::Playing; },
+                   "a game in the next prison", 20);
+    game.Tap("SpotItSourceButton");
+    EXPECT_EQ(Inspection()->Score(), 1);
 }
 
 TEST_F(OfficialBusinessJourney, HandsOfCardsAreWonLostRetriedAndLeft) {

@@ -114,6 +114,8 @@ Platform::Image TakeModelShot(const ModelShot& shot, Runtime& runtime, HeadlessH
     Aim(*camera, shot);
 
     Platform::Image image = renderer.Capture(Rendering::Get().BuildFrame());
+    if (shot.again)
+        shot.again(*stage, [&renderer] { return renderer.Capture(Rendering::Get().BuildFrame()); });
     stage->DestroyNow();
     return image;
 }

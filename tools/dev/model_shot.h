@@ -4,8 +4,13 @@
 #include "engine/core/math.h"
 #include "platform/gl/image.h"
 
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace Engine {
+class SceneObject;
+}
 
 namespace Platform {
 class OffscreenRenderer;
@@ -33,6 +38,9 @@ struct ModelShot {
     /// How long effects and clips run before the picture is taken.
     float seconds = 0;
     Engine::Color background{0.56f, 0.69f, 0.42f, 1};
+    /// Called after the picture with what stands on the stage and a way to photograph it again as it is, before it is
+    /// cleared away. Nothing moves on meanwhile, so that two pictures differ only where the stage was changed.
+    std::function<void(Engine::SceneObject& stage, const std::function<Platform::Image()>& capture)> again;
 };
 
 /// Needs a running engine in which nothing else is to be seen. The picture has the host's screen size, and a template's

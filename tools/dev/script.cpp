@@ -76,12 +76,29 @@ void Open(Call& call) {
     call.driver.Until(call.Text(0));
 }
 
-void PlayMiniGame(Call& call) {
+Gaolwick::OfficialEventType MiniGameType(const Call& call) {
     const auto type = Engine::ParseEnum<Gaolwick::OfficialEventType>(call.Text(0));
     if (!type)
         throw Error("There is no such mini-game");
-    if (!Gaolwick::OfficialBusinessManager::Instance()->EnterRandomGame(*type))
+    return *type;
+}
+
+void PlayMiniGame(Call& call) {
+    if (!Gaolwick::OfficialBusinessManager::Instance()->EnterRandomGame(MiniGameType(call)))
         throw Error("That mini-game cannot be played now");
+    call.driver.Until("OfficialBusinesLevelPage");
+}
+
+void PlayMiniGameLevel(Call& call) {
+    Gaolwick::OfficialBusinessManager& host = *Gaolwick::OfficialBusinessManager::Instance();
+    const auto any = host.GetRandomEvent(MiniGameType(call));
+    auto event =
+        Gaolwick::OfficialEventState::New(std::nullopt, any->OfficialEventId, call.Whole(1), any->EventTimeout);
+    if (!event->IsValid)
+        throw Error("That mini-game has no such level");
+    if (host.State != Gaolwick::OfficialBusinesState::Activation)
+        throw Error("That mini-game cannot be played now");
+    host.StartEnterGame(std::move(event));
     call.driver.Until("OfficialBusinesLevelPage");
 }
 
@@ -137,6 +154,7 @@ const Step kSteps[] = {
     {"restart", [](Call& c) { c.driver.Restart(); }},
     {"prison ID", [](Call& c) { c.driver.EnterPrison(c.Whole(0)); }},
     {"give cash|gems|exp|instruments AMOUNT", &Grant},
+    {"rank LEVEL", [](Call& c) { Gaolwick::AccountManager::Instance()->DebugLevelUp(c.Whole(0)); }},
     {"build-all", [](Call&) { Gaolwick::Cheats::BuildEverything(); }},
     {"hire-all", [](Call&) { Gaolwick::Cheats::HireEveryone(); }},
     {"fill ID", [](Call& c) { FillPrison(c.driver, c.Whole(0)); }},
@@ -151,6 +169,7 @@ const Step kSteps[] = {
     {"event ID", [](Call& c) { Gaolwick::PrisonEventManager::Instance()->StartEventDebug(c.Whole(0), false); }},
     {"open PAGE", &Open},
     {"minigame WhackMole|SpotIt|PlayCards", &PlayMiniGame},
+    {"minigame-level WhackMole|SpotIt|PlayCards ID", &PlayMiniGameLevel},
     {"look X Z HALFHEIGHT", &Look},
     {"play MINUTES", &Play},
     {"guide", [](Call& c) { c.driver.FollowGuides(); }},

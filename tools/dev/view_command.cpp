@@ -1,6 +1,7 @@
 #include "dev/view_command.h"
 
 #include "dev/model_shot.h"
+#include "dev/spot_it_pictures.h"
 #include "engine/core/error.h"
 #include "engine/core/folders.h"
 #include "engine/core/host.h"
@@ -24,26 +25,33 @@ struct ViewOptions {
     std::array<int, 2> size{1000, 1000};
 };
 
-void View(ViewOptions options) {
-    if (!options.aim.empty())
-        options.shot.aim = Engine::Vec3(options.aim[0], options.aim[1], options.aim[2]);
-
+/// Runs `draw` on an engine with the real renderer and nothing to be seen, and fails when it logged an error.
+template <class Draw>
+void WithRenderer(const std::string& assetFolder, std::array<int, 2> size, Draw draw) {
     Engine::Log::Capture log;
     log.EchoFrom(Engine::Log::Level::Warning);
     const Engine::TempFolder userFolder;
     Engine::HeadlessHost host;
-    host.assetFolder = options.assetFolder.empty() ? Engine::BundledAssetFolder() : options.assetFolder;
+    host.assetFolder = assetFolder.empty() ? Engine::BundledAssetFolder() : assetFolder;
     host.dataFolder = userFolder.Path();
-    host.screenSize = Engine::Vec2(options.size[0], options.size[1]);
+    host.screenSize = Engine::Vec2(size[0], size[1]);
 
     Platform::OffscreenRenderer renderer;
     Engine::Runtime runtime(host, 1);
     Engine::SetImageDecoder(std::make_shared<Platform::SdlImageDecoder>());
     Gaolwick::LanguageManager::Init();
     Engine::SetWorkersRepeatable(true);
-    TakeModelShot(options.shot, runtime, host, renderer).WritePng(options.file);
+    draw(runtime, host, renderer);
     if (log.Count(Engine::Log::Level::Error) > 0)
-        throw Engine::Error("The picture was written, but errors were logged");
+        throw Engine::Error("The pictures were written, but errors were logged");
+}
+
+void View(ViewOptions options) {
+    if (!options.aim.empty())
+        options.shot.aim = Engine::Vec3(options.aim[0], options.aim[1], options.aim[2]);
+    WithRenderer(options.assetFolder, options.size, [&](auto& runtime, auto& host, auto& renderer) {
+        TakeModelShot(options.shot, runtime, host, renderer).WritePng(options.file);
+    });
 }
 
 } // namespace
@@ -66,6 +74,16 @@ void AddViewCommand(CLI::App& app) {
     command.add_option("--size", options->size, "WIDTHxHEIGHT in pixels")->delimiter('x')->check(CLI::PositiveNumber);
     command.add_option("--assets", options->assetFolder, "Another asset package");
     command.callback([options] { View(*options); });
+
+    const auto content = std::make_shared<std::string>("content");
+    CLI::App& spotIt = *app.add_subcommand("spot-it", "Photograph the sets of spot-the-difference and write their "
+                                                      "pictures and templates into the content");
+    spotIt.add_option("CONTENT", *content, "The content folder")->capture_default_str();
+    spotIt.callback([content] {
+        WithRenderer({}, {1000, 620}, [&](auto& runtime, auto& host, auto& renderer) {
+            WriteSpotItPictures(*content, runtime, host, renderer);
+        });
+    });
 }
 
 } // namespace Dev

@@ -39,6 +39,41 @@ STAFF = {
                     extras=(wear.straw_hat, wear.forelock, wear.apron("#cfe0a8"))),
 }
 
+# The court's people. They walk by script, so each gets a skeletal player, like a citizen.
+COURT = {
+    "Court_Judge": Look(coat=palette.VERMILION, trim=palette.GOLD, sash=palette.GOLD, trousers=palette.LACQUER,
+                        whiskers=palette.HAIR, brow=0.036, girth=1.15, hem=0.16,
+                        extras=(wear.official_hat, wear.moustache(0.06), wear.goatee(0.2))),
+    "Court_Counsellor": Look(coat="#6d7f95", trim=palette.PAPER, sash=palette.INK, trousers="#46546a", hair=GREY_HAIR,
+                             whiskers=GREY_HAIR, hem=0.2, extras=(wear.scholar_cap(palette.INK), wear.goatee(0.3))),
+    "Court_Jailer": Look(coat=palette.BLACK, trim=palette.VERMILION, sash=palette.VERMILION, trousers=palette.BLACK,
+                         brow=0.034, girth=1.1, extras=(wear.jailer_cap, wear.full_beard, wear.badge)),
+    "Court_Keeper": Look(coat="#4f78b0", trim=palette.PAPER, sash=palette.INK, trousers="#34508f",
+                         extras=(wear.skullcap(palette.INK), wear.moustache(0.02))),
+    "Court_Farmer": Look(coat="#9b7048", trim=palette.STRAW, sash=palette.ROPE, trousers="#6e5236", shoes=palette.STRAW,
+                         skin="#e8b98a", extras=(wear.straw_hat,)),
+    "Court_Merchant": Look(coat="#7a4a9a", trim=palette.GOLD, sash=palette.GOLD, trousers="#4c3160", girth=1.35,
+                           extras=(wear.skullcap("#4c3160"), wear.moustache(0.09))),
+    "Court_Widow": Look(coat=palette.WHITE, trim="#b4b0a8", sash="#b4b0a8", trousers=palette.LINEN, hem=0.1,
+                        extras=(wear.bun(palette.WHITE),)),
+    "Court_Scholar": Look(coat="#9aa0a6", trim=palette.WHITE, sash=palette.INK, trousers="#6a7076", hem=0.16,
+                          extras=(wear.scholar_cap("#4a4f55"),)),
+    "Court_Boatman": Look(coat=palette.INDIGO, trim="#8ba3d0", sash=palette.ROPE, trousers="#27304f",
+                          shoes=palette.SKIN, skin="#e2ad80", extras=(wear.headband(palette.WHITE),)),
+    "Court_Butcher": Look(coat="#c0392b", trim=palette.WHITE, sash=palette.INK, trousers=palette.INK, hair=None,
+                          girth=1.4, extras=(wear.apron(palette.WHITE), wear.full_beard)),
+    "Court_Monk": Look(coat=palette.OCHRE, trim=palette.VERMILION, sash=palette.VERMILION, trousers="#b8741c",
+                       hair=None, hem=0.1, extras=(wear.rosary,)),
+    "Court_Girl": Look(coat="#f2a0b8", trim=palette.WHITE, sash="#d0607e", trousers="#f6c8d4", girth=0.85,
+                       extras=(wear.bun(palette.JADE),)),
+    "Court_Elder": Look(coat="#b09a78", trim=palette.PAPER, sash=palette.WOOD_DARK, trousers="#7d6a50",
+                        hair=palette.WHITE, whiskers=palette.WHITE, girth=0.9, extras=(wear.full_beard, wear.topknot(palette.WHITE))),
+    "Court_Ghost": Look(coat="#bfe6f0", trim="#7fb8d0", sash="#7fb8d0", trousers="#9fcfe0", skin="#d8eef2",
+                        hair="#3c5a6a", hem=0.06, extras=(wear.forelock,)),
+    "Court_Spirit": Look(coat="#e0603a", trim=palette.WHITE, sash=palette.GOLD, trousers="#f5e6d0", skin="#fde4cc",
+                         hair="#c8502a", girth=0.85, hem=0.08, extras=(wear.fox_ears, wear.bun(palette.GOLD))),
+}
+
 CROWD_TEMPLATE = """<Object name="{name}">
   <Character asset="{model}" clips="characters/CharacterClips"/>
   <SkinnedMeshLod GpuSkinningCharacter="."/>
@@ -53,7 +88,7 @@ SKELETAL_TEMPLATE = """<Include template="{model}" name="{name}">
 
 def all_looks():
     """Returns every look by name."""
-    looks = dict(STAFF)
+    looks = {**STAFF, **COURT}
     for name, (man, headwear, street_clothes) in PRISONERS.items():
         inside = replace(man, extras=(*man.extras, headwear, wear.convict_mark))
         soiled = mix(man.coat, wear.GRIME, 0.42)
@@ -81,7 +116,7 @@ def build(package):
         model = f"models/characters/{name}_Model"
         write_model(package, model, _model(name, look))
         # Nothing steps a citizen's crowd animation, and a cutscene drives bones, so these two get a skeletal player.
-        templates = {name: SKELETAL_TEMPLATE if name.endswith("_Citizen") else CROWD_TEMPLATE}
+        templates = {name: SKELETAL_TEMPLATE if name.endswith("_Citizen") or name in COURT else CROWD_TEMPLATE}
         if name in PRISONERS or name in STAFF or name.endswith("_Naked"):
             templates[name + "_Stage"] = SKELETAL_TEMPLATE
         for address, template in templates.items():

@@ -208,3 +208,42 @@ def bundle(colour):
             paint_trunk(mesh, look, [(0.14, 0.8), (0.06, 0.8), (-0.14, 0.6), (-0.14, 0.53)], colour, layer=3)
 
     return build
+
+
+def official_hat(mesh, _look, fine):
+    """A magistrate's black gauze hat, with its two wings standing out at the back."""
+    with mesh.bone("Head"):
+        mesh.loft([ring(fine, 1.36, 1.1), ring(fine, 1.5, 1.08), ring(fine, 1.58, 0.8)], palette.BLACK, top="#3d3944",
+                  caps=OPEN)
+        mesh.box((0, 1.62, -0.14), (0.3, 0.2, 0.2), palette.BLACK, top="#3d3944")
+        for sign in (-1, 1):
+            mesh.box((sign * 0.4, 1.56, -0.22), (0.5, 0.09, 0.03), palette.BLACK)
+        if fine:
+            mesh.box((0, 1.42, 0.3), (0.12, 0.06, 0.03), palette.GOLD)
+
+
+def bun(colour):
+    """Hair drawn up into a knot, held with a pin."""
+    def build(mesh, look, fine):
+        with mesh.bone("Head"):
+            mesh.sphere((0, 1.5, -0.2), 0.15, look.hair, sides=6 if fine else 4, rings=3)
+            if fine:
+                mesh.rod((-0.2, 1.52, -0.22), (0.2, 1.55, -0.22), 0.02, colour, 3)
+
+    return build
+
+
+def fox_ears(mesh, look, fine):
+    with mesh.bone("Head"):
+        for sign in (-1, 1):
+            mesh.polygon([(sign * 0.12, 1.5, 0), (sign * 0.3, 1.5, 0), (sign * 0.24, 1.78, -0.02)], look.hair,
+                         both_sides=True)
+            if fine:
+                mesh.polygon([(sign * 0.16, 1.52, 0.01), (sign * 0.26, 1.52, 0.01), (sign * 0.23, 1.68, 0)],
+                             palette.WHITE, both_sides=True)
+
+
+def rosary(mesh, look, fine):
+    if fine:
+        with mesh.bone("Chest"):
+            paint_trunk(mesh, look, [(-0.16, 0.8), (-0.1, 0.8), (0.12, 0.52), (0.06, 0.52)], palette.WOOD_DARK, layer=3)

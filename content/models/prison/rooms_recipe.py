@@ -13,6 +13,8 @@ STAGES = {"built": interiors.draw, "plot": sites.plot, "site": sites.building_si
 def build(package):
     write_model(package, addresses.BUILD_SIGN, moving_node("Sign", sites.build_sign))
     write_model(package, addresses.MALLET, moving_node("Mallet", sites.mallet, tumbles=True))
+    write_model(package, addresses.COURT_SIGN, moving_node("Sign", sites.court_sign))
+    write_model(package, addresses.COURT_SIGN_NIGHT, moving_node("Sign", sites.court_sign_night))
     for prison in PRISONS:
         theme = THEMES[prison.theme]
         for style in ("gate", "bars", "wicket"):

@@ -102,3 +102,36 @@ def door_leaf(m, t, style):
     else:
         m.block((0, 0.08, -0.03), (width, 0.62, 0.03), t.wood_top)
         m.block((0, 0.62, -0.045), (width, 0.7, 0.045), t.frame)
+
+
+def _drum_emblem(m, rim, skin, sticks):
+    """A drum seen from its face, with two sticks crossed over it."""
+    roundel(m, 0, 0, -0.01, 0.36, rim, 16)
+    roundel(m, 0, 0, -0.02, 0.29, skin, 16)
+    for x in (-0.2, 0, 0.2):
+        roundel(m, x, 0.31, -0.02, 0.035, p.GOLD, 6)
+        roundel(m, x, -0.31, -0.02, 0.035, p.GOLD, 6)
+    for sign in (-1, 1):
+        m.quad((sign * 0.42, 0.5, -0.03), (sign * 0.5, 0.44, -0.03), (sign * -0.12, -0.44, -0.03),
+               (sign * -0.2, -0.38, -0.03), sticks, (0, 0, -1))
+        roundel(m, sign * 0.46, 0.47, -0.04, 0.08, sticks, 8)
+
+
+def court_sign(m):
+    """The court house's sign by day: a vermilion token with the drum of grievances, turned to the camera."""
+    with m.material(GLOW), m.at(yaw=45, pitch=35):
+        for y, z, radius, colour in ((-0.05, 0.03, 0.86, p.INK), (0, 0.02, 0.8, p.GOLD), (0, 0.01, 0.7, p.VERMILION),
+                                     (0.04, 0, 0.64, "#d04a3a")):
+            roundel(m, 0, y, z, radius, colour, 20)
+        m.polygon([(-0.3, -0.76, 0.04), (0.3, -0.76, 0.04), (0, -1.2, 0.04)], p.INK, (0, 0, -1))
+        _drum_emblem(m, p.LACQUER, p.PAPER, p.WOOD_DARK)
+
+
+def court_sign_night(m):
+    """The same sign by night, when the underworld holds court: a ghost-green token with a pale drum."""
+    with m.material(GLOW), m.at(yaw=45, pitch=35):
+        for y, z, radius, colour in ((-0.05, 0.03, 0.86, "#10202a"), (0, 0.02, 0.8, "#7ef0c8"), (0, 0.01, 0.7, "#1d4f5a"),
+                                     (0.04, 0, 0.64, "#2a6b70")):
+            roundel(m, 0, y, z, radius, colour, 20)
+        m.polygon([(-0.3, -0.76, 0.04), (0.3, -0.76, 0.04), (0, -1.2, 0.04)], "#10202a", (0, 0, -1))
+        _drum_emblem(m, "#0f3038", "#c8fff0", "#7ef0c8")

@@ -102,6 +102,8 @@ public:
     void TryStartGuide_WoodAndWater();
     /// Dispatch has no guide in this build.
     void TryStartGuide_HoldJailer() {}
+    /// The official-business games have no guides in this build.
+    void TryStartGuide_SpotIt() {}
     /// The switch-map poll, which the account starts on its own object.
     Engine::Routine TryStartGuide_SwitchMap();
     /// The prison-event guide's staged fight has reached its victim.

@@ -7,6 +7,8 @@
 #include "game/features/official_business/official_business_config.h"
 #include "game/features/official_business/play_cards/play_cards_level.h"
 #include "game/features/official_business/play_cards/play_cards_ui.h"
+#include "game/features/official_business/spot_it/spot_it_level.h"
+#include "game/features/official_business/spot_it/spot_it_ui.h"
 #include "game/features/official_business/whack_mole/mole.h"
 #include "game/features/official_business/whack_mole/whack_mole_level.h"
 
@@ -147,6 +149,55 @@ void CheckPlayCardsLevel(Faults& faults, const Cfg::Gaolwick::PlayCardsLevel& le
     });
 }
 
+/// A picture shows 9 to 14 differences, each an image under its "Source".
+constexpr int kFewestDifferences = 9;
+constexpr int kMostDifferences = 14;
+
+void CheckSpotItLevel(Faults& faults, const Cfg::Gaolwick::SpotItLevel& level) {
+    const std::string row = RowOf("spotitlevel", level.Id);
+    faults.ExpectTerm(row, level.DescribeIdt);
+    faults.Expect(level.Time > 0, row, "it needs a time");
+    faults.ExpectTemplate(row, level.PrefabPath);
+    if (!Engine::Template(level.PrefabPath).Exists())
+        return;
+    faults.Try(row, [&] {
+        const Engine::Ref<Engine::SceneObject> picture =
+            Engine::Instantiate(Engine::Template(level.PrefabPath), {}, Engine::Activation::Inactive);
+        const Engine::Ref<Engine::SceneObject> source = picture->Find("Source");
+        faults.Expect(static_cast<bool>(source), row, "its picture \"{0}\" has no child \"Source\"", level.PrefabPath);
+        if (source) {
+            const int count = source->ChildCount();
+            faults.Expect(count >= kFewestDifferences && count <= kMostDifferences, row,
+                          "its picture has {0} differences, not {1} to {2}", count, kFewestDifferences,
+                          kMostDifferences);
+            for (int i = 0; i < count; ++i)
+                faults.Expect(static_cast<bool>(source->Child(i).GetComponent<Engine::Image>()), row,
+                              "difference \"{0}\" of its picture has no image", source->Child(i).Name());
+        }
+        picture->DestroyNow();
+    });
+}
+
+/// The one level of every spot-the-difference game, and the penalty mark that its screen shows.
+void CheckSpotItTemplates(Faults& faults) {
+    Inspect<Gaolwick::SpotItLevel>(
+        faults, kSpotItLevelTemplate, kSpotItLevelTemplate, [&](const Gaolwick::SpotItLevel& template_) {
+            faults.Expect(static_cast<bool>(template_.Camera), kSpotItLevelTemplate, "its template needs a camera");
+        });
+    constexpr std::string_view kMark = "pages/official_business/SpotItWrong.xml";
+    faults.ExpectTemplate(kMark, "official_business/SpotItWrong");
+    if (!Engine::Template("official_business/SpotItWrong").Exists())
+        return;
+    faults.Try(kMark, [&] {
+        const Engine::Ref<Engine::SceneObject> mark =
+            Engine::Instantiate(Engine::Template("official_business/SpotItWrong"), {}, Engine::Activation::Inactive);
+        const Engine::Ref<Engine::SceneObject> label = mark->FindDescendant("TimePunishment");
+        faults.Expect(label && label->GetComponent<Engine::Text>(), kMark,
+                      "the penalty mark needs a text \"TimePunishment\"");
+        mark->DestroyNow();
+    });
+}
+
 /// The card screen's talk, tips and results, which the level page carries.
 void CheckPlayCardsScreen(Faults& faults) {
     constexpr std::string_view kPage = "pages/official_business/PlayCardsScreen.xml";
@@ -180,6 +231,9 @@ void CheckOfficialBusiness(Faults& faults) {
     for (const Cfg::Gaolwick::PlayCardsLevel& level : TableManager::TbPlayCardsLevel().DataList())
         CheckPlayCardsLevel(faults, level);
     CheckPlayCardsScreen(faults);
+    for (const Cfg::Gaolwick::SpotItLevel& level : TableManager::TbSpotItLevel().DataList())
+        CheckSpotItLevel(faults, level);
+    CheckSpotItTemplates(faults);
     for (const PrisonEventInfo& event : TableManager::TbEvent().DataList())
         for (const PrisonEventChoiceInfo* choice : {&event.ChoiceInfoA, &event.ChoiceInfoB}) {
             const PrisonEventActionType action = choice->ActionType;

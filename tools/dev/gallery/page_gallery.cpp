@@ -214,6 +214,20 @@ void TourOfficialBusiness(Tour& tour) {
     tour.Then("cards-settled", "tap ContinueButton\nwait 0.5\ntap StopTakeCardBtn\nwait 16");
     tour.Then("cards-left",
               "tap PauseButton\nuntil OfficialBusinesLevelPausePage\ntap LeaveButton\nwait 2\nuntil MainPage");
+    tour.Visit("spot-it-opening", "minigame-level SpotIt 1\nwait 1.2");
+    tour.Then("spot-it-play", "wait 3\ntap SpotItSourceButton\nwait 0.3\ntap-at 80 330\nwait 0.2");
+    tour.Then("spot-it-pause", "tap PauseButton\nuntil OfficialBusinesLevelPausePage");
+    tour.Then("spot-it-time-up", "tap ContinueButton\nwait 80.2");
+    tour.Then("spot-it-lost", "wait 3");
+    tour.Then("spot-it-left", "tap SettlementExitBtn\nwait 2\nuntil MainPage");
+    tour.Visit(
+        "spot-it-found",
+        "minigame-level SpotIt 2\nwait 3.5\ntap SpotItSourceButton\nwait 0.25\ntap SpotItSourceButton\nwait 0.25\ntap "
+        "SpotItSourceButton\nwait 0.25\ntap SpotItSourceButton\nwait 0.25\ntap SpotItSourceButton\nwait 0.25\ntap "
+        "SpotItSourceButton\nwait 0.25\ntap SpotItSourceButton\nwait 0.25\ntap SpotItSourceButton\nwait 0.25\ntap "
+        "SpotItSourceButton\nwait 0.25\ntap SpotItSourceButton\nwait 0.25\nwait 0.3");
+    tour.Then("spot-it-won", "wait 3");
+    tour.Then("spot-it-taken", "tap SettlementGetBtn\nwait 2\nuntil MainPage");
     tour.Visit("official-list", [] {
         // Only a record brings pending events.
         GameRecord record;

@@ -10,6 +10,8 @@
 #include "game/features/trial/pages/trial_dialogue_flow_panel.h"
 #include "game/features/trial/pages/trial_result_popup.h"
 #include "game/features/trial/trial_manager.h"
+
+#include "game/features/trial/pages/trial_entry.h"
 #include "game/features/trial/trial_messages.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/assets/audio_config.h"
@@ -372,7 +374,14 @@ void TrialManager::ProcessCaseExit(std::optional<std::vector<int>> captureActorI
     UIManager::Instance()->OpenPage(UIPageID::MainPage);
 }
 
-void TrialManager::SetModelEntryVisible(bool) {}
+void TrialManager::SetModelEntryVisible(bool bValue) {
+    if (!_trialEntry)
+        return;
+    if (bValue)
+        _trialEntry->Show();
+    else
+        _trialEntry->Hide();
+}
 
 void TrialManager::PlayLitigantTalk(const DialogueLine& line) {
     _court.PlayLitigantTalk(line);

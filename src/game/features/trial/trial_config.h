@@ -29,6 +29,9 @@ struct TrialConfig : GameConfigSection<TrialConfig> {
     int TrialPellithActorID = 0; ///< His counsellor.
     std::string TrialCaseSetUnlockName;
     std::string TrialCaseSetUnlockDesc;
+    /// The look of the night court's people while they fade in or out, and its tint.
+    std::string Mat_HellFade = "HellFade";
+    Engine::Color HellFadeColor{0.72f, 0.92f, 1, 1};
     bool EnableTrialDebugMode = false; ///< Unused, like the next two.
     bool DebugAlawysCanTrial = false;
     bool DebugAlawysHellCase = false;
@@ -37,8 +40,8 @@ struct TrialConfig : GameConfigSection<TrialConfig> {
            TrialGuideStartGameHour, TrialGuideStartMinStayTime, TrialStartGameHour, TrialEndGameHour,
            TrialHellStartGameHour, TrialHellEndGameHour, MaxInCaseSimRunningTime, MaxTrialAdsPermissionCount,
            MaxCaseSetShowedCount, GeneralCaseActiveCount, TrialActorLineInterval, TrialJailerActorID,
-           TrialOrvGongActorID, TrialPellithActorID, TrialCaseSetUnlockName, TrialCaseSetUnlockDesc,
-           EnableTrialDebugMode, DebugAlawysCanTrial, DebugAlawysHellCase)
+           TrialOrvGongActorID, TrialPellithActorID, TrialCaseSetUnlockName, TrialCaseSetUnlockDesc, Mat_HellFade,
+           HellFadeColor, EnableTrialDebugMode, DebugAlawysCanTrial, DebugAlawysHellCase)
 };
 
 } // namespace Gaolwick

@@ -1,6 +1,7 @@
 #include "game/features/trial/trial_manager.h"
 
 #include "game/config/records/officer_records.h"
+#include "game/features/trial/pages/trial_entry.h"
 #include "game/features/trial/trial_config.h"
 #include "game/features/trial/trial_messages.h"
 #include "game/framework/account/account_manager.h"
@@ -31,6 +32,7 @@ void TrialManager::SetDefaultData() {
 }
 
 void TrialManager::Init() {
+    InitTrialEntry();
     if (!TrialConfig::Instance().TrialSystemEnable)
         return;
     _permissionHandler = std::make_unique<TrialPermissionHandler>();
@@ -43,7 +45,12 @@ void TrialManager::Init() {
         _court.InitCinematic();
 }
 
+void TrialManager::InitTrialEntry() {
+    _trialEntry = FindInScenes<TrialEntry>();
+}
+
 void TrialManager::OnExitGameLevel() {
+    _trialEntry = nullptr;
     UnregisterTimeListener();
     _court.OnExitGameLevel();
 }

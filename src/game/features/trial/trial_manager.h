@@ -25,6 +25,7 @@ namespace Gaolwick {
 struct GameLevelRecordData;
 struct GameRecord;
 class TrialCasePanel;
+class TrialEntry;
 class TrialDialogueFlowPanel;
 class TrialResultPopup;
 
@@ -167,6 +168,11 @@ public:
     /// The experience that a side case's reward gives at the present rank.
     static int GeneralCaseExp(int amount);
 
+    /// The court house's sign, when the prison has one.
+    void InitTrialEntry();
+    Engine::Ref<TrialEntry> Entry() const { return _trialEntry; }
+    void SetModelEntryVisible(bool bValue);
+
     /// The court's people and places in this prison.
     TrialCourt& Court() { return _court; }
 
@@ -228,11 +234,11 @@ private:
     void ProcessCaseExit(std::optional<std::vector<int>> captureActorIDs);
     void SettleSuccess();
     void ReTryCase();
-    void SetModelEntryVisible(bool isVisible);
 
     std::unique_ptr<TrialFlowReader> _currFlowReader;
     Engine::Ref<TrialDialogueFlowPanel> _dialogueFlow;
     Engine::Ref<TrialResultPopup> _resultPopup;
+    Engine::Ref<TrialEntry> _trialEntry;
     InCaseSimRunningHandler _inCaseSimRunningHandler;
     std::optional<std::vector<int>> _captureActorIDCache;
     std::vector<TrialReward> _lastApplyedRewards;

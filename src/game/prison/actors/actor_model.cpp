@@ -118,7 +118,11 @@ Ref<SceneObject> ActorModel::FindSlot(const std::string& slotName) {
     for (const auto& [name, slot] : _slots)
         if (name == slotName)
             return slot;
-    const Ref<SceneObject> slot = _object->FindDescendant(slotName);
+    Ref<SceneObject> slot = _object->FindDescendant(slotName);
+    // A model that bones move carries its sockets as the bones themselves.
+    constexpr std::string_view kSocketPrefix = "BoneSocket_";
+    if (!slot && slotName.starts_with(kSocketPrefix))
+        slot = _object->FindDescendant(slotName.substr(kSocketPrefix.size()));
     if (slot)
         _slots.emplace_back(slotName, slot);
     else

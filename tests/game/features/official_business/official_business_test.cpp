@@ -4,6 +4,8 @@
 #include "game/features/official_business/pages/official_business_page.h"
 #include "game/features/official_business/play_cards/play_cards_level.h"
 #include "game/features/official_business/play_cards/play_cards_ui.h"
+#include "game/features/official_business/spot_it/spot_it_level.h"
+#include "game/features/official_business/spot_it/spot_it_ui.h"
 #include "game/features/official_business/whack_mole/mole.h"
 #include "game/features/official_business/whack_mole/whack_mole_level.h"
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
@@ -46,6 +48,25 @@ TEST(PlayCardsRulesTest, TheOpponentDrawsLessNearThirteenAndATieGoesToThePlayer)
         EXPECT_EQ(PlayCards::Result(player, npc), result) << player << " against " << npc;
 
     EXPECT_EQ(VisibleLength("<color=red>Ha</color>! 好牌"), 6);
+}
+
+TEST(SpotItRulesTest, TheClockTheBarsTheMarksAndTheRowsFollowTheScreen) {
+    using namespace SpotIt;
+    for (const auto& [seconds, shown] :
+         {std::pair{65.9f, "01:05"}, {-2.0f, "00:00"}, {0.5f, "00:00"}, {600.0f, "10:00"}})
+        EXPECT_EQ(SpotIt::FormatCountdown(seconds), shown) << seconds;
+    const Engine::Vec3 bars = TimeBars(7.0f / 60, -5.0f / 60);
+    EXPECT_FLOAT_EQ(bars.x, 7.0f / 60);
+    EXPECT_FLOAT_EQ(bars.y, 12.0f / 60) << "The red part shows the time lost above the blue";
+    EXPECT_EQ(bars.z, 0);
+    EXPECT_EQ(MarkSize({60, 200}, 90), Engine::Vec2(90, 90));
+    EXPECT_EQ(MarkSize({120, 40}, 90), Engine::Vec2(120, 40));
+    for (const auto& [size, ratio] :
+         {std::pair{Engine::Vec2(720, 1280), 1.5f}, {Engine::Vec2(720, 1600), 1.5f}, {Engine::Vec2(1440, 2560), 0.75f}})
+        EXPECT_FLOAT_EQ(ScreenRatio(size), ratio) << size.x << " x " << size.y;
+    EXPECT_EQ(UpperRowCount(7), 3);
+    EXPECT_EQ(CountdownStep(2.5f), 1) << "A long frame takes one second only";
+    EXPECT_FLOAT_EQ(CountdownStep(0.02f), 0.02f);
 }
 
 class OfficialBusinessTest : public GameTest {
@@ -133,6 +154,39 @@ TEST_F(OfficialBusinessTest, ARewardFromTheSpotItTableFollowsTheShareFound) {
     EXPECT_EQ(event->GetSpotItReward(OfficialEventRewardType::Chip, 0.5f, false),
               event->GetBaseReward(OfficialEventRewardType::Chip) * 0.5f);
     EXPECT_EQ(OfficialEventState::New(std::nullopt, 1, 99, 0)->GetDescribeText(), "无效事件");
+}
+
+TEST_F(OfficialBusinessTest, APauseDuringTheSpotItOpeningDoesNotStartItsClock) {
+    AppUtil::ScaleTime(1);
+    ASSERT_TRUE(Host().EnterRandomGame(OfficialEventType::SpotIt));
+    const auto level = [] {
+        return Host().CurrentGameLevel() ? Host().CurrentGameLevel()->GetComponent<SpotItLevel>() : nullptr;
+    };
+    game.WaitUntil([&] { return level() && level()->GamePhase() == SpotIt::Phase::Opening; }, "the opening", 10);
+    const float full = level()->Countdown();
+    Host().SetPauseGameLevel(true);
+    game.Wait(0.5);
+    Host().SetPauseGameLevel(false);
+    game.Wait(0.5);
+    ASSERT_EQ(level()->GamePhase(), SpotIt::Phase::Opening);
+    EXPECT_EQ(level()->Countdown(), full) << "The clock waits for the opening to end";
+    game.WaitUntil([&] { return level()->GamePhase() == SpotIt::Phase::Playing; }, "the game", 10);
+    game.Wait(1);
+    EXPECT_LT(level()->Countdown(), full);
+
+    // Found twice counts once; a wrong tap costs its penalty and reddens the bar.
+    level()->SetSourceFound(0);
+    level()->SetSourceFound(0);
+    EXPECT_EQ(level()->Score(), 1);
+    const float before = level()->Countdown();
+    level()->OnSpotWrong();
+    EXPECT_NEAR(level()->Countdown(), before - Host().Config.WrongTimePunishment, 1e-4f);
+    for (int i = 0; i < level()->SourceCount(); ++i)
+        level()->SetSourceFound(i);
+    game.WaitUntil([&] { return level()->GamePhase() == SpotIt::Phase::Ended; }, "the end", 2);
+    const float stopped = level()->Countdown();
+    game.Wait(1);
+    EXPECT_EQ(level()->Countdown(), stopped) << "Finding the last one stops the clock";
 }
 
 TEST_F(OfficialBusinessTest, AHammerBackInItsPoolSwingsOnlyWhereItIsTapped) {

@@ -3,8 +3,10 @@
 
 #include "../../prison/inmates/prisoners_fixture.h"
 
+#include "engine/render/camera.h"
 #include "game/config/table_manager.h"
 #include "game/features/trial/pages/trial_dialogue_flow_panel.h"
+#include "game/features/trial/pages/trial_entry.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
@@ -22,6 +24,8 @@ protected:
         // The base clears every alarm of the clock, the court's among them.
         Trials().OnExitGameLevel();
         Trials().RegisterTimeListener();
+        Trials().InitTrialEntry();
+        Trials().Court().InitCinematic();
         // Hearings go at the pace of a player, so that no hour's pay falls between a reward and its check.
         AppUtil::ScaleTime(1);
     }
@@ -43,6 +47,26 @@ protected:
         game.Tap("trialEntry");
         game.Until("TrialCasePanel");
         game.Wait(0.5);
+    }
+
+    /// Drags the court house into view if need be, and taps its hall.
+    void TapCourtHouse() {
+        const Engine::Ref<TrialEntry> entry = Trials().Entry();
+        ASSERT_TRUE(entry) << "The prison has no court house";
+        const Engine::Vec2 screen = game.Host().screenSize;
+        for (int drags = 0; drags < 8; ++drags) {
+            const Engine::Vec3 hall = entry->Object().Position() + Engine::Vec3{0, 2, 1};
+            const Engine::Vec2 point(Engine::Camera::Main()->WorldToScreenPoint(hall));
+            // Clear of the bars at the top and the bottom and of the buttons at the right.
+            if (point.x > 40 && point.x < screen.x - 160 && point.y > 320 && point.y < screen.y - 300) {
+                game.TapAt(point);
+                return;
+            }
+            const Engine::Vec2 middle = screen * 0.5f;
+            game.Drag(point, point + glm::clamp(middle - point, screen * -0.4f, screen * 0.4f), 0.8);
+            game.Wait(0.5);
+        }
+        FAIL() << "The court house could not be brought into view";
     }
 
     /// Taps the option of that place among those offered, once they are.

@@ -58,6 +58,26 @@ TEST(CheckTest, NamesTheRowOfAMiniGameThatCouldNotBePlayedOrPaidRightly) {
     EXPECT_THAT(faults.List(), Contains(HasSubstr("descending EndScore")));
 }
 
+TEST(CheckTest, NamesTheRowOfASpotTheDifferencePictureWithoutItsDifferences) {
+    const TouchDriver engine;
+    Engine::Assets::Provide("templates/FewDifferences.xml", R"(<Object name="Few" size="100 100">
+      <Object name="Source"><Image name="A" size="10 10"/><Image name="B" size="10 10"/><Object name="C"/></Object>
+    </Object>)");
+    Engine::Assets::Provide("templates/NoDifferences.xml", R"(<Object name="None" size="100 100"/>)");
+    Engine::Assets::Provide("pages/official_business/SpotItWrong.xml",
+                            R"(<Object name="SpotItWrong"><Text name="Cost"/></Object>)");
+    Spoil("data/gaolwick_tbspotitlevel.json", [](Engine::Json& rows) {
+        rows.Items()[0].Set("prefab_path", "FewDifferences");
+        rows.Items()[1].Set("prefab_path", "NoDifferences");
+    });
+    Faults faults;
+    CheckFiles(faults);
+    EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("tbspotitlevel.json, row 1"), HasSubstr("3 differences"))));
+    EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("tbspotitlevel.json, row 1"), HasSubstr("\"C\""))));
+    EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("tbspotitlevel.json, row 2"), HasSubstr("\"Source\""))));
+    EXPECT_THAT(faults.List(), Contains(HasSubstr("TimePunishment")));
+}
+
 TEST(CheckTest, FindsPointsThatAWallCutsOff) {
     GameDriver game;
     Spoil("navigation/county_gaol.json",

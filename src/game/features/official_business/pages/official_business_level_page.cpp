@@ -3,8 +3,10 @@
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
+#include "game/features/official_business/official_business_game_level.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/play_cards/play_cards_ui.h"
+#include "game/features/official_business/spot_it/spot_it_ui.h"
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
 #include "game/framework/assets/audio_config.h"
 #include "game/framework/audio/audio_manager.h"
@@ -42,8 +44,7 @@ void OfficialBusinesLevelPage::OnOpenBefore() {
     GameLevelUI->SetActive(false);
     BlackScreenUI->Object().SetActive(false);
     _whackMoleUi->Object().SetActive(false);
-    if (SpotItUi)
-        SpotItUi->SetActive(false);
+    _spotItUi->Object().SetActive(false);
 }
 
 Ref<SceneObject> OfficialBusinesLevelPage::ScreenOf(OfficialEventType type) const {
@@ -51,7 +52,7 @@ Ref<SceneObject> OfficialBusinesLevelPage::ScreenOf(OfficialEventType type) cons
     case OfficialEventType::WhackMole:
         return &_whackMoleUi->Object();
     case OfficialEventType::SpotIt:
-        return SpotItUi ? Ref<SceneObject>(SpotItUi) : nullptr;
+        return &_spotItUi->Object();
     case OfficialEventType::PlayCards:
         return &_playCardsUi->Object();
     }
@@ -74,11 +75,12 @@ void OfficialBusinesLevelPage::PlayMusic() {
         break;
     case OfficialEventType::SpotIt:
         AudioManager::PlaySound(AudioConfig::Instance().SpotItStart);
-        Start([](Ref<OfficialBusinesLevelPage> page) -> Routine {
+        // Not once the game has been left meanwhile, or it would drown the prison's own music.
+        Start([](Ref<OfficialBusinesLevelPage> page, Ref<OfficialBusinessGameLevel> level) -> Routine {
             co_await RealSeconds(kSpotItMusicDelay);
-            if (page)
+            if (page && level && OfficialBusinessManager::Instance()->CurrentGameLevel() == level)
                 AudioManager::PlayMusic(page->SpotItBgMusic);
-        }(this));
+        }(this, OfficialBusinessManager::Instance()->CurrentGameLevel()));
         break;
     }
 }

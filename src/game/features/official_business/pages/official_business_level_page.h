@@ -12,6 +12,7 @@
 namespace Gaolwick {
 
 class PlayCardsUi;
+class SpotItUi;
 class WhackMoleUi;
 
 class OfficialBusinesLevelPage : public UIPage, public Engine::AnimationEventReceiver {
@@ -19,7 +20,6 @@ public:
     Engine::Ref<Engine::SceneObject> GameLevelUI;
     Engine::Ref<Engine::Image> BlackScreenUI;
     Engine::Ref<Engine::Button> PauseButton;
-    Engine::MaybeRef<Engine::SceneObject> SpotItUi;
     Engine::AudioClip WhackMoleBgMusic;
     Engine::AudioClip SpotItBgMusic;
     Engine::AudioClip PlayCardsBgMusic;
@@ -28,6 +28,7 @@ public:
 
     Engine::Ref<WhackMoleUi> WhackMoleScreen() const { return _whackMoleUi; }
     Engine::Ref<PlayCardsUi> PlayCardsScreen() const { return _playCardsUi; }
+    Engine::Ref<SpotItUi> SpotItScreen() const { return _spotItUi; }
 
     void SetShowLevelUI(bool isShow);
     void PlayMusic();
@@ -39,7 +40,7 @@ public:
     /// The games' opening animations start their music.
     bool OnAnimationEvent(std::string_view name) override;
 
-    DERIVED_FIELDS(UIPage, GameLevelUI, BlackScreenUI, PauseButton, _whackMoleUi, SpotItUi, _playCardsUi,
+    DERIVED_FIELDS(UIPage, GameLevelUI, BlackScreenUI, PauseButton, _whackMoleUi, _spotItUi, _playCardsUi,
                    WhackMoleBgMusic, SpotItBgMusic, PlayCardsBgMusic, EventRewardSprites)
 
 private:
@@ -49,6 +50,7 @@ private:
 
     Engine::Ref<WhackMoleUi> _whackMoleUi;
     Engine::Ref<PlayCardsUi> _playCardsUi;
+    Engine::Ref<SpotItUi> _spotItUi;
     Engine::Color _blackScreenColor;
 };
 

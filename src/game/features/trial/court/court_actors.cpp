@@ -2,10 +2,16 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/render/material.h"
 #include "engine/scene/registry.h"
 #include "game/config/table_manager.h"
+#include "game/features/trial/court/trial_actor_name.h"
 #include "game/features/trial/court/trial_court.h"
+#include "game/features/trial/trial_config.h"
 #include "game/features/trial/trial_manager.h"
+#include "game/framework/assets/ui_config.h"
+#include "game/framework/pools/prefab_pool.h"
+#include "game/prison/actors/world_ui/world_ui.h"
 
 namespace Gaolwick {
 
@@ -125,6 +131,45 @@ void CommonActorController::DisableSelf() {
     Object().SetActive(false);
 }
 
+// The model is put under the actor at run time, with a fine and a coarse level.
+std::vector<Engine::Ref<Engine::Renderer>> CommonActorController::Renderers() const {
+    return Object().GetComponentsInChildren<Engine::Renderer>(Engine::Search::IncludeInactive);
+}
+
+void CommonActorController::SetAlpha(float value) {
+    const Engine::Color tint = TrialConfig::Instance().HellFadeColor;
+    for (const auto& renderer : Renderers())
+        renderer->Properties().SetColor("_Color", Engine::Color{tint.r, tint.g, tint.b, Engine::Clamp01(value)});
+}
+
+// A fade that is cut short leaves the fading look on, where it stands.
+Engine::Routine CommonActorController::Fade(bool isIn, float time) {
+    const float from = isIn ? 0.0f : 1.0f;
+    const float to = isIn ? 1.0f : 0.0f;
+    if (time <= 0) {
+        SetAlpha(to);
+        co_return;
+    }
+    const std::vector<Engine::Ref<Engine::Renderer>> renderers = Renderers();
+    std::vector<std::shared_ptr<Engine::Material>> own;
+    const std::shared_ptr<Engine::Material> fading = Engine::Material::Load(TrialConfig::Instance().Mat_HellFade);
+    for (const auto& renderer : renderers) {
+        own.push_back(renderer->GetMaterial());
+        renderer->SetMaterial(fading);
+    }
+    SetAlpha(from);
+    for (float elapsed = 0; elapsed < time; elapsed += Engine::Time::Delta()) {
+        SetAlpha(from + Engine::Clamp01(elapsed / time) * (to - from));
+        co_await Engine::NextFrame();
+        if (!Object().IsActiveInHierarchy())
+            co_return;
+    }
+    SetAlpha(to);
+    for (std::size_t i = 0; i < renderers.size(); ++i)
+        if (renderers[i])
+            renderers[i]->SetMaterial(own[i]);
+}
+
 void TrialFixedActorController::InitData(ActorType actor, Engine::Ref<Engine::WaypointPath> pathToLobby,
                                          Engine::Ref<Engine::SceneObject> transInLobby) {
     _actorType = actor;
@@ -215,13 +260,47 @@ Engine::Routine TrialJailerActorController::CaptureLitigant(Engine::Ref<TrialLit
     Walk(*capturePath, kCaptureSeconds, true, false, [this] { EnterLobby(); });
 }
 
-void TrialLitigantActorController::InitData(int caseId, bool isVital, int actorId,
+void TrialLitigantActorController::InitData(int caseId, bool isVital, const CaseActorInfo& actor,
                                             Engine::Ref<Engine::WaypointPath> pathToLobby) {
     CaseID = caseId;
     IsVitalCase = isVital;
-    ActorID = actorId;
+    ActorID = actor.ActorId;
     QueueNumber.reset();
     _pathToLobby = std::move(pathToLobby);
+    TakeActorName(actor.ActorName);
+}
+
+// The label follows its anchor, and goes back to its pool when the litigant does.
+void TrialLitigantActorController::TakeActorName(std::string_view name) {
+    DisposeActorName();
+    if (!NameUIRootLeft)
+        return;
+    const Engine::Ref<Engine::SceneObject> label =
+        PrefabPool::Instantiate(UIConfig::Instance().TrialActorName, WorldUI::Instance()->ImageParent());
+    _wuiActorName = label ? label->GetComponent<WUI_TrialActorName>() : nullptr;
+    if (!_wuiActorName) {
+        if (label)
+            PrefabPool::ReturnToPool(label);
+        return;
+    }
+    _wuiActorName->Init(NameUIRootLeft, {this, &TrialLitigantActorController::DisposeActorName});
+    _wuiActorName->SetData(name);
+    _wuiActorName->Collapse();
+}
+
+void TrialLitigantActorController::DisposeActorName() {
+    if (const Engine::Ref<WUI_TrialActorName> label = std::exchange(_wuiActorName, nullptr))
+        PrefabPool::ReturnToPool(label->Object());
+}
+
+void TrialLitigantActorController::SetNameUIActive(bool bValue, bool isLeft) {
+    if (!_wuiActorName)
+        return;
+    if (!bValue)
+        return _wuiActorName->HideAnimated();
+    _wuiActorName->Init(isLeft ? NameUIRootLeft : NameUIRootRight,
+                        {this, &TrialLitigantActorController::DisposeActorName});
+    _wuiActorName->ShowAnimated();
 }
 
 void TrialLitigantActorController::StartEnterCinematic(std::function<void()> onFinish) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/motion/path_mover.h"
+#include "engine/render/renderer.h"
 #include "engine/tasks/routine.h"
 #include "game/features/trial/trial_types.h"
 #include "game/prison/actors/actor_controller.h"
@@ -10,6 +11,8 @@
 #include <functional>
 
 namespace Gaolwick {
+
+class WUI_TrialActorName;
 
 class CommonActorController : public ActorController {
 public:
@@ -31,12 +34,17 @@ public:
     void WaitAnd(std::function<void()> action, float seconds);
     /// Goes back to the pool.
     void DisableSelf();
+    /// Fades the actor in from nothing or out to nothing over that time, tinted with the night's colour; the actor's
+    /// own look comes back at the end. With no time it shows the end at once.
+    Engine::Routine Fade(bool isIn, float time);
+    void SetAlpha(float value);
 
 protected:
     void OnUpdate() override;
 
 private:
     Engine::Routine WaitThen(std::function<void()> action, float seconds);
+    std::vector<Engine::Ref<Engine::Renderer>> Renderers() const;
 
     std::function<void()> _onWalkEnd;
 };
@@ -99,7 +107,7 @@ public:
     int ActorID = 0;
     std::optional<int> QueueNumber;
 
-    void InitData(int caseId, bool isVital, int actorId, Engine::Ref<Engine::WaypointPath> pathToLobby);
+    void InitData(int caseId, bool isVital, const CaseActorInfo& actor, Engine::Ref<Engine::WaypointPath> pathToLobby);
     /// The way along the street to the drum, then the drum, the queue's path and the slot.
     void StartEnterCinematic(std::function<void()> onFinish);
     /// From the start of the queue's path, for one who joins while the court sits.
@@ -113,13 +121,25 @@ public:
     void StartExitCinematic();
     void BeCaptureLeave(const Engine::WaypointPath& path, float seconds);
 
+    /// Shows the name over the left or the right shoulder, or hides it.
+    void SetNameUIActive(bool bValue, bool isLeft);
+    void DisposeActorName();
+    Engine::Ref<class WUI_TrialActorName> ActorName() const { return _wuiActorName; }
+
 private:
     void MoveToLobby();
     void GotoPosInQueue();
+    void TakeActorName(std::string_view name);
+
+    Engine::Ref<Engine::SceneObject> NameUIRootLeft;
+    Engine::Ref<Engine::SceneObject> NameUIRootRight;
+    Engine::Ref<WUI_TrialActorName> _wuiActorName;
 
     Engine::Ref<Engine::WaypointPath> _pathToLobby;
     std::function<void()> _onEnterFinish;
     TrialActorAnim _defaultAnim = TrialActorAnim::Default;
+
+    FIELDS(NameUIRootLeft, NameUIRootRight)
 };
 
 } // namespace Gaolwick

@@ -22,14 +22,6 @@ constexpr float kQueueMoveUpSeconds = 0.5f;
 constexpr float kSlotTurnSeconds = 0.2f;
 constexpr float kExitInterval = 1.3f;
 
-template <class T>
-Engine::Ref<T> FindInScenes() {
-    for (const auto& root : Engine::Scenes::Roots())
-        if (const auto found = root->GetComponentInChildren<T>(Engine::Search::IncludeInactive))
-            return found;
-    return nullptr;
-}
-
 } // namespace
 
 template <class T>
@@ -148,7 +140,7 @@ Engine::Ref<TrialLitigantActorController> TrialCourt::GenLitigantActor(const Lit
     const auto actor = Generate<TrialLitigantActorController>(data.MetaData.ActorId);
     if (!actor)
         return nullptr;
-    actor->InitData(data.CaseID, data.IsVitalCase, data.MetaData.ActorId, _pathCollector->PeopleToQueue);
+    actor->InitData(data.CaseID, data.IsVitalCase, data.MetaData, _pathCollector->PeopleToQueue);
     actor->QueueNumber = data.QueueNumber;
     if (isAddToCache)
         _currLitigantList.push_back(actor);
@@ -304,7 +296,7 @@ Engine::Routine TrialCourt::EnterCaseCinematic(const TrialCaseData& caseData, bo
             const auto actor = GenLitigantActor({caseData.Id, true, actors[i], std::nullopt}, false);
             if (!actor)
                 continue;
-            actor->InitData(caseData.Id, true, actors[i].ActorId, nullptr);
+            actor->InitData(caseData.Id, true, actors[i], nullptr);
             actor->InitInCaseData();
             actor->TeleportToPos(*_pathCollector->ActiveLitigantTransL);
             actor->ResetTalkAnim();
@@ -319,9 +311,20 @@ Engine::Routine TrialCourt::EnterCaseCinematic(const TrialCaseData& caseData, bo
             _tempActorOrv->StopCinematicAndToPosCut();
         }
         // The underworld's court gathers out of the dark.
-        co_await Engine::Seconds(kCharaHellFadeTime);
-        if (_currCaseActorR)
+        std::vector<Engine::TaskHandle> fades;
+        for (const Engine::Ref<CommonActorController> actor :
+             {Engine::Ref<CommonActorController>(_currCaseActorL), Engine::Ref<CommonActorController>(_currCaseActorR),
+              Engine::Ref<CommonActorController>(_tempActorOrv)})
+            if (actor)
+                fades.push_back(actor->Start(actor->Fade(true, kCharaHellFadeTime)));
+        while (std::ranges::any_of(fades, [](const Engine::TaskHandle& fade) { return fade.IsRunning(); }))
+            co_await Engine::NextFrame();
+        if (_currCaseActorL)
+            _currCaseActorL->SetNameUIActive(true, true);
+        if (_currCaseActorR) {
             _currCaseActorR->Start(_currCaseActorR->OutQueueToFront(_pathCollector->ActiveLitigantTransR));
+            _currCaseActorR->SetNameUIActive(true, false);
+        }
         co_return;
     }
     std::vector<Engine::Ref<TrialLitigantActorController>> picked;
@@ -349,9 +352,12 @@ Engine::Routine TrialCourt::NormalCaseEnter(std::vector<Engine::Ref<TrialLitigan
     }
     const Engine::TaskHandle left =
         _currCaseActorL->Start(_currCaseActorL->OutQueueToFront(_pathCollector->ActiveLitigantTransL));
+    _currCaseActorL->SetNameUIActive(true, true);
     Engine::TaskHandle right;
-    if (_currCaseActorR)
+    if (_currCaseActorR) {
         right = _currCaseActorR->Start(_currCaseActorR->OutQueueToFront(_pathCollector->ActiveLitigantTransR));
+        _currCaseActorR->SetNameUIActive(true, false);
+    }
     co_await Engine::Seconds(litigantSpawnInterval);
     ReOrderQueue();
     for (std::size_t i = 0; i < _queuedLitigantList.size(); ++i)
@@ -365,6 +371,9 @@ void TrialCourt::ExitCaseCinematic(const std::optional<std::vector<int>>& captur
     if (!_isInCaseCinematicProcessing)
         return;
     _isInCaseCinematicProcessing = false;
+    for (const auto& actor : {_currCaseActorL, _currCaseActorR})
+        if (actor)
+            actor->SetNameUIActive(false, true);
     if (isHell) {
         std::vector<Engine::Ref<CommonActorController>> staged;
         for (const auto& actor : {_currCaseActorL, _currCaseActorR})
@@ -397,7 +406,12 @@ void TrialCourt::ExitCaseCinematic(const std::optional<std::vector<int>>& captur
 }
 
 Engine::Routine TrialCourt::FadeOutAndRemove(std::vector<Engine::Ref<CommonActorController>> actors) {
-    co_await Engine::Seconds(kCharaHellFadeTime);
+    std::vector<Engine::TaskHandle> fades;
+    for (const auto& actor : actors)
+        if (actor)
+            fades.push_back(actor->Start(actor->Fade(false, kCharaHellFadeTime)));
+    while (std::ranges::any_of(fades, [](const Engine::TaskHandle& fade) { return fade.IsRunning(); }))
+        co_await Engine::NextFrame();
     for (const auto& actor : actors)
         if (actor)
             actor->DisableSelf();

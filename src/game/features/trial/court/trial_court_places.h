@@ -4,8 +4,18 @@
 
 #include "engine/motion/waypoint_path.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 
 namespace Gaolwick {
+
+/// The first of these components in the loaded scenes, shown or hidden.
+template <class T>
+Engine::Ref<T> FindInScenes() {
+    for (const auto& root : Engine::Scenes::Roots())
+        if (const auto found = root->GetComponentInChildren<T>(Engine::Search::IncludeInactive))
+            return found;
+    return nullptr;
+}
 
 class TrialPathCollector : public Engine::Component {
 public:
