@@ -62,6 +62,9 @@ int Merit(const PrisonEventChoiceInfo& choice) {
 /// Whether a case can be heard now for a free permission.
 bool CanHearCase() {
     const TrialManager& trials = *TrialManager::Instance();
+    // The court's entry shows once its guide has been seen.
+    if (!TutorialManager::IsGuideCompleted(GuideId::Trial))
+        return false;
     if (!trials.permissionHandler() || trials.IsTrialProcessing() || trials.FreePermission() < 1)
         return false;
     if (trials.TimeState() == TrialTimeState::NormalTrial) {
