@@ -212,8 +212,10 @@ void WriteSet(const SpotItSet& set, const std::filesystem::path& content, Runtim
                      set.address, boxes.size(), name, kWidth, kHeight, set.key, kHeight + 20, source));
 }
 
-ModelShot Camera(Vec3 aim, float zoom) {
+ModelShot Camera(Vec3 aim, float zoom, std::string clip = {}) {
     ModelShot shot;
+    shot.clip = std::move(clip);
+    shot.seconds = shot.clip.empty() ? 0 : 0.4f;
     shot.aim = aim;
     shot.zoom = zoom;
     shot.hour = 11;
@@ -227,7 +229,7 @@ const std::vector<SpotItSet>& SpotItSets() {
     static const std::vector<SpotItSet> sets{
         {"kitchen",
          "official_business/spot_it_sets/Kitchen",
-         Camera({0.1f, 0.6f, 0}, 3.1f),
+         Camera({0.1f, 0.6f, 0}, 3.1f, "Cook"),
          {{"Torch", Kind::Remove},
           {"Vat", Kind::Recolour, Vec3(70, 0, 0)},
           {"TorchEast", Kind::Remove},
@@ -239,7 +241,7 @@ const std::vector<SpotItSet>& SpotItSets() {
           {"Steamer", Kind::Recolour, Vec3(70, 0, 0)}}},
         {"canteen",
          "official_business/spot_it_sets/Canteen",
-         Camera({0, 0.6f, -0.2f}, 4.4f),
+         Camera({0, 0.6f, -0.2f}, 4.4f, "Idle"),
          {{"Birdcage", Kind::Remove},
           {"Gong", Kind::Recolour, Vec3(90, 0, 0)},
           {"TableNorthEast", Kind::Move, Vec3(0, 0, -0.5f)},

@@ -189,8 +189,15 @@ void TourFullPrison(Tour& tour) {
 
 void TourTrouble(Tour& tour) {
     constexpr int kEventId = 1;
+    /// The one that leads to spot-the-difference.
+    constexpr int kInspectionEventId = 23;
     tour.Visit("event", [] {
         PrisonEventManager::Instance()->StartEventDebug(kEventId, true);
+        PrisonEventManager::Instance()->FocusEvent();
+    });
+    PrisonEventManager::Instance()->EndEvent(true);
+    tour.Visit("event-inspection", [] {
+        PrisonEventManager::Instance()->StartEventDebug(kInspectionEventId, true);
         PrisonEventManager::Instance()->FocusEvent();
     });
     PrisonEventManager::Instance()->EndEvent(true);

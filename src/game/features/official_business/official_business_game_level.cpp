@@ -2,6 +2,8 @@
 
 #include "engine/core/error.h"
 #include "engine/render/virtual_camera.h"
+#include "game/features/official_business/official_business_manager.h"
+#include "game/features/quests/events/prison_event_manager.h"
 #include "game/presentation/camera/camera_manager.h"
 
 namespace Gaolwick {
@@ -16,6 +18,22 @@ Engine::Routine OfficialBusinessGameLevel::StartGame() {
 
 void OfficialBusinessGameLevel::SetPause(bool /*pause*/) {
     throw Engine::Error(Object().Name() + " does not say how its game is paused");
+}
+
+void OfficialBusinessGameLevel::ReportToHost(bool isWon, bool isRetry) {
+    OfficialBusinessManager& host = *OfficialBusinessManager::Instance();
+    PrisonEventManager& events = *PrisonEventManager::Instance();
+    if (!isWon && isRetry) {
+        host.StartRestartGame();
+        return;
+    }
+    // The host leaves at the next frame, so that this level is not destroyed under the routine that asks.
+    host.StartExitGame();
+    if (!events.IsTriggerEvent())
+        return;
+    if (isWon)
+        events.GetEventReward(true);
+    events.EndEvent(true);
 }
 
 void OfficialBusinessGameLevel::StartCoroutine(Engine::Routine routine) {

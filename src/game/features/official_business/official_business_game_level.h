@@ -25,6 +25,10 @@ public:
     /// Pauses what does not run in the official-business pause group.
     virtual void SetPause(bool pause);
 
+    /// At the end of a game, once its panel was answered: a win pays the prison event that led here, if any, and
+    /// leaves; a loss plays again after a retry, or else leaves and ends that event unpaid.
+    static void ReportToHost(bool isWon, bool isRetry);
+
     /// Runs the routine in the official-business pause group, for as long as the level lives.
     void StartCoroutine(Engine::Routine routine);
     void StopAllCoroutines();

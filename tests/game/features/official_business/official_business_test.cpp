@@ -1,6 +1,7 @@
 #include "../../game_test.h"
 #include "engine/core/message.h"
 #include "game/features/official_business/official_business_manager.h"
+#include "game/features/official_business/pages/official_business_level_page.h"
 #include "game/features/official_business/pages/official_business_page.h"
 #include "game/features/official_business/play_cards/play_cards_level.h"
 #include "game/features/official_business/play_cards/play_cards_ui.h"
@@ -11,6 +12,7 @@
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
+#include "game/framework/audio/audio_manager.h"
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
@@ -187,6 +189,28 @@ TEST_F(OfficialBusinessTest, APauseDuringTheSpotItOpeningDoesNotStartItsClock) {
     const float stopped = level()->Countdown();
     game.Wait(1);
     EXPECT_EQ(level()->Countdown(), stopped) << "Finding the last one stops the clock";
+}
+
+TEST_F(OfficialBusinessTest, SpotItsMusicDoesNotFollowAPlayerWhoLeftDuringTheOpening) {
+    AppUtil::ScaleTime(1);
+    ASSERT_TRUE(Host().EnterRandomGame(OfficialEventType::SpotIt));
+    game.WaitUntil(
+        [] {
+            return Host().CurrentGameLevel() && Host().CurrentGameLevel()->GetComponent<SpotItLevel>() &&
+                   Host().CurrentGameLevel()->GetComponent<SpotItLevel>()->GamePhase() == SpotIt::Phase::Opening;
+        },
+        "the opening", 10);
+    const std::string music = UIManager::Instance()
+                                  ->GetPage<OfficialBusinesLevelPage>(UIPageID::OfficialBusinesLevelPage)
+                                  ->SpotItBgMusic.Name();
+    game.Wait(0.2);
+    Host().SetPauseGameLevel(true);
+    Host().StartExitGame();
+    game.WaitUntil([] { return Host().State == OfficialBusinesState::Activation; }, "the way out", 10);
+    game.Wait(2);
+    for (const Engine::Ref<Engine::AudioSource>& source :
+         AudioManager::Instance()->Object().GetComponents<Engine::AudioSource>())
+        EXPECT_FALSE(source->IsPlaying() && source->Clip().Name() == music) << "The game's music plays in the prison";
 }
 
 TEST_F(OfficialBusinessTest, AHammerBackInItsPoolSwingsOnlyWhereItIsTapped) {

@@ -7,7 +7,6 @@
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/pages/official_business_level_page.h"
 #include "game/features/official_business/play_cards/play_cards_ui.h"
-#include "game/features/quests/events/prison_event_manager.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/framework/vibration_manager.h"
@@ -158,25 +157,11 @@ Routine PlayCardsLevel::StartGame() {
     else
         co_await GameUi->PlayNpcWinAnim();
 
-    OfficialBusinessManager& host = *OfficialBusinessManager::Instance();
-    PrisonEventManager& events = *PrisonEventManager::Instance();
-    if (isWon) {
+    if (isWon)
         co_await GameUi->OpenSettlementSuccessUi();
-        host.StartExitGame();
-        if (events.IsTriggerEvent()) {
-            events.GetEventReward(true);
-            events.EndEvent(true);
-        }
-    } else {
+    else
         co_await GameUi->OpenSettlementFailUi();
-        if (GameUi->Settlement()->SettlementState == PlayCardsSettlementState::Retry) {
-            host.StartRestartGame();
-        } else {
-            host.StartExitGame();
-            if (events.IsTriggerEvent())
-                events.EndEvent(true);
-        }
-    }
+    ReportToHost(isWon, GameUi->Settlement()->SettlementState == PlayCardsSettlementState::Retry);
 }
 
 Routine PlayCardsLevel::PlayerTurn() {

@@ -6,7 +6,6 @@
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/pages/official_business_level_page.h"
 #include "game/features/official_business/spot_it/spot_it_ui.h"
-#include "game/features/quests/events/prison_event_manager.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
@@ -102,25 +101,11 @@ Routine SpotItLevel::StartGame() {
     const bool isWon = _isAllSourceFound;
     co_await _gameUi->PlayEndAnim(isWon);
 
-    OfficialBusinessManager& host = *OfficialBusinessManager::Instance();
-    PrisonEventManager& events = *PrisonEventManager::Instance();
-    if (isWon) {
+    if (isWon)
         co_await _gameUi->OpenSettlementSuccessUi();
-        if (events.IsTriggerEvent()) {
-            events.GetEventReward(true);
-            events.EndEvent(true);
-        }
-        host.StartExitGame();
-    } else {
+    else
         co_await _gameUi->OpenSettlementFailUi();
-        if (_gameUi->Settlement()->SettlementState == WhackMoleSettlementState::Retry) {
-            host.StartRestartGame();
-        } else {
-            host.StartExitGame();
-            if (events.IsTriggerEvent())
-                events.EndEvent(true);
-        }
-    }
+    ReportToHost(isWon, _gameUi->Settlement()->SettlementState == WhackMoleSettlementState::Retry);
 }
 
 } // namespace Gaolwick

@@ -10,7 +10,6 @@
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/pages/official_business_level_page.h"
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
-#include "game/features/quests/events/prison_event_manager.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
@@ -138,25 +137,12 @@ Routine WhackMoleLevel::StartGame() {
     AudioManager::StopCurrentMusic(0.5f);
     co_await _gameUi->PlayTimeEndAnim();
 
-    OfficialBusinessManager& host = *OfficialBusinessManager::Instance();
-    PrisonEventManager& events = *PrisonEventManager::Instance();
-    if (_score >= TargetScore()) {
+    const bool isWon = _score >= TargetScore();
+    if (isWon)
         co_await _gameUi->OpenSettlementSuccessUi();
-        host.StartExitGame();
-        if (events.IsTriggerEvent()) {
-            events.GetEventReward(true);
-            events.EndEvent(true);
-        }
-    } else {
+    else
         co_await _gameUi->OpenSettlementFailUi();
-        if (_gameUi->Settlement()->SettlementState == WhackMoleSettlementState::Retry) {
-            host.StartRestartGame();
-        } else {
-            host.StartExitGame();
-            if (events.IsTriggerEvent())
-                events.EndEvent(true);
-        }
-    }
+    ReportToHost(isWon, _gameUi->Settlement()->SettlementState == WhackMoleSettlementState::Retry);
 }
 
 bool WhackMoleLevel::FrameBody(float& spawnCountdown) {
