@@ -84,7 +84,7 @@ Json ToList(const std::vector<std::string>& texts) {
 
 } // namespace
 
-GameDriver::GameDriver(const DriverOptions& options) : TouchDriver(options) {
+GameDriver::GameDriver(const DriverOptions& options) : TouchDriver(options), _guideShots(options.guideShots) {
     Gaolwick::SetTutorialSwitch(options.tutorial);
     Gaolwick::StartGame();
 }
@@ -157,6 +157,11 @@ void GameDriver::FollowGuides(int touches, double timeoutSeconds) {
             throw Engine::Error(Engine::Format("The guides asked for no touch, or did not end, in {0} s",
                                                static_cast<int>(timeoutSeconds)));
         if (const std::optional<Engine::Vec2> point = GuideTouch()) {
+            if (!_guideShots.empty()) {
+                const auto guide = Gaolwick::TutorialManager::Instance()->CurrentGuide();
+                Shot(Engine::Format("{0}/{1}-{2}.png", _guideShots, 10000 + ++_guideShotCount,
+                                    guide ? Engine::EnumName(*guide) : "None"));
+            }
             TapAt(*point);
             Wait(kBetweenTouches);
             if (--touches == 0)

@@ -41,6 +41,10 @@ public:
     /// The newest save file, decrypted.
     Engine::Json Record();
     Engine::Json Stats();
+
+private:
+    std::string _guideShots;
+    int _guideShotCount = 0;
 };
 
 } // namespace Dev

@@ -29,6 +29,8 @@ struct DriverOptions {
     std::string language = "en";
     /// Guides new players, or not, whatever the game's configuration says; empty leaves that to it.
     std::optional<bool> tutorial;
+    /// When set, every touch that a guide asks for is pictured first, into this folder.
+    std::string guideShots;
 };
 
 class TouchDriver {
