@@ -19,7 +19,11 @@ fi
 width=315 height=560
 
 # The headless game says where the controls are in a window of this size.
-mapfile -t points < <("$build/gaolwick-dev" drive --size ${width}x$height - <<'SCRIPT' | tr -c '0-9\n' ' '
+# A new game opens with the sign-in, which is closed first.
+mapfile -t points < <("$build/gaolwick-dev" drive --greet --size ${width}x$height - <<'SCRIPT' | tr -c '0-9\n' ' '
+until SevenDaysPage
+locate btnClose
+tap btnClose
 until MainPage
 locate btnSetting
 tap btnSetting
@@ -28,8 +32,8 @@ wait 1
 locate btnMusic
 SCRIPT
 )
-if ((${#points[@]} != 2)); then
-    echo "The headless game did not find both controls" >&2
+if ((${#points[@]} != 3)); then
+    echo "The headless game did not find the three controls" >&2
     exit 1
 fi
 
@@ -50,6 +54,7 @@ click() {
 for _ in {1..40}; do
     click "${points[0]}"
     click "${points[1]}"
+    click "${points[2]}"
     if grep -Eq '"settings_IsMusicEnabled": *(0|false)' "$data/preferences.json" 2>/dev/null; then
         if grep '^error' "$data/log" >&2; then
             exit 1

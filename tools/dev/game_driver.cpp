@@ -8,6 +8,7 @@
 #include "engine/render/rendering.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
+#include "game/commerce/commerce_switches.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
@@ -86,6 +87,9 @@ Json ToList(const std::vector<std::string>& texts) {
 
 GameDriver::GameDriver(const DriverOptions& options) : TouchDriver(options), _guideShots(options.guideShots) {
     Gaolwick::SetTutorialSwitch(options.tutorial);
+    Gaolwick::CommerceSwitches::Switches& switches = Gaolwick::CommerceSwitches::Get();
+    switches.isSignInGreetingMuted = !options.signInGreets;
+    switches.isActivityForcedOpen = options.festivalOpen;
     Gaolwick::StartGame();
 }
 

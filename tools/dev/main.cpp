@@ -25,6 +25,8 @@ void AddDeviceOptions(CLI::App& command, Dev::DriverOptions& options) {
     const auto setLanguage = [&options](const std::string& name) { options.language = name == "zh" ? "zh-CN" : name; };
     command.add_option_function<std::string>("--language", setLanguage, "The device's language")
         ->check(CLI::IsMember({"en", "zh"}));
+    command.add_flag("--greet", options.signInGreets, "Let the sign-in pop up when a prison is entered");
+    command.add_flag("--festival", options.festivalOpen, "Open the New Year event, which this build keeps closed");
 }
 
 /// Prints the result with the number of faults, and throws if there are any.

@@ -31,6 +31,10 @@ struct DriverOptions {
     std::optional<bool> tutorial;
     /// When set, every touch that a guide asks for is pictured first, into this folder.
     std::string guideShots;
+    /// The sign-in pops up when a prison is entered, as in the game. Off, so that a script need not close it.
+    bool signInGreets = false;
+    /// The seasonal event runs, which this build keeps closed.
+    bool festivalOpen = false;
 };
 
 class TouchDriver {

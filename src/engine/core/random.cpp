@@ -24,8 +24,19 @@ int RandomGenerator::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(Next() % width));
 }
 
+namespace {
+struct RunSeed {
+    std::uint64_t seed = 0;
+};
+} // namespace
+
 void Random::Seed(std::uint64_t seed) {
     RunState<RandomGenerator>() = RandomGenerator(seed);
+    RunState<RunSeed>().seed = seed;
+}
+
+RandomGenerator Random::Stream(std::uint64_t salt) {
+    return RandomGenerator(RunState<RunSeed>().seed ^ salt);
 }
 
 float Random::Value() {

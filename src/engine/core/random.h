@@ -25,6 +25,9 @@ private:
 namespace Random {
 
 void Seed(std::uint64_t seed);
+/// A generator of its own that follows the run's seed, for a feature whose chance must not move the game's sequence.
+/// Each `salt` gives another sequence.
+RandomGenerator Stream(std::uint64_t salt);
 /// From 0 up to, but not including, 1.
 float Value();
 /// From `min` up to, but not including, `max`; `min` when the range is empty.

@@ -8,7 +8,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
 #include "game/commerce/sdk/sdk_managers.h"
+#include "game/commerce/timed_rewards/new_year_activity_manager.h"
 #include "game/debug/debug_gui.h"
+#include "game/features/festival/cai_shen.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/features/quests/quest_manager.h"
 #include "game/framework/account/account_manager.h"
@@ -45,6 +47,14 @@ void DrawCommands() {
         PrisonEventManager::Instance()->StartEventDebug();
     if (CommandWithField("立刻强制执行一个特定事件(ID)", fields.prisonEventId))
         PrisonEventManager::Instance()->StartEventDebug(fields.prisonEventId, true);
+    if (DebugGui::Button("新年五个福字各增加1个"))
+        NewYearActivityManager::Instance()->AllFuAddOne_Debug();
+    if (DebugGui::Button("新年转盘奖励刷新"))
+        NewYearActivityManager::Instance()->RefreshSlotReward_Debug();
+    // A prison without the fortune god has no manager of him: then the command does nothing.
+    if (DebugGui::Button("新年红包 +1"))
+        if (const auto caiShen = CaiShenManager::Current())
+            caiShen->AddRedEnvelope_Debug();
 }
 
 void DrawSystem() {

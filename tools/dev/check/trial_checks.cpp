@@ -76,8 +76,8 @@ void CheckFlow(Faults& faults, const TrialCaseFlowData& flow) {
     }
 }
 
-void CheckCase(Faults& faults, const TrialCaseData& caseData, std::string_view table, std::set<int>& ids) {
-    const std::string row = RowOf(table, caseData.Id);
+/// `row` names the case's row: a main case's is its set's.
+void CheckCase(Faults& faults, const TrialCaseData& caseData, const std::string& row, std::set<int>& ids) {
     faults.Expect(ids.insert(caseData.Id).second, row, "the id is taken by another case");
     faults.Expect(caseData.Id > 0 && caseData.Id <= kLargestCaseId, row, "a case's id has at most four digits");
     if (const TrialCaseFlowData* flow = TableManager::TbTrialCaseFlow().GetOrDefault(caseData.Id))
@@ -129,12 +129,12 @@ void CheckTrialTables(Faults& faults) {
         }
         for (const TrialVitalCaseData& c : set.CaseList) {
             faults.Expect(onChain.contains(c.Id), row, "case {0} is not on the set's chain", c.Id);
-            CheckCase(faults, c, "trialvitalcaseset", ids);
+            CheckCase(faults, c, row + ", case " + std::to_string(c.Id), ids);
         }
     }
     const auto& weights = settings.front().CaseMethodWeightConfig;
     for (const TrialGeneralCaseData& c : TableManager::TbTrialGeneralCase().DataList()) {
-        CheckCase(faults, c, "trialgeneralcase", ids);
+        CheckCase(faults, c, RowOf("trialgeneralcase", c.Id), ids);
         faults.ExpectTerm(RowOf("trialgeneralcase", c.Id), c.Name);
         faults.Expect(std::ranges::count(weights, c.CaseMethod, &CaseMethodWeightData::CaseMethod) > 0,
                       RowOf("trialgeneralcase", c.Id), "its way of hearing has no weight in the draw");

@@ -9,7 +9,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/inspect.h"
+#include "game/commerce/shop/pages/shop_panel.h"
+#include "game/commerce/timed_rewards/new_year_activity_manager.h"
 #include "game/config/records/officer_records.h"
+#include "game/features/festival/cai_shen.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/features/quests/pages/quest_reward_popup.h"
@@ -18,6 +21,9 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_utilities.h"
+#include "game/presentation/camera/camera_manager.h"
+#include "game/presentation/camera/main_camera_controller.h"
+#include "game/prison/actors/citizen_controller.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
@@ -48,12 +54,6 @@ public:
 
     int PictureCount() const { return _pictureCount; }
 
-    /// Quits, and begins a new game with these options.
-    void StartAgain(const DriverOptions& options) {
-        _game.reset();
-        _game = std::make_unique<GameDriver>(options);
-    }
-
     /// Goes on from wherever the tour is, and takes a picture. A stop that fails is a fault, but does not end the tour.
     void Then(const std::string& name, const std::function<void()>& reach) {
         _faults.Try(name, [&] {
@@ -71,6 +71,13 @@ public:
     void Visit(const std::string& name, const Way& way) {
         _faults.Try(name, [this] { ReturnToMainPage(); });
         Then(name, way);
+    }
+
+    const std::set<std::string>& PicturedFiles() const { return _picturedFiles; }
+    /// Counts what an earlier tour pictured as pictured here too.
+    void Absorb(const std::set<std::string>& files, int pictureCount) {
+        _picturedFiles.insert(files.begin(), files.end());
+        _pictureCount += pictureCount;
     }
 
     void ExpectEveryPagePictured() {
@@ -264,11 +271,39 @@ void TourComingAndGoing(Tour& tour) {
     tour.Visit("hub-second", "clock 21 0\nwait 5");
 }
 
+void TourOffers(Tour& tour) {
+    tour.Visit("sign-in", "tap SignInButton");
+    tour.Then("sign-in-taken", "tap btnGet\nwait 1");
+    tour.Visit("online-reward", "tap onlineRewardEntry");
+    tour.Visit("shop", "tap shopButton\nwait 1");
+    for (const auto& [name, pane] : {std::pair{"shop-instruments", ShopPaneId::Penalty},
+                                     {"shop-gems", ShopPaneId::Gold},
+                                     {"shop-tickets", ShopPaneId::AdTicket},
+                                     {"shop-cash", ShopPaneId::Coin}})
+        tour.Then(name, [pane] { UIManager::Instance()->GetPage<ShopPanel>(UIPageID::ShopPanel)->SetChildPos(pane); });
+    tour.Visit("no-ads", "tap noAdsButton");
+}
+
+/// The New Year event, which only a tour that forces it open can show.
+void TourFestival(Tour& tour) {
+    tour.Then("festival-hub", "until MainPage\nwait 2");
+    tour.Visit("festival-wheel", "tap newYearSlotButton\nwait 1");
+    tour.Then("festival-spin", "tap slotBtn\nwait 0.5\ntap getVideoReward\nwait 6");
+    tour.Then("festival-dates", "tap tipBtn\nwait 1");
+    tour.Visit("festival-god", [] {
+        const Engine::Vec3 god = CaiShenManager::Current()->CaiShen()->Position();
+        CameraManager::Instance()->CurrLevelCameraController()->DirectSet({god.x, 0, god.z}, 5);
+    });
+    tour.Visit("festival-envelope", [] {
+        NewYearActivityManager::Instance()->AddRedEnvelope();
+        CaiShenManager::Current()->OnCaiShenRedEnvelopeClick();
+    });
+    tour.Then("festival-envelope-open", "tap clickBtn\nwait 1");
+}
+
 /// A new game with the guides on: each touch that the opening guides ask for, and what it leads to.
-void TourGuides(Tour& tour, DriverOptions options) {
+void TourGuides(Tour& tour) {
     constexpr int kMostTouches = 120;
-    options.tutorial = true;
-    tour.StartAgain(options);
     tour.Then("guide-000", "wait 8");
     for (int touch = 1; touch <= kMostTouches && TutorialManager::IsGuideRunning(); ++touch)
         tour.Then(Engine::Format("guide-{0}", 1000 + touch).erase(6, 1), "guide-touches 1");
@@ -277,6 +312,27 @@ void TourGuides(Tour& tour, DriverOptions options) {
 } // namespace
 
 int PicturePages(const std::string& folder, const DriverOptions& options, Faults& faults) {
+    // One game at a time: the festival's tour ends before the main one begins.
+    std::set<std::string> festivalPages;
+    int festivalPictures = 0;
+    {
+        DriverOptions festivalOptions = options;
+        festivalOptions.festivalOpen = true;
+        Tour festival(folder, festivalOptions, faults);
+        TourFestival(festival);
+        festivalPages = festival.PicturedFiles();
+        festivalPictures = festival.PictureCount();
+    }
+    std::set<std::string> guidedPages;
+    int guidedPictures = 0;
+    {
+        DriverOptions guidedOptions = options;
+        guidedOptions.tutorial = true;
+        Tour guided(folder, guidedOptions, faults);
+        TourGuides(guided);
+        guidedPages = guided.PicturedFiles();
+        guidedPictures = guided.PictureCount();
+    }
     Tour tour(folder, options, faults);
     TourFirstDay(tour);
     TourCourt(tour);
@@ -285,7 +341,9 @@ int PicturePages(const std::string& folder, const DriverOptions& options, Faults
     TourTrouble(tour);
     TourOfficialBusiness(tour);
     TourComingAndGoing(tour);
-    TourGuides(tour, options);
+    TourOffers(tour);
+    tour.Absorb(festivalPages, festivalPictures);
+    tour.Absorb(guidedPages, guidedPictures);
     tour.ExpectEveryPagePictured();
     return tour.PictureCount();
 }

@@ -185,7 +185,8 @@ int TrialManager::GetGeneralCaseProgress(int fixedOrderLibID) {
 void TrialManager::AddActiveGeneralCaseData(int orderLibID, std::optional<int> atIndex) {
     const int progress = GetGeneralCaseProgress(orderLibID);
     int id;
-    if (progress < std::ssize(fixedGeneralCaseOrderList)) {
+    // A damaged save may hold a negative progress: that takes a case from the pool rather than from the order.
+    if (progress >= 0 && progress < std::ssize(fixedGeneralCaseOrderList)) {
         id = fixedGeneralCaseOrderList[progress];
         SetGeneralCaseProgress(orderLibID, progress + 1);
     } else {

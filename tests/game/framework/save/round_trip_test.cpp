@@ -196,6 +196,13 @@ protected:
         for (int i = 0; i < TrialConfig::Instance().GeneralCaseActiveCount; ++i)
             record.ActiveGeneralCaseList.push_back(sideCases.at(i).Id);
         record.GeneralCasePassedDic[TableManager::TbTrialConfig().DataList().at(0).ActiveFixedOrderTable] = 2;
+        // The shop keeps a state for each row of its table.
+        const ShopItemRecordData goods = record.ShopRecordDataDic.begin()->second;
+        record.ShopRecordDataDic.Clear();
+        for (const PrisonShopInfo& row : TableManager::TbShop().DataList()) {
+            ShopItemRecordData& state = record.ShopRecordDataDic[row.Id] = goods;
+            state.ItemID = row.Id;
+        }
         // The next run is told of today's rank as the one before.
         record.lastExitOfficerLevel = record.officerLevel;
         record.lastExitOfficerExp = record.officerExp;
@@ -251,7 +258,8 @@ Json Expected(const GameRecord& planted, const Json& saved) {
                                    "gameLevelRecordData." + prison + ".LevelTotalTime",
                                    "gameLevelRecordData." + prison + ".GameMinute",
                                    "accelerationPower",
-                                   "TotalOnlineSeconds"};
+                                   "TotalOnlineSeconds",
+                                   "VaildOnlineSeconds"};
     for (const std::string& path : running) {
         Json* value = at(expected, path);
         const Json* later = at(const_cast<Json&>(saved), path);
@@ -263,6 +271,12 @@ Json Expected(const GameRecord& planted, const Json& saved) {
             EXPECT_GE(later->AsNumber(), value->AsNumber()) << path << " ran backwards";
         *value = *later;
     }
+
+    // The big cash goods are priced anew as soon as a prison is entered.
+    for (const PrisonShopInfo& row : TableManager::TbShop().DataList())
+        if (row.ItemValue == -1)
+            if (Json* price = at(expected, "ShopRecordDataDic." + std::to_string(row.Id) + ".SavedPrice"))
+                *price = *at(const_cast<Json&>(saved), "ShopRecordDataDic." + std::to_string(row.Id) + ".SavedPrice");
 
     const std::string filledOnEntry[] = {"_itemRecordData", "_roomRecordData", "questRecordDataDic", "analytics",
                                          "gameLevelRecordData." + prison + ".RoomInstanceGarbageCountMap"};

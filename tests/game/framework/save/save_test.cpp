@@ -2,7 +2,6 @@
 #include "engine/core/codec.h"
 #include "engine/core/files.h"
 #include "engine/core/format.h"
-#include "game/commerce/shop/shop_manager.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
@@ -10,6 +9,7 @@
 #include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
+#include "game/framework/save/unbuilt_feature.h"
 #include "support/engine_test.h"
 
 #include <fcntl.h>
@@ -423,13 +423,15 @@ TEST_F(Saves, NullsAndOtherZonesAreRead) {
     EXPECT_EQ(record.lastAddStocTime.ToIso(), "2030-01-01T11:00:00");
 }
 
+/// A feature that is not built yet, with two members of the record.
+class Unbuilt : public UnbuiltFeature<Unbuilt, &GameRecord::dispatchStock, &GameRecord::occupiedJailerList> {};
+
 TEST_F(Saves, FeaturesThatAreNotBuiltCarryTheirMembersAlong) {
-    const GameRecord loaded = GameRecord::Parse(
-        R"({"ShopRecordDataDic":{"4":{"ItemID":4,"Discount":30}},"iapBuyTimes":[{"iapId":1,"count":2}]})");
-    ShopManager::Instance()->Load(loaded);
+    const GameRecord loaded = GameRecord::Parse(R"({"dispatchStock":3,"occupiedJailerList":[4]})");
+    Unbuilt::Instance()->Load(loaded);
 
     GameRecord saved;
-    ShopManager::Instance()->Save(saved);
+    Unbuilt::Instance()->Save(saved);
     EXPECT_EQ(saved.Serialize(), loaded.Serialize());
 }
 

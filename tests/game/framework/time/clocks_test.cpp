@@ -1,3 +1,4 @@
+#include "game/config/table_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/time/sim_game_timer.h"
@@ -31,7 +32,11 @@ struct Diary : Engine::Referable, IRecorder {
 
 class Clocks : public EngineTest {
 protected:
-    Clocks() { Build("<RecordManager name='Records'/>")->GetComponent<RecordManager>()->AddRecorder(&diary); }
+    Clocks() {
+        // The daily resets build the day's goods and rewards from the tables.
+        TableManager::Init();
+        Build("<RecordManager name='Records'/>")->GetComponent<RecordManager>()->AddRecorder(&diary);
+    }
 
     Diary diary;
     SimGameTimer& clock = *SimGameTimer::Instance();

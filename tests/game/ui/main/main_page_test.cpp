@@ -196,8 +196,10 @@ TEST_F(MainPageTest, TheEventBellCountsDownTurnsUrgentAndGoes) {
 }
 
 TEST_F(MainPageTest, OnlyWhatIsOnOfferCanBePressed) {
-    for (const char* hidden : {"shopButton", "noAdsButton", "dispatchButton", "SignInButton", "allowanceButton"})
+    for (const char* hidden : {"dispatchButton", "allowanceButton"})
         EXPECT_FALSE(game.Locate(hidden)) << hidden;
+    for (const char* shown : {"shopButton", "noAdsButton", "SignInButton", "onlineRewardEntry"})
+        EXPECT_TRUE(game.Locate(shown)) << shown;
     Messages::OnAllowanceRefresh.Broadcast(true);
     game.Wait(0.5);
     EXPECT_TRUE(game.Locate("allowanceButton"));

@@ -58,6 +58,34 @@ TEST(CheckTest, NamesTheRowOfAMiniGameThatCouldNotBePlayedOrPaidRightly) {
     EXPECT_THAT(faults.List(), Contains(HasSubstr("descending EndScore")));
 }
 
+TEST(CheckTest, NamesTheSettingOrRowThatWouldSpoilTheTunnels) {
+    const TouchDriver engine;
+    Spoil("config/GameConfig.json", [](Engine::Json& config) {
+        config.Find("OfficialBusiness")
+            ->Set("LevelInstancePosition", Engine::Json::Parse("[0, -20, 0]"))
+            .Set("AdRewardMultiple", 0)
+            .Set("MoleHoleWeightList", Engine::Json::Parse("[10, 10, 10]"))
+            .Set("WhackMoleScoreParams", Engine::Json::Parse(R"([{"EndScore": 40, "ScoreParam": 1.2},
+                {"EndScore": 25, "ScoreParam": 1}])"));
+    });
+    std::string tough = Engine::Assets::Read("templates/official_business/ToughMole.xml");
+    const std::string descending = "stayTimelineHps=\"3 2 1\"";
+    ASSERT_NE(tough.find(descending), std::string::npos);
+    tough.replace(tough.find(descending), descending.size(), "stayTimelineHps=\"1 2 3\"");
+    Engine::Assets::Provide("templates/official_business/ToughMole.xml", tough);
+    Faults faults;
+    CheckFiles(faults);
+    const auto config = [](const char* fault) {
+        return Contains(AllOf(HasSubstr("GameConfig.json"), HasSubstr(fault)));
+    };
+    EXPECT_THAT(faults.List(), config("LevelInstancePosition"));
+    EXPECT_THAT(faults.List(), config("AdRewardMultiple"));
+    EXPECT_THAT(faults.List(), config("an EndScore that nobody reaches"));
+    EXPECT_THAT(faults.List(),
+                Contains(AllOf(HasSubstr("tbwhackmolelevel.json, row 1"), HasSubstr("3 weights for 9"))));
+    EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("tbmoles.json, row 2"), HasSubstr("descending hit points"))));
+}
+
 TEST(CheckTest, NamesTheRowOfASpotTheDifferencePictureWithoutItsDifferences) {
     const TouchDriver engine;
     Engine::Assets::Provide("templates/FewDifferences.xml", R"(<Object name="Few" size="100 100">
@@ -76,6 +104,48 @@ TEST(CheckTest, NamesTheRowOfASpotTheDifferencePictureWithoutItsDifferences) {
     EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("tbspotitlevel.json, row 1"), HasSubstr("\"C\""))));
     EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("tbspotitlevel.json, row 2"), HasSubstr("\"Source\""))));
     EXPECT_THAT(faults.List(), Contains(HasSubstr("TimePunishment")));
+}
+
+TEST(CheckTest, NamesTheRowOfACourtCaseThatCouldNotBeHeard) {
+    const TouchDriver engine;
+    Spoil("data/gaolwick_tbtrialvitalcaseset.json", [](Engine::Json& sets) {
+        sets.Items()[0].Set("next_case_set", 3);
+        sets.Items()[1].Find("case_list")->Items()[1].Set("nextID", Engine::Json());
+        sets.Items()[2].Find("case_list")->Items()[2].Set("nextID", 3001);
+        sets.Items()[3].Find("case_list")->Items()[0].Set("relevantActors", Engine::Json::Array());
+    });
+    Spoil("data/gaolwick_tbtrialgeneralcase.json", [](Engine::Json& cases) {
+        cases.Items()[0].Set("id", 1002);
+        cases.Items()[1].Find("relevantActors")->Items()[1].Set("actorId", 7105);
+        cases.Items()[2].Set("caseMethod", 2).Set("id", 12345);
+    });
+    Spoil("data/gaolwick_tbtrialcaseflow.json", [](Engine::Json& flows) {
+        Engine::Json& commands = *flows.Items()[0].Find("command_list");
+        commands.Items()[0].Set("lineID", Engine::Json::Array());
+        for (const int number : {90, 91})
+            commands.Add(Engine::Json::Object()
+                             .Set("$type", "CaseCommand_CheckOptionSelect")
+                             .Set("commandNumber", number)
+                             .Set("YesNextCommand", 181 - number)
+                             .Set("NoNextCommand", 2)
+                             .Set("optionGroup", Engine::Json::Array()));
+    });
+    Faults faults;
+    CheckFiles(faults);
+    const auto fault = [&](std::string_view row, std::string_view what) {
+        EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr(row), HasSubstr(what)))) << row << ": " << what;
+    };
+    fault("tbtrialvitalcaseset.json, row 1:", "the order of their chain");
+    fault("tbtrialvitalcaseset.json, row 2:", "case 2003 is not on the set's chain");
+    fault("tbtrialvitalcaseset.json, row 3:", "goes round");
+    fault("tbtrialvitalcaseset.json, row 4, case 4001:", "one or two litigants");
+    fault("tbtrialgeneralcase.json, row 1002:", "taken by another case");
+    fault("tbtrialgeneralcase.json, row 5002:", "actors of their own");
+    fault("tbtrialgeneralcase.json, row 12345:", "at most four digits");
+    fault("tbtrialgeneralcase.json, row 12345:", "no weight");
+    fault("tbtrialgeneralcase.json, row 12345:", "no script");
+    fault("tbtrialcaseflow.json, row 1001:", "command 1 shows no line");
+    fault("tbtrialcaseflow.json, row 1001:", "command 90 is in a loop of checks");
 }
 
 TEST(CheckTest, FindsPointsThatAWallCutsOff) {

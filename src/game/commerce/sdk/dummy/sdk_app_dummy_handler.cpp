@@ -14,6 +14,9 @@ namespace {
 constexpr const char* kSampleCdKey = "SAMPLE-CODE";
 constexpr const char* kSampleReviewLinkBase = "https://store.example/app/id";
 constexpr const char* kFailureCode = "test";
+/// What a restore answers: the no-ads product, and a product that the game does not sell.
+constexpr const char* kRestoredNoAds = "gaolwick.no_ads";
+constexpr const char* kRestoredUnknown = "sample.product2";
 
 } // namespace
 
@@ -28,7 +31,7 @@ void SdkAppDummyHandler::PurchaseInApp(const std::string& skuId, TextCallback on
 
 void SdkAppDummyHandler::RestoredPurchase(TextListCallback onSuccess, TextCallback) {
     Log("RestoredPurchase");
-    onSuccess({"sample.product1", "sample.product2"});
+    onSuccess({kRestoredNoAds, kRestoredUnknown});
 }
 
 int SdkAppDummyHandler::GetSecondsFromStart() {

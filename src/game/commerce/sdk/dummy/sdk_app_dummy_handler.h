@@ -13,7 +13,7 @@ public:
     void InitIAP(TextCallback) override { Log("InitIAP"); }
     void PurchaseInApp(const std::string& skuId, TextCallback onSuccess, TextCallback onFailure) override;
     std::string GetPriceById(const std::string&) override { return "CNY 648"; }
-    /// Answers with two sample products that the game does not sell.
+    /// Answers with the no-ads product and one that the game does not sell.
     void RestoredPurchase(TextListCallback onSuccess, TextCallback onFailure) override;
     std::string GetDeviceId() override { return "test"; }
     int GetSecondsFromStart() override;

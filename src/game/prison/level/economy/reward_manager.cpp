@@ -1,5 +1,7 @@
 #include "game/prison/level/economy/reward_manager.h"
 
+#include "engine/assets/sprite.h"
+
 #include "engine/ui/image.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/assets/ui_config.h"
@@ -57,6 +59,10 @@ void RewardManager::SetRewardIcon(Engine::Ref<Engine::Image> image, CommonReward
         config.GetGoldIngotSprite(show);
     else if (type == CommonRewardType::PenaltyGroup1)
         config.GetPenalty6Sprite(show);
+    else if (type == CommonRewardType::AdTicket)
+        image->SetSprite(Engine::Sprite::Load("icons/ticket"));
+    else if (type == CommonRewardType::NoAds)
+        image->SetSprite(Engine::Sprite::Load("icons/video"));
     else
         config.GetCoinSprite(show);
 }

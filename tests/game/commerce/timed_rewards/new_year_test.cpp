@@ -1,0 +1,113 @@
+// The New Year event: closed as this build ships it, and forced open as the test driver can.
+#include "game/commerce/timed_rewards/new_year_activity_manager.h"
+#include "game/config/table_manager.h"
+#include "game/framework/account/account_manager.h"
+#include "game/framework/messages/level_messages.h"
+#include "game/framework/messages/prisoner_messages.h"
+#include "game/framework/save/game_record.h"
+#include "game/game_test.h"
+
+namespace Gaolwick {
+namespace {
+
+NewYearActivityManager& Festival() {
+    return *NewYearActivityManager::Instance();
+}
+
+using ClosedFestivalTest = GameTest;
+
+TEST_F(ClosedFestivalTest, NothingRunsAndTheSavedMembersPassThroughUnchanged) {
+    EXPECT_FALSE(Festival().IsActivityEnable());
+    EXPECT_FALSE(Festival().IsMainPageBtnShowed());
+    EXPECT_FALSE(game.Locate("newYearSlotButton"));
+    Messages::OnItemUpgrade.Broadcast({});
+    Festival().AllFuAddOne_Debug();
+    Festival().RunSlot(true);
+    const Engine::Json record = game.Record();
+    EXPECT_EQ(record["fuAmount"].Dump(), "[]") << "A new game's record keeps what it had";
+    EXPECT_EQ(record["questRecordList"].Dump(), "[]");
+    EXPECT_EQ(record["adSlotToday"].AsNumber(), 0);
+}
+
+class OpenFestivalTest : public GameTest {
+protected:
+    OpenFestivalTest() : GameTest(Options()) {}
+    static Dev::DriverOptions Options() {
+        Dev::DriverOptions options;
+        options.festivalOpen = true;
+        return options;
+    }
+};
+
+TEST_F(OpenFestivalTest, QuestsPayCharmsAndFiveCharmsSpinThroughEveryPrizeOnce) {
+    ASSERT_TRUE(Festival().IsActivityEnable());
+    ASSERT_EQ(Festival().QuestList().size(), 3u);
+    EXPECT_EQ(game.Record()["questPassed"].Items().size(), 3u);
+
+    // An upgrade counts for every open upgrade quest at once.
+    std::vector<int> before;
+    for (const NewYearQuestModel& quest : Festival().QuestList())
+        before.push_back(quest.Record.Progress);
+    Messages::OnItemUpgrade.Broadcast({});
+    for (std::size_t i = 0; i < Festival().QuestList().size(); ++i) {
+        const NewYearQuestModel& quest = Festival().QuestList()[i];
+        const bool counts = quest.Info->QuestType == NewYearQuestType::UpdateFacility;
+        EXPECT_EQ(quest.Record.Progress, before[i] + (counts ? 1 : 0));
+    }
+
+    // A quest that is not done pays nothing; a done one pays its charm and is replaced.
+    Festival().CompleteQuest(0);
+    const NewYearQuestModel first = Festival().QuestList()[0];
+    for (int i = 0; i < first.Info->QuestValue; ++i)
+        Festival().UpdateQuestProgress(first.Info->QuestType);
+    ASSERT_TRUE(Festival().QuestList()[0].IsComplete());
+    EXPECT_TRUE(Festival().IsShowRedPoint());
+    const int charm = first.Info->Fu - 1;
+    Festival().CompleteQuest(0);
+    EXPECT_EQ(Festival().FuAmount(charm), 1);
+    EXPECT_EQ(Festival().QuestList()[0].Record.Progress, 0);
+
+    // Without all five charms the wheel does not turn.
+    const int gems = AccountManager::Instance()->Gem();
+    Festival().RunSlot(false);
+    EXPECT_EQ(game.Record()["rewardPassed"].Items().size(), 0u);
+    // Eight spins win the eight prizes once each, and a new round begins.
+    std::vector<int> won;
+    Messages::NewYearRunSlot.AddListener(
+        Engine::Callback<int, int>::Unowned([&won](int id, int) { won.push_back(id); }));
+    for (int spin = 0; spin < 8; ++spin) {
+        Festival().AllFuAddOne_Debug();
+        Festival().RunSlot(false);
+    }
+    std::ranges::sort(won);
+    EXPECT_EQ(won, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(game.Record()["rewardPassed"].Items().size(), 0u);
+    EXPECT_GT(AccountManager::Instance()->Gem(), gems);
+    EXPECT_EQ(Festival().FuAmount(charm), 1) << "Each spin takes one of each";
+
+    // Videos buy spins without charms, counted for the day.
+    Festival().RunSlot(true);
+    EXPECT_EQ(Festival().AdRemain(), 2);
+
+    // Red envelopes stay within their bounds.
+    for (int i = 0; i < 5; ++i)
+        Festival().AddRedEnvelope();
+    EXPECT_EQ(Festival().RedEnvelopeAmount(), 3);
+    for (int i = 0; i < 5; ++i)
+        Festival().MinusRedEnvelope();
+    EXPECT_EQ(Festival().RedEnvelopeAmount(), 0);
+
+    // All of it is saved.
+    Restart();
+    EXPECT_EQ(Festival().FuAmount(charm), 1);
+    EXPECT_EQ(Festival().QuestList()[0].Record.ID, Festival().QuestList()[0].Info->Id);
+
+    // A saved list of charms longer than five is cut to five.
+    Festival().Load(GameRecord::Parse(R"({"version":2,"fuAmount":[1,2,3,4,5,6,7]})"));
+    GameRecord saved;
+    Festival().Save(saved);
+    EXPECT_EQ(saved.fuAmount, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+} // namespace
+} // namespace Gaolwick

@@ -1,0 +1,106 @@
+// The seven-day sign-in and the online-reward chain, in the running game.
+#include "game/commerce/timed_rewards/online_reward_manager.h"
+#include "game/commerce/timed_rewards/seven_days_bonus_manager.h"
+#include "game/config/table_manager.h"
+#include "game/framework/account/account_manager.h"
+#include "game/framework/game_links.h"
+#include "game/game_test.h"
+
+namespace Gaolwick {
+namespace {
+
+class SignInTest : public GameTest {
+protected:
+    static SevenDaysBonusManager& SignIn() { return *SevenDaysBonusManager::Instance(); }
+    static AccountManager& Account() { return *AccountManager::Instance(); }
+    static const BonusModel& Slot(int index) { return SignIn().CurrBonusModelGroup().at(index); }
+    /// The device's date moves on while the game runs; the calendar looks at it when the hour changes.
+    void NextDay() {
+        game.Host().now = game.Host().now.AddHours(25);
+        game.Wait(1.5);
+    }
+};
+
+TEST_F(SignInTest, EachDateOnWhichTheGamePlaysUnlocksOneSlotAndDoublesGrantTheRest) {
+    ASSERT_TRUE(SignIn().IsInitDone());
+    EXPECT_EQ(SignIn().SignInCount(), 1);
+    EXPECT_TRUE(Slot(0).IsAvailable);
+    EXPECT_FALSE(Slot(1).IsAvailable);
+
+    // Day 1 plainly, then its double alone: the number once more.
+    const int held = Account().GetTortureInstrumentState(3101).Count;
+    SignIn().ApplyBonus(0, false);
+    SignIn().ApplyBonus(0, false);
+    EXPECT_EQ(Account().GetTortureInstrumentState(3101).Count, held + 2) << "A slot is taken once";
+    SignIn().ApplyBonus(0, true);
+    EXPECT_EQ(Account().GetTortureInstrumentState(3101).Count, held + 4);
+    EXPECT_FALSE(SignIn().CheckBonusVaild(0, true));
+
+    // A day not yet reached gives nothing; a gap of dates counts as one day.
+    const int cash = Account().CurrLevelCash();
+    SignIn().ApplyBonus(1, false);
+    EXPECT_EQ(Account().CurrLevelCash(), cash);
+    game.Host().now = game.Host().now.AddDays(5).AddHours(1);
+    game.Wait(1.5);
+    EXPECT_EQ(SignIn().SignInCount(), 2);
+
+    // Doubled before a plain take: twice the number at once, and both marked.
+    SignIn().ApplyBonus(1, true);
+    EXPECT_EQ(Account().CurrLevelCash(), cash + 2 * TableManager::TbSevenDaysBonus().GetById(2).BonusNumber);
+    EXPECT_TRUE(Slot(1).IsBaseBonusAcquired && Slot(1).IsExtraBonusAcquired);
+    EXPECT_EQ(SignIn().GetCurrProgressIndex(), 2);
+
+    for (int day = 3; day <= 9; ++day)
+        NextDay();
+    EXPECT_EQ(SignIn().SignInCount(), 8) << "The count stops at the eighth slot";
+    const int gems = Account().Gem();
+    SignIn().ApplyBonus(7, false);
+    EXPECT_EQ(Account().Gem(), gems + Slot(7).BonusNumber);
+    EXPECT_FALSE(SignIn().CheckBonusVaild(7, false));
+    NextDay();
+    EXPECT_TRUE(SignIn().CheckBonusVaild(7, false)) << "The eighth slot comes back every day";
+
+    // The taken slots are saved.
+    Restart();
+    EXPECT_TRUE(Slot(0).IsExtraBonusAcquired);
+    EXPECT_TRUE(Slot(1).IsBaseBonusAcquired);
+    EXPECT_EQ(SignIn().SignInCount(), 8);
+}
+
+class OnlineRewardTest : public GameTest {
+protected:
+    static OnlineRewardManager& Chain() { return *OnlineRewardManager::Instance(); }
+    static AccountManager& Account() { return *AccountManager::Instance(); }
+};
+
+TEST_F(OnlineRewardTest, SecondsCountUntilARewardIsReadyAndWaitForItsClaim) {
+    EXPECT_EQ(OnlineRewardManager::RoundedNumber(2.5f), 2);
+    EXPECT_EQ(OnlineRewardManager::RoundedNumber(3.5f), 4);
+
+    const OnlineRewardData first = *Chain().CurrTargetReward();
+    ASSERT_EQ(first.UnlockRewardMinutes, 5);
+    int heard = 0;
+    Messages::On_OnlineReward_CurrRewardReady.AddListener(Engine::Callback<>::Unowned([&heard] { ++heard; }));
+    {
+        const Dev::TouchDriver::LongFrames fast(game, 1);
+        game.WaitUntil([] { return Chain().IsCurrRewardReady(); }, "the first reward", 1000);
+        game.Wait(30);
+    }
+    EXPECT_EQ(Chain().VaildOnlineSeconds(), 300) << "No second counts while a reward waits";
+    EXPECT_EQ(heard, 1);
+
+    const int gems = Account().Gem();
+    Chain().ApplyCurrReward(true);
+    EXPECT_EQ(Account().Gem(), gems + 2 * OnlineRewardManager::RoundedNumber(first.RewardNumber));
+    EXPECT_EQ(Chain().CurrTargetReward()->UnlockRewardMinutes, 25);
+    EXPECT_EQ(Chain().CountingState(), RewardCountingState::Counting);
+
+    // A new date builds a new chain that counts from the start.
+    game.Host().now = game.Host().now.AddHours(25);
+    game.Wait(2);
+    EXPECT_LE(Chain().VaildOnlineSeconds(), 2);
+    EXPECT_EQ(Chain().CurrTargetReward()->UnlockRewardMinutes, 5);
+}
+
+} // namespace
+} // namespace Gaolwick

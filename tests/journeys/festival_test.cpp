@@ -1,0 +1,120 @@
+// The New Year event, forced open: a quest's charm is claimed, the wheel is spun, and the fortune god's red envelope is
+// opened, by touches. The prison's work that the quests count is reported as the prison reports it.
+#include "dev/script.h"
+#include "engine/core/format.h"
+#include "engine/scene/scenes.h"
+#include "game/commerce/timed_rewards/new_year_activity_manager.h"
+#include "game/commerce/timed_rewards/pages/new_year_pages.h"
+#include "game/config/table_manager.h"
+#include "game/features/festival/cai_shen.h"
+#include "game/framework/account/account_manager.h"
+#include "game/framework/messages/level_messages.h"
+#include "game/framework/messages/prisoner_messages.h"
+#include "game/framework/messages/quest_messages.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
+#include "game/game_test.h"
+#include "game/prison/actors/citizen_controller.h"
+
+namespace Gaolwick {
+namespace {
+
+NewYearActivityManager& Festival() {
+    return *NewYearActivityManager::Instance();
+}
+
+class FestivalJourney : public GameTest {
+protected:
+    FestivalJourney() : GameTest(Options()) {}
+    static Dev::DriverOptions Options() {
+        Dev::DriverOptions options;
+        options.festivalOpen = true;
+        return options;
+    }
+    /// What the prison reports of the work that a quest asks for.
+    static void DoTheWork(NewYearQuestType type) {
+        switch (type) {
+        case NewYearQuestType::UpdateFacility:
+            Messages::OnItemUpgrade.Broadcast({});
+            break;
+        case NewYearQuestType::ReleasePrisoner:
+            Messages::UpdatePrisonerReleaseFromPrison.Broadcast();
+            break;
+        case NewYearQuestType::CompleteTrial:
+            Messages::OnTrialCaseClose.Broadcast();
+            break;
+        default:
+            Festival().UpdateQuestProgress(type);
+        }
+    }
+};
+
+TEST_F(FestivalJourney, ACharmIsClaimedTheWheelSpinsAndTheFortuneGodsEnvelopeOpens) {
+    game.Until("MainPage");
+    ASSERT_TRUE(game.Locate("newYearSlotButton"));
+    EXPECT_TRUE(Engine::Scenes::FindObject("ChunJie")) << "The festival's layer hangs over the prison";
+
+    // The first quest is done and claimed from its row.
+    const NewYearQuestModel quest = Festival().QuestList().at(0);
+    for (int i = 0; i < quest.Info->QuestValue; ++i)
+        DoTheWork(quest.Info->QuestType);
+    game.Wait(0.3);
+    EXPECT_TRUE(game.Locate("newYearSlotRedPoint"));
+    game.Tap("newYearSlotButton");
+    game.Until("NewYearSlotPage");
+    game.Tap("Quest1");
+    game.Wait(1);
+    EXPECT_EQ(Festival().FuAmount(quest.Info->Fu - 1), 1);
+
+    // Without five charms a video buys the spin; the wheel turns and stops on its prize.
+    const int gems = AccountManager::Instance()->Gem();
+    const int cash = AccountManager::Instance()->CurrLevelCash();
+    game.Tap("slotBtn");
+    game.Wait(0.4);
+    game.Tap("getVideoReward");
+    game.WaitUntil(
+        [] { return !UIManager::Instance()->GetPage<NewYearSlotPage>(UIPageID::NewYearSlotPage)->IsSloting(); },
+        "the wheel to stop", 15);
+    game.Wait(1);
+    EXPECT_EQ(Festival().AdRemain(), 2);
+    EXPECT_EQ(game.Record()["rewardPassed"].Items().size(), 1u);
+    // The prize that was won is paid: cash and gems are counted once they have flown.
+    const int won = static_cast<int>(game.Record()["rewardPassed"].Items().at(0).AsNumber());
+    const NewYearSlotRewardInfo& prize = TableManager::TbNewYearSlotRewarde().GetById(won);
+    if (prize.RewardType == NewYearRewardType::Gem) {
+        EXPECT_EQ(AccountManager::Instance()->Gem(), gems + static_cast<int>(prize.RewardValue));
+    } else if (prize.RewardType == NewYearRewardType::Coin) {
+        EXPECT_GE(AccountManager::Instance()->CurrLevelCash(), cash + Festival().GetBigCash(won));
+    }
+    game.Tap("tipBtn");
+    game.Until("NewYearSlotTipPage");
+    game.Tap("closeBtn");
+    game.Wait(0.5);
+    game.Tap("closeBtn");
+    game.Wait(0.5);
+
+    // A minute with the fortune god brings a red envelope; its widget opens it.
+    ASSERT_TRUE(CaiShenManager::Current());
+    ASSERT_TRUE(CaiShenManager::Current()->CaiShen());
+    game.WaitUntil([] { return CaiShenManager::RedEnvelopeAmount() > 0; }, "a red envelope", 90);
+    // The camera is turned to him, wherever he walks.
+    const Engine::Vec3 god = CaiShenManager::Current()->CaiShen()->Position();
+    Dev::RunScript(game, Engine::Format("look {0} {1} 6", god.x, god.z), [](const std::string&) {});
+    game.Wait(0.2);
+    game.Tap("EnvelopeButton");
+    game.Until("NewYearRedEnvelopePage");
+    game.Tap("clickBtn");
+    game.Wait(0.5);
+    game.Tap("rewardBtn");
+    game.Wait(0.5);
+    EXPECT_EQ(Festival().RedEnvelopeAmount(), 0);
+    EXPECT_FALSE(game.IsOpen("NewYearRedEnvelopePage"));
+
+    // The charm is saved.
+    const int charm = quest.Info->Fu - 1;
+    Restart();
+    EXPECT_EQ(Festival().FuAmount(charm), 1);
+}
+
+} // namespace
+} // namespace Gaolwick
