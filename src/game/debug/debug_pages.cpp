@@ -10,6 +10,8 @@
 #include "game/commerce/sdk/sdk_managers.h"
 #include "game/commerce/timed_rewards/new_year_activity_manager.h"
 #include "game/debug/debug_gui.h"
+#include "game/features/dispatch/dispatch_manager.h"
+#include "game/features/dispatch/hold_jailer_manager.h"
 #include "game/features/festival/cai_shen.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/features/quests/quest_manager.h"
@@ -22,12 +24,22 @@ namespace {
 struct CommandFields {
     int officerLevel = 1;
     int prisonEventId = 1;
+    int holdJailerId = 1;
+    int holdJailerPieceAmount = 1;
 };
 
 bool CommandWithField(std::string_view label, int& value) {
     const DebugGui::Row row;
     const bool isPressed = DebugGui::Button(label);
     DebugGui::IntField(value);
+    return isPressed;
+}
+
+bool CommandWithFields(std::string_view label, int& first, int& second) {
+    const DebugGui::Row row;
+    const bool isPressed = DebugGui::Button(label);
+    DebugGui::IntField(first);
+    DebugGui::IntField(second);
     return isPressed;
 }
 
@@ -47,6 +59,12 @@ void DrawCommands() {
         PrisonEventManager::Instance()->StartEventDebug();
     if (CommandWithField("立刻强制执行一个特定事件(ID)", fields.prisonEventId))
         PrisonEventManager::Instance()->StartEventDebug(fields.prisonEventId, true);
+    if (CommandWithFields("立刻获取特定数量的捕头(ID)", fields.holdJailerId, fields.holdJailerPieceAmount))
+        HoldJailerManager::Instance()->AddPieces_Debug(fields.holdJailerId, fields.holdJailerPieceAmount);
+    if (DebugGui::Button("立刻增加一个派遣存量"))
+        DispatchManager::Instance()->AddDispatchStock_Debug();
+    if (DebugGui::Button("一键完成所有进行中的派遣"))
+        DispatchManager::Instance()->CompleteDispatch_Debug();
     if (DebugGui::Button("新年五个福字各增加1个"))
         NewYearActivityManager::Instance()->AllFuAddOne_Debug();
     if (DebugGui::Button("新年转盘奖励刷新"))

@@ -110,6 +110,8 @@ struct TutorialConfig : ScriptableObjectSingleton<TutorialConfig> {
     /// The officer levels at which dispatch missions are announced, and at which they open.
     int HoldJailer_WaitForUnlockLevel = 3;
     int HoldJailer_UnlockLevel = 4;
+    /// The jailer whom the collected-jailer guide's free draw gives.
+    int HoldJailer_GachaJailerID = 10;
 
     TutorialDialog OfficerLevelUp_Dialog1;
     TutorialFingerConfig OfficerLevelUp_ClickFingerMainPage;
@@ -226,7 +228,7 @@ struct TutorialConfig : ScriptableObjectSingleton<TutorialConfig> {
            Penalty_OpenPenaltyResultWindowAfterDialog, Penalty_ClosePenaltyResultWindowAfterDialog,
            Penalty_ClosePenaltyResultWindowAfterDialog2, Penalty_PrisonersButtonFinger,
            Penalty_OpenPrisonerPageAfterDialog, Penalty_ClosePrisonerPageDelay, HoldJailer_WaitForUnlockLevel,
-           HoldJailer_UnlockLevel, OfficerLevelUp_Dialog1, OfficerLevelUp_ClickFingerMainPage,
+           HoldJailer_UnlockLevel, HoldJailer_GachaJailerID, OfficerLevelUp_Dialog1, OfficerLevelUp_ClickFingerMainPage,
            OfficerLevelUp_ClickFingerLevelUp, OfficerLevelUp_ClickFinger1, OfficerLevelUp_Dialog3,
            OfficerLevelUp_Dialog4, OfficerLevelUp_Dialog5, OfficerLevelUp_Dialog6, Penalty_BeaterAttributes,
            Penalty_StartFightDialog, Penalty_FightTipsButtonFinger, Penalty_WatchFightTime,

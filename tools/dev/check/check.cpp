@@ -50,6 +50,7 @@ void CheckFiles(Faults& faults) {
         CheckPrisonTables(faults);
         CheckTrialTables(faults);
         CheckOfficialBusiness(faults);
+        CheckDispatch(faults);
         CheckCommerce(faults);
         CheckAssets(faults);
     });

@@ -48,6 +48,7 @@ void CheckTables(Faults& faults);
 void CheckPrisonTables(Faults& faults);
 void CheckTrialTables(Faults& faults);
 void CheckOfficialBusiness(Faults& faults);
+void CheckDispatch(Faults& faults);
 void CheckCommerce(Faults& faults);
 /// In the first prison of a new game, before anything is done.
 void CheckGuides(Faults& faults);

@@ -12,6 +12,9 @@
 #include "game/commerce/shop/pages/shop_panel.h"
 #include "game/commerce/timed_rewards/new_year_activity_manager.h"
 #include "game/config/records/officer_records.h"
+#include "game/config/table_manager.h"
+#include "game/features/dispatch/dispatch_manager.h"
+#include "game/features/dispatch/pages/dispatch_special_reward_page.h"
 #include "game/features/festival/cai_shen.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/quests/events/prison_event_manager.h"
@@ -53,6 +56,7 @@ public:
         : _folder(std::move(folder)), _faults(faults), _game(std::make_unique<GameDriver>(options)) {}
 
     int PictureCount() const { return _pictureCount; }
+    GameDriver& Game() { return _game; }
 
     /// Goes on from wherever the tour is, and takes a picture. A stop that fails is a fault, but does not end the tour.
     void Then(const std::string& name, const std::function<void()>& reach) {
@@ -260,6 +264,53 @@ void TourOfficialBusiness(Tour& tour) {
     tour.Then("official-reward-taken", "tap GetRewardButton\nwait 1");
 }
 
+/// Dispatch once it opens: the draw, the book, a jailer's page, a mission sent and collected, and its special reward.
+void TourDispatch(Tour& tour) {
+    constexpr int kDispatchRank = 5;
+    constexpr int kHiddenRewardRow = 4;
+    DispatchManager& dispatch = *DispatchManager::Instance();
+    tour.Visit("dispatch-map", [&] {
+        AccountManager::Instance()->DebugLevelUp(kDispatchRank);
+        dispatch.FullDispatchStock();
+        RunScript(tour.Game(), "give gems 200\ngive cash 20000\nwait 1\ntap dispatchButton\nwait 1", {});
+    });
+    tour.Then("dispatch-locked", "tap Point7");
+    tour.Then("handbook-empty", "tap handBookBtn");
+    tour.Then("draw", "tap drawBtn");
+    tour.Then("draw-gained", "tap Card1\nwait 1");
+    tour.Then("draw-video", "tap closeBtn\nwait 1.5");
+    tour.Then("draw-leave", "tap closeBtn");
+    tour.Then("draw-odds", "tap giveUpBtn\nwait 1\ntap ratesBtn");
+    // The book sorts its owned jailers to the front as it opens.
+    tour.Then("handbook", "tap closeBtn\nwait 0.5\ntap closeBtn\nwait 1\ntap handBookBtn");
+    tour.Then("jailer", "tap HandBookCell");
+    tour.Then("jailer-raised", "tap LevelUp/Button\nwait 0.5");
+    tour.Visit("dispatch-setup", "tap dispatchButton\nwait 1\ntap Point1");
+    tour.Then("dispatch-team", "tap Slot1\nwait 0.3\ntap HandleJailerCell");
+    tour.Then("dispatch-sent", "tap dispatchBtn");
+    tour.Then("dispatch-running", [&] { dispatch.CompleteDispatch_Debug(); });
+    tour.Then("dispatch-done", [&] {
+        dispatch.GetDispatchRecord(1)->IsSpecialReward = true;
+        RunScript(tour.Game(), "wait 1\ntap Point1", {});
+    });
+    tour.Then("dispatch-special", "tap getBtn\nwait 1");
+    // The special reward has no way out but a choice, which may ask for a video or reveal a hidden reward.
+    tour.Then("dispatch-special-taken", [&] {
+        GameDriver& game = tour.Game();
+        RunScript(game, "tap choiceA\nwait 1", {});
+        for (const char* next : {"getVideoReward", "getBtn", "closeBtn"})
+            if (game.Locate(next))
+                RunScript(game, Engine::Format("tap {0}\nwait 1", next), {});
+    });
+    tour.Visit("dispatch-hidden", [] {
+        const auto& choice = TableManager::TbDispatchSpecialReward().GetById(kHiddenRewardRow).ChoiceA;
+        if (const auto page = UIManager::Instance()->OpenPage<DispatchSpecialRewardUnknownPage>(
+                UIPageID::DispatchSpecialRewardUnknownPage))
+            page->SetData(choice);
+    });
+    tour.Then("dispatch-hidden-taken", "tap getBtn\nwait 1");
+}
+
 void TourComingAndGoing(Tour& tour) {
     tour.Visit("offline", "away 7200\nuntil OfflinePage\nwait 1");
     tour.Visit("message", [] {
@@ -340,6 +391,7 @@ int PicturePages(const std::string& folder, const DriverOptions& options, Faults
     TourFullPrison(tour);
     TourTrouble(tour);
     TourOfficialBusiness(tour);
+    TourDispatch(tour);
     TourComingAndGoing(tour);
     TourOffers(tour);
     tour.Absorb(festivalPages, festivalPictures);

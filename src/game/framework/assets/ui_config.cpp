@@ -3,7 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
-#include "game/config/table_manager.h"
+#include "game/features/dispatch/hold_jailer_manager.h"
 #include "game/framework/config_asset_reader.h"
 
 namespace Gaolwick {
@@ -13,8 +13,6 @@ DEFINE_CONFIG_ASSET(UIConfig);
 using Engine::Sprite;
 
 namespace {
-
-constexpr const char* kJailerThumbnailPath = "Assets/UI/Sprites/Prison/Constable/Thumbnail/{0}2.png";
 
 [[noreturn]] void ThrowOutOfRange(const char* argument, const std::string& value) {
     throw Engine::Error(Engine::Format("The argument {0} is out of range: {1} has no property icon", argument, value));
@@ -93,8 +91,7 @@ void UIConfig::GetDispatchSpecialRewardIcon(DispatchSpecialRewardType type, int 
     case DispatchSpecialRewardType::Penalty:
         return done(DispatchPenaltySpriteDic.GetOr(value));
     case DispatchSpecialRewardType::HoldJailer:
-        return GetSprite(Engine::Format(kJailerThumbnailPath, TableManager::TbHoldJailer().GetById(value).IconName),
-                         std::move(done));
+        return HoldJailerManager::GetJailerThumbnail(value, std::move(done));
     case DispatchSpecialRewardType::Unknown:
         return done(DispatchUnkonwnRewardIcon);
     }

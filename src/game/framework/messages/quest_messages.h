@@ -26,8 +26,12 @@ inline constexpr Engine::Message<> OnTrialCaseClose{"OnTrialCaseClose"};
 inline constexpr Engine::Message<> OnTrialTimeStageChange{"OnTrialTimeStageChange"};
 inline constexpr Engine::Message<> OnTrialPermissionConsume{"OnTrialPermissionConsume"};
 
-// Both carry the id of the point on the map.
+// These carry the id of the point on the map.
+inline constexpr Engine::Message<int> Dispatch_Refresh{"Dispatch_Refresh"};
+inline constexpr Engine::Message<int> Dispatch_Start{"Dispatch_Start"};
 inline constexpr Engine::Message<int> Dispatch_WaitForGain{"Dispatch_WaitForGain"};
 inline constexpr Engine::Message<int> Dispatch_Complete{"Dispatch_Complete"};
+/// The id of a collected jailer who rose a level, or was unlocked.
+inline constexpr Engine::Message<int> HoldJailer_LevelUp{"HoldJailer_LevelUp"};
 
 } // namespace Gaolwick::Messages

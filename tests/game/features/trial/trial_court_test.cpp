@@ -1,5 +1,9 @@
 #include "trial_fixture.h"
 
+#include "engine/assets/assets.h"
+#include "engine/core/json.h"
+#include "game/framework/account/account_manager.h"
+
 namespace Gaolwick {
 namespace {
 
@@ -44,6 +48,58 @@ TEST_F(TrialCourtTest, ACourtPutInPlaceAtOnceIsNotWalkingInAfterACapture) {
     OpenCourt();
     EXPECT_TRUE(Court().IsTrialStartCinematicProcessing()) << "The next day's court walks in";
     EXPECT_FALSE(Court().FixedActors().empty());
+}
+
+/// A court whose counsellor is no actor of the table.
+class CourtWithoutCounsellorTest : public TrialCourtTest {
+protected:
+    CourtWithoutCounsellorTest() {
+        Engine::Json config = Engine::Assets::LoadJson("config/GameConfig.json");
+        config.Set("TrialPellithActorID", 99999);
+        Engine::Assets::Provide("config/GameConfig.json", config.Dump());
+    }
+};
+
+// An actor of the court that the table lacks is left out, with an error, and the rest of the court still comes.
+TEST_F(CourtWithoutCounsellorTest, TheCourtSitsWithoutHim) {
+    OpenCourt();
+    EXPECT_THAT(game.TakeErrors(), testing::HasSubstr("99999"));
+    ASSERT_EQ(Court().FixedActors().size(), 1u) << "The judge comes alone";
+    EXPECT_EQ(Court().Jailers().size(), 6u);
+    OpenDocket();
+    game.Tap("btnEnter");
+    game.Until("TrialDialogueFlowPanel");
+    EXPECT_TRUE(Court().ActorAtBar(true));
+}
+
+} // namespace
+} // namespace Gaolwick
+
+namespace Gaolwick {
+namespace {
+
+/// A game whose court is switched off.
+class NoCourtTest : public GameTest {
+protected:
+    NoCourtTest() {
+        Engine::Json config = Engine::Assets::LoadJson("config/GameConfig.json");
+        config.Set("TrialSystemEnable", false);
+        Engine::Assets::Provide("config/GameConfig.json", config.Dump());
+    }
+};
+
+// Collecting the earnings of an absence refills the court's free permissions, unless there is no court.
+TEST_F(NoCourtTest, TheEarningsOfAnAbsenceAreCollectedWithoutACourt) {
+    ASSERT_FALSE(TrialManager::Instance()->permissionHandler());
+    const int cash = AccountManager::Instance()->CurrLevelCash();
+    game.Away(2 * 3600);
+    game.Until("OfflinePage");
+    game.Tap("btnContinue");
+    game.Away(1);
+    game.Wait(1);
+    EXPECT_GT(AccountManager::Instance()->CurrLevelCash(), cash);
+    EXPECT_FALSE(game.IsOpen("OfflinePage"));
+    EXPECT_FALSE(game.Locate("trialEntry")) << "The main page shows no court";
 }
 
 } // namespace

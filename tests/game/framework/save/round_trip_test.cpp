@@ -196,6 +196,15 @@ protected:
         for (int i = 0; i < TrialConfig::Instance().GeneralCaseActiveCount; ++i)
             record.ActiveGeneralCaseList.push_back(sideCases.at(i).Id);
         record.GeneralCasePassedDic[TableManager::TbTrialConfig().DataList().at(0).ActiveFixedOrderTable] = 2;
+        // Every jailer of the table has a record once the collected jailers have started, and a mission stands at a
+        // point of the map, finished, so that no step of the dispatch changes it.
+        for (const auto& jailer : TableManager::TbHoldJailer().DataList())
+            record.HoldJailerDataDic.TryAdd(jailer.Id, {jailer.Id, 0, 0});
+        DispatchRecord mission = record.dispatchRecordDic.begin()->second;
+        mission.Id = TableManager::TbDispatch().DataList().at(0).Id;
+        mission.AreaId = TableManager::TbDispatchPoint().DataList().at(0).Id;
+        mission.StageType = DispatchStageType::Completed;
+        record.dispatchRecordDic = {{mission.AreaId, mission}};
         // The shop keeps a state for each row of its table.
         const ShopItemRecordData goods = record.ShopRecordDataDic.begin()->second;
         record.ShopRecordDataDic.Clear();

@@ -33,6 +33,37 @@ TEST(CheckTest, NamesTheFileAndRowOfABrokenReferenceTermAndAddress) {
     EXPECT_THAT(faults.List(), Contains(HasSubstr("pages/Broken.xml:2")));
 }
 
+TEST(CheckTest, NamesTheRowOfADispatchMissionJailerOrRewardThatTheGameCouldNotUse) {
+    const TouchDriver engine;
+    Spoil("data/gaolwick_tbdispatch.json", [](Engine::Json& rows) {
+        rows.Items()[0].Set("RequireTypes", Engine::Json::Parse("[1, 1]"));
+        rows.Items()[10].Set("RequireTypes", Engine::Json::Parse("[3]"));
+    });
+    Spoil("data/gaolwick_tbdispatchpoint.json", [](Engine::Json& rows) { rows.Items()[1].Set("UnlockOL", 6); });
+    Spoil("data/gaolwick_tbdispatchspecialreward.json", [](Engine::Json& rows) {
+        rows.Items()[0].Find("ChoiceB")->Set("RewardType", 0);
+        rows.Items()[1].Find("ChoiceA")->Set("RewardValue", Engine::Json::Parse("[5]"));
+    });
+    Spoil("data/gaolwick_tbholdjailerlvup.json", [](Engine::Json& rows) {
+        for (Engine::Json& row : rows.Items())
+            if (row["id"].AsNumber() == 10)
+                row.Find("level_info")->Items()[1].Set("CostAmount", 100);
+    });
+    Spoil("config/GameConfig.json",
+          [](Engine::Json& config) { config.Set("FirstGachaChanceDic", Engine::Json::Parse(R"({"Rare": 20})")); });
+    Faults faults;
+    CheckFiles(faults);
+    EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("tbdispatch.json, row 1"), HasSubstr("one property twice"))));
+    EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("tbdispatch.json, row 11"), HasSubstr("IQ alone"))));
+    EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("tbdispatchpoint.json, row 2"), HasSubstr("guide"))));
+    EXPECT_THAT(faults.List(),
+                Contains(AllOf(HasSubstr("tbdispatchspecialreward.json, row 1"), HasSubstr("both choices pay cash"))));
+    EXPECT_THAT(faults.List(),
+                Contains(AllOf(HasSubstr("tbdispatchspecialreward.json, row 2"), HasSubstr("an id and an amount"))));
+    EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("tbholdjailerlvup.json, row 10"), HasSubstr("level 2"))));
+    EXPECT_THAT(faults.List(), Contains(HasSubstr("FirstGachaChanceDic needs SuperRare and Rare")));
+}
+
 TEST(CheckTest, NamesTheRowOfAMiniGameThatCouldNotBePlayedOrPaidRightly) {
     const TouchDriver engine;
     Spoil("data/gaolwick_tbwhackmolelevel.json", [](Engine::Json& rows) {

@@ -40,7 +40,8 @@ void DispatchWidget::OnDispatchClicked() {
 
 void DispatchWidget::Refresh() {
     const DispatchManager& dispatch = *DispatchManager::Instance();
-    const bool isIntroduced = TutorialManager::IsGuideCompleted(GuideId::HoldJailer);
+    // The guide introduces dispatch once it opens; without the guide, its opening is the introduction.
+    const bool isIntroduced = TutorialManager::IsGuideCompleted(GuideId::HoldJailer) && dispatch.IsUnlocked();
     Hub::SetShown(_holdJaierHandBookButton, isIntroduced && DispatchConfig::Instance().GachaEnable);
     if (!isIntroduced && TutorialManager::IsGuideRunning(GuideId::HoldJailer)) {
         Hub::SetShown(_dispatchButton, true);
