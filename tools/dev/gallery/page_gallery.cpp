@@ -33,7 +33,6 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/main/pages/tips_page.h"
 
-#include <memory>
 #include <set>
 
 namespace Dev {
@@ -53,7 +52,7 @@ bool LooksRaw(std::string_view text) {
 class Tour {
 public:
     Tour(std::string folder, const DriverOptions& options, Faults& faults)
-        : _folder(std::move(folder)), _faults(faults), _game(std::make_unique<GameDriver>(options)) {}
+        : _folder(std::move(folder)), _faults(faults), _game(options) {}
 
     int PictureCount() const { return _pictureCount; }
     GameDriver& Game() { return _game; }
@@ -62,12 +61,12 @@ public:
     void Then(const std::string& name, const std::function<void()>& reach) {
         _faults.Try(name, [&] {
             reach();
-            _game->Wait(kSettleSeconds);
+            _game.Wait(kSettleSeconds);
             Picture(name);
         });
     }
     void Then(const std::string& name, std::string_view script) {
-        Then(name, [&] { RunScript(*_game, script, [](const std::string&) {}); });
+        Then(name, [&] { RunScript(_game, script, [](const std::string&) {}); });
     }
 
     /// The same, but from the main page.
@@ -94,16 +93,16 @@ public:
 
 private:
     void ReturnToMainPage() {
-        _game->UntilInPrison();
-        Hands(*_game).ReturnToMainPage();
+        _game.UntilInPrison();
+        Hands(_game).ReturnToMainPage();
     }
 
     void Picture(const std::string& name) {
         if (const auto console = Engine::Scenes::FindObject("GMCanvas"))
             console->SetActive(false);
-        _game->Shot(_folder + "/" + name + ".png");
+        _game.Shot(_folder + "/" + name + ".png");
         ++_pictureCount;
-        for (const std::string& page : _game->Pages())
+        for (const std::string& page : _game.Pages())
             _picturedFiles.insert("UI_" + page + ".xml");
 
         for (const Engine::Inspect::SeenText& seen : Engine::Inspect::VisibleTexts()) {
@@ -114,13 +113,13 @@ private:
             const std::string missing = Engine::MissingGlyphs(seen.text);
             _faults.Expect(missing.empty(), where, "the font lacks {0}", missing);
         }
-        const std::string errors = _game->TakeErrors();
+        const std::string errors = _game.TakeErrors();
         _faults.Expect(errors.empty(), name, "{0}", errors);
     }
 
     std::string _folder;
     Faults& _faults;
-    std::unique_ptr<GameDriver> _game;
+    GameDriver _game;
     std::set<std::string> _picturedFiles;
     int _pictureCount = 0;
 };
