@@ -35,6 +35,8 @@ constexpr int kLargestPrison = 3;
 constexpr double kSecondsPerHour = 3600;
 /// Long enough for the effects of building to fade and for newcomers to spread out.
 constexpr double kSettleSeconds = 20;
+/// Hundreds of newcomers walk from the gate for longer than that, and cost more while they do.
+constexpr double kCrowdSettleSeconds = 60;
 constexpr int kSaveSamples = 21;
 /// A save is asked for every third of a second, more often than any player buys.
 constexpr int kFramesBetweenSaves = 20;
@@ -119,8 +121,8 @@ const Engine::DrawList& WholeFrame(GameDriver& game) {
 }
 
 /// Drawn, as in a window, so that the first frame measured has no more to catch up with than any other.
-void Settle(GameDriver& game) {
-    for (int frame = 0; frame < Engine::RoundToInt(kSettleSeconds / GameDriver::kFrameSeconds); ++frame)
+void Settle(GameDriver& game, double seconds = kSettleSeconds) {
+    for (int frame = 0; frame < Engine::RoundToInt(seconds / GameDriver::kFrameSeconds); ++frame)
         WholeFrame(game);
 }
 
@@ -186,7 +188,7 @@ struct Crowd {
     int actors = 0;
 };
 
-/// The mean frame with at least that many actors, with prisoners and staff in the proportion that they have in
+/// The median frame with at least that many actors, with prisoners and staff in the proportion that they have in
 /// `prisonerShare`. The court's people come with its hours, so a small crowd may have a few more than asked for.
 Crowd FrameMillisecondsAmong(GameDriver& game, int actors, double prisonerShare, double gameHours) {
     const int prisoners = PrisonerManager::Current()->PrisonerCount();
@@ -194,11 +196,12 @@ Crowd FrameMillisecondsAmong(GameDriver& game, int actors, double prisonerShare,
     AddCrowd(missingPrisoners, std::max(0, actors - ActorCount() - missingPrisoners));
     // Every crowd is measured over the same hours of the day, which differ in what the prisoners do.
     SimGameTimer::Instance()->SetGameTime(kCrowdHour, 0);
-    Settle(game);
+    Settle(game, kCrowdSettleSeconds);
     const int there = ActorCount();
     if (there < actors)
         throw Engine::Error(Engine::Format("{0} actors were to be measured, but {1} are there", actors, there));
-    return {Measure(game, gameHours).Mean(), there};
+    // The median, since a step between two crowds is smaller than what a busy machine adds to a few frames.
+    return {Percentile(Measure(game, gameHours).milliseconds, 0.5), there};
 }
 
 } // namespace

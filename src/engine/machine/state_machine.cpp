@@ -111,9 +111,22 @@ void StateMachineBase::StartAt(Key id) {
 
 void StateMachineBase::Link(std::string_view trigger, const Key* from, Key to, Condition condition, bool forced) {
     Transitions& transitions = from ? SlotOf(*from).transitions : _fromAny;
-    TransitionList& list = trigger.empty() ? transitions.polled : transitions.triggered;
-    list.push_back(
-        std::make_unique<Transition>(Transition{std::string(trigger), &SlotOf(to), std::move(condition), forced}));
+    Slot* const target = &SlotOf(to);
+    if (!trigger.empty()) {
+        transitions.triggered.push_back(
+            std::make_unique<Transition>(Transition{std::string(trigger), target, std::move(condition), forced}));
+        return;
+    }
+    Polled added{target, std::move(condition), forced};
+    if (_testing > 0) {
+        _laterPolled.emplace_back(&transitions.polled, std::move(added));
+        return;
+    }
+    transitions.polled.push_back(std::move(added));
+    NoteWhichHavePolled();
+}
+
+void StateMachineBase::NoteWhichHavePolled() {
     _fromAnyHasPolled = !_fromAny.polled.empty();
     if (_activeSlot)
         _activeHasPolled = !_activeSlot->transitions.polled.empty();
@@ -194,14 +207,37 @@ bool StateMachineBase::LeaveActive() {
     return run == _run;
 }
 
-// By index, because a condition may add transitions.
-bool StateMachineBase::TakeFirstPolled(const TransitionList& transitions, bool skipActive) {
+// By index, because a condition may add transitions, and they join the list when it returns.
+bool StateMachineBase::TakeFirstPolled(const PolledList& transitions, bool skipActive) {
     for (std::size_t i = 0; i < transitions.size(); ++i) {
-        const Transition& transition = *transitions[i];
-        if (!(skipActive && transition.to == _activeSlot) && Take(transition))
-            return true;
+        if (skipActive && transitions[i].to == _activeSlot)
+            continue;
+        if (transitions[i].condition && !Holds(transitions[i].condition))
+            continue;
+        const Polled& taken = transitions[i];
+        Request(*taken.to, taken.forced);
+        return true;
     }
     return false;
+}
+
+bool StateMachineBase::Holds(const Condition& condition) {
+    struct Testing {
+        StateMachineBase& machine;
+        explicit Testing(StateMachineBase& tested) : machine(tested) { ++machine._testing; }
+        ~Testing() {
+            if (--machine._testing == 0 && !machine._laterPolled.empty())
+                machine.AddLaterPolled();
+        }
+    };
+    const Testing testing(*this);
+    return condition();
+}
+
+void StateMachineBase::AddLaterPolled() {
+    for (auto& [list, added] : std::exchange(_laterPolled, {}))
+        list->push_back(std::move(added));
+    NoteWhichHavePolled();
 }
 
 bool StateMachineBase::TakeFirstTriggered(const TransitionList& transitions, std::string_view trigger,

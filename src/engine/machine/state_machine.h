@@ -94,9 +94,17 @@ private:
     };
     /// Each on its own, because a condition may add one while it runs.
     using TransitionList = std::vector<std::unique_ptr<Transition>>;
+    /// One that waits for no trigger. These lie together, since every logic step tests them; one added while a
+    /// condition runs joins its list when the condition returns.
+    struct Polled {
+        Slot* to;
+        Condition condition;
+        bool forced;
+    };
+    using PolledList = std::vector<Polled>;
     /// The two kinds are kept apart, because most transitions wait for a trigger and should cost a frame nothing.
     struct Transitions {
-        TransitionList polled;
+        PolledList polled;
         TransitionList triggered;
     };
 
@@ -108,13 +116,20 @@ private:
     void ChangeTo(Slot& target);
     bool LeaveActive();
     /// The first that holds, of those that wait for no trigger.
-    bool TakeFirstPolled(const TransitionList& transitions, bool skipActive);
+    bool TakeFirstPolled(const PolledList& transitions, bool skipActive);
+    /// Runs a polled transition's condition, and then adds those that it linked.
+    bool Holds(const Condition& condition);
+    void AddLaterPolled();
+    void NoteWhichHavePolled();
     bool TakeFirstTriggered(const TransitionList& transitions, std::string_view trigger, bool skipActive);
     bool Take(const Transition& transition);
     void RequireEntered() const;
 
     std::vector<std::unique_ptr<Slot>> _slots;
     Transitions _fromAny;
+    /// How deep the conditions of polled transitions run, and what they linked meanwhile.
+    int _testing = 0;
+    std::vector<std::pair<PolledList*, Polled>> _laterPolled;
     Slot* _start = nullptr;
     Slot* _pending = nullptr;
     // A logic step reads these, and most often only these: they lie together, and a list of transitions is not

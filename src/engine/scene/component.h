@@ -72,8 +72,10 @@ public:
     virtual void OnParentChanged() {}
     /// A child was added, removed or reordered.
     virtual void OnChildrenChanged() {}
-    /// The object's own local position, rotation or scale was changed.
+    /// The object's own local position, rotation or scale was changed. Called only for a component whose
+    /// `ListensToTransform` is true, so that moving an object does not visit every one of its components.
     virtual void OnTransformChanged() {}
+    virtual bool ListensToTransform() const { return false; }
 
     FIELDS()
 

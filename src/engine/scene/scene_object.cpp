@@ -221,6 +221,7 @@ Ref<SceneObject> SceneObject::FindDescendant(std::string_view name) const {
 void SceneObject::Adopt(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._object = this;
+    _transformListeners += added.ListensToTransform();
     added.RunHook(&Component::OnBuilt, "OnBuilt");
     added.SyncHooks();
 }
@@ -233,6 +234,7 @@ void SceneObject::RemoveComponent(Component& component) {
     const auto entry = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
     if (entry == _components.end())
         return;
+    _transformListeners -= component.ListensToTransform();
     Detail::World::Get().Bury(std::move(*entry));
     _components.erase(entry);
 }

@@ -229,6 +229,8 @@ private:
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
     bool _isDying = false;
+    /// How many of the components are told of a move.
+    std::uint16_t _transformListeners = 0;
     Vec3 _localScale{1};
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;

@@ -47,6 +47,8 @@ Vec3 SceneObject::InverseTransformPoint(const Vec3& world) const {
 
 void SceneObject::LocalTransformChanged() {
     MarkWorldStale();
+    if (_transformListeners == 0)
+        return;
     for (std::size_t i = 0; i < _components.size(); ++i)
         _components[i]->OnTransformChanged();
 }

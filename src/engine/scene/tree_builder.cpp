@@ -109,6 +109,7 @@ void TreeBuilder::Fill(SceneObject& object, const ObjectPlan& plan, int layer) {
         Component& component = *object._components.emplace_back(componentPlan.type->create());
         component._object = &object;
         component._enabled = componentPlan.isEnabled;
+        object._transformListeners += component.ListensToTransform();
         _built.emplace_back(&component, &componentPlan);
     }
     for (const ObjectPlan& child : plan.children)

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/ui_system.h"
 
 namespace Engine {
 
@@ -9,15 +10,18 @@ REGISTER_COMPONENT(Button);
 
 void Selectable::OnBuilt() {
     Rectangle().parts.control = this;
+    UiSystem::TreeChanged();
 }
 
 void Selectable::OnEnable() {
+    UiSystem::TreeChanged();
     _isHeld = _isFingerInside = false;
     _state = CurrentState();
     DoStateTransition(_state, true);
 }
 
 void Selectable::OnDisable() {
+    UiSystem::TreeChanged();
     _isHeld = _isFingerInside = false;
 }
 

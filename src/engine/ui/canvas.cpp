@@ -15,8 +15,22 @@ void Canvas::OnBuilt() {
     SetMode(_mode);
 }
 
+void Canvas::OnEnable() {
+    UiSystem::TreeChanged();
+}
+
+void Canvas::OnDisable() {
+    UiSystem::TreeChanged();
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (std::exchange(_order, order) != order)
+        UiSystem::TreeChanged();
+}
+
 void Canvas::SetMode(CanvasMode mode) {
     _mode = mode;
+    UiSystem::TreeChanged();
     if (mode != CanvasMode::Nested)
         UiSystem::Get().Add(*this);
     FitToScreen();
@@ -31,12 +45,45 @@ void Canvas::FitToScreen() {
     rect.SetSize(Screen::Size() / Screen::Scale());
 }
 
+// A group changes the look of the items below it, which are gathered again.
+template <class T>
+void ChangeItems(T& field, T value) {
+    if (std::exchange(field, value) != value)
+        UiSystem::TreeChanged();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+    ChangeItems(_blocksRaycasts, blocks);
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignores) {
+    ChangeItems(_ignoreParentGroups, ignores);
+}
+
 void CanvasGroup::OnBuilt() {
     Rectangle().parts.group = this;
+    UiSystem::TreeChanged();
+}
+
+void CanvasGroup::OnEnable() {
+    UiSystem::TreeChanged();
+}
+
+void CanvasGroup::OnDisable() {
+    UiSystem::TreeChanged();
 }
 
 void Clip::OnBuilt() {
     Rectangle().parts.clip = this;
+    UiSystem::TreeChanged();
+}
+
+void Clip::OnEnable() {
+    UiSystem::TreeChanged();
+}
+
+void Clip::OnDisable() {
+    UiSystem::TreeChanged();
 }
 
 } // namespace Engine

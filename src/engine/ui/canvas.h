@@ -17,7 +17,7 @@ public:
     /// Higher orders are drawn later and touched first; within one order, the tree decides.
     int SortingOrder() const { return _order.value_or(0); }
     /// Until it has an order, a nested canvas is drawn in its place in the tree.
-    void SetSortingOrder(int order) { _order = order; }
+    void SetSortingOrder(int order);
     bool HasOwnOrder() const { return _order.has_value(); }
 
     /// Whether it is the top of a tree that is shown.
@@ -26,6 +26,8 @@ public:
     void FitToScreen();
 
     void OnBuilt() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     CanvasMode _mode = CanvasMode::Nested;
@@ -38,15 +40,18 @@ private:
 class CanvasGroup : public UiComponent {
 public:
     float Alpha() const { return _alpha; }
+    /// Read in every frame; the other settings change which items are gathered.
     void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool isInteractable) { _interactable = isInteractable; }
     bool BlocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+    void SetBlocksRaycasts(bool blocks);
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignores) { _ignoreParentGroups = ignores; }
+    void SetIgnoreParentGroups(bool ignores);
 
     void OnBuilt() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float _alpha = 1;
@@ -60,6 +65,8 @@ private:
 class Clip : public UiComponent {
 public:
     void OnBuilt() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Engine

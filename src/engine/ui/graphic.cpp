@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_item.h"
 #include "engine/ui/ui_mesh.h"
+#include "engine/ui/ui_system.h"
 
 #include <cmath>
 
@@ -64,6 +65,7 @@ Graphic::~Graphic() = default;
 
 void Graphic::OnBuilt() {
     Rectangle().parts.graphics.push_back(this);
+    UiSystem::TreeChanged();
     Rectangle().InvalidateLayout();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
 
 #include <cmath>
 
@@ -21,7 +22,13 @@ void RectTransform::OnBuilt() {
     }
 }
 
+bool RectTransform::IsFlat() const {
+    const Vec3& scale = Object().LocalScale();
+    return scale.x == 0 || scale.y == 0;
+}
+
 void RectTransform::ReadAuthored() {
+    _isFlat = IsFlat();
     const Authored& authored = _authored;
     const Rect area = authored.anchors.value_or(AnchorArea(authored.anchor.value_or(Anchor::Center)));
     const bool isPlaced = authored.anchor || authored.anchors || authored.pos;
@@ -47,6 +54,7 @@ void RectTransform::ReadAuthored() {
 }
 
 void RectTransform::LinkToParent() {
+    UiSystem::TreeChanged();
     _parentObject = Object().Parent();
     Ref<RectTransform> parent = _parentObject ? _parentObject->GetComponent<RectTransform>() : nullptr;
     // A plain object between two rectangles becomes one that fills its parent.
@@ -64,17 +72,22 @@ void RectTransform::LinkToParent() {
 }
 
 void RectTransform::OnParentChanged() {
+    UiSystem::TreeChanged();
     if (!_parent || Object().Parent() != _parentObject)
         LinkToParent();
 }
 
 void RectTransform::OnChildrenChanged() {
+    UiSystem::TreeChanged();
     _areChildrenStale = true;
     if (ActiveLayout())
         InvalidateLayout();
 }
 
 void RectTransform::OnTransformChanged() {
+    // A flat rectangle is not shown, nor is anything under it.
+    if (const bool isFlat = IsFlat(); std::exchange(_isFlat, isFlat) != isFlat)
+        UiSystem::TreeChanged();
     if (_isApplying)
         return;
     // A move that comes before the news of a new parent is the one that keeps the world transform.
@@ -85,10 +98,12 @@ void RectTransform::OnTransformChanged() {
 }
 
 void RectTransform::OnEnable() {
+    UiSystem::TreeChanged();
     InvalidateLayout();
 }
 
 void RectTransform::OnDisable() {
+    UiSystem::TreeChanged();
     if (_parent && _parent->ActiveLayout())
         _parent->InvalidateLayout();
 }

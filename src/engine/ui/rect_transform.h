@@ -89,6 +89,7 @@ public:
     void OnParentChanged() override;
     void OnChildrenChanged() override;
     void OnTransformChanged() override;
+    bool ListensToTransform() const override { return true; }
 
     template <class Visitor>
     void VisitFields(Visitor&& visitor) {
@@ -123,6 +124,8 @@ private:
     };
 
     void ReadAuthored();
+    /// Scaled to nothing on either axis.
+    bool IsFlat() const;
     void LinkToParent();
     Vec2 AnchorPoint() const;
     void Apply();
@@ -159,6 +162,7 @@ private:
     bool _isApplying = false;
     bool _keepsPlace = false;
     bool _isQueued = false;
+    bool _isFlat = false;
 };
 
 /// Base of the components that need a rectangle; it is added when missing.

@@ -30,6 +30,13 @@ struct UiItem {
     int order = 0;
     /// In screen pixels.
     std::optional<Rect> clip;
+    /// Where `clip` and `look.alpha` come from, for the UI system alone: an index among its clipping rectangles and
+    /// canvas groups, or -1 for none.
+    int clipSource = -1;
+    int groupSource = -1;
+    /// Its rectangle's graphics, among those that the UI system keeps in drawing order.
+    int firstGraphic = 0;
+    int graphicCount = 0;
 };
 
 } // namespace Engine

@@ -24,17 +24,7 @@ T* IfEnabled(const Ref<T>& component) {
     return target && target->IsEnabled() ? target : nullptr;
 }
 
-void ApplyGroup(const CanvasGroup& group, UiItem& item) {
-    if (group.IgnoreParentGroups()) {
-        item.look.alpha = 1;
-        item.blocksTouches = true;
-    }
-    item.look.alpha *= group.Alpha();
-    item.blocksTouches &= group.BlocksRaycasts();
-}
-
-void ApplyControl(const Selectable& control, UiItem& item) {
-    const Selectable::Look own = control.CurrentLook();
+void ApplyControl(const Selectable::Look& own, const Selectable& control, UiItem& item) {
     UiItem::Look& look = item.look;
     look.isGreyed |= own.isGreyed;
     look.brightness *= own.brightness;
@@ -91,6 +81,7 @@ UiSystem::UiSystem() {
 void UiSystem::Add(Canvas& canvas) {
     std::erase_if(_canvases, [&](const Ref<Canvas>& known) { return !known || known == &canvas; });
     _canvases.push_back(canvas);
+    TreeChanged();
 }
 
 void UiSystem::LayOut() {
@@ -102,18 +93,67 @@ void UiSystem::LayOut() {
 
 std::span<const UiItem> UiSystem::Items() {
     LayOut();
+    if (!AreItemsCurrent())
+        CollectAll();
+    Refresh();
+    return _items;
+}
+
+bool UiSystem::AreItemsCurrent() const {
+    if (_collectedVersion != _treeVersion || _collectedScale != Screen::Scale() || _hasShiftedControl)
+        return false;
+    return std::ranges::all_of(_controls, [](const Control& entry) {
+        if (!entry.control)
+            return false;
+        const Selectable::Look look = entry.control->CurrentLook();
+        return look.scale == entry.scale && look.brightness == entry.brightness && look.isGreyed == entry.isGreyed;
+    });
+}
+
+void UiSystem::CollectAll() {
+    _collectedVersion = _treeVersion;
+    _collectedScale = Screen::Scale();
+    _hasShiftedControl = false;
+    _controls.clear();
+    _clipSources.clear();
+    _groupSources.clear();
     _items.clear();
     for (const CanvasMode mode : {CanvasMode::World, CanvasMode::Screen}) {
         const auto first = static_cast<std::ptrdiff_t>(_items.size());
         UiItem top;
         top.look.isInWorld = mode == CanvasMode::World;
-        top.look.pixelsPerUnit = Screen::Scale() * (top.look.isInWorld ? kWorldOversampling : 1);
+        top.look.pixelsPerUnit = _collectedScale * (top.look.isInWorld ? kWorldOversampling : 1);
         for (const Ref<Canvas>& canvas : _canvases)
             if (canvas && canvas->Mode() == mode && canvas->IsRoot())
                 Collect(canvas->Rectangle(), top);
         SortByOrder(first);
     }
-    return _items;
+    _graphics.clear();
+    for (UiItem& item : _items) {
+        item.firstGraphic = static_cast<int>(_graphics.size());
+        _graphics.insert(_graphics.end(), item.rect->parts.graphics.begin(), item.rect->parts.graphics.end());
+        item.graphicCount = static_cast<int>(_graphics.size()) - item.firstGraphic;
+    }
+}
+
+void UiSystem::Refresh() {
+    // Each comes after the one that it lies in.
+    _clipRects.resize(_clipSources.size());
+    for (std::size_t i = 0; i < _clipSources.size(); ++i) {
+        const ClipSource& source = _clipSources[i];
+        const Rect own = source.rect->ScreenRect();
+        _clipRects[i] = source.parent < 0 ? own : _clipRects[source.parent].Intersection(own);
+    }
+    _groupAlphas.resize(_groupSources.size());
+    for (std::size_t i = 0; i < _groupSources.size(); ++i) {
+        const GroupSource& source = _groupSources[i];
+        _groupAlphas[i] = (source.parent < 0 ? 1 : _groupAlphas[source.parent]) * source.group->Alpha();
+    }
+    for (UiItem& item : _items) {
+        if (item.clipSource >= 0)
+            item.clip = _clipRects[item.clipSource];
+        item.look.alpha = item.groupSource < 0 ? 1 : _groupAlphas[item.groupSource];
+    }
 }
 
 // Only a canvas with an order of its own begins or ends a run of one order, so a frame has a handful of runs.
@@ -147,17 +187,29 @@ void UiSystem::Collect(RectTransform& rect, const UiItem& above) {
             return;
         if (canvas->HasOwnOrder()) {
             item.order = canvas->SortingOrder();
-            item.clip.reset();
+            item.clipSource = -1;
         }
     }
-    if (const CanvasGroup* group = IfEnabled(rect.parts.group))
-        ApplyGroup(*group, item);
-    if (const Selectable* control = IfEnabled(rect.parts.control))
-        ApplyControl(*control, item);
+    if (const CanvasGroup* group = IfEnabled(rect.parts.group)) {
+        // The alpha is the group's and those above it, in `Refresh`.
+        if (group->IgnoreParentGroups())
+            item.blocksTouches = true;
+        item.blocksTouches &= group->BlocksRaycasts();
+        _groupSources.push_back({group, group->IgnoreParentGroups() ? -1 : item.groupSource});
+        item.groupSource = static_cast<int>(_groupSources.size()) - 1;
+    }
+    if (Selectable* control = IfEnabled(rect.parts.control)) {
+        const Selectable::Look look = control->CurrentLook();
+        _controls.push_back({control, look.scale, look.brightness, look.isGreyed});
+        _hasShiftedControl |= look.scale != 1;
+        ApplyControl(look, *control, item);
+    }
     _items.push_back(item);
 
-    if (rect.parts.clip && !item.look.isInWorld)
-        item.clip = item.clip ? item.clip->Intersection(rect.ScreenRect()) : rect.ScreenRect();
+    if (rect.parts.clip && !item.look.isInWorld) {
+        _clipSources.push_back({&rect, item.clipSource});
+        item.clipSource = static_cast<int>(_clipSources.size()) - 1;
+    }
     for (const Ref<RectTransform>& child : rect.Children())
         if (child)
             Collect(*child, item);
@@ -185,11 +237,12 @@ void UiSystem::Draw(UiDrawList& list) {
     DrawItems(items, list);
 }
 
-void UiSystem::DrawItems(std::span<const UiItem> items, UiDrawList& list) {
+void UiSystem::DrawItems(std::span<const UiItem> items, UiDrawList& list) const {
+    const std::span<const Ref<Graphic>> graphics = _graphics;
     for (const UiItem& item : items) {
         if (item.look.alpha <= 0)
             continue;
-        for (const Ref<Graphic>& entry : item.rect->parts.graphics)
+        for (const Ref<Graphic>& entry : graphics.subspan(item.firstGraphic, item.graphicCount))
             if (Graphic* graphic = IfEnabled(entry))
                 Guarded("Drawing the UI failed", [&] { graphic->Draw(item, list); });
     }

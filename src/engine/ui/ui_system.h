@@ -9,6 +9,9 @@
 namespace Engine {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
+class Selectable;
 class UiDrawList;
 
 class UiSystem : public Referable {
@@ -21,15 +24,24 @@ public:
     /// Every active rectangle on every canvas, freshly laid out, in drawing order. Valid until the next call.
     std::span<const UiItem> Items();
 
+    /// Says that the items may differ from those gathered last: a rectangle was shown, hidden, added, moved in the
+    /// tree or flattened, or a canvas, canvas group or clip changed. Controls' looks are compared in each frame.
+    static void TreeChanged() { ++_treeVersion; }
+
     /// The topmost rectangle that stops a touch there.
     Ref<RectTransform> HitTest(Vec2 screen) { return HitTest(Items(), screen); }
     static Ref<RectTransform> HitTest(std::span<const UiItem> items, Vec2 screen);
 
 private:
     void LayOut();
+    /// Whether the items gathered last are still those that gathering would give.
+    bool AreItemsCurrent() const;
+    void CollectAll();
     void Collect(RectTransform& rect, const UiItem& above);
+    /// Clips follow their rectangles, which move, and alphas their groups, which fade, without changing the items.
+    void Refresh();
     void Draw(UiDrawList& list);
-    static void DrawItems(std::span<const UiItem> items, UiDrawList& list);
+    void DrawItems(std::span<const UiItem> items, UiDrawList& list) const;
     /// Stably, by order, the items from `first` on.
     void SortByOrder(std::ptrdiff_t first);
 
@@ -39,6 +51,37 @@ private:
         std::ptrdiff_t first = 0;
         std::ptrdiff_t count = 0;
     };
+
+    /// A control whose look was taken into the items, and that look.
+    struct Control {
+        Ref<Selectable> control;
+        float scale = 1;
+        float brightness = 1;
+        bool isGreyed = false;
+    };
+    /// A clipping rectangle, inside that of `parent` unless that is negative.
+    struct ClipSource {
+        const RectTransform* rect = nullptr;
+        int parent = -1;
+    };
+
+    static inline std::uint64_t _treeVersion = 1;
+    std::uint64_t _collectedVersion = 0;
+    float _collectedScale = 0;
+    /// A pressed control's shift follows its transform, so its items are gathered again in every frame.
+    bool _hasShiftedControl = false;
+    std::vector<Control> _controls;
+    std::vector<ClipSource> _clipSources;
+    std::vector<Rect> _clipRects;
+    /// A canvas group, inside the one at `parent` unless that is negative.
+    struct GroupSource {
+        const CanvasGroup* group = nullptr;
+        int parent = -1;
+    };
+    std::vector<GroupSource> _groupSources;
+    /// The items' graphics, one after another, so that drawing them reads no rectangle's list.
+    std::vector<Ref<Graphic>> _graphics;
+    std::vector<float> _groupAlphas;
 
     std::vector<Ref<Canvas>> _canvases;
     std::vector<UiItem> _items;

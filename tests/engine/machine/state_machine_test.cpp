@@ -78,6 +78,26 @@ TEST_F(StateMachineTest, TransitionsAddedWhileItRunsArePolledFromTheNextStep) {
     EXPECT_EQ(Taken(), "+AA?own-A+BB?any-B+CCC");
 }
 
+// The polled transitions lie together, so one that a condition links must not move the condition that is running.
+TEST_F(StateMachineTest, AConditionCanLinkTransitionsToTheListThatIsBeingTested) {
+    constexpr int kAdded = 64;
+    for (const char* name : {"A", "B"})
+        root.AddState(name, Logged(name));
+    root.AddTransition("A", "B", [this] {
+        log += "?grow";
+        for (int i = 0; i < kAdded; ++i)
+            root.AddTransition("A", "B", Test("added", false));
+        root.AddTransition("A", "B", Test("last", true));
+        return false;
+    });
+    root.Init();
+    root.OnLogic();
+    std::string expected = "+A?grow";
+    for (int i = 0; i < kAdded; ++i)
+        expected += "?added";
+    EXPECT_EQ(Taken(), expected + "?last-A+BB");
+}
+
 TEST_F(StateMachineTest, ExitTimeHoldsAChangeUntilTheInnermostStateLetsGo) {
     auto& nested = root.Add<StateMachine<Step>>("Nested", kNeedsExitTime);
     nested.AddState(Step::First, Logged("1", kNeedsExitTime));

@@ -165,6 +165,42 @@ TEST_F(UiDrawingTest, OnlyClippingBreaksABatch) {
     EXPECT_EQ(Inspect::HitTest({150, 50}).object->Name(), "Plain");
 }
 
+// The items are kept from frame to frame, so each change that shows, hides or moves one in the tree must be seen.
+TEST_F(UiDrawingTest, KeptItemsFollowEveryChangeThatShowsHidesOrMovesOne) {
+    Show(R"(<Image name="A" color="#010000" size="10"/>
+            <Image name="B" color="#020000" size="10"><Canvas/></Image>
+            <Clip name="Window" anchor="bottom-left" size="100"><Image name="C" color="#030000" size="300"/></Clip>)");
+    const auto reds = [] {
+        std::vector<int> drawn;
+        for (std::size_t i = 0; i < Drawn().Vertices().size(); i += 4)
+            drawn.push_back(Drawn().Vertices()[i].color.r);
+        return drawn;
+    };
+    SceneObject& a = Get("A").Object();
+    SceneObject& b = Get("B").Object();
+    EXPECT_THAT(reds(), ElementsAre(1, 2, 3));
+    a.SetActive(false);
+    EXPECT_THAT(reds(), ElementsAre(2, 3));
+    a.SetActive(true);
+    a.SetAsLastSibling();
+    EXPECT_THAT(reds(), ElementsAre(2, 3, 1));
+    b.SetLocalScale(Vec3(1, 0, 1));
+    EXPECT_THAT(reds(), ElementsAre(3, 1));
+    b.SetLocalScale(Vec3(1));
+    Get<Canvas>("B").SetSortingOrder(1);
+    EXPECT_THAT(reds(), ElementsAre(3, 1, 2));
+    Get<Canvas>("B").SetEnabled(false);
+    EXPECT_THAT(reds(), ElementsAre(3, 1));
+
+    // Clipped once it is inside the window, wherever the window goes.
+    a.SetParent(&Get("C").Object());
+    Get("Window").SetAnchoredPosition({20, 0});
+    EXPECT_THAT(reds(), ElementsAre(3, 1));
+    EXPECT_EQ(Drawn().Batches().back().state.clip, (UiClip{20, 0, 120, 100}));
+    Build(R"(<Image name="D" color="#040000" size="10"/>)", root);
+    EXPECT_THAT(reds(), ElementsAre(3, 1, 4));
+}
+
 class CountingGraphic : public Graphic {
 public:
     int builds = 0;

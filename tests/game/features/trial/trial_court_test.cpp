@@ -22,7 +22,7 @@ protected:
 // Opening the docket while the court walks in puts everybody in place at once, and ends their walks in: a jailer who
 // leads a convicted litigant away and comes back must not find the others still counted as on their way, or the court
 // would count as walking in all day.
-TEST_F(TrialCourtTest, ACourtPutInPlaceAtOnceIsNotWalkingInAfterACapture) {
+TEST_F(TrialCourtTest, ACourtPutInPlaceAtOnceIsNotWalkingInAfterACaptureAndEmptiesAtItsClose) {
     OpenCourt();
     ASSERT_TRUE(Court().IsTrialStartCinematicProcessing()) << "The court walks in";
     ASSERT_EQ(Court().Jailers().size(), 6u);
@@ -42,9 +42,15 @@ TEST_F(TrialCourtTest, ACourtPutInPlaceAtOnceIsNotWalkingInAfterACapture) {
     game.WaitUntil([&] { return !jailer->IsEnterCinematicProcessing; }, "the jailer to come back to his post", 60);
     EXPECT_FALSE(Court().IsTrialStartCinematicProcessing());
 
+    // The court rises, and everybody walks out.
+    const Engine::Ref<TrialFixedActorController> judge = Court().FixedActors().front();
+    const Engine::Ref<TrialLitigantActorController> litigant = Court().Litigants().back();
     SetClock(21, 59);
     game.WaitUntil([] { return Trials().TimeState() == TrialTimeState::Rest; }, "the court to rise", 30);
-    game.Wait(2);
+    game.Wait(1);
+    EXPECT_TRUE(Court().FixedActors().empty() && Court().Jailers().empty() && Court().Litigants().empty());
+    game.WaitUntil([&] { return !judge->Object().IsActiveSelf() && !litigant->Object().IsActiveSelf(); },
+                   "the judge and the last litigant to walk out", 60);
     OpenCourt();
     EXPECT_TRUE(Court().IsTrialStartCinematicProcessing()) << "The next day's court walks in";
     EXPECT_FALSE(Court().FixedActors().empty());
