@@ -239,4 +239,4 @@ def portrait(jailer):
 
 
 def thumbnail(jailer):
-    return drawing(jailer).svg(view="16 6 64 64", size=96)
+    return drawing(jailer).svg(view="15 1 66 66", size=96)

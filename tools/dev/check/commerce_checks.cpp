@@ -138,8 +138,6 @@ void CheckFestival(Faults& faults) {
         const std::string where = RowOf("newyearslotquest", row.Id);
         faults.Expect(row.Fu >= 1 && row.Fu <= kCharms && row.QuestValue > 0, where, "it needs a charm and a count");
         charms.insert(row.Fu);
-        // Dispatch missions are not built, so a quest to complete them could never be done.
-        faults.Expect(row.QuestType != NewYearQuestType::CompleteDispatch, where, "there are no dispatch missions");
     }
     faults.Expect(static_cast<int>(charms.size()) == kCharms, "data/gaolwick_tbnewyearslotquest.json",
                   "the quests must award each of the five charms");

@@ -6,6 +6,8 @@
 #include "game/commerce/commerce_switches.h"
 #include "game/commerce/timed_rewards/timed_reward_config.h"
 #include "game/config/table_manager.h"
+#include "game/features/dispatch/gacha_manager.h"
+#include "game/features/dispatch/hold_jailer_manager.h"
 #include "game/features/festival/cai_shen.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/language/loc.h"
@@ -238,8 +240,11 @@ void NewYearActivityManager::RunSlot(bool isAd) {
         PriceBigCash();
     }
     const NewYearSlotRewardInfo& row = TableManager::TbNewYearSlotRewarde().GetById(key);
-    const float value =
-        row.RewardType == NewYearRewardType::Coin ? static_cast<float>(GetBigCash(key)) : row.RewardValue;
+    float value = row.RewardValue;
+    if (row.RewardType == NewYearRewardType::Coin)
+        value = static_cast<float>(GetBigCash(key));
+    else if (row.RewardType == NewYearRewardType::HoldJailer)
+        value = static_cast<float>(GachaManager::Instance()->Gacha(2).Id); // The draw adds one piece itself.
     GetReward(row.RewardType, value, 1);
     Messages::NewYearRunSlot.Broadcast(key, static_cast<int>(value));
 }
@@ -268,7 +273,7 @@ void NewYearActivityManager::GetReward(NewYearRewardType type, float value, floa
         account.AddTortureInstrumentCount(static_cast<int>(value), static_cast<int>(std::floor(multiply)));
         break;
     case NewYearRewardType::HoldJailer:
-        // Collected jailers are not built yet; no table offers one.
+        HoldJailerManager::Instance()->AddPieces(static_cast<int>(value), static_cast<int>(std::floor(multiply)));
         break;
     }
 }

@@ -20,6 +20,7 @@
 #include "game/framework/ui/ui_sounds.h"
 #include "game/prison/level/economy/reward_utility.h"
 #include "game/ui/main/fly_item_manager.h"
+#include "game/ui/main/main_page.h"
 
 #include <cmath>
 
@@ -421,6 +422,9 @@ void NewYearRedEnvelopePage::GetReward(bool isTripple) {
     else if (data.RewardType == NewYearRewardType::Gem)
         FlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Gem, from, static_cast<int>(data.RewardValue),
                                                        &FlyItemManager::AnnounceGems);
+    const auto main = UIManager::Instance()->GetPage<MainPage>(UIPageID::MainPage);
+    if (data.RewardType == NewYearRewardType::Penalty && main)
+        main->Tip(InstrumentName(static_cast<int>(data.RewardValue)) + (isTripple ? "+3" : "+1"));
     Close();
 }
 
