@@ -43,6 +43,8 @@ def _effects():
         "popup_ui_clip": (layers((0, whoosh(0.14, 900, 2600), 0.6), (0.03, blip(0.13, 440, 700, 880), 0.7)), 0.26),
         "close_ui": (layers((0, whoosh(0.13, 2200, 800), 0.5), (0.01, blip(0.12, 660, 440, 370), 0.7)), 0.24),
         "text_show_up": (blip(0.035, 760, 700), 0.12),
+        "comic_panel": (layers((0, whoosh(0.3, 500, 1800, 900), 0.6), (0.12, chime(note("5'"), 0.4), 0.4)), 0.26),
+        "guide_hello": (reverb(run(zither, "5 1' 3'", 0.07, 0.3), 0.3), 0.3),
         "loading_animation_clip": (reverb(layers((0, run(zither, "1 2 3 5 6 1' 2' 3'", 0.04, 0), 0.5),
                                                  (0.34, drum(), 0.9))), 0.4),
         "loading_success_clip": (reverb(layers((0, gong(note("1"), 1.6), 0.8),

@@ -1,6 +1,7 @@
 #include "dev/game_driver.h"
 
 #include "engine/core/error.h"
+#include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/render/box_collider.h"
 #include "engine/render/camera.h"
@@ -18,6 +19,8 @@
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
+#include "game/tutorial/tutorial_dialog.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace Dev {
 namespace {
@@ -82,7 +85,8 @@ Json ToList(const std::vector<std::string>& texts) {
 
 } // namespace
 
-GameDriver::GameDriver(const DriverOptions& options) : TouchDriver(options) {
+GameDriver::GameDriver(const DriverOptions& options) : TouchDriver(options), _guideShots(options.guideShots) {
+    Gaolwick::SetTutorialSwitch(options.tutorial);
     Gaolwick::CommerceSwitches::Switches& switches = Gaolwick::CommerceSwitches::Get();
     switches.isSignInGreetingMuted = !options.signInGreets;
     switches.isActivityForcedOpen = options.festivalOpen;
@@ -129,6 +133,49 @@ void GameDriver::EnterPrison(int levelId) {
     if (levels->CurrLevelID() != levelId)
         levels->LoadGameLevel(levelId, false);
     UntilInPrison();
+}
+
+std::optional<Engine::Vec2> GameDriver::GuideTouch() const {
+    using namespace Gaolwick;
+    if (!TutorialManager::IsGuideRunning())
+        return std::nullopt;
+    if (const auto dialog = TutorialDialogManager::Instance(); dialog && dialog->IsOpen())
+        if (const Engine::Ref<SceneObject> next = dialog->Object().Find("NextButton"))
+            return Engine::Inspect::PressPoint(*next);
+    const auto input = TutorialInputManager::Instance();
+    if (!input || !input->Object().IsActiveInHierarchy())
+        return std::nullopt;
+    for (const Engine::Ref<TutorialButton>& button : input->Buttons())
+        if (button->Object().IsActiveInHierarchy())
+            if (const std::optional<Engine::Vec2> point = Engine::Inspect::PressPoint(button->Object()))
+                return point;
+    return std::nullopt;
+}
+
+void GameDriver::FollowGuides(int touches, double timeoutSeconds) {
+    constexpr double kBetweenTouches = 0.4;
+    double waited = 0;
+    // A count of touches waits for a guide to begin; without one, following ends when no guide runs.
+    while (touches > 0 || Gaolwick::TutorialManager::IsGuideRunning()) {
+        if (waited > timeoutSeconds)
+            throw Engine::Error(Engine::Format("The guides asked for no touch, or did not end, in {0} s",
+                                               static_cast<int>(timeoutSeconds)));
+        if (const std::optional<Engine::Vec2> point = GuideTouch()) {
+            if (!_guideShots.empty()) {
+                const auto guide = Gaolwick::TutorialManager::Instance()->CurrentGuide();
+                Shot(Engine::Format("{0}/{1}-{2}.png", _guideShots, 10000 + ++_guideShotCount,
+                                    guide ? Engine::EnumName(*guide) : "None"));
+            }
+            TapAt(*point);
+            Wait(kBetweenTouches);
+            if (--touches == 0)
+                return;
+            waited += kBetweenTouches;
+        } else {
+            Frame();
+            waited += kFrameSeconds;
+        }
+    }
 }
 
 void GameDriver::Monkey(int touches) {

@@ -31,11 +31,22 @@ public:
     /// Random touches that keep away from the debug console, whose buttons cheat, quit and raise errors on purpose.
     void Monkey(int touches);
 
+    /// Where the running guide asks to be touched: its dialog, or the control that its finger points at. None while
+    /// no guide runs or it asks for nothing.
+    std::optional<Engine::Vec2> GuideTouch() const;
+    /// Touches whatever the guides ask for, as a player would, until none runs or after so many touches; fails when
+    /// that takes over `timeoutSeconds`.
+    void FollowGuides(int touches = -1, double timeoutSeconds = 600);
+
     /// What can be seen and pressed.
     Engine::Json Ui() const;
     /// The newest save file, decrypted.
     Engine::Json Record();
     Engine::Json Stats();
+
+private:
+    std::string _guideShots;
+    int _guideShotCount = 0;
 };
 
 } // namespace Dev

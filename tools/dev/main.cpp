@@ -68,6 +68,13 @@ void AddDriveCommand(CLI::App& app) {
     command.add_option("--now", arguments->now, "The date and time at the start")->capture_default_str();
     AddDeviceOptions(command, arguments->options);
     command.add_flag("--verbose", arguments->isVerbose, "Print the game's whole log");
+    command.add_flag_function(
+        "--tutorial{true},--no-tutorial{false}", [arguments](std::int64_t on) { arguments->options.tutorial = on > 0; },
+        "Guide a new player through the game, or not, whatever the game's configuration says");
+    command
+        .add_option("--guide-shots", arguments->options.guideShots,
+                    "Picture the screen into DIR before each touch that a guide asks for")
+        ->type_name("DIR");
     command.callback([arguments] { Drive(*arguments); });
 }
 

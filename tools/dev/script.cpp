@@ -172,6 +172,8 @@ const Step kSteps[] = {
     {"minigame-level WhackMole|SpotIt|PlayCards ID", &PlayMiniGameLevel},
     {"look X Z HALFHEIGHT", &Look},
     {"play MINUTES", &Play},
+    {"guide", [](Call& c) { c.driver.FollowGuides(); }},
+    {"guide-touches COUNT", [](Call& c) { c.driver.FollowGuides(c.Whole(0)); }},
     {"monkey TOUCHES", [](Call& c) { c.driver.Monkey(c.Whole(0)); }},
     {"shot FILE", [](Call& c) { c.driver.Shot(c.Text(0)); }},
     {"locate NAME",

@@ -4,6 +4,8 @@
 // A step that cannot be done throws, saying why. Logged errors are kept for the caller to take.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/folders.h"
 #include "engine/core/host.h"
 #include "engine/core/json.h"
@@ -25,6 +27,10 @@ struct DriverOptions {
     Engine::Vec2 size{720, 1280};
     /// The device's language, such as "zh-CN".
     std::string language = "en";
+    /// Guides new players, or not, whatever the game's configuration says; empty leaves that to it.
+    std::optional<bool> tutorial;
+    /// When set, every touch that a guide asks for is pictured first, into this folder.
+    std::string guideShots;
     /// The sign-in pops up when a prison is entered, as in the game. Off, so that a script need not close it.
     bool signInGreets = false;
     /// The seasonal event runs, which this build keeps closed.

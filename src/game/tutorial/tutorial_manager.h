@@ -1,9 +1,24 @@
-// Not built yet: the guides that lead a new player through the game.
-// The tutorial is switched off, so every guide counts as completed, none ever runs, and the triggers do nothing.
+// The guides that lead a new player through the game.
+//
+// At most one guide runs at a time. A guide is a script, a routine on this manager, that its trigger starts when the
+// feature it explains reaches the right moment; the script's first step runs inside the trigger's call. While a guide
+// runs the transaction `FinishGuide` stays open, so nothing is saved until it ends: a game quit in the middle of one
+// runs it again from its start. Everything a guide shows runs on real time, so it works while the game stands still.
+//
+// A script that finds a page, room or actor missing stops with a `GuideError`: the guide is abandoned for the run,
+// everything it laid over the screen is taken away, and the game goes on. `gaolwick-dev check` verifies every id.
 #pragma once
 
 #include "engine/tasks/routine.h"
-#include "game/framework/save/unbuilt_feature.h"
+#include "game/framework/save/game_record.h"
+#include "game/framework/singleton.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/tutorial/tutorial_canvas.h"
+#include "game/tutorial/tutorial_config.h"
+
+#include <functional>
+#include <optional>
+#include <set>
 
 namespace Gaolwick {
 
@@ -29,34 +44,155 @@ enum class GuideStep : int {
     HoldJailer
 };
 
-class TutorialManager : public UnbuiltFeature<TutorialManager, &GameRecord::CompletedGuide,
-                                              &GameRecord::GuideCompleteDay, &GameRecord::WhackMoleGuideCompleted> {
+/// What a guide's script cannot go on without: a page, room, item or actor that is not there.
+class GuideError : public std::runtime_error {
 public:
-    static constexpr bool EnableTutorial = false;
-
-    static bool IsGuideCompleted(GuideId) { return !EnableTutorial; }
-    static bool IsGuideRunning() { return false; }
-    static bool IsGuideRunning(GuideId) { return false; }
-    /// Whether the running guide has come that far.
-    static bool IsGuideStepCompleted(GuideStep) { return false; }
-    /// False while a guide holds the prison still.
-    static bool ShouldSimulateAI() { return true; }
-
-    void OnEnterGameLevelPost() {}
-    /// The prison-event guide's staged fight has begun.
-    void EventGuideContinue() {}
-
-    // Each starts its guide when the guide's conditions hold.
-    void TryStartGuide_Comic() {}
-    void TryStartGuide_Simulation() {}
-    void TryStartGuide_WoodAndWater() {}
-    void TryStartGuide_Task() {}
-    void TryStartGuide_PrisonEvent() {}
-    void TryStartGuide_SpotIt() {}
-    void TryStartGuide_ReleasePrisoner() {}
-    void TryStartGuide_OfficerLevelUp() {}
-    void TryStartGuide_HoldJailer() {}
-    Engine::Routine TryStartGuide_SwitchMap() { co_return; }
+    using std::runtime_error::runtime_error;
 };
+
+/// Turns the tutorial on or off for every later run of this process, whatever the configuration says; empty gives
+/// the configuration back its say. For tests and tools.
+void SetTutorialSwitch(std::optional<bool> isOn);
+
+class PrisonerController;
+class RoomInstance;
+
+class TutorialManager : public Singleton<TutorialManager> {
+public:
+    /// False makes every guide count as completed, so that none ever starts.
+    bool EnableTutorial = false;
+
+    static bool IsGuideCompleted(GuideId guideId);
+    static bool IsGuideRunning();
+    static bool IsGuideRunning(GuideId guideId);
+    /// Whether the running guide has come that far, by the steps' numbers.
+    static bool IsGuideStepCompleted(GuideStep guideStep);
+    /// -1 when the guide has never been completed.
+    static bool TryGetGuideCompleteDay(GuideId guideId, int& guideCompleteDay);
+    /// False while a guide holds the prison still.
+    static bool ShouldSimulateAI();
+
+    void Load(const GameRecord& record);
+    void Init();
+    void Save(GameRecord& record) const;
+    void OnEnterGameLevelPost() {}
+
+    // The engine.
+    void StartGuide(GuideId guideId, GuideStep beginStep);
+    void SetGuideStep(GuideStep guideStep);
+    void EndGuide();
+    void PauseGame();
+    void StartGame();
+    void PauseAISimulate() { _pauseAISimulate = true; }
+    void ResumeAISimulate() { _pauseAISimulate = false; }
+    void UpdatePauseGameState();
+    void DisableCameraInput(bool isDisable);
+    void BlockGameRaycaster(bool inBlock);
+    void BlockGameSceneRaycaster(bool inBlock);
+    const std::set<GuideId>& CompletedGuides() const { return _completedGuideList; }
+    std::optional<GuideId> CurrentGuide() const { return _currentGuide; }
+
+    // The triggers. Each starts its guide, or a wait for the right moment, when the guide's conditions hold.
+    void TryStartGuide_Comic();
+    void TryStartGuide_Simulation();
+    void TryStartGuide_PrisonEvent();
+    void TryStartGuide_OfficerLevelUp();
+    void TryStartGuide_ReleasePrisoner();
+    void TryStartGuide_Task();
+    void TryStartGuide_WoodAndWater();
+    /// Dispatch has no guide in this build.
+    void TryStartGuide_HoldJailer() {}
+    /// The official-business games have no guides in this build.
+    void TryStartGuide_SpotIt() {}
+    /// The switch-map poll, which the account starts on its own object.
+    Engine::Routine TryStartGuide_SwitchMap();
+    /// The prison-event guide's staged fight has reached its victim.
+    void EventGuideContinue() { _isEventPause = false; }
+    void ComicReady() { _isComicReady = true; }
+    bool SwitchMapEnterCheck() const;
+    int ReleasePrisonAmount() const;
+
+    // The steps that scripts wait on.
+    Engine::Routine Dialog(const TutorialDialog& inConfig, bool onlyPauseAISimulate = false);
+    Engine::Routine CameraFollow(const TutorialCameraFollow& inConfig, Engine::Ref<Engine::SceneObject> target,
+                                 std::function<bool()> isStopFollow);
+    Engine::Routine MoveCameraPosition(const TutorialMoveCameraPosition& inConfig);
+    void SetCameraPosition(const TutorialCameraPosition& inConfig);
+    /// Runs the sub-tasks beside the main one, and stops them when it ends.
+    Engine::Routine Parallel(Engine::Routine mainTask, std::vector<Engine::Routine> subTasks);
+    /// Shows a hidden piece of UI in the middle of the screen, with a hole over `maskRect`, and flies it home.
+    Engine::Routine PlayHomingAnim(std::shared_ptr<TutorialUiControl> target,
+                                   Engine::Ref<Engine::RectTransform> maskRect, float delayMove);
+
+    // Shorthands of the scripts.
+    /// Forwards taps to the control, points at it and waits for a tap that it takes.
+    Engine::Routine Click(Engine::Ref<Engine::SceneObject> target, const TutorialFingerConfig& finger);
+    /// A tap anywhere on the area, which is not forwarded.
+    Engine::Routine ClickArea(Engine::Rect area, const TutorialFingerConfig& finger);
+    std::shared_ptr<TutorialUiControl> HideUi(const Engine::MaybeRef<Engine::SceneObject>& target);
+    /// Each frame until the page of that id is open and of that class.
+    template <class Page>
+    Engine::Routine WaitForPage(UIPageID id, Engine::Ref<Page>& page);
+
+    /// Starts the script of a guide on this manager; a `GuideError` in it abandons the guide for this run.
+    void RunGuide(GuideId guideId, Engine::Routine script);
+
+private:
+    Engine::Routine Guarded(GuideId guideId, Engine::Routine script);
+    void AbandonGuide(GuideId guideId, const std::string& reason);
+    void LiftEverything();
+    void MarkPassedGoals(const GameRecord& record);
+    bool MayStart(GuideId guideId) const;
+
+    Engine::Routine RunGuide_Comic();
+    Engine::Routine RunGuide_Simulation();
+    Engine::Routine AccelerationGuid();
+    Engine::Routine WaitForRunGuide_Event();
+    Engine::Routine RunGuide_Event();
+    Engine::Routine WaitForStartGuide_OfficerLevelUp();
+    Engine::Routine RunGuide_OfficerLevelUp();
+    Engine::Routine RunGuide_SwitchMap();
+    Engine::Routine WaitForStartReleasePrisoner();
+    Engine::Routine RunGuide_ReleasePrisoner();
+    Engine::Routine RunGuide_Task();
+    Engine::Routine RunGuide_WoodAndWater();
+
+    const TutorialConfig* _config = nullptr;
+    bool _isComicReady = false;
+    std::set<GuideId> _completedGuideList;
+    std::optional<GuideId> _currentGuide;
+    std::optional<GuideStep> _currentGuideStep;
+    GameRecord::Map<GuideId, int> _guideCompleteDay;
+    std::set<int> _whackMoleGuideCompleted;
+    /// Guides that stopped on a fault in this run; they are not tried again until the next.
+    std::set<GuideId> _abandoned;
+    bool _isEventPause = false;
+    Engine::TaskHandle LevelUpTask;
+    bool IsTryStartReleasePrisoner = false;
+    bool _isEventWaiting = false;
+    int _upgradesSeen = 0;
+    bool _hasEnteredNewMap = false;
+    bool _pauseGame = false;
+    bool _pauseGame_Dialog = false;
+    bool _pauseAISimulate = false;
+    bool _pauseAISimulate_Dialog = false;
+    Engine::TaskHandle _script;
+    Engine::Ref<Engine::SceneObject> _canvas;
+    Engine::Ref<Engine::SceneObject> BlockRaycasterUi;
+    Engine::Ref<Engine::SceneObject> BlockRaycasterScene;
+};
+
+/// Throws a `GuideError` naming `what` when the reference is empty.
+template <class T>
+T& Need(const Engine::Ref<T>& ref, std::string_view what) {
+    if (!ref)
+        throw GuideError("The guide needs " + std::string(what) + ", which is missing");
+    return *ref;
+}
+
+template <class Page>
+Engine::Routine TutorialManager::WaitForPage(UIPageID id, Engine::Ref<Page>& page) {
+    co_await Engine::Until([&] { return static_cast<bool>(page = UIManager::Instance()->GetPage<Page>(id)); });
+}
 
 } // namespace Gaolwick

@@ -50,5 +50,7 @@ void CheckTrialTables(Faults& faults);
 void CheckOfficialBusiness(Faults& faults);
 void CheckDispatch(Faults& faults);
 void CheckCommerce(Faults& faults);
+/// In the first prison of a new game, before anything is done.
+void CheckGuides(Faults& faults);
 
 } // namespace Dev

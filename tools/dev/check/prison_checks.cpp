@@ -145,6 +145,7 @@ void CheckPrisons(Faults& faults, GameDriver& game) {
     faults.Try("The first prison", [&] {
         game.UntilInPrison();
         CheckOpening(faults);
+        CheckGuides(faults);
         faults.Expect(TableManager::TbPrisonRoomInstance().Contains(210602), RowOf("prisonroominstance", 210602),
                       "this room raises the rating prompt");
         for (const PrisonLevelInfo& level : TableManager::TbPrisonLevel().DataList()) {

@@ -32,6 +32,7 @@
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/main/pages/tips_page.h"
 
 #include <set>
@@ -371,6 +372,14 @@ void TourFestival(Tour& tour) {
     tour.Then("festival-envelope-open", "tap clickBtn\nwait 1");
 }
 
+/// A new game with the guides on: each touch that the opening guides ask for, and what it leads to.
+void TourGuides(Tour& tour) {
+    constexpr int kMostTouches = 120;
+    tour.Then("guide-000", "wait 8");
+    for (int touch = 1; touch <= kMostTouches && TutorialManager::IsGuideRunning(); ++touch)
+        tour.Then(Engine::Format("guide-{0}", 1000 + touch).erase(6, 1), "guide-touches 1");
+}
+
 } // namespace
 
 int PicturePages(const std::string& folder, const DriverOptions& options, Faults& faults) {
@@ -385,6 +394,16 @@ int PicturePages(const std::string& folder, const DriverOptions& options, Faults
         festivalPages = festival.PicturedFiles();
         festivalPictures = festival.PictureCount();
     }
+    std::set<std::string> guidedPages;
+    int guidedPictures = 0;
+    {
+        DriverOptions guidedOptions = options;
+        guidedOptions.tutorial = true;
+        Tour guided(folder, guidedOptions, faults);
+        TourGuides(guided);
+        guidedPages = guided.PicturedFiles();
+        guidedPictures = guided.PictureCount();
+    }
     Tour tour(folder, options, faults);
     TourFirstDay(tour);
     TourCourt(tour);
@@ -396,6 +415,7 @@ int PicturePages(const std::string& folder, const DriverOptions& options, Faults
     TourComingAndGoing(tour);
     TourOffers(tour);
     tour.Absorb(festivalPages, festivalPictures);
+    tour.Absorb(guidedPages, guidedPictures);
     tour.ExpectEveryPagePictured();
     return tour.PictureCount();
 }

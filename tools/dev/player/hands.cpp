@@ -88,14 +88,17 @@ bool Hands::TryPress(std::string_view control) {
     return point.has_value();
 }
 
+// A touch may open a page that a guide explains, as the quest panel does the first time. The player then follows the
+// guide to its end before going on.
 void Hands::PressAt(Vec2 point) {
     _game.TapAt(point);
     _game.Wait(kRestSeconds);
+    _game.FollowGuides();
 }
 
 void Hands::ReturnToMainPage() {
     constexpr int kPatience = 200;
-    for (int tries = 0; !IsMainPageOnTop(); ++tries) {
+    for (int tries = 0; (_game.FollowGuides(), !IsMainPageOnTop()); ++tries) {
         Expect(tries < kPatience, "get back to the main page from " + _game.Ui().Dump());
         // A hearing has no way out but its verdict.
         if (bool isWon = false; TrialManager::Instance()->IsTrialProcessing()) {
@@ -123,6 +126,7 @@ void Hands::OpenRoom(const RoomInstance& room) {
         if (!_game.TryTapRoom(room.Id()))
             continue;
         _game.Wait(kRestSeconds);
+        _game.FollowGuides();
         if (OpenPage(UIPageID::ItemUpgradePage) || OpenPage(UIPageID::RoomBuildPage))
             return;
     }

@@ -15,6 +15,7 @@
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace Dev {
 namespace {
@@ -61,6 +62,9 @@ int Merit(const PrisonEventChoiceInfo& choice) {
 /// Whether a case can be heard now for a free permission.
 bool CanHearCase() {
     const TrialManager& trials = *TrialManager::Instance();
+    // The court's entry shows once its guide has been seen.
+    if (!TutorialManager::IsGuideCompleted(GuideId::Trial))
+        return false;
     if (!trials.permissionHandler() || trials.IsTrialProcessing() || trials.FreePermission() < 1)
         return false;
     if (trials.TimeState() == TrialTimeState::NormalTrial) {
@@ -101,6 +105,10 @@ bool Player::PlayUntil(const std::function<bool()>& goal, double minutes) {
 bool Player::DoSomething() {
     const AccountManager& account = *AccountManager::Instance();
     const PrisonEventManager& events = *PrisonEventManager::Instance();
+    if (TutorialManager::IsGuideRunning()) {
+        _game.FollowGuides();
+        return true;
+    }
     // The jailers put a rebellion down, or fail to. The player watches, and closes the report.
     if (_isRebellion)
         return false;

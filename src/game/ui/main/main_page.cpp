@@ -46,6 +46,7 @@ void MainPage::OnOpenBefore() {
     for (const Ref<MainPageWidget>& widget : _widgets)
         widget->OnPageOpening();
     UpdateUiState_GameHelp();
+    UpdateTutorialHideUi();
     _tip->Hide();
 }
 

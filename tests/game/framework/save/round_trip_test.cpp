@@ -153,6 +153,8 @@ protected:
         record.lastHour = TimeManager::GetCurrentHour();
         record.accelerationPower = 0.5f;
         record.currentGameLevel = GameLevelConfig::Instance().firstGameLevelId;
+        // Entering a prison marks the comic as seen.
+        record.CompletedGuide.insert(record.CompletedGuide.begin(), GuideId::Comic);
         const GameLevelRecordData planted = record.gameLevelRecordData.begin()->second;
         record.gameLevelRecordData.Clear();
         for (const PrisonLevelInfo& level : TableManager::TbPrisonLevel().DataList()) {

@@ -38,6 +38,8 @@ public:
     void Close();
 
     PenaltyCause CurrentCause() const { return _currentCause; }
+    /// The use button, which the guides point at.
+    Engine::Ref<Engine::Button> UseButtonForGuide() const { return Tutorial_PenaltyUseButton; }
     Engine::Ref<PrisonerController> CurrentPrisoner() const;
     bool IsSingle() const { return _currentCause == PenaltyCause::Fight; }
 

@@ -1,0 +1,429 @@
+#include "game/tutorial/tutorial_canvas.h"
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/template.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Gaolwick {
+
+using namespace Engine;
+
+REGISTER_COMPONENT(TutorialButton);
+REGISTER_COMPONENT(TutorialInputManager);
+REGISTER_COMPONENT(TutorialMaskArea);
+REGISTER_COMPONENT(TutorialMaskManager);
+
+namespace {
+
+constexpr float kHiddenAlpha = 0.001f;
+
+template <class Handler>
+Handler* HandlerOn(const SceneObject& object) {
+    for (const std::unique_ptr<Component>& component : object.Components())
+        if (component->IsActiveAndEnabled())
+            if (auto* handler = dynamic_cast<Handler*>(component.get()))
+                return handler;
+    return nullptr;
+}
+
+PointerHandler* HandlerBelow(const SceneObject& object) {
+    if (PointerHandler* handler = HandlerOn<PointerHandler>(object))
+        return handler;
+    for (int i = 0; i < object.ChildCount(); ++i)
+        if (object.Child(i).IsActiveSelf())
+            if (PointerHandler* handler = HandlerBelow(object.Child(i)))
+                return handler;
+    return nullptr;
+}
+
+} // namespace
+
+// Rectangles
+
+Rect TutorialUtility::GetWorldRect(const RectTransform& rectTransform) {
+    return rectTransform.ScreenRect();
+}
+
+void TutorialUtility::SetWorldRect(RectTransform& rectTransform, const Rect& worldRect) {
+    const Ref<RectTransform> parent = rectTransform.Parent();
+    if (!parent)
+        throw Error("A tutorial rectangle needs a parent");
+    const std::optional<Vec2> low = parent->ScreenToLocal(worldRect.min);
+    const std::optional<Vec2> high = parent->ScreenToLocal(worldRect.max);
+    if (!low || !high)
+        throw Error("A tutorial rectangle's parent cannot be seen");
+    const Rect parentRect = parent->LocalRect();
+    rectTransform.SetAnchors(Vec2(0), Vec2(0));
+    rectTransform.SetPivot(Vec2(0));
+    rectTransform.SetSize(glm::abs(*high - *low));
+    rectTransform.SetAnchoredPosition(glm::min(*low, *high) - parentRect.min);
+}
+
+Rect TutorialUtility::ToWorldRect(const Bounds& bounds) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        throw Error("No camera shows the prison");
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(-std::numeric_limits<float>::max());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
+                         (corner & 4) ? bounds.max.z : bounds.min.z);
+        const Vec2 screen(camera->WorldToScreenPoint(point));
+        low = glm::min(low, screen);
+        high = glm::max(high, screen);
+    }
+    return {low, high};
+}
+
+// The forwarding button
+
+void TutorialButton::OnCreate() {
+    _originScale = FingerUi_Root->LocalScale();
+    _originWHEffectBlueOutline = FingerUiBlueOutline_Effect->Size();
+}
+
+void TutorialButton::OnDisable() {
+    FingerUi_Root->SetActive(false);
+    FingerUi_Effect->SetActive(false);
+}
+
+PointerHandler* TutorialButton::TargetHandler() const {
+    if (!Target)
+        return nullptr;
+    for (Ref<SceneObject> object = Target; object; object = object->Parent())
+        if (PointerHandler* handler = HandlerOn<PointerHandler>(*object))
+            return handler;
+    return HandlerBelow(*Target);
+}
+
+bool TutorialButton::DoesTargetTakeInput() const {
+    PointerHandler* handler = TargetHandler();
+    if (!handler || !Target->IsActiveInHierarchy())
+        return false;
+    const auto* component = dynamic_cast<const Component*>(handler);
+    if (const auto* selectable = dynamic_cast<const Selectable*>(handler))
+        return selectable->IsInteractable();
+    return component->Object().GetComponent<RectTransform>()->GroupsAllowInteraction();
+}
+
+void TutorialButton::OnPointerDown(const PointerEvent& event) {
+    if (PointerHandler* handler = TargetHandler())
+        handler->OnPointerDown(event);
+}
+
+void TutorialButton::OnPointerUp(const PointerEvent& event) {
+    if (PointerHandler* handler = TargetHandler())
+        handler->OnPointerUp(event);
+}
+
+void TutorialButton::OnPointerExit(const PointerEvent& event) {
+    if (PointerHandler* handler = TargetHandler())
+        handler->OnPointerExit(event);
+}
+
+// A click that reaches a page still opening is lost on it, so only one that the target takes counts.
+void TutorialButton::OnPointerClick(const PointerEvent& event) {
+    if (!Target) {
+        ++_clicks;
+        return;
+    }
+    if (event.pointer != 0)
+        return;
+    const bool takes = DoesTargetTakeInput();
+    if (PointerHandler* handler = TargetHandler())
+        handler->OnPointerClick(event);
+    if (takes)
+        ++_clicks;
+}
+
+Routine TutorialButton::WaitClick() {
+    const int before = _clicks;
+    co_await Until([this, before] { return _clicks > before; });
+}
+
+Ref<SceneObject> TutorialButton::FingerOf(FingerDirection direction) const {
+    switch (direction) {
+    case FingerDirection::Up:
+        return FingerUi_Up;
+    case FingerDirection::Left:
+        return FingerUi_Left;
+    case FingerDirection::Right:
+        return FingerUi_Right;
+    default:
+        return FingerUi_Down;
+    }
+}
+
+void TutorialButton::HideFinger() {
+    for (const auto& finger : {FingerUi_Up, FingerUi_Down, FingerUi_Left, FingerUi_Right})
+        finger->SetActive(false);
+}
+
+void TutorialButton::ShowFinger(const TutorialFingerConfig& config) {
+    HideFinger();
+    FingerUi_Root->SetActive(true);
+    FingerOf(config.Direction)->SetActive(true);
+    FingerUi_Root->GetComponent<RectTransform>()->SetAnchoredPosition(config.Offset);
+    FingerUi_Root->SetLocalScale(_originScale + Vec3(config.ScaleOffset, 0));
+
+    FingerUiBlueOutline_Effect->SetSize(_originWHEffectBlueOutline);
+    FingerUi_Effect->SetActive(false);
+    FingerUiBlueOutline_Effect->Object().SetActive(false);
+    if (!config.ShowEffect)
+        return;
+    if (config.EffectType == TutorialFingerEffectType::BlueOutline) {
+        // The outline's size is that of the button, scaled by `EffectWH`, plus a margin of its own.
+        RectTransform& outline = *FingerUiBlueOutline_Effect;
+        outline.Object().SetActive(true);
+        outline.SetSize(Rectangle().Size() * config.EffectWH + _originWHEffectBlueOutline);
+        outline.SetAnchoredPosition(config.EffectOffset);
+        outline.Object().SetLocalScale(Vec3(config.EffectScale, 1));
+    } else {
+        FingerUi_Effect->SetActive(true);
+        FingerUi_Effect->GetComponent<RectTransform>()->SetAnchoredPosition(config.EffectOffset);
+        FingerUi_Effect->SetLocalScale(Vec3(config.EffectScale, 1));
+    }
+}
+
+void TutorialButton::Hide() {
+    Object().SetActive(false);
+    if (PointerHandler* handler = TargetHandler())
+        handler->OnPointerExit(PointerEvent{});
+    Target = {};
+    HideFinger();
+}
+
+// The forwarding buttons
+
+void TutorialInputManager::Show() {
+    Object().SetActive(true);
+}
+
+void TutorialInputManager::Hide() {
+    Object().SetActive(false);
+    for (const Ref<TutorialButton>& button : _buttons)
+        button->Hide();
+}
+
+Ref<TutorialButton> TutorialInputManager::GetOrCreateButton() {
+    for (const Ref<TutorialButton>& button : _buttons)
+        if (!button->Object().IsActiveSelf())
+            return button;
+    const Ref<SceneObject> object = Instantiate(ButtonAsset, Object(), Activation::Active);
+    const Ref<TutorialButton> button = object->GetComponent<TutorialButton>();
+    button->HideFinger();
+    _buttons.push_back(button);
+    return button;
+}
+
+Ref<TutorialButton> TutorialInputManager::AddClickArea(const Rect& worldRect) {
+    const Ref<TutorialButton> button = GetOrCreateButton();
+    TutorialUtility::SetWorldRect(button->Rectangle(), worldRect);
+    button->Object().SetActive(true);
+    button->Object().SetAsLastSibling();
+    return button;
+}
+
+Ref<TutorialButton> TutorialInputManager::AddClickArea(const RectTransform& rectTransform) {
+    return AddClickArea(TutorialUtility::GetWorldRect(rectTransform));
+}
+
+Ref<TutorialButton> TutorialInputManager::AddClickArea(const Bounds& bounds) {
+    return AddClickArea(TutorialUtility::ToWorldRect(bounds));
+}
+
+Ref<TutorialButton> TutorialInputManager::AddClickAreaAndSync(const Ref<SceneObject>& target) {
+    const Ref<TutorialButton> button = AddClickArea(*target->GetComponent<RectTransform>());
+    button->Target = target;
+    return button;
+}
+
+// The darkening
+
+void TutorialMaskArea::UpdateRect(const Engine::RectTransform& targetUi) {
+    TutorialUtility::SetWorldRect(Rectangle(), TutorialUtility::GetWorldRect(targetUi));
+}
+
+void TutorialMaskArea::Hide() {
+    Object().SetActive(false);
+}
+
+void TutorialMaskManager::OnCreate() {
+    for (int i = 0; i < MaskUi->ChildCount(); ++i)
+        if (const Ref<TutorialMaskArea> area = MaskUi->Child(i).GetComponent<TutorialMaskArea>()) {
+            area->Hide();
+            _guideAreas.push_back(area);
+        }
+}
+
+void TutorialMaskManager::Show() {
+    MaskUi->SetActive(true);
+}
+
+void TutorialMaskManager::Hide() {
+    MaskUi->SetActive(false);
+    for (const Ref<TutorialMaskArea>& area : _guideAreas)
+        area->Hide();
+}
+
+bool TutorialMaskManager::IsShown() const {
+    return MaskUi->IsActiveSelf();
+}
+
+Ref<TutorialMaskArea> TutorialMaskManager::GetOrCreateGuideArea() {
+    for (const Ref<TutorialMaskArea>& area : _guideAreas)
+        if (!area->Object().IsActiveSelf()) {
+            area->Object().SetActive(true);
+            return area;
+        }
+    const Ref<SceneObject> object = Instantiate(MaskAreaAsset, MaskUi, Activation::Active);
+    object->SetSiblingIndex(0);
+    const Ref<TutorialMaskArea> area = object->GetComponent<TutorialMaskArea>();
+    _guideAreas.push_back(area);
+    return area;
+}
+
+Ref<TutorialMaskArea> TutorialMaskManager::Emphasize(const Rect& worldRect) {
+    const Ref<TutorialMaskArea> area = GetOrCreateGuideArea();
+    TutorialUtility::SetWorldRect(area->RectTransform(), worldRect);
+    return area;
+}
+
+Ref<TutorialMaskArea> TutorialMaskManager::Emphasize(const Engine::RectTransform& rectTransform) {
+    return Emphasize(TutorialUtility::GetWorldRect(rectTransform));
+}
+
+Ref<TutorialMaskArea> TutorialMaskManager::Emphasize(const Bounds& bounds) {
+    return Emphasize(TutorialUtility::ToWorldRect(bounds));
+}
+
+std::vector<Rect> TutorialMaskManager::Holes() const {
+    std::vector<Rect> holes;
+    for (const Ref<TutorialMaskArea>& area : _guideAreas)
+        if (area->Object().IsActiveSelf())
+            holes.push_back(area->RectTransform().ScreenRect());
+    return holes;
+}
+
+// The darkening is the grid that the holes' edges cut the screen into, less the cells inside a hole, with each row's
+// neighbouring cells joined into one pane.
+void TutorialMaskManager::OnLateUpdate() {
+    if (!MaskUi->IsActiveInHierarchy())
+        return;
+    const RectTransform& layer = *Panes->GetComponent<RectTransform>();
+    const Rect screen = layer.ScreenRect();
+    const std::vector<Rect> holes = Holes();
+    std::vector<float> xs{screen.min.x, screen.max.x}, ys{screen.min.y, screen.max.y};
+    for (const Rect& hole : holes) {
+        const Rect clipped = hole.Intersection(screen);
+        if (clipped.IsEmpty())
+            continue;
+        xs.insert(xs.end(), {clipped.min.x, clipped.max.x});
+        ys.insert(ys.end(), {clipped.min.y, clipped.max.y});
+    }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    const auto inHole = [&](Vec2 point) {
+        return std::ranges::any_of(holes, [&](const Rect& hole) { return hole.Contains(point); });
+    };
+    std::vector<Rect> panes;
+    for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+        if (ys[row + 1] <= ys[row])
+            continue;
+        std::optional<Rect> run;
+        for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
+            if (xs[column + 1] <= xs[column])
+                continue;
+            const Rect cell{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
+            if (inHole(cell.Center())) {
+                if (run)
+                    panes.push_back(*run);
+                run.reset();
+            } else if (run) {
+                run->max.x = cell.max.x;
+            } else {
+                run = cell;
+            }
+        }
+        if (run)
+            panes.push_back(*run);
+    }
+    while (_panes.size() < panes.size())
+        _panes.push_back(Instantiate(PaneAsset, Panes, Activation::Active)->GetComponent<Image>());
+    for (std::size_t i = 0; i < _panes.size(); ++i) {
+        _panes[i]->Object().SetActive(i < panes.size());
+        if (i < panes.size())
+            TutorialUtility::SetWorldRect(_panes[i]->Rectangle(), panes[i]);
+    }
+}
+
+// Hidden pieces of UI
+
+std::vector<std::shared_ptr<TutorialUiControl>>& TutorialUiControl::AllControls() {
+    return RunState<std::vector<std::shared_ptr<TutorialUiControl>>>();
+}
+
+std::shared_ptr<TutorialUiControl> TutorialUiControl::Create(const MaybeRef<SceneObject>& targetUI) {
+    auto control = std::make_shared<TutorialUiControl>();
+    control->_targetUI = targetUI;
+    AllControls().push_back(control);
+    if (!targetUI) {
+        Log::Warning("新手引导需要控制的UI对象不存在！");
+        return control;
+    }
+    if (const Ref<CanvasGroup> group = targetUI->GetComponent<CanvasGroup>()) {
+        control->_canvasGroup = group;
+        control->_originallyExistGroup = true;
+        control->_originalAlpha = group->Alpha();
+        control->_originalBlockRaycasts = group->BlocksRaycasts();
+        control->_originalignoreParent = group->IgnoreParentGroups();
+    } else {
+        control->_canvasGroup = targetUI->AddComponent<CanvasGroup>();
+    }
+    control->_canvasGroup->SetIgnoreParentGroups(true);
+    return control;
+}
+
+void TutorialUiControl::Hide() {
+    if (!_canvasGroup)
+        return;
+    _tween.Kill();
+    _canvasGroup->SetAlpha(kHiddenAlpha);
+    _canvasGroup->SetBlocksRaycasts(false);
+}
+
+Routine TutorialUiControl::Show(float fadeTime) {
+    if (!_canvasGroup)
+        co_return;
+    const std::shared_ptr<TutorialUiControl> self = shared_from_this(); // The guide's end may let go of it meanwhile.
+    _tween.Kill();
+    const Ref<CanvasGroup> group = _canvasGroup;
+    _tween = Tweens::Value(group, group->Alpha(), 1.0f, fadeTime, [group](float alpha) {
+                 group->SetAlpha(alpha);
+             }).SetRealTime();
+    group->SetBlocksRaycasts(true);
+    co_await Until([this] { return !_tween.IsActive(); });
+    _tween.Kill();
+    _tween = {};
+}
+
+void TutorialUiControl::Release() {
+    _tween.Kill();
+    _tween = {};
+    if (!_canvasGroup)
+        return;
+    if (_originallyExistGroup) {
+        _canvasGroup->SetAlpha(_originalAlpha);
+        _canvasGroup->SetBlocksRaycasts(_originalBlockRaycasts);
+        _canvasGroup->SetIgnoreParentGroups(_originalignoreParent);
+    } else {
+        _canvasGroup->Object().RemoveComponent(*_canvasGroup);
+    }
+    _canvasGroup = {};
+}
+
+} // namespace Gaolwick

@@ -1,0 +1,154 @@
+// What a guide lays over the screen: forwarding buttons with fingers, a darkening with holes, and pieces of UI that it
+// hides and brings back. All of it lives on the tutorial canvas (content/templates/ui/TutorialCanvas.xml), above every
+// page, and `TutorialManager::EndGuide` takes it all away.
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/template.h"
+#include "engine/tasks/routine.h"
+#include "engine/ui/ui.h"
+#include "game/framework/singleton.h"
+#include "game/tutorial/tutorial_config.h"
+
+#include <memory>
+
+namespace Gaolwick {
+
+/// Rectangles on the screen, in pixels from the bottom left, and the prison's bounds seen on it.
+namespace TutorialUtility {
+Engine::Rect GetWorldRect(const Engine::RectTransform& rectTransform);
+/// For a rectangle anchored at one point of its parent.
+void SetWorldRect(Engine::RectTransform& rectTransform, const Engine::Rect& worldRect);
+/// The screen outline of the eight corners, as the main camera sees them.
+Engine::Rect ToWorldRect(const Engine::Bounds& bounds);
+} // namespace TutorialUtility
+
+/// An invisible button over a control. It takes the touch first, and hands press, release, leave and click straight to
+/// its target's handlers, with no hit test, so that the control reacts as if touched.
+class TutorialButton final : public Engine::UiComponent, public Engine::PointerHandler {
+public:
+    Engine::Ref<Engine::SceneObject> FingerUi_Root;
+    Engine::Ref<Engine::SceneObject> FingerUi_Effect;
+    Engine::Ref<Engine::RectTransform> FingerUiBlueOutline_Effect;
+    Engine::Ref<Engine::SceneObject> FingerUi_Up;
+    Engine::Ref<Engine::SceneObject> FingerUi_Down;
+    Engine::Ref<Engine::SceneObject> FingerUi_Left;
+    Engine::Ref<Engine::SceneObject> FingerUi_Right;
+    /// Receives the forwarded touches; empty for a plain click area.
+    Engine::MaybeRef<Engine::SceneObject> Target;
+
+    void ShowFinger(const TutorialFingerConfig& config);
+    void HideFinger();
+    /// Gives the target its leave, so that it does not stay pressed, and goes back to the pool.
+    void Hide();
+    /// Ends in the frame after a click that counted: one that the target's page took. A click area counts every one.
+    Engine::Routine WaitClick();
+    int Clicks() const { return _clicks; }
+
+    void OnPointerDown(const Engine::PointerEvent& event) override;
+    void OnPointerUp(const Engine::PointerEvent& event) override;
+    void OnPointerClick(const Engine::PointerEvent& event) override;
+    void OnPointerExit(const Engine::PointerEvent& event) override;
+
+    void OnCreate() override;
+    void OnDisable() override;
+
+private:
+    /// The component of the target that handles touches: on its object, above it or else below it.
+    Engine::PointerHandler* TargetHandler() const;
+    /// Whether the target would take a touch now: its page has opened and nothing above it forbids input.
+    bool DoesTargetTakeInput() const;
+    Engine::Ref<Engine::SceneObject> FingerOf(FingerDirection direction) const;
+
+    Engine::Vec3 _originScale{1};
+    Engine::Vec2 _originWHEffectBlueOutline{0};
+    int _clicks = 0;
+
+    FIELDS(FingerUi_Root, FingerUi_Effect, FingerUiBlueOutline_Effect, FingerUi_Up, FingerUi_Down, FingerUi_Left,
+           FingerUi_Right)
+};
+
+/// The forwarding buttons, pooled.
+class TutorialInputManager final : public LevelManager<TutorialInputManager> {
+public:
+    static Engine::Ref<TutorialInputManager> Instance() { return Current(); }
+
+    void Show();
+    void Hide();
+    Engine::Ref<TutorialButton> AddClickArea(const Engine::Rect& worldRect);
+    Engine::Ref<TutorialButton> AddClickArea(const Engine::RectTransform& rectTransform);
+    Engine::Ref<TutorialButton> AddClickArea(const Engine::Bounds& bounds);
+    Engine::Ref<TutorialButton> AddClickAreaAndSync(const Engine::Ref<Engine::SceneObject>& target);
+    Engine::Ref<TutorialButton> GetOrCreateButton();
+    const std::vector<Engine::Ref<TutorialButton>>& Buttons() const { return _buttons; }
+
+private:
+    Engine::Template ButtonAsset;
+    std::vector<Engine::Ref<TutorialButton>> _buttons;
+
+    FIELDS(ButtonAsset)
+};
+
+/// A hole in the darkening.
+class TutorialMaskArea final : public Engine::UiComponent {
+public:
+    Engine::RectTransform& RectTransform() const { return Rectangle(); }
+    void UpdateRect(const Engine::RectTransform& targetUi);
+    void Hide();
+};
+
+/// Darkens the screen but for its holes. The darkening is drawn as the panes between the holes, and takes no touch.
+class TutorialMaskManager final : public LevelManager<TutorialMaskManager> {
+public:
+    static Engine::Ref<TutorialMaskManager> Instance() { return Current(); }
+
+    void Show();
+    void Hide();
+    Engine::Ref<TutorialMaskArea> Emphasize(const Engine::Rect& worldRect);
+    Engine::Ref<TutorialMaskArea> Emphasize(const Engine::RectTransform& rectTransform);
+    Engine::Ref<TutorialMaskArea> Emphasize(const Engine::Bounds& bounds);
+    Engine::Ref<TutorialMaskArea> GetOrCreateGuideArea();
+    bool IsShown() const;
+    /// The holes that are open now, on the screen.
+    std::vector<Engine::Rect> Holes() const;
+
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+private:
+    Engine::Ref<Engine::SceneObject> MaskUi;
+    Engine::Ref<Engine::SceneObject> Panes;
+    Engine::Template MaskAreaAsset;
+    Engine::Template PaneAsset;
+    std::vector<Engine::Ref<TutorialMaskArea>> _guideAreas;
+    std::vector<Engine::Ref<Engine::Image>> _panes;
+
+    FIELDS(MaskUi, Panes, MaskAreaAsset, PaneAsset)
+};
+
+/// Hides one piece of UI (nearly transparent and untouchable) and brings it back, whatever the groups above it say.
+class TutorialUiControl : public std::enable_shared_from_this<TutorialUiControl> {
+public:
+    /// Every control made since the last guide ended.
+    static std::vector<std::shared_ptr<TutorialUiControl>>& AllControls();
+    /// A missing target is warned about; the control then does nothing.
+    static std::shared_ptr<TutorialUiControl> Create(const Engine::MaybeRef<Engine::SceneObject>& targetUI);
+
+    Engine::MaybeRef<Engine::SceneObject> TargetUI() const { return _targetUI; }
+    void Hide();
+    /// Fades in over real seconds; touchable at once.
+    Engine::Routine Show(float fadeTime);
+    void Release();
+
+private:
+    Engine::MaybeRef<Engine::SceneObject> _targetUI;
+    Engine::MaybeRef<Engine::CanvasGroup> _canvasGroup;
+    bool _originallyExistGroup = false;
+    float _originalAlpha = 1;
+    bool _originalBlockRaycasts = true;
+    bool _originalignoreParent = false;
+    Engine::Tween _tween;
+};
+
+} // namespace Gaolwick

@@ -1,0 +1,134 @@
+// The guide engine in the real game: one guide at a time, forwarded taps that count only when taken, a script that
+// stops on a missing piece without stopping the game, and saves around a guide.
+#include "engine/ui/ui.h"
+#include "game/framework/account/account_manager.h"
+#include "game/framework/app_util.h"
+#include "game/framework/save/record_manager.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
+#include "game/game_test.h"
+#include "game/prison/level/items/item_instance.h"
+#include "game/prison/level/rooms/room_instance.h"
+#include "game/prison/level/rooms/room_instance_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace Gaolwick {
+namespace {
+
+TutorialManager& Tutorial() {
+    return *TutorialManager::Instance();
+}
+
+/// Touches what the guides ask for until that guide runs.
+void FollowUntilRunning(Dev::GameDriver& game, GuideId guide) {
+    for (int touch = 0; !TutorialManager::IsGuideRunning(guide); ++touch) {
+        ASSERT_LT(touch, 200) << "The guide " << Engine::EnumName(guide) << " never began";
+        game.FollowGuides(1);
+    }
+}
+
+class GuidedGame : public GameTest {
+protected:
+    GuidedGame() : GameTest({.tutorial = true}) {}
+};
+
+TEST_F(GuidedGame, ASecondGuideNeverTakesOverTheRunningOne) {
+    ASSERT_TRUE(TutorialManager::IsGuideRunning(GuideId::Comic));
+    EXPECT_THROW(Tutorial().StartGuide(GuideId::Trial, GuideStep::Trial_Start), GuideError);
+    EXPECT_TRUE(TutorialManager::IsGuideRunning(GuideId::Comic));
+
+    FollowUntilRunning(game, GuideId::Simulation);
+    EXPECT_TRUE(Tutorial().CompletedGuides().contains(GuideId::Comic));
+    EXPECT_FALSE(Tutorial().CompletedGuides().contains(GuideId::Trial));
+}
+
+// Nothing is saved while a guide runs, so a quit in the middle of one loses only what the guide did: the comic stays
+// seen, and the opening begins again, with the bed that it upgraded back at its first level and the price refunded.
+TEST_F(GuidedGame, AGameQuitInAGuideRunsItAgainFromItsStartAndLosesNothingElse) {
+    FollowUntilRunning(game, GuideId::Simulation);
+    const int cash = AccountManager::Instance()->CurrLevelCash();
+    ItemInstance* bed = RoomInstanceManager::Current()->GetRoomInstance(210501)->ItemInstanceList().front().Get();
+    const int level = bed->Level();
+    for (int touch = 0; bed->Level() == level; ++touch) {
+        ASSERT_LT(touch, 200) << "The opening never upgraded the bed";
+        game.FollowGuides(1);
+    }
+    ASSERT_NE(AccountManager::Instance()->CurrLevelCash(), cash);
+
+    Restart();
+    EXPECT_TRUE(Tutorial().CompletedGuides().contains(GuideId::Comic));
+    EXPECT_TRUE(TutorialManager::IsGuideRunning(GuideId::Simulation));
+    EXPECT_FALSE(TutorialManager::IsGuideStepCompleted(GuideStep::Simulation_WaitCarriage)) << "It begins at its start";
+    EXPECT_EQ(AccountManager::Instance()->CurrLevelCash(), cash);
+    EXPECT_EQ(RoomInstanceManager::Current()->GetRoomInstance(210501)->ItemInstanceList().front()->Level(), level);
+
+    game.FollowGuides();
+    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Simulation));
+}
+
+class UnguidedGame : public GameTest {};
+
+// A tap on a page that is still opening is lost on the page, so it must not count as done.
+TEST_F(UnguidedGame, AForwardedClickCountsOnlyWhenItsPageTakesIt) {
+    UIManager::Instance()->OpenPage(UIPageID::SettingsPage);
+    const auto page = UIManager::Instance()->GetPage(UIPageID::SettingsPage);
+    const Engine::Ref<Engine::SceneObject> close = page->Object().Find("Panel/closeBtn");
+    ASSERT_TRUE(close);
+    TutorialInputManager::Instance()->Show();
+    const Engine::Ref<TutorialButton> button = TutorialInputManager::Instance()->AddClickAreaAndSync(close);
+    const Engine::Vec2 point = button->Rectangle().ScreenCenter();
+
+    game.TapAt(point);
+    EXPECT_EQ(button->Clicks(), 0);
+    EXPECT_TRUE(game.IsOpen("SettingsPage"));
+
+    game.Until("SettingsPage");
+    game.TapAt(point);
+    EXPECT_EQ(button->Clicks(), 1);
+    game.Wait(1);
+    EXPECT_FALSE(game.IsOpen("SettingsPage")) << "The tap reached the close button";
+    TutorialInputManager::Instance()->Hide();
+}
+
+// A script that finds a piece missing stops with an error, and the game goes on as if the guide had not begun.
+TEST_F(UnguidedGame, AMissingPieceStopsItsGuideAndNotTheGame) {
+    Tutorial().EnableTutorial = true;
+    const auto script = []() -> Engine::Routine {
+        Tutorial().StartGuide(GuideId::Task, GuideStep::Task_Start);
+        Tutorial().BlockGameRaycaster(true);
+        Tutorial().PauseGame();
+        co_await Engine::NextFrame();
+        Need(Engine::Ref<Engine::SceneObject>(), "a room");
+    };
+    Tutorial().RunGuide(GuideId::Task, script());
+    game.Wait(0.5);
+
+    EXPECT_THAT(game.TakeErrors(), testing::HasSubstr("The guide Task stopped: The guide needs a room"));
+    EXPECT_FALSE(TutorialManager::IsGuideRunning());
+    EXPECT_FALSE(TutorialManager::IsGuideCompleted(GuideId::Task));
+    EXPECT_GT(AppUtil::TimeScale(), 0) << "The game runs again";
+    EXPECT_FALSE(RecordManager::Current()->InTransaction()) << "and saves again";
+    EXPECT_TRUE(game.Locate("btnSetting")) << "and takes touches";
+    Tutorial().TryStartGuide_Task();
+    EXPECT_FALSE(TutorialManager::IsGuideRunning()) << "The guide is not tried again in this run";
+}
+
+// A save that was written while the guides were off lists only the comic. The guides whose goals it has plainly
+// passed count as done; the others still come.
+TEST_F(UnguidedGame, ASaveFromBeforeTheGuidesSkipsThoseItHasPassed) {
+    game.Wait(60);
+    AccountManager::Instance()->DebugLevelUp(2);
+    game.Wait(2);
+    SetTutorialSwitch(true);
+    Restart();
+    SetTutorialSwitch(std::nullopt);
+
+    EXPECT_FALSE(TutorialManager::IsGuideRunning()) << "No opening in a prison that is running";
+    for (const GuideId passed : {GuideId::Comic, GuideId::Simulation, GuideId::OfficerLevelUp})
+        EXPECT_TRUE(TutorialManager::IsGuideCompleted(passed)) << Engine::EnumName(passed);
+    for (const GuideId ahead : {GuideId::SwitchMap, GuideId::ReleasePrisoner, GuideId::PrisonEvent})
+        EXPECT_FALSE(TutorialManager::IsGuideCompleted(ahead)) << Engine::EnumName(ahead);
+}
+
+} // namespace
+} // namespace Gaolwick
