@@ -24,11 +24,6 @@ namespace {
 
 constexpr float kHomingDelay = 0.5f;
 
-template <class T>
-Ref<SceneObject> ObjectOf(const Ref<T>& part, std::string_view what) {
-    return Ref(&Need(part, what).Object());
-}
-
 bool IsMainScreenReady() {
     return UIManager::Instance()->IsMainScreenTopmost() && UIManager::Instance()->IsPageOpen(UIPageID::MainPage);
 }

@@ -24,19 +24,6 @@ using namespace Engine;
 
 namespace {
 
-template <class Page>
-Ref<Page> PageNow(UIPageID id) {
-    const Ref<Page> page = UIManager::Instance()->GetPage<Page>(id);
-    if (!page)
-        throw GuideError("the page " + EnumName(id));
-    return page;
-}
-
-template <class T>
-Ref<SceneObject> ObjectOf(const Ref<T>& part, std::string_view what) {
-    return Ref(&Need(part, what).Object());
-}
-
 bool IsQuestReady() {
     const std::shared_ptr<QuestData> quest = QuestManager::Instance()->CurrentQuest();
     return quest && quest->CurrentProgressType == QuestProgressType::WaitForGain;

@@ -47,23 +47,6 @@ Rect ScreenOfRoom(const RoomInstance& room) {
     return TutorialUtility::ToWorldRect(room.ArtInfo().BoundBox);
 }
 
-template <class Page>
-Ref<Page> PageNow(UIPageID id) {
-    const Ref<Page> page = UIManager::Instance()->GetPage<Page>(id);
-    if (!page)
-        throw GuideError("the page " + EnumName(id));
-    return page;
-}
-
-Ref<SceneObject> ObjectOf(const Ref<RectTransform>& rect, std::string_view what) {
-    return Ref(&Need(rect, what).Object());
-}
-
-template <class Control>
-Ref<SceneObject> ObjectOf(const Ref<Control>& control, std::string_view what) {
-    return Ref(&Need(control, what).Object());
-}
-
 } // namespace
 
 Routine TutorialManager::RunGuide_Comic() {

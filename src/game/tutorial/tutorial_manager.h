@@ -13,6 +13,7 @@
 #include "game/framework/save/game_record.h"
 #include "game/framework/singleton.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/tutorial/tutorial_canvas.h"
 #include "game/tutorial/tutorial_config.h"
 
@@ -188,6 +189,21 @@ T& Need(const Engine::Ref<T>& ref, std::string_view what) {
     if (!ref)
         throw GuideError("The guide needs " + std::string(what) + ", which is missing");
     return *ref;
+}
+
+/// The open page of that id and class; a `GuideError` when there is none.
+template <class Page>
+Engine::Ref<Page> PageNow(UIPageID id) {
+    const Engine::Ref<Page> page = UIManager::Instance()->GetPage<Page>(id);
+    if (!page)
+        throw GuideError("The guide needs the page " + Engine::EnumName(id) + ", which is not open");
+    return page;
+}
+
+/// The object of a part of a page, which a guide points at or hides.
+template <class T>
+Engine::Ref<Engine::SceneObject> ObjectOf(const Engine::Ref<T>& part, std::string_view what) {
+    return Engine::Ref(&Need(part, what).Object());
 }
 
 template <class Page>
