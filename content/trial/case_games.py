@@ -82,6 +82,132 @@ STOREROOM = Investigation(
            "一只空麻袋，盖着县衙的红印：这是赈灾米，不许买卖。"))])
 
 
+# The yard: a padded robe on a drying frame, and the runner's stick.
+
+ROBE = "#5d6f8a"
+
+
+def _yard(m):
+    _shell(m, "#b8b0a0")
+    _place(m, "water_vat", 4.0, 3.45)
+    props.tub(m, THEME, 0.7, 3.3, 0.35, 0.3)
+    for x, z in ((3.9, 1.0), (4.2, 1.9)):
+        props.tuft(m, x, z, 0.3)
+
+
+def _robe_on_frame(m):
+    """At the origin, facing -z: two posts, a bar, and the robe over it with its sleeves spread."""
+    for x in (-1.05, 1.05):
+        m.box((x, 0, 0.05), (0.09, 1.9, 0.09), p.WOOD_DARK)
+    m.rod((-1.15, 1.75, 0.05), (1.15, 1.75, 0.05), 0.035, p.WOOD)
+    with m.material("Lit"):
+        m.slab((0, 0.5, 0), [(-0.42, 0), (0.42, 0), (0.32, 1.2), (-0.32, 1.2)], 0.1, ROBE)
+        for u in (-1, 1):
+            m.slab((0, 0.5, 0), [(u * 0.3, 0.95), (u * 0.92, 1.05), (u * 0.92, 1.24), (u * 0.3, 1.24)], 0.09,
+                   lighter(ROBE, 0.08))
+        m.slab((0, 0.5, -0.055), [(-0.08, 1.2), (0.08, 1.2), (0.02, 0.45), (-0.02, 0.45)], 0.01, p.LINEN)
+        m.slab((0, 0.5, -0.06), [(-0.42, 0), (0.42, 0), (0.41, 0.06), (-0.41, 0.06)], 0.01, darker(ROBE, 0.25))
+
+
+def _stick(m):
+    m.rod((0, 0, 0), (0, 1.5, 0), 0.035, p.WOOD_LIGHT, end_radius=0.028)
+    m.rod((0, -0.05, 0), (0, 0.3, 0), 0.045, p.VERMILION)
+
+
+def _shavings(m):
+    for x, z, yaw in ((-0.12, 0.02, 10), (0.05, -0.08, 70), (0.14, 0.1, 140), (-0.02, 0.14, 200)):
+        with m.at((x, 0.015, z), yaw=yaw):
+            m.rod((-0.06, 0, 0), (0.06, 0, 0), 0.018, "#f0d7a0", sides=5)
+
+
+def _pencil(m):
+    with m.at((0, 0.02, 0), yaw=35):
+        m.box((0, 0, 0), (0.05, 0.03, 0.3), p.LACQUER)
+        m.box((0, 0, -0.17), (0.04, 0.025, 0.05), p.WOOD_LIGHT)
+        m.box((0, 0.005, -0.2), (0.03, 0.015, 0.02), p.INK)
+
+
+def _hem_note(m):
+    with m.at((0, 0.004, 0), yaw=-20):
+        m.box((0, 0, 0), (0.26, 0.006, 0.16), p.PAPER)
+        for z in (-0.04, 0.02):
+            m.box((0.01, 0.006, z), (0.18, 0.003, 0.02), p.INK)
+
+
+ROBE_GAME = Investigation(
+    5, "Robe", ("The Beaten Robe", "杖责棉袍"),
+    ("A robe cannot speak, but it can be beaten. Strike it and see what falls out.",
+     "棉袍不会说话，却能挨打。打它几棍，看看能抖出什么来。"),
+    ("The robe has told its story: it belongs to a carpenter, and his wife sewed it.",
+     "棉袍自己招了：它是木匠的，是他媳妇亲手缝的。"),
+    _yard,
+    [Clue(41, "shavings", _shavings, (-0.35, -0.45),
+          ("Curls of pine shavings fall from the sleeves, the kind a plane leaves.", "袖筒里抖出几卷松木刨花，正是刨子推出来的那种。")),
+     Clue(42, "pencil", _pencil, (0.1, -0.55),
+          ("A carpenter's flat pencil drops from the inner pocket, worn to a chisel edge.",
+           "内兜里掉出一支木匠用的扁铅笔，笔头削得像凿子。")),
+     Clue(43, "note", _hem_note, (0.5, -0.4),
+          ("The hem splits, and out comes a slip: 'For my husband Lu, against the cold.'",
+           "袍边绽开，掉出一张字条：“给当家的卢木匠御寒。”"))])
+
+# The three swings, as one cinematic: the stick is raised, comes down on the robe, which shakes and gives up dust.
+SWING_KEYS = '[[0, "0 0 35"], [0.3, "0 0 70", "OutQuad"], [0.42, "0 0 -32", "InQuad"], [0.55, "0 0 -26"], ' \
+             '[0.95, "0 0 35", "InOutSine"]]'
+SHAKE_KEYS = '[[0, "0 0 0"], [0.05, "6 0 -5"], [0.15, "-4 0 4"], [0.28, "2 0 -2"], [0.45, "0 0 0"]]'
+SWING_LENGTH = 0.95
+
+
+def _robe_template(game):
+    clues = ""
+    for clue in game.clues:
+        x, z = clue.at
+        fall = ('[{"property": "Position", "from": "%g 1.1 0.35", "to": "0 0 0", "duration": 0.45, '
+                '"ease": "OutBounce"}, {"join": true, "property": "Scale", "from": 0.3, "to": 1, "duration": 0.2}]'
+                % (-x * 0.6))
+        clues += (f'    <Object name="Clue_{clue.key}" position="{x} 0 {z}">\n'
+                  f'      <MiniGameClueTween ClueID="{clue.id}" TweenAnimation="Look"/>\n'
+                  f'      <Object name="Look" scale="0">\n'
+                  f'        <AnimationSequence>\n          <Set field="steps">{fall}</Set>\n        </AnimationSequence>\n'
+                  f'        <Include template="{_model_address(game, clue.key)}" name="Model"/>\n'
+                  f'      </Object>\n'
+                  f'    </Object>\n')
+    names = " ".join(f"Clue_{clue.key}" for clue in game.clues)
+    return (f'<!-- {game.name[0]}: the yard, the robe on its frame, the stick and its camera. -->\n'
+            f'<Object name="{game.key}">\n'
+            f'  <TrialMiniGameCollectClue gameVCam="Aim/GameCam" needToDelete="MakersRig" IsCamOrthographic="true"\n'
+            f'                            NeedHint="false"/>\n'
+            f'  <Include template="models/investigations/{game.key.lower()}" name="Room"/>\n'
+            f'  <Object name="Line" position="2.2 0 2.3" rotation="0 45 0">\n'
+            f'    <HitClothController clues="{names}" director="."/>\n'
+            f'    <PlayableDirector realTime="true"/>\n'
+            f'    <MiniGameReaction Call="Swing" Burst="Dust" Sound="sounds/cloth_swing"/>\n'
+            f'    <Include template="{_model_address(game, "frame")}" name="Robe"/>\n'
+            f'    <Object name="Grip" position="-0.75 0.35 -0.55">\n'
+            f'      <Include template="{_model_address(game, "stick")}" name="Stick" rotation="0 0 35"/>\n'
+            f'    </Object>\n'
+            f'    <ParticleSystem name="Dust" playOnEnable="false" realTime="true" position="0 1.1 -0.1" duration="0.1"\n'
+            f'                    burst="14" spread="60 88" speed="1.2 2.2" drag="3" lifetime="0.6 0.9" size="0.3 0.5"\n'
+            f'                    endScale="2" colors="#f0e6d0b0 #d9c8a8b0"/>\n'
+            f'{clues}'
+            f'    <TimelineTrack name="Swing" binding="Grip/Stick">\n'
+            f'      <KeyframeClip start="0" duration="{SWING_LENGTH}">\n'
+            f'        <Set field="clip">{{"tracks": [{{"property": "Rotation", "keys": {SWING_KEYS}}}]}}</Set>\n'
+            f'      </KeyframeClip>\n'
+            f'    </TimelineTrack>\n'
+            f'    <TimelineTrack name="Shake" binding="Robe">\n'
+            f'      <KeyframeClip start="0.42" duration="0.45">\n'
+            f'        <Set field="clip">{{"tracks": [{{"property": "Rotation", "keys": {SHAKE_KEYS}}}]}}</Set>\n'
+            f'      </KeyframeClip>\n'
+            f'    </TimelineTrack>\n'
+            f'    <TimelineTrack name="Calls">\n'
+            f'      <EventClip start="0.42" call="Swing"/>\n'
+            f'      <EventClip start="{SWING_LENGTH}" call="OnPlayDone"/>\n'
+            f'    </TimelineTrack>\n'
+            f'  </Object>\n'
+            f'{_camera(game, 4.2, "#2a211cff")}'
+            f'</Object>\n')
+
+
 def _camera(game, size, background):
     cx, cz = WIDTH / 2, DEPTH / 2
     return (f'  <Object name="Aim" position="{cx} 0.6 {cz - 0.2}" rotation="35 45 0">\n'
@@ -152,8 +278,14 @@ def _storeroom_template(game):
             f'</Object>\n')
 
 
-GAMES = [(STOREROOM, _storeroom_template, {"bag": _bag})]
+GAMES = [(STOREROOM, _storeroom_template, {"bag": _bag}),
+         (ROBE_GAME, _robe_template, {"frame": _robe_on_frame, "stick": _stick})]
 INVESTIGATIONS = [game for game, *_ in GAMES]
+
+# The robe's button, as it names the next swing.
+TEXTS = {"MainVerdict_LiMao_FirstSwing": ("First Swing", "打第一棍"),
+         "MainVerdict_LiMao_SecondSwing": ("Second Swing", "打第二棍"),
+         "MainVerdict_LiMao_ThirdSwing": ("Third Swing", "打第三棍")}
 
 
 def build_scenes(package):

@@ -44,5 +44,6 @@ def build(package):
                        investigations.rows(texts) + investigations.rows(texts, case_games.INVESTIGATIONS))
     investigations.build_scenes(package)
     case_games.build_scenes(package)
+    texts.update(case_games.TEXTS)
     for column, language in enumerate(("en", "zh")):
         package.write_json(f"texts/{language}/trial_cases.json", {key: pair[column] for key, pair in texts.items()})

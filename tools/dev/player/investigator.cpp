@@ -29,10 +29,23 @@ bool ShoveBag(GameDriver& game) {
     return true;
 }
 
+bool BeatRobe(GameDriver& game) {
+    const auto robe = InGame<HitClothController>();
+    if (!robe || robe->HitCount() >= HitClothController::kHits)
+        return false;
+    if (robe->IsCinematicPlaying() || game.IsOpen("TrialMiniGameCluePopup"))
+        return false;
+    const std::optional<Engine::Vec2> button = game.Locate("BtnHit");
+    if (!button)
+        return false;
+    game.TapAt(*button);
+    return true;
+}
+
 } // namespace
 
 bool TouchCaseGame(GameDriver& game) {
-    return ShoveBag(game);
+    return ShoveBag(game) || BeatRobe(game);
 }
 
 } // namespace Dev
