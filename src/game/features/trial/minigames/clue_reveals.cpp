@@ -1,0 +1,101 @@
+#include "game/features/trial/minigames/clue_reveals.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/registry.h"
+
+namespace Gaolwick {
+
+REGISTER_COMPONENT(MiniGameClueCutom);
+REGISTER_COMPONENT(MiniGameClueTimeline);
+REGISTER_COMPONENT(MiniGameClueWithMark);
+REGISTER_COMPONENT(TrialClueMark);
+
+void MiniGameClueCutom::OnTap() {
+    Trigger();
+    Invoke(WhenTap, Object());
+}
+
+void MiniGameClueCutom::OnProcessDoneDelay(float howLong) {
+    Start(EndAfter(howLong));
+}
+
+Engine::Routine MiniGameClueCutom::EndAfter(float howLong) {
+    co_await Engine::Seconds(howLong);
+    AfterAnim();
+}
+
+bool MiniGameClueCutom::OnMiniGameCall(std::string_view name, float value) {
+    if (name == "OnProcessDone")
+        OnProcessDone();
+    else if (name == "OnProcessDoneDelay")
+        OnProcessDoneDelay(value);
+    else
+        return false;
+    return true;
+}
+
+void MiniGameClueTimeline::WaitForAnim() {
+    if (!Director)
+        return AfterAnim();
+    Director->PlayFrom(0);
+}
+
+bool MiniGameClueTimeline::OnAnimationEvent(std::string_view name) {
+    if (name != "OnTimelineFinish")
+        return false;
+    OnTimelineFinish();
+    return true;
+}
+
+void TrialClueMark::OnCreate() {
+    anim = GetComponentInChildren<Engine::AnimationSequence>(Engine::Search::IncludeInactive);
+}
+
+void TrialClueMark::Face() {
+    if (lookAtTrans) {
+        Object().LookAt(lookAtTrans->Position());
+        return;
+    }
+    // An orthographic camera is faced by turning to its own way of looking, not to its place.
+    if (const Engine::Ref<Engine::Camera> camera = Engine::Camera::Main())
+        Object().SetRotation(Engine::LookRotation(-camera->Object().Forward()));
+}
+
+void TrialClueMark::PlayIn(Engine::Callback<> onDone) {
+    Object().SetActive(true);
+    anim->Play({this, [this, onDone] {
+                    _isShown = true;
+                    onDone();
+                }});
+}
+
+void TrialClueMark::Show(bool isLookAtCam, Engine::Callback<> onShowAnimDone) {
+    if (isLookAtCam)
+        Face();
+    if (anim && !_isShown)
+        return PlayIn(std::move(onShowAnimDone));
+    Object().SetActive(true);
+    onShowAnimDone();
+}
+
+void TrialClueMark::ShowManual(bool isLookAtCam) {
+    if (isLookAtCam)
+        Face();
+    if (anim && !_isShown)
+        PlayIn({});
+}
+
+void TrialClueMark::HideManual() {
+    if (!anim)
+        return;
+    _isShown = false;
+    anim->PlayBackward();
+}
+
+void MiniGameClueWithMark::WaitForAnim() {
+    if (!clueMark)
+        return AfterAnim();
+    clueMark->Show(MarkFaceCamWhenFirstShow, {this, [this] { AfterAnim(); }});
+}
+
+} // namespace Gaolwick
