@@ -1,6 +1,6 @@
 """Writes the court's tables, and the texts of its cases in both languages."""
 
-from trial import investigations
+from trial import investigations, warehouse
 from trial.general import CASES, FIXED_ORDER
 from trial.script import DIALOGUE, MINIGAME, QUESTION, case_rows
 from trial.vital import SETS
@@ -40,7 +40,8 @@ def build(package):
     package.write_json("data/gaolwick_tbtrialfixedcaseorder.json",
                        [{"id": 1, "name": "county", "fixed_case_list": FIXED_ORDER}])
     package.write_json("data/gaolwick_tbtrialcaseflow.json", flows)
-    package.write_json("data/gaolwick_tbtrialminigame.json", investigations.rows(texts))
+    package.write_json("data/gaolwick_tbtrialminigame.json", investigations.rows(texts) + warehouse.rows(texts))
     investigations.build_scenes(package)
+    warehouse.build_scenes(package)
     for column, language in enumerate(("en", "zh")):
         package.write_json(f"texts/{language}/trial_cases.json", {key: pair[column] for key, pair in texts.items()})

@@ -10,6 +10,7 @@
 #include "game/config/table_manager.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/quests/events/prison_event_manager.h"
+#include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/time/sim_game_timer.h"
@@ -102,6 +103,18 @@ void PlayMiniGameLevel(Call& call) {
     call.driver.Until("OfficialBusinesLevelPage");
 }
 
+/// As the debug console's court page does, outside any hearing.
+void PlayInvestigation(Call& call) {
+    Gaolwick::TrialManager& court = *Gaolwick::TrialManager::Instance();
+    const int id = call.Whole(0);
+    if (!Gaolwick::TableManager::TbTrialMiniGame().GetOrDefault(id))
+        throw Error("There is no such investigation");
+    if (court.IsTrialProcessing() || court.IsMiniGameProcessing())
+        throw Error("The court is busy");
+    court.Start(court.EnterMiniGameDebug(id));
+    call.driver.Until("TrialMiniGamePanel");
+}
+
 void Look(Call& call) {
     const Engine::Vec3 ground{call.Number(0), 0, call.Number(1)};
     Gaolwick::CameraManager::Instance()->CurrLevelCameraController()->DirectSet(ground,
@@ -170,6 +183,7 @@ const Step kSteps[] = {
     {"open PAGE", &Open},
     {"minigame WhackMole|SpotIt|PlayCards", &PlayMiniGame},
     {"minigame-level WhackMole|SpotIt|PlayCards ID", &PlayMiniGameLevel},
+    {"investigation ID", &PlayInvestigation},
     {"look X Z HALFHEIGHT", &Look},
     {"play MINUTES", &Play},
     {"guide", [](Call& c) { c.driver.FollowGuides(); }},

@@ -51,18 +51,24 @@ void TrialClueMark::OnCreate() {
     anim = GetComponentInChildren<Engine::AnimationSequence>(Engine::Search::IncludeInactive);
 }
 
+// Like every model, a mark shows its face to the south (-z): that side is turned to what it looks at.
 void TrialClueMark::Face() {
     if (lookAtTrans) {
-        Object().LookAt(lookAtTrans->Position());
+        Object().SetRotation(Engine::LookRotation(Object().Position() - lookAtTrans->Position()));
         return;
     }
-    // An orthographic camera is faced by turning to its own way of looking, not to its place.
+    // An orthographic camera is faced by turning to its way of looking, not to its place.
     if (const Engine::Ref<Engine::Camera> camera = Engine::Camera::Main())
-        Object().SetRotation(Engine::LookRotation(-camera->Object().Forward()));
+        Object().SetRotation(Engine::LookRotation(camera->Object().Forward()));
 }
 
-void TrialClueMark::PlayIn(Engine::Callback<> onDone) {
+// A mark may wait inactive until it is shown, and finds its sequence only then.
+void TrialClueMark::PlayIn(bool isLookAtCam, Engine::Callback<> onDone) {
     Object().SetActive(true);
+    if (isLookAtCam)
+        Face();
+    if (!anim || _isShown)
+        return onDone();
     anim->Play({this, [this, onDone] {
                     _isShown = true;
                     onDone();
@@ -70,19 +76,11 @@ void TrialClueMark::PlayIn(Engine::Callback<> onDone) {
 }
 
 void TrialClueMark::Show(bool isLookAtCam, Engine::Callback<> onShowAnimDone) {
-    if (isLookAtCam)
-        Face();
-    if (anim && !_isShown)
-        return PlayIn(std::move(onShowAnimDone));
-    Object().SetActive(true);
-    onShowAnimDone();
+    PlayIn(isLookAtCam, std::move(onShowAnimDone));
 }
 
 void TrialClueMark::ShowManual(bool isLookAtCam) {
-    if (isLookAtCam)
-        Face();
-    if (anim && !_isShown)
-        PlayIn({});
+    PlayIn(isLookAtCam, {});
 }
 
 void TrialClueMark::HideManual() {

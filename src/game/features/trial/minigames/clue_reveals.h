@@ -68,7 +68,7 @@ public:
 
 private:
     void Face();
-    void PlayIn(Engine::Callback<> onDone);
+    void PlayIn(bool isLookAtCam, Engine::Callback<> onDone);
 
     Engine::Ref<Engine::AnimationSequence> anim;
     bool _isShown = false;

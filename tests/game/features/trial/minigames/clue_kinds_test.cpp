@@ -67,7 +67,8 @@ TEST_F(ClueKindsTest, EachKindEndsItsRevealWhenItsSceneHasShownIt) {
         EXPECT_EQ(ends, 1);
     }
     EXPECT_TRUE(scene->FindDescendant("Mark")->GetComponent<TrialClueMark>()->IsShown());
-    EXPECT_NEAR(scene->FindDescendant("Lid")->LocalScale().x, 2, 1e-4) << "The chest's own action ran on the second tap too";
+    EXPECT_NEAR(scene->FindDescendant("Lid")->LocalScale().x, 2, 1e-4)
+        << "The chest's own action ran on the second tap too";
 }
 
 TEST_F(ClueKindsTest, ACustomClueActsOnEveryTapEvenWhenItCannotBeFoundYet) {
