@@ -204,4 +204,29 @@ TEST_F(ClueKindsTest, TheFreeLookTurnsWithTheDragsSpeedDriftsBackAndKeepsItsHeig
     EXPECT_FALSE(look->IsRotating());
 }
 
+TEST_F(ClueKindsTest, AnInvestigationDrawsOnItsOwnLayersAndKeepsThoseOfTheStencil) {
+    const Ref<SceneObject> game = Build(R"(
+        <Object name="Game">
+          <TrialMiniGameCollectClue gameVCam="Cam" needToDelete=""/>
+          <VirtualCamera name="Cam"/>
+          <Object name="Room"><Object name="Chair"/></Object>
+          <Object name="Glass" layer="MiniGameStencilMask"><Object name="Pane"/></Object>
+          <Object name="Ghost" layer="MiniGameBeMasked"><Object name="Face" layer="MiniGame"/></Object>
+        </Object>)");
+    const struct {
+        const char* object;
+        const char* layer;
+    } cases[] = {{"Game", "MiniGame"},
+                 {"Chair", "MiniGame"},
+                 {"Glass", "MiniGameStencilMask"},
+                 {"Pane", "MiniGameStencilMask"},
+                 {"Ghost", "MiniGameBeMasked"},
+                 {"Face", "MiniGame"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(game->Name() == c.object ? game->Layer() : game->FindDescendant(c.object)->Layer(), LayerId(c.layer))
+            << c.object;
+    EXPECT_EQ(TrialMiniGameController::MiniGameCullingMask(),
+              LayerBit("MiniGame") | LayerBit("UI") | LayerBit("MiniGameStencilMask") | LayerBit("MiniGameBeMasked"));
+}
+
 } // namespace
