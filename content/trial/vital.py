@@ -404,7 +404,7 @@ def _the_merchants_ledger():
                 opt(QUESTIONING, "Ask how a rice seller pays for six boats", "问一个卖米的怎养得起六条船", "boats"),
                 opt(QUESTIONING, "Search his warehouse", "搜查他的货栈", "search"),
                 opt(CLOSE_CASE, "A respected man; the court apologises", "既是体面人，本堂赔个不是", "free")),
-            investigate("search", 4, "warehouse"),
+            investigate("search", 20, "warehouse"),
             say("boats", "enough",
                 a("Rice is heavy. Many boats, many trips.", "米重，船多，跑得勤。"),
                 b("My client need not answer that.", "我的主顾不必回答这个。"),

@@ -15,18 +15,18 @@ from models.prison.themes import THEMES
 
 THEME = THEMES["spring"]
 WIDTH, DEPTH = 4.6, 4.0
-ID, KEY = 4, "Warehouse"
+ID, KEY = 20, "Warehouse"
 NAME = ("Searching the Warehouse", "搜查货栈")
 HINT = ("Drag to look round Sun's warehouse. What does not fit a rice seller?",
         "拖动可环顾孙掌柜的货栈。哪些东西不像卖米人该有的？")
 RESULT = ("The runners bring the strongbox, the tallies and the merchant's chair to the hall.",
           "衙役把钱箱、竹筹和掌柜的太师椅一并抬上了公堂。")
 CLUES = [
-    (31, "strongbox", ("The strongbox holds more silver than rice and cloth could bring in ten years.",
+    (201, "strongbox", ("The strongbox holds more silver than rice and cloth could bring in ten years.",
                        "钱箱里的银子，卖十年米和布也挣不来。")),
-    (32, "tallies", ("Tally sticks for six boats, notched by the sack. A sack of salt weighs twice a sack of rice.",
+    (202, "tallies", ("Tally sticks for six boats, notched by the sack. A sack of salt weighs twice a sack of rice.",
                      "六条船的竹筹，按袋刻痕。一袋盐的分量是一袋米的两倍。")),
-    (33, "cushion", ("The cushion on the merchant's chair crackles like paper when it is pressed.",
+    (203, "cushion", ("The cushion on the merchant's chair crackles like paper when it is pressed.",
                      "掌柜太师椅上的坐垫，一按就沙沙作响，像是塞了纸。")),
 ]
 BACKGROUND = "#241c17ff"
@@ -107,11 +107,6 @@ def _steps(steps):
     return f'<Set field="steps">{json.dumps(steps)}</Set>'
 
 
-def _calls(*calls):
-    """Each call is (target, operation) or (target, operation, value); an empty target is the caller."""
-    return json.dumps([{k: v for k, v in zip(("target", "call", "value"), c) if v != ""} for c in calls])
-
-
 def _model(name):
     return f"models/investigations/warehouse_{name}"
 
@@ -126,6 +121,7 @@ def _template():
     squash = _steps([{"property": "Scale", "to": [1.05, 0.55, 1.05], "duration": 0.25, "ease": "OutQuad", "loops": 2,
                       "yoyo": True}])
     aside = _steps([{"property": "Position", "by": [0.35, 0, -0.9], "duration": 0.5, "ease": "OutQuad"}])
+    reactions = "".join(f'    <MiniGameReaction Call="Bead{i}" Anim="Row{i}"/>\n' for i in range(3))
     beads = "".join(
         f'      <Object name="Row{i}" position="0 0 {-0.08 + 0.08 * i}">\n'
         f'        <AnimationSequence>{_steps([{"property": "Position", "by": [0.14, 0, 0], "duration": 0.2}])}'
@@ -139,7 +135,7 @@ def _template():
                                  RotateSensitivityX="0.04" RotateSensitivityY="0.01" PitchRange="24 46"/>
   <Include template="{_model("room")}" name="Room"/>
   <Object name="Clue_strongbox" position="3.75 0 3.4">
-    <MiniGameClueTimeline ClueID="31" Director="Open"/>
+    <MiniGameClueTimeline ClueID="201" Director="Open"/>
     <BoxCollider center="0 0.3 0" size="0.8 0.6 0.6"/>
     <Include template="{_model("strongbox")}" name="Box"/>
     <Object name="Lid" position="0 0.42 0.24"><Include template="{_model("lid")}" name="Model"/></Object>
@@ -149,9 +145,8 @@ def _template():
     </PlayableDirector>
   </Object>
   <Object name="Cloth" position="3.5 0 2.9">
-    <TapObjSingleAction DisableSelfWhenTap="true">
-      <Set field="TapAction">{_calls(("Slide", "Play"))}</Set>
-    </TapObjSingleAction>
+    <TapObjSingleAction DisableSelfWhenTap="true" TapAction="Shove"/>
+    <MiniGameReaction Call="Shove" Anim="Slide" Sound="sounds/rice_bag_thump"/>
     <Object name="Slide">
       <AnimationSequence>{aside}</AnimationSequence>
       <BoxCollider center="0 0.4 0" size="1 0.8 0.45"/>
@@ -159,7 +154,7 @@ def _template():
     </Object>
   </Object>
   <Object name="Clue_tallies" position="2.05 {top} 1.35">
-    <MiniGameClueWithMark ClueID="32" clueMark="Mark" MarkFaceCamWhenFirstShow="true"/>
+    <MiniGameClueWithMark ClueID="202" clueMark="Mark" MarkFaceCamWhenFirstShow="true"/>
     <BoxCollider center="0 0.15 0" size="0.6 0.3 0.6"/>
     <Include template="{_model("tallies")}" name="Model"/>
     <TrialClueMark name="Mark" position="0 0.45 0" lookAtTrans="" active="false">
@@ -168,16 +163,14 @@ def _template():
     </TrialClueMark>
   </Object>
   <Object name="Abacus" position="2.95 {top} 1.3">
-    <TapObjSequenceAction>
-      <Set field="ActionList">[{_calls(("Row0", "Play"))}, {_calls(("Row1", "Play"))}, {_calls(("Row2", "Play"))}]</Set>
-    </TapObjSequenceAction>
+    <TapObjSequenceAction ActionList="Bead0 Bead1 Bead2"/>
+{reactions}
     <BoxCollider center="0 0.1 0" size="0.55 0.2 0.35"/>
     <Include template="{_model("abacus")}" name="Frame"/>
 {beads}  </Object>
   <Object name="Clue_cushion" position="2.3 0.42 2.57">
-    <MiniGameClueCutom ClueID="33">
-      <Set field="WhenTap">{_calls(("Squash", "Play"), ("", "OnProcessDoneDelay", 0.6))}</Set>
-    </MiniGameClueCutom>
+    <MiniGameClueCutom ClueID="203" WhenTap="Press OnProcessDoneDelay(0.6)"/>
+    <MiniGameReaction Call="Press" Anim="Squash"/>
     <BoxCollider center="0 0.1 0" size="0.7 0.3 0.6"/>
     <Object name="Squash">
       <AnimationSequence>{squash}</AnimationSequence>

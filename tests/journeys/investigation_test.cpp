@@ -149,7 +149,7 @@ TEST_F(InvestigationJourney, TheWarehouseIsLookedRoundAndEachClueShowsItselfInIt
     Pick(1); // Search his warehouse.
     game.Until("TrialMiniGamePanel");
     ASSERT_TRUE(Hunt());
-    EXPECT_EQ(Hunt()->DataID(), 4);
+    EXPECT_EQ(Hunt()->DataID(), 20);
 
     // The strongbox stands behind bolts of cloth: the first tap pushes them aside, the next opens its lid.
     const auto cloth = Part<TapObjSingleAction>("Cloth");

@@ -103,15 +103,14 @@ void PlayMiniGameLevel(Call& call) {
     call.driver.Until("OfficialBusinesLevelPage");
 }
 
-/// As the debug console's court page does, outside any hearing.
-void PlayInvestigation(Call& call) {
-    Gaolwick::TrialManager& court = *Gaolwick::TrialManager::Instance();
-    const int id = call.Whole(0);
-    if (!Gaolwick::TableManager::TbTrialMiniGame().GetOrDefault(id))
-        throw Error("There is no such investigation");
-    if (court.IsTrialProcessing() || court.IsMiniGameProcessing())
-        throw Error("The court is busy");
-    court.Start(court.EnterMiniGameDebug(id));
+// As the court's page of the debug console enters one: outside any case, back to the prison when it is left.
+void Investigate(Call& call) {
+    Gaolwick::TrialManager& trials = *Gaolwick::TrialManager::Instance();
+    if (!Gaolwick::TableManager::TbTrialMiniGame().GetOrDefault(call.Whole(0)))
+        throw Error("There is no investigation of that id");
+    if (trials.IsTrialProcessing())
+        throw Error("An investigation cannot be entered during a hearing");
+    trials.Start(trials.EnterMiniGameDebug(call.Whole(0)));
     call.driver.Until("TrialMiniGamePanel");
 }
 
@@ -162,6 +161,7 @@ const Step kSteps[] = {
     {"tap-room ID", [](Call& c) { c.driver.TapRoom(c.Whole(0)); }},
     {"tap-at X Y", [](Call& c) { c.driver.TapAt(c.Point(0)); }},
     {"drag X1 Y1 X2 Y2", [](Call& c) { c.driver.Drag(c.Point(0), c.Point(2)); }},
+    {"turn CX CY X Y DEGREES", [](Call& c) { c.driver.Turn(c.Point(0), c.Point(2), c.Number(4)); }},
     {"zoom FACTOR", [](Call& c) { c.driver.Zoom(static_cast<float>(c.Number(0))); }},
     {"away SECONDS", [](Call& c) { c.driver.Away(c.Number(0)); }},
     {"restart", [](Call& c) { c.driver.Restart(); }},
@@ -183,7 +183,7 @@ const Step kSteps[] = {
     {"open PAGE", &Open},
     {"minigame WhackMole|SpotIt|PlayCards", &PlayMiniGame},
     {"minigame-level WhackMole|SpotIt|PlayCards ID", &PlayMiniGameLevel},
-    {"investigation ID", &PlayInvestigation},
+    {"investigate ID", &Investigate},
     {"look X Z HALFHEIGHT", &Look},
     {"play MINUTES", &Play},
     {"guide", [](Call& c) { c.driver.FollowGuides(); }},

@@ -1,7 +1,12 @@
 #include "game/features/trial/minigames/clue_reveals.h"
 
+#include "engine/core/error.h"
+#include "engine/core/format.h"
+
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
+#include "game/features/trial/minigames/tap_props.h"
+#include <charconv>
 
 namespace Gaolwick {
 
@@ -12,7 +17,7 @@ REGISTER_COMPONENT(TrialClueMark);
 
 void MiniGameClueCutom::OnTap() {
     Trigger();
-    Invoke(WhenTap, Object());
+    RunSceneActions(Object(), WhenTap);
 }
 
 void MiniGameClueCutom::OnProcessDoneDelay(float howLong) {
@@ -24,13 +29,19 @@ Engine::Routine MiniGameClueCutom::EndAfter(float howLong) {
     AfterAnim();
 }
 
-bool MiniGameClueCutom::OnMiniGameCall(std::string_view name, float value) {
-    if (name == "OnProcessDone")
+bool MiniGameClueCutom::OnAnimationEvent(std::string_view name) {
+    constexpr std::string_view kDelay = "OnProcessDoneDelay(";
+    if (name == "OnProcessDone") {
         OnProcessDone();
-    else if (name == "OnProcessDoneDelay")
-        OnProcessDoneDelay(value);
-    else
+        return true;
+    }
+    if (!name.starts_with(kDelay) || !name.ends_with(')'))
         return false;
+    const std::string_view number = name.substr(kDelay.size(), name.size() - kDelay.size() - 1);
+    float howLong = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), howLong).ec != std::errc{})
+        throw Engine::Error(Engine::Format("\"{0}\" asks for a wait of no number of seconds", name));
+    OnProcessDoneDelay(howLong);
     return true;
 }
 

@@ -6,22 +6,21 @@
 #include "engine/motion/timeline.h"
 #include "engine/motion/timeline_clips.h"
 #include "game/features/trial/minigames/clue_objects.h"
-#include "game/features/trial/minigames/minigame_calls.h"
 
 namespace Gaolwick {
 
-/// A clue whose scene does what it likes on every tap, found or not (`WhenTap`), and then ends the reveal by calling
-/// `OnProcessDone` or `OnProcessDoneDelay`.
-class MiniGameClueCutom final : public MiniGameClueBase, public MiniGameCallReceiver {
+/// A clue whose scene does what it likes on every tap, found or not (`WhenTap`, actions as a prop's are), and then ends
+/// the reveal by naming `OnProcessDone`, or `OnProcessDoneDelay(0.6)` for that many seconds of game time later.
+class MiniGameClueCutom final : public MiniGameClueBase, public Engine::AnimationEventReceiver {
 public:
     void OnTap() override;
     void OnProcessDone() { AfterAnim(); }
-    /// Ends the reveal after that many seconds of game time. The wait goes with the clue.
+    /// The wait goes with the clue.
     void OnProcessDoneDelay(float howLong);
 
-    bool OnMiniGameCall(std::string_view name, float value) override;
+    bool OnAnimationEvent(std::string_view name) override;
 
-    MiniGameEvent WhenTap;
+    std::vector<std::string> WhenTap;
 
 protected:
     void WaitForAnim() override {}
@@ -34,14 +33,11 @@ private:
 
 /// A clue whose reveal is a timeline. The director's own tracks are the sequence, and an `EventClip` at its end calls
 /// `OnTimelineFinish`.
-class MiniGameClueTimeline final : public MiniGameClueBase,
-                                   public Engine::AnimationEventReceiver,
-                                   public MiniGameCallReceiver {
+class MiniGameClueTimeline final : public MiniGameClueBase, public Engine::AnimationEventReceiver {
 public:
     void OnTimelineFinish() { AfterAnim(); }
 
     bool OnAnimationEvent(std::string_view name) override;
-    bool OnMiniGameCall(std::string_view name, float) override { return OnAnimationEvent(name); }
 
     Engine::Ref<Engine::PlayableDirector> Director;
 

@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/input/gestures.h"
 #include "engine/scene/registry.h"
-#include "game/features/trial/minigames/tap_props.h"
+#include "game/features/trial/minigames/minigame_fingers.h"
 
 namespace Gaolwick {
 

@@ -1,65 +1,48 @@
 #include "game/features/trial/minigames/tap_props.h"
 
-#include "engine/input/gestures.h"
-#include "engine/render/box_collider.h"
-#include "engine/render/camera.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/scene/registry.h"
+#include "game/framework/audio/audio_manager.h"
 
 namespace Gaolwick {
 
 REGISTER_COMPONENT(TapObjSingleAction);
 REGISTER_COMPONENT(TapObjSequenceAction);
-REGISTER_COMPONENT(MiniGameDragObj);
+REGISTER_COMPONENT(MiniGameReaction);
 
-// The tap is counted, and the prop turned off, before its action runs, so that an action which looks at the props
-// (have all the sacks been moved?) sees this one moved too.
+void RunSceneActions(Engine::SceneObject& object, const std::vector<std::string>& actions) {
+    for (const std::string& action : actions)
+        if (!action.empty() && !Engine::SendAnimationEvent(object, action))
+            Engine::Log::Error(Engine::Format("\"{0}\" has no operation \"{1}\" for its tap", object.Path(), action));
+}
+
+// The tap is counted before the actions run, so that an action which asks whether every prop has been tapped counts
+// this one too.
 void TapObjSingleAction::OnTap() {
     if (!CheckCanTap())
         return;
     ++_tapCount;
     _interactableSelf = !DisableSelfWhenTap;
-    Invoke(TapAction, Object());
+    RunSceneActions(Object(), TapAction);
 }
 
 void TapObjSequenceAction::OnTap() {
     if (currIndex >= static_cast<int>(ActionList.size()))
         return;
-    const MiniGameEvent& action = ActionList[static_cast<std::size_t>(currIndex)];
-    ++currIndex;
+    const std::string& action = ActionList[static_cast<std::size_t>(currIndex++)];
     _interactableSelf = !DisableSelfWhenTap;
-    Invoke(action, Object());
+    RunSceneActions(Object(), {action});
 }
 
-bool IsUnderFinger(const Engine::SceneObject& target, Engine::Vec2 screenPoint) {
-    const Engine::Ref<Engine::Camera> camera = Engine::Camera::Main();
-    if (!camera)
+bool MiniGameReaction::OnAnimationEvent(std::string_view name) {
+    if (name != Call)
         return false;
-    const auto hits = Engine::RaycastAll(camera->ScreenPointToRay(screenPoint),
-                                         Engine::LayerBit(TrialMiniGameController::kMiniGameLayer));
-    if (hits.empty())
-        return false;
-    for (const Engine::SceneObject* object = &hits.front().collider->Object(); object; object = object->Parent().Get())
-        if (object == &target)
-            return true;
-    return false;
-}
-
-void MiniGameDragObj::OnEnable() {
-    Engine::Gestures::Instance().onDown.Add(this, &MiniGameDragObj::OnFingerDown);
-}
-
-void MiniGameDragObj::OnDisable() {
-    Engine::Gestures::Instance().onDown.Remove(this, &MiniGameDragObj::OnFingerDown);
-    isDragging = false;
-}
-
-void MiniGameDragObj::OnFingerDown(Engine::Vec2 screenPoint) {
-    isDragging = IsUnderFinger(leanSelectble ? *leanSelectble : Object(), screenPoint);
-}
-
-void MiniGameDragObj::OnUpdate() {
-    if (Engine::Gestures::Instance().TouchCount() == 0)
-        isDragging = false;
+    if (Anim)
+        Anim->Play();
+    if (Sound)
+        AudioManager::PlaySound(Sound);
+    return true;
 }
 
 } // namespace Gaolwick

@@ -1,16 +1,20 @@
-// The things of an investigation that answer a tap without being clues: a sack that is pushed aside, a lamp that is
-// lit, a cupboard whose doors open one after the other. What they do is authored (minigame_calls.h).
+// Things in an investigation that answer a tap without being clues: a sack that is shoved aside, a lid that is lifted.
+// What a tap does is authored as the names of operations, which the prop's own object and those above it are offered
+// in turn (as a timeline's event is), so that a prop can tell the game around it.
 #pragma once
 
+#include "engine/audio/audio_clip.h"
+#include "engine/motion/animation_sequence.h"
+#include "engine/motion/timeline_clips.h"
 #include "game/features/trial/minigames/clue_objects.h"
-#include "game/features/trial/minigames/minigame_calls.h"
 
 namespace Gaolwick {
 
-/// One action. Unless it may repeat, it runs on the first two taps; with `DisableSelfWhenTap`, on the first only.
+/// Runs its actions on a tap: on the first two, or on every one with `AllowRepeatTap`.
 class TapObjSingleAction final : public TrialMiniGameTapObj {
 public:
-    bool CheckCanTap() const { return AllowRepeatTap || _tapCount < 2; }
+    /// Answers whether a tap would still act.
+    bool CheckCanTap() const { return AllowRepeatTap || TapCount() < 2; }
     void OnTap() override;
     int TapCount() const { return _tapCount; }
 
@@ -18,15 +22,16 @@ public:
 
     bool DisableSelfWhenTap = false;
     bool AllowRepeatTap = false;
-    MiniGameEvent TapAction;
+    std::vector<std::string> TapAction;
 
 private:
     int _tapCount = 0;
 
+public:
     FIELDS(DisableSelfWhenTap, AllowRepeatTap, TapAction)
 };
 
-/// A list of actions, one a tap, until it runs out.
+/// Runs the next of its actions on each tap, until they are used up.
 class TapObjSequenceAction final : public TrialMiniGameTapObj {
 public:
     void OnTap() override;
@@ -35,35 +40,30 @@ public:
     void OnFirstFrame() override { _interactableSelf = true; }
 
     bool DisableSelfWhenTap = false;
-    std::vector<MiniGameEvent> ActionList;
+    /// An empty one does nothing but count.
+    std::vector<std::string> ActionList;
 
 private:
     int currIndex = 0;
 
+public:
     FIELDS(DisableSelfWhenTap, ActionList)
 };
 
-/// Knows when a finger that came down on it is held; what follows the drag is the scene's.
-class MiniGameDragObj final : public Engine::Component {
+/// Plays its animation and its sound when an action, a timeline's event or the game names its operation.
+class MiniGameReaction final : public Engine::Component, public Engine::AnimationEventReceiver {
 public:
-    bool IsDragging() const { return isDragging; }
-
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnUpdate() override;
-
-    /// The object whose colliders take the finger; its own when empty.
-    Engine::MaybeRef<Engine::SceneObject> leanSelectble;
+    bool OnAnimationEvent(std::string_view name) override;
 
 private:
-    void OnFingerDown(Engine::Vec2 screenPoint);
+    std::string Call;
+    Engine::MaybeRef<Engine::AnimationSequence> Anim;
+    Engine::AudioClip Sound;
 
-    bool isDragging = false;
-
-    FIELDS(leanSelectble)
+    FIELDS(Call, Anim, Sound)
 };
 
-/// Whether the first thing of the investigation's layer under that point is, or lies below, `target`.
-bool IsUnderFinger(const Engine::SceneObject& target, Engine::Vec2 screenPoint);
+/// Offers each of the actions to the object and those above it; an action that nothing answers is a fault of the scene.
+void RunSceneActions(Engine::SceneObject& object, const std::vector<std::string>& actions);
 
 } // namespace Gaolwick

@@ -32,33 +32,24 @@ Engine::Routine CountUp(int& counting, const int& interval, const bool& isPause)
     }
 }
 
+void MoveUnlayered(Engine::SceneObject& object, int layer) {
+    if (object.Layer() == 0)
+        object.SetLayer(layer);
+    for (const auto& child : object.Children())
+        MoveUnlayered(*child, layer);
+}
+
 } // namespace
 
 std::uint32_t TrialMiniGameController::MiniGameCullingMask() {
-    return Engine::LayerBit(kMiniGameLayer) | Engine::LayerBit("UI") | Engine::LayerBit(kStencilMaskLayer) |
-           Engine::LayerBit(kBeMaskedLayer);
+    return Engine::LayerBit(kMiniGameLayer) | Engine::LayerBit("UI") | Engine::LayerBit("MiniGameStencilMask") |
+           Engine::LayerBit("MiniGameBeMasked");
 }
 
-namespace {
-
-/// An object that its template leaves on no layer of the investigation's takes the layer of the one above it.
-void SetMiniGameLayers(Engine::SceneObject& object, int inherited) {
-    const int layer = object.Layer();
-    const bool isOwn = layer == Engine::LayerId(TrialMiniGameController::kMiniGameLayer) ||
-                       layer == Engine::LayerId(TrialMiniGameController::kStencilMaskLayer) ||
-                       layer == Engine::LayerId(TrialMiniGameController::kBeMaskedLayer);
-    if (!isOwn)
-        object.SetLayer(inherited);
-    for (const auto& child : object.Children())
-        SetMiniGameLayers(*child, object.Layer());
-}
-
-} // namespace
-
-// Everything that the template draws is on the investigation's layers, so that the prison behind stays out of sight:
-// on the plain one unless it is authored onto the stencil's mask or onto what the mask lets through.
+// Everything that the template draws is on the investigation's layer, so that the prison behind stays out of sight,
+// unless the template puts it on another of the investigation's layers, such as the stencil's.
 void TrialMiniGameController::OnBuilt() {
-    SetMiniGameLayers(Object(), Engine::LayerId(kMiniGameLayer));
+    MoveUnlayered(Object(), Engine::LayerId(kMiniGameLayer));
 }
 
 Engine::Ref<Engine::CameraOverlay> TrialMiniGameController::Overlay() const {

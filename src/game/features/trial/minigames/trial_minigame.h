@@ -30,9 +30,6 @@ class TrialMiniGameController : public Engine::Component {
 public:
     /// The layers that the main camera draws during an investigation.
     static constexpr const char* kMiniGameLayer = "MiniGame";
-    /// What writes the stencil (a mirror's glass), and what is seen only where it has written.
-    static constexpr const char* kStencilMaskLayer = "MiniGameStencilMask";
-    static constexpr const char* kBeMaskedLayer = "MiniGameBeMasked";
     static std::uint32_t MiniGameCullingMask();
 
     virtual void Init(const TrialMiniGameData& data) { gameData = &data; }

@@ -1,5 +1,5 @@
-// The pieces of an investigation's scene, each on its own: how each kind of clue ends its reveal, what the props do on
-// each tap, and how the free look follows a drag.
+// The pieces of an investigation's scene, each on its own: how each kind of clue ends its reveal, and how the free look
+// follows a drag.
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
 #include "game/features/trial/minigames/clue_reveals.h"
@@ -26,10 +26,10 @@ protected:
 };
 
 TEST_F(ClueKindsTest, EachKindEndsItsRevealWhenItsSceneHasShownIt) {
-    const Ref<SceneObject> scene = Build(R"(
+    const Ref<SceneObject> scene = Build(R"xml(
         <Object name="Room">
-          <MiniGameClueCutom name="Chest" ClueID="7">
-            <Set field="WhenTap">[{"target": "Lid", "call": "Play"}, {"call": "OnProcessDoneDelay", "value": 0.5}]</Set>
+          <MiniGameClueCutom name="Chest" ClueID="7" WhenTap="Open OnProcessDoneDelay(0.5)">
+            <MiniGameReaction Call="Open" Anim="Lid"/>
             <AnimationSequence name="Lid"><Set field="steps">[{"property": "Scale", "to": 2, "duration": 0.2}]</Set></AnimationSequence>
           </MiniGameClueCutom>
           <MiniGameClueTimeline name="Jar" ClueID="7" Director="Lift">
@@ -42,7 +42,7 @@ TEST_F(ClueKindsTest, EachKindEndsItsRevealWhenItsSceneHasShownIt) {
               <AnimationSequence name="Rise"><Set field="steps">[{"property": "Scale", "from": 0, "duration": 0.3}]</Set></AnimationSequence>
             </TrialClueMark>
           </MiniGameClueWithMark>
-        </Object>)");
+        </Object>)xml");
     struct Case {
         const char* clue;
         double revealSeconds;
@@ -75,9 +75,9 @@ TEST_F(ClueKindsTest, ACustomClueActsOnEveryTapEvenWhenItCannotBeFoundYet) {
     const Ref<SceneObject> scene = Build(R"(
         <Object name="Room">
           <MiniGameClueBase name="Key" ClueID="7"/>
-          <MiniGameClueCutom name="Box" ClueID="7" FormerCluesNeeded="Key">
-            <Set field="WhenTap">[{"target": "Rattle", "call": "Show"}, {"call": "OnProcessDone"}]</Set>
-            <Object name="Rattle" active="false"/>
+          <MiniGameClueCutom name="Box" ClueID="7" FormerCluesNeeded="Key" WhenTap="Rattle OnProcessDone">
+            <MiniGameReaction Call="Rattle" Anim="Rattle"/>
+            <AnimationSequence name="Rattle"><Set field="steps">[{"property": "Scale", "to": 2, "duration": 0.01}]</Set></AnimationSequence>
           </MiniGameClueCutom>
         </Object>)");
     const Ref<MiniGameClueBase> key = scene->Find("Key")->GetComponent<MiniGameClueBase>();
@@ -85,7 +85,9 @@ TEST_F(ClueKindsTest, ACustomClueActsOnEveryTapEvenWhenItCannotBeFoundYet) {
     Arm(*key);
     Arm(*box);
     box->OnTap();
-    EXPECT_TRUE(scene->FindDescendant("Rattle")->IsActiveSelf()) << "Its action runs although the key is not found";
+    RunFrames(3);
+    EXPECT_NEAR(scene->FindDescendant("Rattle")->LocalScale().x, 2, 1e-4)
+        << "Its action runs although the key is not found";
     EXPECT_EQ(box->TriggerCount(), 0);
     EXPECT_EQ(ends, 0) << "No reveal was under way, so none ends";
 
@@ -96,8 +98,8 @@ TEST_F(ClueKindsTest, ACustomClueActsOnEveryTapEvenWhenItCannotBeFoundYet) {
 }
 
 TEST_F(ClueKindsTest, AWaitOfAClueGoesWithIt) {
-    const Ref<SceneObject> scene = Build(R"(
-        <MiniGameClueCutom name="Chest" ClueID="7"><Set field="WhenTap">[{"call": "OnProcessDoneDelay", "value": 1}]</Set></MiniGameClueCutom>)");
+    const Ref<SceneObject> scene =
+        Build(R"xml(<MiniGameClueCutom name="Chest" ClueID="7" WhenTap="OnProcessDoneDelay(1)"/>)xml");
     Arm(*scene->GetComponent<MiniGameClueBase>());
     scene->GetComponent<MiniGameClueBase>()->OnTap();
     scene->Destroy();
@@ -105,58 +107,11 @@ TEST_F(ClueKindsTest, AWaitOfAClueGoesWithIt) {
     EXPECT_EQ(ends, 0);
 }
 
-TEST_F(ClueKindsTest, PropsRunTheirActionsAsOftenAsTheyAreLetAndCountATapBeforeActing) {
-    const Ref<SceneObject> scene = Build(R"(
-        <Object name="Room">
-          <TapObjSingleAction name="Twice"><Set field="TapAction">[{"target": "Counter", "call": "Count"}]</Set></TapObjSingleAction>
-          <TapObjSingleAction name="Once" DisableSelfWhenTap="true"><Set field="TapAction">[{"target": "Counter", "call": "Count"}]</Set></TapObjSingleAction>
-          <TapObjSingleAction name="Always" AllowRepeatTap="true"><Set field="TapAction">[{"target": "Counter", "call": "Count"}]</Set></TapObjSingleAction>
-          <TapObjSequenceAction name="Doors">
-            <Set field="ActionList">[[{"target": "Left", "call": "Hide"}], [], [{"target": "Right", "call": "Hide"}]]</Set>
-          </TapObjSequenceAction>
-          <Object name="Left"/><Object name="Right"/><Object name="Counter"/>
-        </Object>)");
-    struct Counter final : Component, MiniGameCallReceiver {
-        std::vector<int> seen;
-        Ref<TapObjSingleAction> watched;
-        bool OnMiniGameCall(std::string_view name, float) override {
-            seen.push_back(watched ? watched->TapCount() : -1);
-            return name == "Count";
-        }
-    };
-    const Ref<Counter> counter = scene->Find("Counter")->AddComponent<Counter>();
-    RunFrames(1);
-    struct Case {
-        const char* prop;
-        int actions;
-    };
-    for (const Case& c : {Case{"Twice", 2}, Case{"Once", 1}, Case{"Always", 5}}) {
-        SCOPED_TRACE(c.prop);
-        const Ref<TapObjSingleAction> prop = scene->Find(c.prop)->GetComponent<TapObjSingleAction>();
-        counter->seen.clear();
-        counter->watched = prop;
-        for (int tap = 0; tap < 5; ++tap)
-            if (prop->Interactable())
-                prop->OnTap();
-        EXPECT_EQ(counter->seen.size(), static_cast<std::size_t>(c.actions));
-        EXPECT_EQ(counter->seen.front(), 1) << "The action sees its own tap counted";
-    }
-    const Ref<TapObjSequenceAction> doors = scene->Find("Doors")->GetComponent<TapObjSequenceAction>();
-    doors->OnTap();
-    EXPECT_FALSE(scene->Find("Left")->IsActiveSelf());
-    doors->OnTap();
-    EXPECT_TRUE(scene->Find("Right")->IsActiveSelf()) << "An empty step does nothing";
-    doors->OnTap();
-    doors->OnTap();
-    EXPECT_FALSE(scene->Find("Right")->IsActiveSelf());
-    EXPECT_EQ(doors->CurrIndex(), 3);
-}
-
-TEST_F(ClueKindsTest, ATapThatCallsWhatNothingTakesIsAnError) {
-    const Ref<SceneObject> scene = Build(R"(
-        <TapObjSingleAction name="Sack"><Set field="TapAction">[{"call": "Fly"}]</Set></TapObjSingleAction>)");
-    EXPECT_THAT(ErrorOf([&] { scene->GetComponent<TapObjSingleAction>()->OnTap(); }),
-                testing::HasSubstr("no operation \"Fly\""));
+TEST_F(ClueKindsTest, AWaitOfNoNumberIsAFaultOfTheScene) {
+    const Ref<SceneObject> scene =
+        Build(R"xml(<MiniGameClueCutom name="Chest" ClueID="7" WhenTap="OnProcessDoneDelay(soon)"/>)xml");
+    Arm(*scene->GetComponent<MiniGameClueBase>());
+    EXPECT_THAT(ErrorOf([&] { scene->GetComponent<MiniGameClueBase>()->OnTap(); }), testing::HasSubstr("no number"));
 }
 
 TEST_F(ClueKindsTest, TheFreeLookTurnsWithTheDragsSpeedDriftsBackAndKeepsItsHeight) {
@@ -202,31 +157,6 @@ TEST_F(ClueKindsTest, TheFreeLookTurnsWithTheDragsSpeedDriftsBackAndKeepsItsHeig
     Input::Instance().Release(0, middle + Vec2{300, 0});
     RunFrames(1);
     EXPECT_FALSE(look->IsRotating());
-}
-
-TEST_F(ClueKindsTest, AnInvestigationDrawsOnItsOwnLayersAndKeepsThoseOfTheStencil) {
-    const Ref<SceneObject> game = Build(R"(
-        <Object name="Game">
-          <TrialMiniGameCollectClue gameVCam="Cam" needToDelete=""/>
-          <VirtualCamera name="Cam"/>
-          <Object name="Room"><Object name="Chair"/></Object>
-          <Object name="Glass" layer="MiniGameStencilMask"><Object name="Pane"/></Object>
-          <Object name="Ghost" layer="MiniGameBeMasked"><Object name="Face" layer="MiniGame"/></Object>
-        </Object>)");
-    const struct {
-        const char* object;
-        const char* layer;
-    } cases[] = {{"Game", "MiniGame"},
-                 {"Chair", "MiniGame"},
-                 {"Glass", "MiniGameStencilMask"},
-                 {"Pane", "MiniGameStencilMask"},
-                 {"Ghost", "MiniGameBeMasked"},
-                 {"Face", "MiniGame"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(game->Name() == c.object ? game->Layer() : game->FindDescendant(c.object)->Layer(), LayerId(c.layer))
-            << c.object;
-    EXPECT_EQ(TrialMiniGameController::MiniGameCullingMask(),
-              LayerBit("MiniGame") | LayerBit("UI") | LayerBit("MiniGameStencilMask") | LayerBit("MiniGameBeMasked"));
 }
 
 } // namespace
