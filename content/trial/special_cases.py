@@ -2,8 +2,8 @@
 an inn seen through an old mirror, and two souls that a mirror puts back in their places."""
 
 from trial.cast import BUTCHER, ELDER, FARMER, MERCHANT, SCHOLAR, WIDOW
-from trial.script import (ARREST, CASH, EXP, MEDIATE, MINIGAME, QUESTIONING, RELEASE, Case, Litigant, a, ask, b,
-                          investigate, opt, os, say, verdict_steps)
+from trial.script import (ARREST, CASH, CLOSE_CASE, EXP, MEDIATE, MINIGAME, QUESTIONING, RELEASE, Case, Litigant, a,
+                          ask, b, investigate, opt, os, say, verdict_steps)
 
 
 def _l(role, actor, en, zh, pose=0):
@@ -75,4 +75,48 @@ CASES = [
           [a("Then the robe lied too!", "那袍子也说谎了！")], False, ())],
         ((MEDIATE, "Sell the robe and split the money", "把袍子卖了，钱两人分"),
          [os("The robe fetches little, and the carpenter goes without.", "袍子卖不了几个钱，木匠什么也没落下。")])),
+    _searched(
+        5025, ("Knocking at the Inn", "客栈夜叩"),
+        ("Innkeeper Hu says a ghost knocks all night and drives his guests away. His cook says the ghost has a reason.",
+         "胡掌柜说客栈里夜夜闹鬼敲门，把客人都吓跑了。他家厨子却说，那鬼是有冤情的。"),
+        ("Hu pays the drowned servant's wages to his mother, and the knocking stops.", "胡掌柜把淹死伙计的工钱交给了他娘，敲门声就此停了。"),
+        ("The knocking goes on, and the inn stands empty.", "敲门声照旧，客栈从此没了客人。"),
+        [_l("a", MERCHANT, "Innkeeper Hu", "胡掌柜"), _l("b", ELDER, "Cook Lao Zhang", "厨子老张")],
+        [(CASH, 250), (EXP, 10)],
+        6,
+        [a("Knock, knock, every night from the third watch. I have had a priest in twice!", "每夜三更就笃笃地敲，我请过两回道士了！"),
+         b("Little Shun fell in the well last spring. He was owed three months, and never got them.",
+           "小顺去年春天掉井里淹死了。掌柜还欠他三个月工钱，一文没给。")],
+        (("Look at the inn through the court's old mirror", "拿县衙的古镜照一照客栈"), ("search", "rash")),
+        [os("The mirror shows wet steps from the well, the words on the wall, and an empty purse.",
+            "古镜照出了井边来的湿脚印、墙上的字，还有一只空钱袋。"),
+         a("Three months... I meant to pay. The boy drowned first.", "三个月……我本想给的，谁知那孩子先淹死了。")],
+        [((MEDIATE, "Pay the wages to Shun's mother, with a rite for the boy", "工钱交给小顺他娘，再给孩子做场法事"),
+          [b("He will rest now, your honour.", "大人，这下他能安息了。"), a("And I will sleep.", "我也能睡个好觉了。")], True, ()),
+         ((CLOSE_CASE, "Ghosts are the priests' business", "闹鬼的事，找和尚道士去"),
+          [os("That night the knocking comes to the court's own door.", "当夜，敲门声敲到了县衙门口。")], False, ())],
+        ((ARREST, "The cook frightens the guests: to the cells", "是厨子装神弄鬼，收监"),
+         [b("I only told the truth!", "我说的都是实话啊！"), os("The knocking does not stop.", "敲门声并没有停。")])),
+    _searched(
+        5026, ("Two Men, Each the Other", "错了魂的两个人"),
+        ("After the thunderstorm at the shrine, scholar Wen wakes up a butcher and butcher Niu a scholar. Each wants his "
+         "own house back.", "庙里打过一场雷雨，书生温某醒来成了屠夫，屠夫牛某醒来成了书生。两人都要回自己的家。"),
+        ("The mirror sets each soul in its own body, and both go home the right way round.", "古镜让两个魂魄各归其身，两人都顺顺当当回了家。"),
+        ("The scholar sells pork with great learning, and the butcher fails the county examination.",
+         "书生满腹经纶地卖起了猪肉，屠夫去考县试落了榜。"),
+        [_l("a", BUTCHER, "Wen, in Niu's body", "附在牛某身上的温某"), _l("b", SCHOLAR, "Niu, in Wen's body", "附在温某身上的牛某")],
+        [(CASH, 280), (EXP, 10)],
+        7,
+        [a("Your honour, I wrote an essay on the classics this morning, and my wife threw me out as a madman!",
+           "大人，我今早作了一篇经义，我媳妇却当我疯了，把我赶了出来！"),
+         b("And I cannot lift a cleaver. These hands are made of paper.", "我连刀都举不起来了。这双手跟纸糊的一样。")],
+        (("Take them before the shrine's old mirror", "带他们去庙里照那面古镜"), ("rash", "search")),
+        [os("In the turned glass each face shows the other soul. The mirror has put them back.", "转过的镜中，每张脸里都是对方的魂。古镜把他们换了回来。"),
+         a("My hands! My own soft hands!", "我的手！我自己的手！")],
+        [((RELEASE, "Send each home as he now is", "各人按现在的样子回家"),
+          [b("I am home. It is the wrong home.", "回是回了，可回错了家。")], False, ()),
+         ((MEDIATE, "Each goes home in his own body, and shares a meal with the other", "各归其身，再一同吃顿饭"),
+          [a("Pork, for once.", "这回吃猪肉。"), b("And a poem with it.", "再配一首诗。")], True, ())],
+        ((ARREST, "They are both mad: to the cells", "两个都疯了，收监"),
+         [os("Two men sit in a cell and argue about whose hands are whose.", "两人坐在牢里，争了一夜谁的手是谁的。")])),
 ]

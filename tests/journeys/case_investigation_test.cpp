@@ -1,8 +1,10 @@
 // The investigations that have ways of their own, by touches, each from the side case that turns on it: the bags of a
-// storeroom shoved aside before what lies under them can be found, and a robe beaten three times.
+// storeroom shoved aside before what lies under them can be found, a robe beaten three times, an inn seen through a
+// mirror that is dragged over it, and a mirror turned until its heart has made its half turn.
 #include "game/features/trial/trial_fixture.h"
 
 #include "game/features/trial/minigames/case_games.h"
+#include "game/features/trial/minigames/mirrors.h"
 #include "game/features/trial/pages/trial_minigame_limao_page.h"
 #include "game/features/trial/pages/trial_minigame_pages.h"
 
@@ -45,6 +47,10 @@ protected:
         game.Until("TrialMiniGameCluePopup");
         game.Tap("btnClueConfirm");
         game.Wait(0.5);
+    }
+
+    Engine::Vec2 OnScreen(Engine::Vec3 point) const {
+        return Engine::Vec2(Engine::Camera::Main()->WorldToScreenPoint(point));
     }
 
     void WinWith(int verdict) {
@@ -120,6 +126,63 @@ TEST_F(CaseInvestigationJourney, TheRobeIsBeatenThreeTimesAndEachSwingShakesOutA
     EXPECT_FALSE(page->BtnHit()->Interactable());
     WinWith(1);
     EXPECT_FALSE(game.IsOpen("TrialMiniGameLiMao")) << "The button goes with the robe";
+}
+
+// A drag anywhere moves the mirror; once woken, what stays under its middle for a second is found, at any speed.
+TEST_F(CaseInvestigationJourney, TheInnIsSeenThroughTheMirrorDraggedOverIt) {
+    Search(5025, 0);
+    const auto mirror = InScene<AncientMirrorController>();
+    ASSERT_TRUE(mirror);
+    EXPECT_EQ(Hunt()->DataID(), 6);
+    const auto look = [&](const MiniGameClueBase& clue) {
+        const auto collider = clue.GetComponent<Engine::BoxCollider>();
+        const Engine::Vec2 from = OnScreen(mirror->Object().Position());
+        game.Drag(from, OnScreen(collider->WorldBounds().Center()), 0.5);
+    };
+
+    // Asleep, it moves but does not look.
+    look(*Hunt()->Clues().front());
+    game.Wait(1.5);
+    EXPECT_FALSE(game.IsOpen("TrialMiniGameCluePopup"));
+    game.TapWorld(mirror->Object().Position());
+    EXPECT_TRUE(mirror->IsMirrorActive());
+
+    for (const auto& clue : Hunt()->Clues()) {
+        AppUtil::ScaleTime(clue == Hunt()->Clues().back() ? 0 : 1);
+        look(*clue);
+        game.Wait(0.6);
+        EXPECT_FALSE(game.IsOpen("TrialMiniGameCluePopup")) << "Not yet a second";
+        ReadClue();
+        EXPECT_GT(clue->TriggerCount(), 0);
+    }
+    AppUtil::ScaleTime(1);
+    WinWith(0);
+}
+
+// Let go short of the half turn, the mirror and its heart spring back; within a few degrees of it, the souls change
+// places and the clue shows.
+TEST_F(CaseInvestigationJourney, TheMirrorOfSoulsIsTurnedUntilItsHeartHasMadeItsHalfTurn) {
+    Search(5026, 1);
+    const auto mirror = InScene<RotateMirrorController>();
+    ASSERT_TRUE(mirror);
+    EXPECT_EQ(Hunt()->DataID(), 7);
+    const Engine::Vec2 middle = OnScreen(mirror->Object().Position());
+    const Engine::Vec2 rim = middle + Engine::Vec2{120, 0};
+
+    const Engine::Vec3 up = mirror->Object().Up();
+    game.Turn(middle, rim, 176, 1);
+    EXPECT_FALSE(mirror->RotateCenter()->CheckIsSoulSwapDone());
+    game.Wait(1);
+    EXPECT_FALSE(game.IsOpen("TrialMiniGameCluePopup"));
+    EXPECT_NEAR(glm::dot(mirror->Object().Up(), up), 1, 1e-3) << "It sprang back";
+
+    AppUtil::ScaleTime(0);
+    game.Turn(middle, rim, 178, 1);
+    ReadClue();
+    AppUtil::ScaleTime(1);
+    EXPECT_GT(mirror->ClueNeedTrigger()->TriggerCount(), 0);
+    EXPECT_FALSE(mirror->IsInteractable()) << "The swap is for good";
+    WinWith(1);
 }
 
 } // namespace

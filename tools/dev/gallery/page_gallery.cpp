@@ -7,6 +7,7 @@
 #include "dev/script.h"
 #include "engine/assets/assets.h"
 #include "engine/core/error.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/inspect.h"
@@ -22,6 +23,7 @@
 #include "game/features/quests/pages/quest_reward_popup.h"
 #include "game/features/trial/minigames/case_games.h"
 #include "game/features/trial/minigames/clue_objects.h"
+#include "game/features/trial/minigames/mirrors.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/language/loc.h"
@@ -194,6 +196,7 @@ void TourCourt(Tour& tour) {
 /// The investigations that have ways of their own, each at its start, while its own way is followed, and solved;
 /// outside any case.
 void TourCaseGames(Tour& tour) {
+    constexpr int kMostTouches = 20;
     GameDriver& game = tour.Game();
     const auto readClue = [&game] {
         RunScript(game, "until TrialMiniGameCluePopup\ntap btnClueConfirm\nwait 1", [](const std::string&) {});
@@ -220,8 +223,29 @@ void TourCaseGames(Tour& tour) {
                 readClue();
             }
     };
+    // The mirror woken and over its first clue, before it has looked long enough; and the other turned round.
+    const std::function<void()> inn = [&] {
+        TouchCaseGame(game);
+        const auto mirror = TrialManager::Instance()->CurrMiniGame()->GetComponentInChildren<AncientMirrorController>();
+        const auto hunt = TrialManager::Instance()->CurrMiniGame().As<TrialMiniGameCollectClue>();
+        const auto screen = [](Engine::Vec3 point) {
+            return Engine::Vec2(Engine::Camera::Main()->WorldToScreenPoint(point));
+        };
+        const Engine::Vec3 under = hunt->Clues().front()->GetComponent<Engine::BoxCollider>()->WorldBounds().Center();
+        game.Drag(screen(mirror->Object().Position()), screen(under), 0.4);
+    };
+    const std::function<void()> shrine = [&] { TouchCaseGame(game); };
+    const std::function<void()> mirrorShows = [&] {
+        for (int touch = 0; touch < kMostTouches && !game.IsOpen("TrialMiniGameResultPopup"); ++touch) {
+            if (game.IsOpen("TrialMiniGameCluePopup"))
+                readClue();
+            else if (!TouchCaseGame(game))
+                game.Wait(0.5);
+        }
+    };
     for (const auto& [id, name, play, solve] :
-         {std::tuple(4, "storeroom", storeroom, lookAround), std::tuple(5, "robe", robe, std::function(readClue))}) {
+         {std::tuple(4, "storeroom", storeroom, lookAround), std::tuple(5, "robe", robe, std::function(readClue)),
+          std::tuple(6, "inn", inn, mirrorShows), std::tuple(7, "shrine", shrine, mirrorShows)}) {
         tour.Visit(Engine::Format("search-{0}", name), Engine::Format("investigate {0}\nwait 1", id));
         tour.Then(Engine::Format("search-{0}-played", name), play);
         tour.Then(Engine::Format("search-{0}-solved", name), [&] {

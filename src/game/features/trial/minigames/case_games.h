@@ -52,6 +52,7 @@ public:
     void UpdateBtn();
     bool IsCinematicPlaying() const { return _isCinematicPlaying; }
     int HitCount() const { return hitCount; }
+    const std::vector<Engine::Ref<MiniGameClueBase>>& Clues() const { return clues; }
 
     /// While a clue is shown, the button does nothing.
     void SetInteractable(bool bValue) override { _isInteractable = bValue; }
