@@ -1,5 +1,6 @@
 #include "dev/player/hands.h"
 
+#include "dev/court_reading.h"
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/render/camera.h"
@@ -270,15 +271,14 @@ bool Hands::TakeHearingStep(bool& isWon) {
     const auto page = OpenPage<TrialDialogueFlowPanel>(UIPageID::TrialDialogueFlowPanel);
     if (!page || !page->IsOptionOpen() || page->IsActorLinePlaying())
         return false;
-    // The first option that has not been tried, or else the first.
-    int chosen = 0;
-    for (int index = 0; page->GetCurrOptionBtn(index); ++index) {
-        if (!page->IsOptionChosenBefore(index)) {
+    // The player follows the hearing: he takes the option that leads to the right verdict. Where he sees none, he
+    // tries the first option that he has not tried, or else the first.
+    std::optional<int> chosen = PlaceToChoose(true);
+    for (int index = 0; !chosen && page->GetCurrOptionBtn(index); ++index)
+        if (!page->IsOptionChosenBefore(index))
             chosen = index;
-            break;
-        }
-    }
-    const auto point = Engine::Inspect::PressPoint(page->GetCurrOptionBtn(chosen)->Object());
+    chosen = chosen.value_or(0);
+    const auto point = Engine::Inspect::PressPoint(page->GetCurrOptionBtn(*chosen)->Object());
     if (!point)
         return false;
     PressAt(*point);

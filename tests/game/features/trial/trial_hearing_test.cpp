@@ -26,7 +26,7 @@ TEST_F(TrialHearingTest, AMainCaseLostOnceIsHeardAgainAndItsWinIsSavedWhole) {
     EXPECT_TRUE(Trials().IsTrialProcessing());
     EXPECT_FALSE(game.IsOpen("MainPage"));
 
-    Pick(1); // Dismissed without a hearing.
+    ChooseWrong(); // Dismissed without a hearing.
     game.Until("TrialResultPopup");
     EXPECT_FALSE(game.Locate("btnNo")) << "A main case cannot be given up";
     game.Tap("btnTryAgain");
@@ -34,11 +34,7 @@ TEST_F(TrialHearingTest, AMainCaseLostOnceIsHeardAgainAndItsWinIsSavedWhole) {
     EXPECT_FALSE(game.IsOpen("TrialResultPopup"));
     EXPECT_EQ(Trials().FreePermission(), free) << "A lost hearing costs nothing";
 
-    for (const int option : {0, 1, 0})
-        Pick(option);
-    SolveInvestigation();
-    Pick(0);
-    game.Until("TrialResultPopup");
+    WinHearing();
     EXPECT_TRUE(game.Shows("Justice Is Done"));
     const int cash = Cash();
     game.Tap("btnGet");
@@ -62,9 +58,7 @@ TEST_F(TrialHearingTest, ASideCaseIsDoubledForAVideoAndALateVideoPaysNothingMore
     game.Tap("btnEnter#1");
     game.Until("TrialDialogueFlowPanel");
     ASSERT_EQ(Trials().CurrProcessGeneralCase()->Id, first);
-    for (const int option : {0, 1, 0})
-        Pick(option);
-    game.Until("TrialResultPopup");
+    WinHearing();
     const int cash = Cash();
     WatchVideo("adButton");
     const int reward = General(first).RewardList.front().Amount;
@@ -78,9 +72,7 @@ TEST_F(TrialHearingTest, ASideCaseIsDoubledForAVideoAndALateVideoPaysNothingMore
     game.Until("TrialCasePanel");
     game.Wait(0.5);
     game.Tap("btnEnter#1");
-    for (const int option : {0, 1, 0})
-        Pick(option);
-    game.Until("TrialResultPopup");
+    WinHearing();
     const int before = Cash();
     Trials().OnCaseCloseSuccDouble(false);
     Trials().OnCaseCloseSuccGet();
@@ -96,7 +88,7 @@ TEST_F(TrialHearingTest, AGivenUpSideCaseCostsAPermissionAndLeavesTheOffer) {
     const int first = Trials().ActiveGeneralCaseList.front();
     OpenDocket();
     game.Tap("btnEnter#1");
-    Pick(2); // The rash option.
+    ChooseWrong(); // The rash option.
     game.Until("TrialResultPopup");
     game.Tap("btnNo");
     game.Until("MainPage");
@@ -120,9 +112,7 @@ TEST_F(TrialHearingTest, TheNightCourtGoesStraightIntoItsCaseUnderTheUnderworlds
     game.Until("TrialDialogueFlowPanel");
     EXPECT_TRUE(Trials().IsCurrHellCase());
     EXPECT_TRUE(DayNightManager::Current()->HellEnbale());
-    for (const int option : {0, 1, 0})
-        Pick(option);
-    game.Until("TrialResultPopup");
+    WinHearing();
     game.Tap("btnGet");
     game.Until("MainPage");
     EXPECT_FALSE(DayNightManager::Current()->HellEnbale());
