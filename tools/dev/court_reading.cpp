@@ -100,6 +100,11 @@ std::optional<int> CaseReading::LosingPlace(const CaseCommand_OpenOptionGroup& o
     return std::nullopt;
 }
 
+bool CaseReading::CanBeWon() const {
+    const Stop start = RunFrom(_flow.CommandList.empty() ? nullptr : _flow.CommandList.front().get(), {});
+    return OffersToWin(start, {}, kMostOffers).has_value();
+}
+
 int CaseReading::WidestOffer() const {
     int widest = 0;
     for (const auto& command : _flow.CommandList)

@@ -22,6 +22,8 @@ public:
     /// The place of an option that leads to the lost verdict with no offer on the way; none when there is none.
     std::optional<int> LosingPlace(const Cfg::Gaolwick::CaseCommand_OpenOptionGroup& offer,
                                    const std::set<int>& chosen) const;
+    /// Whether some way through the script, of at most a few offers, ends in the won verdict.
+    bool CanBeWon() const;
     /// Whether choosing the options at these places, one at each offer from the start of the hearing, wins it.
     bool IsWonBy(std::span<const int> places) const;
     /// The most options that one offer shows.

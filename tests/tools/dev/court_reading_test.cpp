@@ -50,6 +50,8 @@ TEST(CaseReadingTest, AReaderAsksEachQuestionOnceAndThenGivesTheRightVerdict) {
     EXPECT_THAT(reading.LosingPlace(Offer(reading, 2), {}), Optional(1));
     EXPECT_THAT(reading.WinningPlace(Offer(reading, 6), {1, 3}), Optional(1));
     EXPECT_THAT(reading.LosingPlace(Offer(reading, 6), {1, 3}), Optional(0));
+    EXPECT_TRUE(reading.CanBeWon());
+    EXPECT_FALSE(CaseReading(Hearing("1, 2, 3", "4")).CanBeWon()) << "Without its right verdict";
 
     // By places alone: a question asked twice goes round once more; a place that is not offered wins nothing.
     const std::vector<int> won[] = {{0, 2, 1}, {2, 0, 1}, {0, 0, 2, 1}};

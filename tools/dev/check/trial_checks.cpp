@@ -133,8 +133,10 @@ void CheckInvestigations(Faults& faults) {
 // not win most of them: the right answer has to be read, not counted. No order of places may win over a third.
 void CheckPleas(Faults& faults) {
     std::vector<CaseReading> readings;
-    for (const TrialCaseFlowData& flow : TableManager::TbTrialCaseFlow().DataList())
-        readings.emplace_back(flow);
+    for (const TrialCaseFlowData& flow : TableManager::TbTrialCaseFlow().DataList()) {
+        faults.Expect(readings.emplace_back(flow).CanBeWon(), RowOf("trialcaseflow", flow.CaseId),
+                      "no way through the script ends in a won verdict");
+    }
     if (readings.empty())
         return;
     const FixedPlea plea = BestFixedPlea(readings, kPleaOffers);
