@@ -2,6 +2,7 @@
 
 #include "game/features/trial/trial_config.h"
 #include "game/framework/account/account_manager.h"
+#include "game/framework/language/loc.h"
 #include "game/presentation/lighting/day_night_manager.h"
 
 namespace Gaolwick {
@@ -50,6 +51,27 @@ TEST_F(TrialHearingTest, AMainCaseLostOnceIsHeardAgainAndItsWinIsSavedWhole) {
     EXPECT_EQ(Trials().VitalTrialSucceed(), 1u);
     EXPECT_EQ(Trials().FreePermission(), free - 1);
     EXPECT_EQ(Trials().GetCaseProgressInCaseSet(1).CaseState, TrialCaseState::CaseInvestigating);
+}
+
+// The second set asks for merit within a rank: before the rank its node names the rank, then the merit gathered.
+TEST_F(TrialHearingTest, TheDocketTellsWhatOpensTheNextSet) {
+    ASSERT_EQ(Set(2).UnlockConditions.UnlockLevel, 2);
+    const int need = Set(2).UnlockConditions.CurrExp;
+    ASSERT_GT(need, 10);
+    const auto reopen = [&] {
+        UIManager::Instance()->ClosePage(UIPageID::TrialCasePanel, false);
+        OpenDocket();
+    };
+    OpenDocket();
+    EXPECT_TRUE(game.Shows(Loc::GetText(TableManager::TbPrisonOfficerLevel().GetById(2).Name)));
+    EXPECT_FALSE(game.Shows("Merit"));
+    Account().DebugLevelUp(2);
+    Account().AddExp(10);
+    reopen();
+    EXPECT_TRUE(game.Shows(Engine::Format("Merit 10/{0}", need)));
+    Account().DebugLevelUp(3);
+    reopen();
+    EXPECT_TRUE(game.Shows(Engine::Format("Merit {0}/{0}", need)));
 }
 
 TEST_F(TrialHearingTest, ASideCaseIsDoubledForAVideoAndALateVideoPaysNothingMore) {
