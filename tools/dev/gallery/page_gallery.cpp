@@ -164,10 +164,9 @@ void TourFirstDay(Tour& tour) {
 void TourCourt(Tour& tour) {
     tour.Visit("court-docket", "clock 6 59\nwait 5\ntap trialEntry");
     tour.Then("court-hearing", "tap btnEnter\nuntil TrialDialogueFlowPanel\nwait 7");
-    tour.Then("court-lost", "tap OptionBubble#1\nuntil TrialResultPopup\nwait 1");
+    tour.Then("court-lost", "choose wrong\nuntil TrialResultPopup\nwait 1");
     tour.Then("court-again", "tap btnTryAgain\nwait 1");
-    tour.Then("court-search", "tap OptionBubble\nwait 5\ntap OptionBubble#1\nwait 5\ntap OptionBubble\n"
-                              "until TrialMiniGamePanel\nwait 2");
+    tour.Then("court-search", "choose right\nchoose right\nchoose right\nuntil TrialMiniGamePanel\nwait 2");
     tour.Then("court-search-skip", "tap btnSkip\nuntil TrialMiniGameAdsPopup");
     tour.Then("court-search-clue", [&tour] {
         RunScript(tour.Game(), "tap btnCancel\nwait 1", [](const std::string&) {});
@@ -186,7 +185,7 @@ void TourCourt(Tour& tour) {
             }
         tour.Game().Until("TrialMiniGameResultPopup");
     });
-    tour.Then("court-won", "tap btnCloseCase\nwait 3\ntap OptionBubble\nuntil TrialResultPopup\nwait 1");
+    tour.Then("court-won", "tap btnCloseCase\nchoose right\nuntil TrialResultPopup\nwait 1");
     tour.Then("court-collected", "tap btnGet\nwait 2");
 }
 
