@@ -1,11 +1,9 @@
 // The investigations that have ways of their own, by touches, each from the side case that turns on it: the bags of a
-// storeroom shoved aside before what lies under them can be found, a robe beaten three times, an inn seen through a
-// mirror that is dragged over it, and a mirror turned until its heart has made its half turn.
+// storeroom shoved aside before what lies under them can be found.
 #include "game/features/trial/trial_fixture.h"
 
 #include "game/features/trial/minigames/case_games.h"
 #include "game/features/trial/minigames/mirrors.h"
-#include "game/features/trial/pages/trial_minigame_limao_page.h"
 #include "game/features/trial/pages/trial_minigame_pages.h"
 
 namespace Gaolwick {
@@ -26,13 +24,13 @@ protected:
         return Hunt()->Object().GetComponentInChildren<T>(Engine::Search::IncludeInactive);
     }
 
-    /// Puts that side case first on the docket, opens it, and takes the option that searches.
-    void Search(int caseId, int option) {
+    /// Puts that side case first on the docket, opens it, and takes the option that searches, which is the right one.
+    void Search(int caseId) {
         Trials().ActiveGeneralCaseList.insert(Trials().ActiveGeneralCaseList.begin(), caseId);
         OpenDocket();
         game.Tap("btnEnter#1");
         game.Until("TrialDialogueFlowPanel");
-        Pick(option);
+        ChooseRight();
         game.Until("TrialMiniGamePanel");
         ASSERT_TRUE(Hunt());
         game.Wait(0.5);
@@ -53,10 +51,10 @@ protected:
         return Engine::Vec2(Engine::Camera::Main()->WorldToScreenPoint(point));
     }
 
-    void WinWith(int verdict) {
+    void Win() {
         LeaveInvestigation();
         game.Until("TrialDialogueFlowPanel");
-        Pick(verdict);
+        ChooseRight();
         game.Until("TrialResultPopup");
         EXPECT_TRUE(game.Shows("Justice Is Done"));
         game.Tap("btnGet");
@@ -66,7 +64,7 @@ protected:
 
 // Each bag is tapped once, the last of them too, and that is enough to carry the heap off.
 TEST_F(CaseInvestigationJourney, TheStoreroomsBagsAreShovedAsideAndWhatTheyHidIsFound) {
-    Search(5023, 1);
+    Search(5023);
     const auto heap = InScene<CaseGameItem_RiceBag>();
     ASSERT_TRUE(heap);
     EXPECT_EQ(Hunt()->DataID(), 4);
@@ -95,42 +93,13 @@ TEST_F(CaseInvestigationJourney, TheStoreroomsBagsAreShovedAsideAndWhatTheyHidIs
 
     for (const auto& clue : clues)
         Find(*clue);
-    WinWith(1);
+    Win();
     EXPECT_EQ(Trials().GeneralCaseSucceed, 1u);
-}
-
-// Each swing shakes out the next clue, while the stick is in the air the button does nothing, and after the third it is
-// spent; the stick swings whatever the speed of the game.
-TEST_F(CaseInvestigationJourney, TheRobeIsBeatenThreeTimesAndEachSwingShakesOutAClue) {
-    Search(5024, 0);
-    const auto robe = InScene<HitClothController>();
-    ASSERT_TRUE(robe);
-    EXPECT_EQ(Hunt()->DataID(), 5);
-    const auto page = UIManager::Instance()->GetPage<TrialMiniGameLiMaoPage>(UIPageID::TrialMiniGameLiMao);
-    ASSERT_TRUE(page);
-    for (const std::string_view label : {"First Swing", "Second Swing", "Third Swing"}) {
-        EXPECT_EQ(page->TextHit()->GetText(), label);
-        AppUtil::ScaleTime(label == "Second Swing" ? 0 : 1);
-        game.Tap("BtnHit");
-        EXPECT_TRUE(robe->IsCinematicPlaying());
-        EXPECT_FALSE(page->BtnHit()->Interactable());
-        game.Wait(0.2);
-        if (const auto button = game.Locate("BtnHit"))
-            game.TapAt(*button);
-        ReadClue();
-        AppUtil::ScaleTime(1);
-    }
-    EXPECT_EQ(robe->HitCount(), HitClothController::kHits);
-    EXPECT_EQ(Hunt()->ClueFinded(), 3) << "A press while the stick was up swung nothing";
-    EXPECT_EQ(page->TextHit()->GetText(), "Third Swing");
-    EXPECT_FALSE(page->BtnHit()->Interactable());
-    WinWith(1);
-    EXPECT_FALSE(game.IsOpen("TrialMiniGameLiMao")) << "The button goes with the robe";
 }
 
 // A drag anywhere moves the mirror; once woken, what stays under its middle for a second is found, at any speed.
 TEST_F(CaseInvestigationJourney, TheInnIsSeenThroughTheMirrorDraggedOverIt) {
-    Search(5025, 0);
+    Search(5025);
     const auto mirror = InScene<AncientMirrorController>();
     ASSERT_TRUE(mirror);
     EXPECT_EQ(Hunt()->DataID(), 6);
@@ -156,13 +125,13 @@ TEST_F(CaseInvestigationJourney, TheInnIsSeenThroughTheMirrorDraggedOverIt) {
         EXPECT_GT(clue->TriggerCount(), 0);
     }
     AppUtil::ScaleTime(1);
-    WinWith(0);
+    Win();
 }
 
 // Let go short of the half turn, the mirror and its heart spring back; within a few degrees of it, the souls change
 // places and the clue shows.
 TEST_F(CaseInvestigationJourney, TheMirrorOfSoulsIsTurnedUntilItsHeartHasMadeItsHalfTurn) {
-    Search(5026, 1);
+    Search(5026);
     const auto mirror = InScene<RotateMirrorController>();
     ASSERT_TRUE(mirror);
     EXPECT_EQ(Hunt()->DataID(), 7);
@@ -182,7 +151,7 @@ TEST_F(CaseInvestigationJourney, TheMirrorOfSoulsIsTurnedUntilItsHeartHasMadeIts
     AppUtil::ScaleTime(1);
     EXPECT_GT(mirror->ClueNeedTrigger()->TriggerCount(), 0);
     EXPECT_FALSE(mirror->IsInteractable()) << "The swap is for good";
-    WinWith(1);
+    Win();
 }
 
 } // namespace

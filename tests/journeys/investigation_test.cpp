@@ -35,7 +35,7 @@ protected:
         OpenDocket();
         game.Tap("btnEnter#1");
         game.Until("TrialDialogueFlowPanel");
-        Pick(0);
+        ChooseRight();
         game.Until("TrialMiniGamePanel");
         ASSERT_TRUE(Hunt());
     }
@@ -68,7 +68,7 @@ protected:
     }
 
     void WinAndCollect() {
-        Pick(0);
+        ChooseRight();
         game.Until("TrialResultPopup");
         EXPECT_TRUE(game.Shows("Justice Is Done"));
         game.Tap("btnGet");
@@ -81,8 +81,8 @@ TEST_F(InvestigationJourney, TheGranaryIsSearchedWithTheHintsAndTheCaseIsWon) {
     OpenDocket();
     game.Tap("btnEnter");
     game.Until("TrialDialogueFlowPanel");
-    for (const int option : {0, 1, 0})
-        Pick(option);
+    for (int offer = 0; offer < 3; ++offer)
+        ChooseRight();
     game.Until("TrialMiniGamePanel");
     ASSERT_TRUE(Hunt());
     EXPECT_EQ(Hunt()->DataID(), 1);
