@@ -4,6 +4,7 @@
 
 #include "game/features/trial/minigames/case_games.h"
 #include "game/features/trial/minigames/mirrors.h"
+#include "game/features/trial/pages/trial_minigame_limao_page.h"
 #include "game/features/trial/pages/trial_minigame_pages.h"
 
 namespace Gaolwick {
@@ -95,6 +96,35 @@ TEST_F(CaseInvestigationJourney, TheStoreroomsBagsAreShovedAsideAndWhatTheyHidIs
         Find(*clue);
     Win();
     EXPECT_EQ(Trials().GeneralCaseSucceed, 1u);
+}
+
+// Each swing shakes out the next clue, while the stick is in the air the button does nothing, and after the third it is
+// spent; the stick swings whatever the speed of the game.
+TEST_F(CaseInvestigationJourney, TheRobeIsBeatenThreeTimesAndEachSwingShakesOutAClue) {
+    Search(5024);
+    const auto robe = InScene<HitClothController>();
+    ASSERT_TRUE(robe);
+    EXPECT_EQ(Hunt()->DataID(), 5);
+    const auto page = UIManager::Instance()->GetPage<TrialMiniGameLiMaoPage>(UIPageID::TrialMiniGameLiMao);
+    ASSERT_TRUE(page);
+    for (const std::string_view label : {"First Swing", "Second Swing", "Third Swing"}) {
+        EXPECT_EQ(page->TextHit()->GetText(), label);
+        AppUtil::ScaleTime(label == "Second Swing" ? 0 : 1);
+        game.Tap("BtnHit");
+        EXPECT_TRUE(robe->IsCinematicPlaying());
+        EXPECT_FALSE(page->BtnHit()->Interactable());
+        game.Wait(0.2);
+        if (const auto button = game.Locate("BtnHit"))
+            game.TapAt(*button);
+        ReadClue();
+        AppUtil::ScaleTime(1);
+    }
+    EXPECT_EQ(robe->HitCount(), HitClothController::kHits);
+    EXPECT_EQ(Hunt()->ClueFinded(), 3) << "A press while the stick was up swung nothing";
+    EXPECT_EQ(page->TextHit()->GetText(), "Third Swing");
+    EXPECT_FALSE(page->BtnHit()->Interactable());
+    Win();
+    EXPECT_FALSE(game.IsOpen("TrialMiniGameLiMao")) << "The button goes with the robe";
 }
 
 // A drag anywhere moves the mirror; once woken, what stays under its middle for a second is found, at any speed.
