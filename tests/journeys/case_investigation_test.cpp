@@ -166,7 +166,7 @@ TEST_F(CaseInvestigationJourney, TheMirrorOfSoulsIsTurnedUntilItsHeartHasMadeIts
     ASSERT_TRUE(mirror);
     EXPECT_EQ(Hunt()->DataID(), 7);
     const Engine::Vec2 middle = OnScreen(mirror->Object().Position());
-    const Engine::Vec2 rim = middle + Engine::Vec2{120, 0};
+    const Engine::Vec2 rim = OnScreen(mirror->Object().Position() + mirror->Object().Right() * 0.7f);
 
     const Engine::Vec3 up = mirror->Object().Up();
     game.Turn(middle, rim, 176, 1);

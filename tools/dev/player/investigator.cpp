@@ -71,8 +71,10 @@ bool TurnMirror(GameDriver& game) {
     const auto mirror = InGame<RotateMirrorController>();
     if (!mirror || !mirror->IsInteractable())
         return false;
-    const Engine::Vec2 middle = OnScreen(mirror->Object().Position());
-    game.Turn(middle, middle + Engine::Vec2{120, 0}, SoulSwapRotateCenter::kSwappedDegrees);
+    // A finger on the glass, between the heart and the rim.
+    const Engine::SceneObject& glass = mirror->Object();
+    game.Turn(OnScreen(glass.Position()), OnScreen(glass.Position() + glass.Right() * 0.7f),
+              SoulSwapRotateCenter::kSwappedDegrees);
     return true;
 }
 
