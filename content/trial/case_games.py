@@ -165,13 +165,7 @@ def _robe_template(game):
         fall = ('[{"property": "Position", "from": "%g 1.1 0.35", "to": "0 0 0", "duration": 0.45, '
                 '"ease": "OutBounce"}, {"join": true, "property": "Scale", "from": 0.3, "to": 1, "duration": 0.2}]'
                 % (-x * 0.6))
-        clues += (f'    <Object name="Clue_{clue.key}" position="{x} 0 {z}">\n'
-                  f'      <MiniGameClueTween ClueID="{clue.id}" TweenAnimation="Look"/>\n'
-                  f'      <Object name="Look" scale="0">\n'
-                  f'        <AnimationSequence>\n          <Set field="steps">{fall}</Set>\n        </AnimationSequence>\n'
-                  f'        <Include template="{_model_address(game, clue.key)}" name="Model"/>\n'
-                  f'      </Object>\n'
-                  f'    </Object>\n')
+        clues += _clue(game, clue, fall, f"{x} 0 {z}", hidden=True, indent=4)
     names = " ".join(f"Clue_{clue.key}" for clue in game.clues)
     return (f'<!-- {game.name[0]}: the yard, the robe on its frame, the stick and its camera. -->\n'
             f'<Object name="{game.key}">\n'
@@ -217,6 +211,10 @@ GHOST = "#8fe0d2"
 GLASS = with_alpha("#cfeef0", 0.22)
 
 
+def _circle(radius, sides=20):
+    return [(radius * math.cos(2 * math.pi * i / sides), radius * math.sin(2 * math.pi * i / sides)) for i in range(sides)]
+
+
 def _ring(m, outer, inner, depth, colour):
     """A flat ring that stands upright, facing -z and +z."""
     with m.at((0, 0, depth / 2), pitch=-90):
@@ -234,7 +232,7 @@ def _hand_mirror(m):
 
 
 def _glass(m, radius):
-    circle = [(radius * math.cos(a * 0.3927), radius * math.sin(a * 0.3927)) for a in range(16)]
+    circle = _circle(radius, 16)
     with m.material(STENCIL_MASK):
         m.slab((0, 0, 0), circle, 0.01, p.WHITE)
     with m.material(SHADE):
@@ -247,7 +245,7 @@ def _mirror_glass(m):
 
 def _dull_face(m):
     """The old bronze as it lies asleep, before it is woken."""
-    circle = [(0.66 * math.cos(a * 0.3927), 0.66 * math.sin(a * 0.3927)) for a in range(16)]
+    circle = _circle(0.66, 16)
     m.slab((0, 0, 0.01), circle, 0.01, darker(p.BRONZE, 0.35))
     roundel(m, 0, 0, -0.01, 0.18, p.BRONZE, 8)
 
@@ -311,14 +309,9 @@ def _inn_template(game):
     clues = ""
     for clue in game.clues:
         x, z = clue.at
-        clues += (f'  <Object name="Clue_{clue.key}" position="{x} 0 {z}" layer="MiniGameBeMasked">\n'
-                  f'    <MiniGameClueTween ClueID="{clue.id}" TweenAnimation="Look"/>\n'
-                  f'    <BoxCollider center="0 {0.9 if clue.key == "writing" else 0.1} 0" size="1.1 {1.0 if clue.key == "writing" else 0.3} 1.1"/>\n'
-                  f'    <Object name="Look">\n'
-                  f'      <AnimationSequence>\n        <Set field="steps">{JUMP}</Set>\n      </AnimationSequence>\n'
-                  f'      <Include template="{_model_address(game, clue.key)}" name="Model"/>\n'
-                  f'    </Object>\n'
-                  f'  </Object>\n')
+        # The writing stands on the wall, the rest lie on the floor.
+        box = ("0 0.9 0", "1.1 1.0 1.1") if clue.key == "writing" else ("0 0.1 0", "1.1 0.3 1.1")
+        clues += _clue(game, clue, JUMP, f"{x} 0 {z}", box, layer="MiniGameBeMasked")
     shake = ('[{"target": "Dull", "property": "Active", "to": 0, "duration": 0.01}, '
              '{"property": "Rotation", "by": "0 0 10", "duration": 0.08, "loops": 4, "yoyo": true}]')
     ax, ay, az = AIM
@@ -360,10 +353,6 @@ def _shrine(m):
     for x in (2.4, 2.6, 2.8):
         m.rod((x, 0.8, 3.4), (x, 1.15, 3.4), 0.012, p.VERMILION)
     props.jar(m, 2.6, 3.55, 0.22, colour=p.BRONZE, lid=p.GOLD, y=0.8)
-
-
-def _circle(radius, sides=20):
-    return [(radius * math.cos(2 * math.pi * i / sides), radius * math.sin(2 * math.pi * i / sides)) for i in range(sides)]
 
 
 def _standing_mirror(m):
@@ -437,13 +426,7 @@ def _shrine_template(game):
             f'      <AnimationSequence>\n        <Set field="steps">{spin}</Set>\n      </AnimationSequence>\n'
             f'      <Include template="{_model_address(game, "heart")}" name="Taiji"/>\n'
             f'    </Object>\n'
-            f'    <Object name="Clue_{clue.key}" position="0 0.3 -2.25">\n'
-            f'      <MiniGameClueTween ClueID="{clue.id}" TweenAnimation="Look"/>\n'
-            f'      <Object name="Look" scale="0">\n'
-            f'        <AnimationSequence>\n          <Set field="steps">{reveal}</Set>\n        </AnimationSequence>\n'
-            f'        <Include template="{_model_address(game, clue.key)}" name="Model"/>\n'
-            f'      </Object>\n'
-            f'    </Object>\n'
+            f'{_clue(game, clue, reveal, "0 0.3 -2.25", hidden=True, indent=4)}'
             f'  </Object>\n'
             f'{_camera(game, 4.6, "#1f1a24ff")}'
             f'</Object>\n')
@@ -465,19 +448,21 @@ def _model_address(game, part):
     return f"models/investigations/{game.key.lower()}_{part}"
 
 
-def _clue(game, clue, reveal, collider="0.9 0.2 0.9", layer=""):
-    """A clue at its place, which plays `reveal` (the steps of its sequence) when it is found."""
-    x, z, *rest = clue.at
-    y = rest[0] if rest else 0
-    layered = f' layer="{layer}"' if layer else ""
-    return (f'  <Object name="Clue_{clue.key}" position="{x} {y} {z}"{layered}>\n'
-            f'    <MiniGameClueTween ClueID="{clue.id}" TweenAnimation="Look"/>\n'
-            f'    <BoxCollider center="0 0.1 0" size="{collider}"/>\n'
-            f'    <Object name="Look">\n'
-            f'      <AnimationSequence>\n        <Set field="steps">{reveal}</Set>\n      </AnimationSequence>\n'
-            f'      <Include template="{_model_address(game, clue.key)}" name="Model"/>\n'
-            f'    </Object>\n'
-            f'  </Object>\n')
+def _clue(game, clue, reveal, position, collider=None, layer="", hidden=False, indent=2):
+    """A clue at `position`, which plays `reveal` (the steps of its sequence) when it is found. `collider` is the
+    (centre, size) of the box that takes taps or the mirror's look; a `hidden` clue is not seen until then."""
+    attributes = f' layer="{layer}"' if layer else ""
+    box = f'  <BoxCollider center="{collider[0]}" size="{collider[1]}"/>\n' if collider else ""
+    look = ' scale="0"' if hidden else ""
+    xml = (f'<Object name="Clue_{clue.key}" position="{position}"{attributes}>\n'
+           f'  <MiniGameClueTween ClueID="{clue.id}" TweenAnimation="Look"/>\n'
+           f'{box}'
+           f'  <Object name="Look"{look}>\n'
+           f'    <AnimationSequence>\n      <Set field="steps">{reveal}</Set>\n    </AnimationSequence>\n'
+           f'    <Include template="{_model_address(game, clue.key)}" name="Model"/>\n'
+           f'  </Object>\n'
+           f'</Object>\n')
+    return "".join(" " * indent + line + "\n" for line in xml.splitlines())
 
 
 JUMP = ('[{"property": "Scale", "from": 1, "to": 1.3, "duration": 0.22, "ease": "OutQuad", "loops": 2, '
@@ -485,7 +470,8 @@ JUMP = ('[{"property": "Scale", "from": 1, "to": 1.3, "duration": 0.22, "ease": 
 
 
 def _storeroom_template(game):
-    clues = "".join(_clue(game, clue, JUMP) for clue in game.clues)
+    clues = "".join(_clue(game, clue, JUMP, f"{clue.at[0]} 0 {clue.at[1]}", ("0 0.1 0", "0.9 0.2 0.9"))
+                    for clue in game.clues)
     bags = ""
     carry = []
     for index, (name, x, z, yaw, shove) in enumerate(BAGS):
