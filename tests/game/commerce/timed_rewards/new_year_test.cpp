@@ -113,6 +113,28 @@ TEST_F(OpenFestivalTest, QuestsPayCharmsAndFiveCharmsSpinThroughEveryPrizeOnce) 
     EXPECT_EQ(saved.fuAmount, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
+TEST_F(OpenFestivalTest, CharmsClaimedOneAfterAnotherEachFlyAllTheWay) {
+    game.Until("MainPage");
+    for (int quest = 0; quest < 2; ++quest)
+        while (!Festival().QuestList()[quest].IsComplete())
+            Festival().UpdateQuestProgress(Festival().QuestList()[quest].Info->QuestType);
+    game.Tap("newYearSlotButton");
+    game.Until("NewYearSlotPage");
+    const auto flying = [] {
+        const auto page = UIManager::Instance()->GetPage<NewYearSlotPage>(UIPageID::NewYearSlotPage);
+        return std::ranges::count_if(
+            page->Object().GetComponentsInChildren<Engine::Image>(),
+            [](const Engine::Ref<Engine::Image>& image) { return image->Object().Name().starts_with("FlyingFu"); });
+    };
+    game.Tap("Quest1");
+    game.Wait(0.3);
+    game.Tap("Quest2");
+    game.Wait(0.5);
+    EXPECT_EQ(flying(), 1) << "The first has arrived, and the second is still on its way";
+    game.Wait(1);
+    EXPECT_EQ(flying(), 0);
+}
+
 TEST_F(OpenFestivalTest, AJailerInARedEnvelopeIsDrawnAsItOpensAndShownOnHisOwnPage) {
     const auto& envelopes = TableManager::TbRedEnvelope().DataList();
     const auto jailer = std::ranges::find(envelopes, NewYearRewardType::HoldJailer, &RedEnvelopeInfo::RewardType);
