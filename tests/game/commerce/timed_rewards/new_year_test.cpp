@@ -3,6 +3,7 @@
 #include "game/commerce/timed_rewards/pages/new_year_pages.h"
 #include "game/config/table_manager.h"
 #include "game/features/dispatch/hold_jailer_manager.h"
+#include "game/features/festival/cai_shen.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
@@ -111,6 +112,18 @@ TEST_F(OpenFestivalTest, QuestsPayCharmsAndFiveCharmsSpinThroughEveryPrizeOnce) 
     GameRecord saved;
     Festival().Save(saved);
     EXPECT_EQ(saved.fuAmount, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(OpenFestivalTest, TheFortuneGodGoesWithHisPrisonAndComesWithTheNext) {
+    game.Until("MainPage");
+    const Engine::Ref<CaiShenManager> first = CaiShenManager::Current();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->CaiShen());
+    game.EnterPrison(2);
+    EXPECT_FALSE(first) << "He went with the prison that was left";
+    const Engine::Ref<CaiShenManager> second = CaiShenManager::Current();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->CaiShen()) << "and walks the one entered";
 }
 
 TEST_F(OpenFestivalTest, CharmsClaimedOneAfterAnotherEachFlyAllTheWay) {
