@@ -114,6 +114,22 @@ TEST_F(OpenFestivalTest, QuestsPayCharmsAndFiveCharmsSpinThroughEveryPrizeOnce) 
     EXPECT_EQ(saved.fuAmount, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
+TEST_F(OpenFestivalTest, ARecordThatHasDrawnEveryIdBeginsANewRound) {
+    // As a record may be after the tables have changed under it.
+    Engine::Json quests = Engine::Json::Array();
+    for (const NewYearSlotQuestInfo& row : TableManager::TbNewYearSlotQuest().DataList())
+        quests.Add(row.Id);
+    Engine::Json record =
+        Engine::Json::Parse(R"({"version":2,"fuAmount":[1,1,1,1,1],"rewardPassed":[1,2,3,4,5,6,7,8]})");
+    record.Set("questPassed", quests);
+    Festival().Load(GameRecord::Parse(record.Dump()));
+    Festival().Init();
+    EXPECT_EQ(Festival().QuestList().size(), 3u);
+    Festival().RunSlot(false);
+    EXPECT_EQ(Festival().FuAmount(0), 0);
+    EXPECT_EQ(game.Record()["rewardPassed"].Items().size(), 1u);
+}
+
 TEST_F(OpenFestivalTest, TheFortuneGodGoesWithHisPrisonAndComesWithTheNext) {
     game.Until("MainPage");
     const Engine::Ref<CaiShenManager> first = CaiShenManager::Current();
