@@ -12,7 +12,8 @@ from trial.script import (ARREST, CASH, CLOSE_CASE, EXP, GEM, KNEEL, KNEEL_IDLE,
 
 def _the_missing_rice():
     # Its shape is the one that a first hearing needs: a choice, a choice among several, a search of the granary, and
-    # the verdict straight after it.
+    # the verdict straight after it. The guide of that hearing points at its options by their places, so they are
+    # shown as written.
     return Case(
         1001, ("", ""),
         ("The granary keeper swears that a tenant farmer stole ten sacks of the county's rice.",
@@ -73,7 +74,8 @@ def _the_missing_rice():
                 os("Nothing is settled, and by morning the ledger has been written again.",
                    "什么也没解决，到了早上，那本账又被改写了一遍。")),
             verdict("lost", False),
-        ])
+        ],
+        keep_order=True)
 
 
 def _the_false_scales():

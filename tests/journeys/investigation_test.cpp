@@ -35,7 +35,7 @@ protected:
         OpenDocket();
         game.Tap("btnEnter#1");
         game.Until("TrialDialogueFlowPanel");
-        Pick(0);
+        ChooseRight();
         game.Until("TrialMiniGamePanel");
         ASSERT_TRUE(Hunt());
     }
@@ -68,7 +68,7 @@ protected:
     }
 
     void WinAndCollect() {
-        Pick(0);
+        ChooseRight();
         game.Until("TrialResultPopup");
         EXPECT_TRUE(game.Shows("Justice Is Done"));
         game.Tap("btnGet");
@@ -81,8 +81,8 @@ TEST_F(InvestigationJourney, TheGranaryIsSearchedWithTheHintsAndTheCaseIsWon) {
     OpenDocket();
     game.Tap("btnEnter");
     game.Until("TrialDialogueFlowPanel");
-    for (const int option : {0, 1, 0})
-        Pick(option);
+    for (int offer = 0; offer < 3; ++offer)
+        ChooseRight();
     game.Until("TrialMiniGamePanel");
     ASSERT_TRUE(Hunt());
     EXPECT_EQ(Hunt()->DataID(), 1);
@@ -146,7 +146,7 @@ TEST_F(InvestigationJourney, TheWarehouseIsLookedRoundAndEachClueShowsItselfInIt
     OpenDocket();
     game.Tap("btnEnter");
     game.Until("TrialDialogueFlowPanel");
-    Pick(1); // Search his warehouse.
+    ChooseRightUntilSearch();
     game.Until("TrialMiniGamePanel");
     ASSERT_TRUE(Hunt());
     EXPECT_EQ(Hunt()->DataID(), 20);
@@ -184,11 +184,8 @@ TEST_F(InvestigationJourney, TheWarehouseIsLookedRoundAndEachClueShowsItselfInIt
     EXPECT_EQ(Hunt()->ClueFinded(), 3);
     LeaveInvestigation();
 
-    // What was found closes the question; the boats are asked about, the cushion cut open, and the merchant sent down.
-    Pick(0);
-    for (int question = 0; question < 2; ++question)
-        Pick(0);
-    game.Until("TrialResultPopup");
+    // What was found settles the question: the cushion is cut open, and the merchant sent down.
+    WinHearing();
     EXPECT_TRUE(game.Shows("Justice Is Done"));
     game.Tap("btnGet");
     game.Until("MainPage");
