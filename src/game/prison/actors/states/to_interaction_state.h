@@ -30,10 +30,13 @@ public:
 private:
     void Begin();
     void Receive(InteractionBase& interaction);
+    // Built when first needed: most characters have many of these, and most use only one of the two ways.
+    ActorQueueState& ToQueue();
+    ActorMoveSate& GoNearby();
 
     ActorController& _owner;
-    ActorQueueState& _toQueue;
-    ActorMoveSate& _goNearby;
+    ActorQueueState* _toQueue = nullptr;
+    ActorMoveSate* _goNearby = nullptr;
     std::shared_ptr<DoInteractionBaseState> _doInteraction;
 };
 
