@@ -24,6 +24,21 @@ private:
     StateCallbacks _callbacks;
 };
 
+/// Most plain states only act on entering, or not at all; they need not carry the other two callbacks.
+class EnterState final : public State {
+public:
+    EnterState(std::function<void()> onEnter, bool needsExitTime)
+        : State(needsExitTime), _onEnter(std::move(onEnter)) {}
+
+    void OnEnter() override {
+        if (_onEnter)
+            _onEnter();
+    }
+
+private:
+    std::function<void()> _onEnter;
+};
+
 } // namespace
 
 // An id with what belongs to it. Transitions may name an id before it has a state.
@@ -44,6 +59,8 @@ StateMachineBase::~StateMachineBase() {
 }
 
 void StateMachineBase::OnEnter() {
+    if (!std::exchange(_isBuilt, true))
+        Build();
     if (!_start)
         throw std::logic_error("A state machine was entered without a start state.");
     ++_run;
@@ -102,7 +119,10 @@ void StateMachineBase::Put(Key id, std::shared_ptr<State> state) {
 }
 
 void StateMachineBase::Put(Key id, StateCallbacks callbacks) {
-    Put(id, std::make_shared<CallbackState>(std::move(callbacks)));
+    if (!callbacks.onLogic && !callbacks.onExit)
+        Put(id, std::make_shared<EnterState>(std::move(callbacks.onEnter), callbacks.needsExitTime));
+    else
+        Put(id, std::make_shared<CallbackState>(std::move(callbacks)));
 }
 
 void StateMachineBase::StartAt(Key id) {

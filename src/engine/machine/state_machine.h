@@ -74,6 +74,9 @@ protected:
 
     /// Runs once for each request that has to wait for the active state.
     virtual void OnRequestStateChangeDelay() {}
+    /// Adds the states and transitions at the first entry, for a machine that many characters own and few enter: until
+    /// then it costs them no memory. Before it, the machine is in no state, and requests for a change are dropped.
+    virtual void Build() {}
 
     void Put(Key id, std::shared_ptr<State> state);
     void Put(Key id, StateCallbacks callbacks);
@@ -136,6 +139,7 @@ private:
     // looked at when it is empty.
     /// Counts entries and exits, so that a change can tell that it was overtaken.
     unsigned _run = 0;
+    bool _isBuilt = false;
     bool _fromAnyHasPolled = false;
     bool _activeHasPolled = false;
     Slot* _activeSlot = nullptr;
