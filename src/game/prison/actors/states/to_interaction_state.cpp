@@ -23,6 +23,7 @@ ToInteractionState::ToInteractionState(ActorController& owner) : StateMachine(En
                      Receive(*Target);
              }});
     AddState("InteractionComplete");
+    _complete = HandleOf("InteractionComplete");
     AddTransition("GoNearby", "Competitive", [this] { return _goNearby->MoveComplete(); });
     AddTransition("DoInteraction", "InteractionComplete", [this] { return _doInteraction->InteractionCompletion; });
 }

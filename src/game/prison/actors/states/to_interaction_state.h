@@ -23,7 +23,7 @@ public:
 
     explicit ToInteractionState(ActorController& owner);
 
-    bool InteractionComplete() const { return IsIn("InteractionComplete"); }
+    bool InteractionComplete() const { return IsIn(_complete); }
 
     void OnExit() override;
 
@@ -35,6 +35,7 @@ private:
     ActorMoveSate& GoNearby();
 
     ActorController& _owner;
+    Handle _complete;
     ActorQueueState* _toQueue = nullptr;
     ActorMoveSate* _goNearby = nullptr;
     std::shared_ptr<DoInteractionBaseState> _doInteraction;
