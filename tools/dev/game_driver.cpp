@@ -171,6 +171,9 @@ void GameDriver::FollowGuides(int touches, double timeoutSeconds) {
             if (--touches == 0)
                 return;
             waited += kBetweenTouches;
+        } else if (Gaolwick::TutorialManager::IsLeftToPlayer()) {
+            // The guide waits for the player to play on his own, as in a search; it takes up again afterwards.
+            return;
         } else {
             Frame();
             waited += kFrameSeconds;

@@ -72,6 +72,9 @@ public:
     static bool TryGetGuideCompleteDay(GuideId guideId, int& guideCompleteDay);
     /// False while a guide holds the prison still.
     static bool ShouldSimulateAI();
+    /// A guide runs but has left the screen to the player for a while, as for a search or a game of official business:
+    /// nothing of it lies over the pages.
+    static bool IsLeftToPlayer();
 
     void Load(const GameRecord& record);
     void Init();
@@ -107,6 +110,11 @@ public:
     void TryStartGuide_SpotIt() {}
     /// The switch-map poll, which the account starts on its own object.
     Engine::Routine TryStartGuide_SwitchMap();
+    /// The court's poll, which the court starts on its own object while the day court sits.
+    Engine::Routine TryStartGuide_Trial();
+    /// Whether the court's guide may begin now: on the first prison's main screen, while the day court sits by the
+    /// clock, on a later day than the first incident.
+    bool TrialGuideEnterCheck() const;
     /// The prison-event guide's staged fight has reached its victim.
     void EventGuideContinue() { _isEventPause = false; }
     void ComicReady() { _isComicReady = true; }
@@ -157,6 +165,9 @@ private:
     Engine::Routine RunGuide_ReleasePrisoner();
     Engine::Routine RunGuide_Task();
     Engine::Routine RunGuide_WoodAndWater();
+    Engine::Routine RunGuide_Trial();
+    /// Points at an option of the hearing, with the rest of the screen darkened, and waits for its tap.
+    Engine::Routine ClickTrialOption(int index, const TutorialFingerConfig& finger);
 
     const TutorialConfig* _config = nullptr;
     bool _isComicReady = false;

@@ -1,9 +1,11 @@
 // The guide engine in the real game: one guide at a time, forwarded taps that count only when taken, a script that
 // stops on a missing piece without stopping the game, and saves around a guide.
 #include "engine/ui/ui.h"
+#include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/save/record_manager.h"
+#include "game/framework/time/sim_game_timer.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/game_test.h"
@@ -128,6 +130,38 @@ TEST_F(UnguidedGame, ASaveFromBeforeTheGuidesSkipsThoseItHasPassed) {
         EXPECT_TRUE(TutorialManager::IsGuideCompleted(passed)) << Engine::EnumName(passed);
     for (const GuideId ahead : {GuideId::SwitchMap, GuideId::ReleasePrisoner, GuideId::PrisonEvent})
         EXPECT_FALSE(TutorialManager::IsGuideCompleted(ahead)) << Engine::EnumName(ahead);
+}
+
+// The court's guide comes on a later day than the first incident, while the day court sits by the clock. The court's
+// own state keeps the hour of the prison's entry until the guide is done, so a session begun at night would otherwise
+// never see it, and one begun by day would start it at night.
+TEST_F(UnguidedGame, TheCourtsGuideWaitsForTheDayCourtByTheClock) {
+    Tutorial().EnableTutorial = true;
+    for (const GuideId guide : Engine::EnumValues<GuideId>())
+        if (guide != GuideId::Trial) {
+            Tutorial().StartGuide(guide, GuideStep::Task_Start);
+            Tutorial().EndGuide();
+        }
+    const auto clock = [] { return SimGameTimer::Instance(); };
+    clock()->SetGameTime(23, 0);
+    clock()->SetGameTime(2, 0);
+    ASSERT_EQ(clock()->GameDay(), 1);
+    const int saves = RecordManager::Current()->SaveCount();
+    game.WaitUntil([&] { return RecordManager::Current()->SaveCount() > saves; }, "a save of the night", 300);
+    SetTutorialSwitch(true);
+    Restart();
+    SetTutorialSwitch(std::nullopt);
+
+    ASSERT_FALSE(TutorialManager::IsGuideCompleted(GuideId::Trial));
+    game.Wait(20);
+    EXPECT_FALSE(TutorialManager::IsGuideRunning()) << "No court's guide at night";
+    EXPECT_FALSE(TrialManager::Instance()->IsGuideCheckRunning());
+
+    clock()->SetGameTime(6, 58);
+    game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::Trial); }, "the court's guide", 60);
+    EXPECT_EQ(clock()->GameHour(), 7) << "It begins once the court opens";
+    game.Wait(0.5);
+    EXPECT_FALSE(TrialManager::Instance()->IsGuideCheckRunning()) << "Its trigger stops then";
 }
 
 } // namespace

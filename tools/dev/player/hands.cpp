@@ -247,6 +247,12 @@ bool Hands::HearCase() {
     return isWon;
 }
 
+void Hands::PlayWhereGuideLeaves() {
+    bool isWon = false;
+    if (!TrialManager::Instance()->IsTrialProcessing() || !TakeHearingStep(isWon))
+        _game.Wait(kRestSeconds);
+}
+
 bool Hands::TakeHearingStep(bool& isWon) {
     // An investigation: the player waits for the hint to point at a clue, and taps it.
     if (OpenPage(UIPageID::TrialMiniGameCluePopup))
