@@ -1,4 +1,5 @@
 // The goods, the store's products and their counts, in the running game.
+#include "game/commerce/sdk/sdk_managers.h"
 #include "game/commerce/shop/iap_manager.h"
 #include "game/commerce/shop/shop_config.h"
 #include "game/commerce/shop/shop_manager.h"
@@ -100,6 +101,15 @@ TEST_F(ShopTest, APurchaseGrantsCountsAndTellsItsCallerBeforeEverybodyElse) {
     // A second tap within the guard is ignored.
     Store().Purchase(IAPId::Gem100, Note("too soon"), {}, 0);
     EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(ShopTest, TheStoreQuotesEachProductAtItsOwnPrice) {
+    EXPECT_EQ(Store().GetPriceStr(IAPId::Gem100), "CNY 6");
+    EXPECT_EQ(Store().GetPriceStr(IAPId::NoAds), "CNY 30");
+    EXPECT_EQ(Store().GetPriceStr(IAPId::Gem12000), "CNY 480");
+    EXPECT_EQ(Store().GetPriceStr(IAPId::None), "");
+    EXPECT_EQ(SdkAppManager::GetPriceById("retired.product"), "")
+        << "The store knows no price of what it does not sell";
 }
 
 TEST_F(ShopTest, GiftPacksCountDownAndTheDailyOnesComeBack) {
