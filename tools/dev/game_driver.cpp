@@ -142,6 +142,8 @@ std::optional<Engine::Vec2> GameDriver::GuideTouch() const {
     if (const auto dialog = TutorialDialogManager::Instance(); dialog && dialog->IsOpen())
         if (const Engine::Ref<SceneObject> next = dialog->Object().Find("NextButton"))
             return Engine::Inspect::PressPoint(*next);
+    if (const auto tip = TutorialTipManager::Instance(); tip && tip->IsWaiting())
+        return Engine::Inspect::PressPoint(tip->ConfirmButton()->Object());
     const auto input = TutorialInputManager::Instance();
     if (!input || !input->Object().IsActiveInHierarchy())
         return std::nullopt;

@@ -98,7 +98,8 @@ bool TutorialManager::IsLeftToPlayer() {
         return false;
     const Ref<TutorialDialogManager> dialog = TutorialDialogManager::Instance();
     const Ref<TutorialInputManager> input = TutorialInputManager::Instance();
-    return !(dialog && dialog->IsOpen()) && !(input && input->Object().IsActiveSelf());
+    const Ref<TutorialTipManager> tip = TutorialTipManager::Instance();
+    return !(dialog && dialog->IsOpen()) && !(input && input->Object().IsActiveSelf()) && !(tip && tip->IsWaiting());
 }
 
 // Life cycle

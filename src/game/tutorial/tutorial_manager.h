@@ -55,8 +55,10 @@ public:
 /// the configuration back its say. For tests and tools.
 void SetTutorialSwitch(std::optional<bool> isOn);
 
+class Mole;
 class PrisonerController;
 class RoomInstance;
+struct HoleState;
 
 class TutorialManager : public Singleton<TutorialManager> {
 public:
@@ -106,8 +108,14 @@ public:
     void TryStartGuide_WoodAndWater();
     /// Dispatch has no guide in this build.
     void TryStartGuide_HoldJailer() {}
-    /// The official-business games have no guides in this build.
-    void TryStartGuide_SpotIt() {}
+    /// The first game of each kind of official business explains its screen.
+    void TryStartGuide_SpotIt();
+    void TryStartGuide_PlayCards();
+    /// Each kind of mole is explained once, the first time one stays up; inside another guide without a guide of its
+    /// own.
+    void TryStartGuide_WhackMole(const HoleState& holeState);
+    /// A game of official business has been won, or lost and not played again.
+    void OnOfficialBusinessSettlement(bool isSuccess);
     /// The switch-map poll, which the account starts on its own object.
     Engine::Routine TryStartGuide_SwitchMap();
     /// The court's poll, which the court starts on its own object while the day court sits.
@@ -143,6 +151,14 @@ public:
     template <class Page>
     Engine::Routine WaitForPage(UIPageID id, Engine::Ref<Page>& page);
 
+    /// Shows the tip at a point of the screen and waits until the player confirms it.
+    Engine::Routine Tip(Engine::Vec3 tipWorldPos, std::string text, Engine::Vec2 tipScreenOffset, bool isScreenCenter);
+
+    /// The terms of the moles' tips: {0} is the mole's name, {1} its hit points or the seconds that it gives or takes.
+    std::string WhackMoleDefaultTipIdt = "OfficialBusiness_WhackMole_Moles_Des";
+    std::string WhackMoleRemoveTimeTipIdt = "OfficialBusiness_WhackMole_Bomb_Des";
+    std::string WhackMoleAddTimeTipIdt = "OfficialBusiness_WhackMole_Clock_Des";
+
     /// Starts the script of a guide on this manager; a `GuideError` in it abandons the guide for this run.
     void RunGuide(GuideId guideId, Engine::Routine script);
 
@@ -166,6 +182,11 @@ private:
     Engine::Routine RunGuide_Task();
     Engine::Routine RunGuide_WoodAndWater();
     Engine::Routine RunGuide_Trial();
+    Engine::Routine RunGuide_SpotIt();
+    Engine::Routine RunGuide_PlayCards();
+    Engine::Routine RunGuide_WhackMole(Engine::Vec3 holePos, Engine::Ref<Mole> mole);
+    /// The explanation of one kind of mole, which opens no guide of its own.
+    Engine::Routine Guid_WhackMole(Engine::Vec3 holePos, Engine::Ref<Mole> mole);
     /// Points at an option of the hearing, with the rest of the screen darkened, and waits for its tap.
     Engine::Routine ClickTrialOption(int index, const TutorialFingerConfig& finger);
 
@@ -176,6 +197,7 @@ private:
     std::optional<GuideStep> _currentGuideStep;
     GameRecord::Map<GuideId, int> _guideCompleteDay;
     std::set<int> _whackMoleGuideCompleted;
+    bool _isExplainingMole = false;
     /// Guides that stopped on a fault in this run; they are not tried again until the next.
     std::set<GuideId> _abandoned;
     bool _isEventPause = false;

@@ -1,0 +1,158 @@
+// The first game of each kind of official business explains its screen: spot-the-difference and the card game with a
+// few tips, each confirmed by the player, and whack-a-mole each kind of mole the first time one stays up.
+#include "engine/core/format.h"
+#include "game/features/official_business/official_business_manager.h"
+#include "game/features/official_business/pages/official_business_level_page.h"
+#include "game/features/official_business/play_cards/play_cards_ui.h"
+#include "game/features/official_business/spot_it/spot_it_ui.h"
+#include "game/features/official_business/whack_mole/mole.h"
+#include "game/features/official_business/whack_mole/whack_mole_level.h"
+#include "game/framework/language/loc.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
+#include "game/tutorial/tutorial_dialog.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace Gaolwick {
+
+using namespace Engine;
+
+namespace {
+
+/// The middle of a part of the screen, where a tip about it points.
+Vec3 TipPoint(const Ref<RectTransform>& part) {
+    return Vec3(Need(part, "a place for a tip").ScreenRect().Center(), 0);
+}
+
+Ref<OfficialBusinesLevelPage> LevelPage() {
+    return PageNow<OfficialBusinesLevelPage>(UIPageID::OfficialBusinesLevelPage);
+}
+
+/// The darkening with one hole, over that part of the screen.
+void MaskOnly(const Ref<RectTransform>& part) {
+    TutorialMaskManager& mask = *TutorialMaskManager::Instance();
+    mask.Hide();
+    mask.Show();
+    mask.Emphasize(Need(part, "a part of the game's screen"));
+}
+
+} // namespace
+
+Routine TutorialManager::Tip(Vec3 tipWorldPos, std::string text, Vec2 tipScreenOffset, bool isScreenCenter) {
+    TutorialTipManager::Instance()->Show(tipWorldPos, text, tipScreenOffset, isScreenCenter);
+    co_await Until([] { return TutorialTipManager::Instance()->IsConfirmed(); });
+}
+
+// Another guide may be under way, as official business's own is around its first game: the tips then wait for the
+// next game of the kind.
+void TutorialManager::TryStartGuide_SpotIt() {
+    if (MayStart(GuideId::SpotIt))
+        RunGuide(GuideId::SpotIt, RunGuide_SpotIt());
+}
+
+void TutorialManager::TryStartGuide_PlayCards() {
+    if (MayStart(GuideId::PlayCards))
+        RunGuide(GuideId::PlayCards, RunGuide_PlayCards());
+}
+
+void TutorialManager::TryStartGuide_WhackMole(const HoleState& holeState) {
+    const Ref<Mole> mole = holeState.CurrentMole;
+    // One kind at a time: another that comes up meanwhile is explained the next time one of it does.
+    if (!EnableTutorial || !mole || _whackMoleGuideCompleted.contains(mole->Row().Id) ||
+        _abandoned.contains(GuideId::WhackMole) || _isExplainingMole)
+        return;
+    if (_currentGuide)
+        Start(Guid_WhackMole(holeState.Pos, mole));
+    else
+        RunGuide(GuideId::WhackMole, RunGuide_WhackMole(holeState.Pos, mole));
+}
+
+void TutorialManager::OnOfficialBusinessSettlement(bool isSuccess) {
+    if (IsGuideRunning(GuideId::OfficialBusiness))
+        SetGuideStep(isSuccess ? GuideStep::OfficialBusiness_Success : GuideStep::OfficialBusiness_Fail);
+}
+
+Routine TutorialManager::RunGuide_SpotIt() {
+    StartGuide(GuideId::SpotIt, GuideStep::SpotIt);
+    DisableCameraInput(true);
+    BlockGameRaycaster(true);
+    const SpotItUi& ui = Need(LevelPage()->SpotItScreen(), "the spot-the-difference screen");
+    const std::tuple<Ref<RectTransform>, Ref<RectTransform>, std::string_view> steps[] = {
+        {ui.Bottom, ui.TutorialObj1, "OfficialBusiness_Spotlt_Guide1"},
+        {ui.LevelUIObj, ui.TutorialObj2, "OfficialBusiness_Spotlt_Guide2"},
+        {ui.TutorialTopLayer, ui.TutorialObj3, "OfficialBusiness_Spotlt_Guide3"},
+    };
+    for (const auto& [part, tip, term] : steps) {
+        MaskOnly(part);
+        co_await Tip(TipPoint(tip), Loc::GetText(term), Vec2(0), false);
+    }
+    TutorialMaskManager::Instance()->Hide();
+    TutorialTipManager::Instance()->Hide();
+    EndGuide();
+}
+
+Routine TutorialManager::RunGuide_PlayCards() {
+    StartGuide(GuideId::PlayCards, GuideStep::PlayCards);
+    DisableCameraInput(true);
+    BlockGameRaycaster(true);
+    OfficialBusinessManager::Instance()->SetPauseGameLevel(true);
+    const PlayCardsUi& ui = Need(LevelPage()->PlayCardsScreen(), "the card game's screen");
+    const std::tuple<Ref<RectTransform>, Ref<RectTransform>, std::string_view> steps[] = {
+        {ui.Tutorial_PlayerCardMaskArea, ui.Tutorial_TipPos1, "OfficialBusiness_PlayCards_Guide1"},
+        {ui.Tutorial_NpcCardMaskArea, ui.Tutorial_TipPos2, "OfficialBusiness_PlayCards_Guide2"},
+        {ui.Tutorial_PlayerOperateMaskArea, ui.Tutorial_TipPos3, "OfficialBusiness_PlayCards_Guide3"},
+    };
+    for (const auto& [part, tip, term] : steps) {
+        MaskOnly(part);
+        co_await Tip(TipPoint(tip), Loc::GetText(term), Vec2(0), false);
+    }
+    TutorialMaskManager::Instance()->Hide();
+    co_await Tip(TipPoint(ui.Tutorial_TipPos4), Loc::GetText("OfficialBusiness_PlayCards_Guide4"), Vec2(0), false);
+    TutorialTipManager::Instance()->Hide();
+    EndGuide();
+    OfficialBusinessManager::Instance()->SetPauseGameLevel(false);
+}
+
+Routine TutorialManager::RunGuide_WhackMole(Vec3 holePos, Ref<Mole> mole) {
+    StartGuide(GuideId::WhackMole, GuideStep::WhackMole);
+    co_await Guid_WhackMole(holePos, mole);
+    EndGuide();
+}
+
+// A mole that goes down or is hit before it stays is not explained; the next of its kind will be.
+Routine TutorialManager::Guid_WhackMole(Vec3 holePos, Ref<Mole> mole) {
+    const int kind = mole->Row().Id;
+    _isExplainingMole = true;
+    DisableCameraInput(true);
+    BlockGameRaycaster(true);
+    const int life = mole->Life();
+    co_await Until([&] { return !mole || mole->Life() != life || mole->State == MoleState::Stay; });
+    if (!mole || mole->Life() != life || mole->State != MoleState::Stay) {
+        _isExplainingMole = false;
+        DisableCameraInput(false);
+        BlockGameRaycaster(false);
+        co_return;
+    }
+    OfficialBusinessManager::Instance()->SetPauseGameLevel(true);
+    const Bounds bounds = Bounds::FromCenterSize(Vec3(holePos.x, holePos.y, holePos.z - 0.2f), Vec3(1.5f, 0.1f, 2.1f));
+    TutorialMaskManager::Instance()->Show();
+    const Ref<TutorialMaskArea> hole = TutorialMaskManager::Instance()->Emphasize(bounds);
+    const Cfg::Gaolwick::Mole& row = mole->Row();
+    const bool isTimed = row.RewardTime != 0;
+    const std::string_view term = !isTimed             ? WhackMoleDefaultTipIdt
+                                  : row.RewardTime > 0 ? WhackMoleAddTimeTipIdt
+                                                       : WhackMoleRemoveTimeTipIdt;
+    const int number = isTimed ? static_cast<int>(row.RewardTime) : row.Hp;
+    const Rect area = Need(hole, "the mole's hole").RectTransform().ScreenRect();
+    co_await Tip(Vec3(area.Center(), 0), Format(Loc::GetText(term), Loc::GetText(row.NameIdt), number),
+                 Vec2(0, area.Size().y * 0.5f + 311), true);
+    TutorialMaskManager::Instance()->Hide();
+    TutorialTipManager::Instance()->Hide();
+    _whackMoleGuideCompleted.insert(kind);
+    _isExplainingMole = false;
+    OfficialBusinessManager::Instance()->SetPauseGameLevel(false);
+    DisableCameraInput(false);
+    BlockGameRaycaster(false);
+}
+
+} // namespace Gaolwick
