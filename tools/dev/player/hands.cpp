@@ -1,5 +1,6 @@
 #include "dev/player/hands.h"
 
+#include "dev/player/investigator.h"
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/render/camera.h"
@@ -260,8 +261,14 @@ bool Hands::TakeHearingStep(bool& isWon) {
     if (OpenPage(UIPageID::TrialMiniGameResultPopup))
         return TryPress("btnCloseCase");
     if (const auto hunt = TrialManager::Instance()->CurrMiniGame().As<TrialMiniGameCollectClue>()) {
+        if (!OpenPage(UIPageID::TrialMiniGamePanel))
+            return false;
+        if (TouchCaseGame(_game)) {
+            _game.Wait(kRestSeconds);
+            return true;
+        }
         const Engine::Ref<MiniGameClueBase> clue = hunt->HintedClue();
-        if (!clue || !OpenPage(UIPageID::TrialMiniGamePanel))
+        if (!clue)
             return false;
         PressAt(Engine::Vec2(Engine::Camera::Main()->WorldToScreenPoint(clue->Object().Position())));
         return true;
