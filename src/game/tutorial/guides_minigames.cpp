@@ -28,15 +28,19 @@ Ref<OfficialBusinesLevelPage> LevelPage() {
     return PageNow<OfficialBusinesLevelPage>(UIPageID::OfficialBusinesLevelPage);
 }
 
-/// The darkening with one hole, over that part of the screen.
-void MaskOnly(const Ref<RectTransform>& part) {
-    TutorialMaskManager& mask = *TutorialMaskManager::Instance();
-    mask.Hide();
-    mask.Show();
-    mask.Emphasize(Need(part, "a part of the game's screen"));
-}
-
 } // namespace
+
+// Each tip explains one part of the screen, which alone stays bright while it shows.
+Routine TutorialManager::MaskedTips(std::vector<MaskedTip> tips) {
+    TutorialMaskManager& mask = *TutorialMaskManager::Instance();
+    for (const MaskedTip& tip : tips) {
+        mask.Hide();
+        mask.Show();
+        mask.Emphasize(Need(tip.part, "a part of the game's screen"));
+        co_await Tip(TipPoint(tip.tipAt), Loc::GetText(tip.term), Vec2(0), false);
+    }
+    mask.Hide();
+}
 
 Routine TutorialManager::Tip(Vec3 tipWorldPos, std::string text, Vec2 tipScreenOffset, bool isScreenCenter) {
     TutorialTipManager::Instance()->Show(tipWorldPos, text, tipScreenOffset, isScreenCenter);
@@ -77,16 +81,11 @@ Routine TutorialManager::RunGuide_SpotIt() {
     DisableCameraInput(true);
     BlockGameRaycaster(true);
     const SpotItUi& ui = Need(LevelPage()->SpotItScreen(), "the spot-the-difference screen");
-    const std::tuple<Ref<RectTransform>, Ref<RectTransform>, std::string_view> steps[] = {
-        {ui.Bottom, ui.TutorialObj1, "OfficialBusiness_Spotlt_Guide1"},
-        {ui.LevelUIObj, ui.TutorialObj2, "OfficialBusiness_Spotlt_Guide2"},
-        {ui.TutorialTopLayer, ui.TutorialObj3, "OfficialBusiness_Spotlt_Guide3"},
-    };
-    for (const auto& [part, tip, term] : steps) {
-        MaskOnly(part);
-        co_await Tip(TipPoint(tip), Loc::GetText(term), Vec2(0), false);
-    }
-    TutorialMaskManager::Instance()->Hide();
+    std::vector<MaskedTip> tips;
+    tips.push_back({ui.Bottom, ui.TutorialObj1, "OfficialBusiness_Spotlt_Guide1"});
+    tips.push_back({ui.LevelUIObj, ui.TutorialObj2, "OfficialBusiness_Spotlt_Guide2"});
+    tips.push_back({ui.TutorialTopLayer, ui.TutorialObj3, "OfficialBusiness_Spotlt_Guide3"});
+    co_await MaskedTips(std::move(tips));
     TutorialTipManager::Instance()->Hide();
     EndGuide();
 }
@@ -97,16 +96,11 @@ Routine TutorialManager::RunGuide_PlayCards() {
     BlockGameRaycaster(true);
     OfficialBusinessManager::Instance()->SetPauseGameLevel(true);
     const PlayCardsUi& ui = Need(LevelPage()->PlayCardsScreen(), "the card game's screen");
-    const std::tuple<Ref<RectTransform>, Ref<RectTransform>, std::string_view> steps[] = {
-        {ui.Tutorial_PlayerCardMaskArea, ui.Tutorial_TipPos1, "OfficialBusiness_PlayCards_Guide1"},
-        {ui.Tutorial_NpcCardMaskArea, ui.Tutorial_TipPos2, "OfficialBusiness_PlayCards_Guide2"},
-        {ui.Tutorial_PlayerOperateMaskArea, ui.Tutorial_TipPos3, "OfficialBusiness_PlayCards_Guide3"},
-    };
-    for (const auto& [part, tip, term] : steps) {
-        MaskOnly(part);
-        co_await Tip(TipPoint(tip), Loc::GetText(term), Vec2(0), false);
-    }
-    TutorialMaskManager::Instance()->Hide();
+    std::vector<MaskedTip> tips;
+    tips.push_back({ui.Tutorial_PlayerCardMaskArea, ui.Tutorial_TipPos1, "OfficialBusiness_PlayCards_Guide1"});
+    tips.push_back({ui.Tutorial_NpcCardMaskArea, ui.Tutorial_TipPos2, "OfficialBusiness_PlayCards_Guide2"});
+    tips.push_back({ui.Tutorial_PlayerOperateMaskArea, ui.Tutorial_TipPos3, "OfficialBusiness_PlayCards_Guide3"});
+    co_await MaskedTips(std::move(tips));
     co_await Tip(TipPoint(ui.Tutorial_TipPos4), Loc::GetText("OfficialBusiness_PlayCards_Guide4"), Vec2(0), false);
     TutorialTipManager::Instance()->Hide();
     EndGuide();

@@ -185,6 +185,13 @@ private:
     Engine::Routine RunGuide_SpotIt();
     Engine::Routine RunGuide_PlayCards();
     Engine::Routine RunGuide_WhackMole(Engine::Vec3 holePos, Engine::Ref<Mole> mole);
+    struct MaskedTip {
+        Engine::Ref<Engine::RectTransform> part;
+        Engine::Ref<Engine::RectTransform> tipAt;
+        const char* term;
+    };
+    /// Tips one after another, each over the darkened screen with a hole on its part.
+    Engine::Routine MaskedTips(std::vector<MaskedTip> tips);
     /// The explanation of one kind of mole, which opens no guide of its own.
     Engine::Routine Guid_WhackMole(Engine::Vec3 holePos, Engine::Ref<Mole> mole);
     /// Points at an option of the hearing, with the rest of the screen darkened, and waits for its tap.
