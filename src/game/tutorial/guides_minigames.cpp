@@ -1,17 +1,24 @@
-// The first game of each kind of official business explains its screen: spot-the-difference and the card game with a
-// few tips, each confirmed by the player, and whack-a-mole each kind of mole the first time one stays up.
+// Official business: a day into the game, once the court has been seen, its guide hands out the first task, shows the
+// way to the list and sends the player into the task's game, and tells him afterwards how it went. The first game of
+// each kind explains its screen: spot-the-difference and the card game with a few tips, each confirmed by the player,
+// and whack-a-mole each kind of mole the first time one stays up.
 #include "engine/core/format.h"
+#include "game/commerce/sdk/analytics_util.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/pages/official_business_level_page.h"
+#include "game/features/official_business/pages/official_business_page.h"
 #include "game/features/official_business/play_cards/play_cards_ui.h"
 #include "game/features/official_business/spot_it/spot_it_ui.h"
 #include "game/features/official_business/whack_mole/mole.h"
 #include "game/features/official_business/whack_mole/whack_mole_level.h"
 #include "game/framework/language/loc.h"
+#include "game/framework/time/sim_game_timer.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
+#include "game/prison/level/game_level_manager.h"
 #include "game/tutorial/tutorial_dialog.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/main/main_page.h"
 
 namespace Gaolwick {
 
@@ -69,6 +76,92 @@ void TutorialManager::TryStartGuide_WhackMole(const HoleState& holeState) {
         Start(Guid_WhackMole(holeState.Pos, mole));
     else
         RunGuide(GuideId::WhackMole, RunGuide_WhackMole(holeState.Pos, mole));
+}
+
+// Nothing else starts the poll: official business is open from the start here, so the guide waits for its moment on
+// its own, from the first entry into a prison in each run.
+void TutorialManager::OnLoad_OfficialBusiness() {
+    if (std::exchange(_isOfficialBusinessUpdate, true))
+        return;
+    Start(TryStartGuide_OfficialBusinessUpdate());
+}
+
+Routine TutorialManager::TryStartGuide_OfficialBusinessUpdate() {
+    while (!IsGuideCompleted(GuideId::OfficialBusiness) && !TryStartGuide_OfficialBusiness())
+        co_await NextFrame();
+}
+
+bool TutorialManager::TryStartGuide_OfficialBusiness() {
+    constexpr float kStaySeconds = 3;
+    const Ref<UIManager> pages = UIManager::Instance();
+    const bool hasStayed =
+        pages->IsMainScreenTopmost() && (pages->GetPageStayTime(UIPageID::MainPage) > kStaySeconds ||
+                                         pages->GetPageStayTime(UIPageID::MainInfoBarPage) > kStaySeconds);
+    if (!MayStart(GuideId::OfficialBusiness) || !GameLevelManager::GameLevelValid() || !hasStayed ||
+        SimGameTimer::Instance()->PlayedTimeSpan().TotalDays() < _config->OfficialBusiness_StartTime ||
+        !IsGuideCompleted(GuideId::Trial))
+        return false;
+    RunGuide(GuideId::OfficialBusiness, RunGuide_OfficialBusiness());
+    return true;
+}
+
+Routine TutorialManager::RunGuide_OfficialBusiness() {
+    const TutorialConfig& config = *_config;
+    OfficialBusinessManager& host = *OfficialBusinessManager::Instance();
+    AnalyticsUtil::OnGuide(8001, "新手引导-公务-引导触发");
+    StartGuide(GuideId::OfficialBusiness, GuideStep::OfficialBusiness_Start);
+    DisableCameraInput(true);
+    BlockGameRaycaster(true);
+    PauseGame();
+
+    const Ref<MainPage> main = PageNow<MainPage>(UIPageID::MainPage);
+    const auto area = HideUi(ObjectOf(main->Tutorial_OfficialBusinesUi, "official business's way in"));
+    host.Activation();
+    co_await Dialog(config.OfficialBusiness_Dialog1);
+    co_await PlayHomingAnim(area, main->Tutorial_OfficialBusinesButtonMask, 0.5f);
+    co_await Dialog(config.OfficialBusiness_Dialog2);
+    co_await Click(ObjectOf(main->Tutorial_OfficialBusinesButton, "official business's button"),
+                   config.OfficialBusiness_ButtonFinger);
+    TutorialMaskManager::Instance()->Hide();
+    TutorialInputManager::Instance()->Hide();
+    AnalyticsUtil::OnGuide(8002, "新手引导-公务-点击公务按钮");
+    co_await Dialog(config.OfficialBusiness_Dialog3);
+
+    Ref<OfficialBusinessPage> page = PageNow<OfficialBusinessPage>(UIPageID::OfficialBusinessPage);
+    const Ref<OfficialEventCell> cell = page->GetFirstCell();
+    TutorialMaskManager::Instance()->Show();
+    TutorialMaskManager::Instance()->Emphasize(Need(Need(cell, "a pending task").Tutorial_RewardMaskUi, "its rewards"));
+    co_await Dialog(config.OfficialBusiness_Dialog4);
+    TutorialMaskManager::Instance()->Hide();
+    co_await Dialog(config.OfficialBusiness_Dialog5);
+    co_await Click(ObjectOf(cell->Tutorial_GoButton, "the task's button"), config.OfficialBusiness_Button2Finger);
+
+    // The game is the player's own. It is entered at the next frame, so the guide waits for that first.
+    TutorialInputManager::Instance()->Hide();
+    DisableCameraInput(false);
+    BlockGameRaycaster(false);
+    AnalyticsUtil::OnGuide(8003, "新手引导-公务-点击第一个公务的处理按钮");
+    co_await Until([&host] { return host.State != OfficialBusinesState::Activation; });
+    co_await Until([this, &host] {
+        return _currentGuideStep != GuideStep::OfficialBusiness_Start || host.State == OfficialBusinesState::Activation;
+    });
+    DisableCameraInput(true);
+    BlockGameRaycaster(true);
+    const bool isSuccess = _currentGuideStep == GuideStep::OfficialBusiness_Success;
+    co_await Until([&host] { return host.State == OfficialBusinesState::Activation; });
+
+    page = UIManager::Instance()->OpenPage<OfficialBusinessPage>(UIPageID::OfficialBusinessPage);
+    Need(page, "official business's page");
+    co_await Dialog(isSuccess ? config.OfficialBusiness_Dialog6_Success : config.OfficialBusiness_Dialog6_Fail);
+    // A task that was done has left the list; the time left is shown on the next one, if any.
+    if (const Ref<OfficialEventCell> next = page->GetFirstCell()) {
+        TutorialMaskManager::Instance()->Show();
+        TutorialMaskManager::Instance()->Emphasize(Need(next->Tutorial_TimeoutMaskUi, "the task's time left"));
+    }
+    co_await Dialog(config.OfficialBusiness_Dialog7);
+    TutorialMaskManager::Instance()->Hide();
+    EndGuide();
+    AnalyticsUtil::OnGuide(8004, "新手引导-公务-引导结束");
 }
 
 void TutorialManager::OnOfficialBusinessSettlement(bool isSuccess) {

@@ -114,6 +114,10 @@ public:
     /// Each kind of mole is explained once, the first time one stays up; inside another guide without a guide of its
     /// own.
     void TryStartGuide_WhackMole(const HoleState& holeState);
+    /// Official business's guide comes a day into the game, once the court has been seen, at an entry into a prison:
+    /// this starts its poll, once a run.
+    void OnLoad_OfficialBusiness();
+    bool TryStartGuide_OfficialBusiness();
     /// A game of official business has been won, or lost and not played again.
     void OnOfficialBusinessSettlement(bool isSuccess);
     /// The switch-map poll, which the account starts on its own object.
@@ -182,6 +186,8 @@ private:
     Engine::Routine RunGuide_Task();
     Engine::Routine RunGuide_WoodAndWater();
     Engine::Routine RunGuide_Trial();
+    Engine::Routine TryStartGuide_OfficialBusinessUpdate();
+    Engine::Routine RunGuide_OfficialBusiness();
     Engine::Routine RunGuide_SpotIt();
     Engine::Routine RunGuide_PlayCards();
     Engine::Routine RunGuide_WhackMole(Engine::Vec3 holePos, Engine::Ref<Mole> mole);
@@ -205,6 +211,7 @@ private:
     GameRecord::Map<GuideId, int> _guideCompleteDay;
     std::set<int> _whackMoleGuideCompleted;
     bool _isExplainingMole = false;
+    bool _isOfficialBusinessUpdate = false;
     /// Guides that stopped on a fault in this run; they are not tried again until the next.
     std::set<GuideId> _abandoned;
     bool _isEventPause = false;
