@@ -23,13 +23,13 @@ protected:
         return Hunt()->Object().GetComponentInChildren<T>(Engine::Search::IncludeInactive);
     }
 
-    /// Puts that side case first on the docket, opens it, and takes the option that searches.
-    void Search(int caseId, int option) {
+    /// Puts that side case first on the docket, opens it, and takes the option that searches, which is the right one.
+    void Search(int caseId) {
         Trials().ActiveGeneralCaseList.insert(Trials().ActiveGeneralCaseList.begin(), caseId);
         OpenDocket();
         game.Tap("btnEnter#1");
         game.Until("TrialDialogueFlowPanel");
-        Pick(option);
+        ChooseRight();
         game.Until("TrialMiniGamePanel");
         ASSERT_TRUE(Hunt());
         game.Wait(0.5);
@@ -46,10 +46,10 @@ protected:
         game.Wait(0.5);
     }
 
-    void WinWith(int verdict) {
+    void Win() {
         LeaveInvestigation();
         game.Until("TrialDialogueFlowPanel");
-        Pick(verdict);
+        ChooseRight();
         game.Until("TrialResultPopup");
         EXPECT_TRUE(game.Shows("Justice Is Done"));
         game.Tap("btnGet");
@@ -59,7 +59,7 @@ protected:
 
 // Each bag is tapped once, the last of them too, and that is enough to carry the heap off.
 TEST_F(CaseInvestigationJourney, TheStoreroomsBagsAreShovedAsideAndWhatTheyHidIsFound) {
-    Search(5023, 1);
+    Search(5023);
     const auto heap = InScene<CaseGameItem_RiceBag>();
     ASSERT_TRUE(heap);
     EXPECT_EQ(Hunt()->DataID(), 4);
@@ -88,7 +88,7 @@ TEST_F(CaseInvestigationJourney, TheStoreroomsBagsAreShovedAsideAndWhatTheyHidIs
 
     for (const auto& clue : clues)
         Find(*clue);
-    WinWith(1);
+    Win();
     EXPECT_EQ(Trials().GeneralCaseSucceed, 1u);
 }
 

@@ -147,6 +147,12 @@ void Punish(Call& call) {
     call.driver.Until("PenaltyPage");
 }
 
+void Choose(Call& call) {
+    if (call.Text(0) != "right" && call.Text(0) != "wrong")
+        throw Error("An option is chosen right or wrong");
+    call.driver.ChooseOption(call.Text(0) == "right");
+}
+
 void Play(Call& call) {
     Player player(call.driver);
     player.Play(call.Number(0));
@@ -185,6 +191,7 @@ const Step kSteps[] = {
     {"minigame-level WhackMole|SpotIt|PlayCards ID", &PlayMiniGameLevel},
     {"investigate ID", &Investigate},
     {"look X Z HALFHEIGHT", &Look},
+    {"choose right|wrong", &Choose},
     {"play MINUTES", &Play},
     {"guide", [](Call& c) { c.driver.FollowGuides(); }},
     {"guide-touches COUNT", [](Call& c) { c.driver.FollowGuides(c.Whole(0)); }},
