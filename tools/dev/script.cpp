@@ -147,6 +147,14 @@ void Punish(Call& call) {
     call.driver.Until("PenaltyPage");
 }
 
+void WinSet(Call& call) {
+    const auto* set = Gaolwick::TableManager::TbTrialVitalCaseSet().GetOrDefault(call.Whole(0));
+    if (!set)
+        throw Error("There is no such set of main cases");
+    for (const auto& c : set->CaseList)
+        Gaolwick::TrialManager::Instance()->SetVitalCasePass(set->Id, c.Id);
+}
+
 void Choose(Call& call) {
     if (call.Text(0) != "right" && call.Text(0) != "wrong")
         throw Error("An option is chosen right or wrong");
@@ -192,6 +200,7 @@ const Step kSteps[] = {
     {"investigate ID", &Investigate},
     {"look X Z HALFHEIGHT", &Look},
     {"choose right|wrong", &Choose},
+    {"won-set ID", &WinSet},
     {"play MINUTES", &Play},
     {"guide", [](Call& c) { c.driver.FollowGuides(); }},
     {"guide-touches COUNT", [](Call& c) { c.driver.FollowGuides(c.Whole(0)); }},
