@@ -1,6 +1,6 @@
 """Writes the court's tables, and the texts of its cases in both languages."""
 
-from trial import case_games, investigations, special_cases
+from trial import case_games, investigations, special_cases, warehouse
 from trial.general import CASES, FIXED_ORDER
 from trial.script import DIALOGUE, MINIGAME, QUESTION, case_rows
 from trial.vital import SETS
@@ -41,8 +41,10 @@ def build(package):
                        [{"id": 1, "name": "county", "fixed_case_list": FIXED_ORDER}])
     package.write_json("data/gaolwick_tbtrialcaseflow.json", flows)
     package.write_json("data/gaolwick_tbtrialminigame.json",
-                       investigations.rows(texts) + investigations.rows(texts, case_games.INVESTIGATIONS))
+                       investigations.rows(texts) + investigations.rows(texts, case_games.INVESTIGATIONS) +
+                       warehouse.rows(texts))
     investigations.build_scenes(package)
     case_games.build_scenes(package)
+    warehouse.build_scenes(package)
     for column, language in enumerate(("en", "zh")):
         package.write_json(f"texts/{language}/trial_cases.json", {key: pair[column] for key, pair in texts.items()})

@@ -1,5 +1,6 @@
 // The goods, the store's products and their counts, in the running game.
 #include "game/commerce/sdk/sdk_managers.h"
+#include "game/commerce/sdk/sdk_test.h"
 #include "game/commerce/shop/iap_manager.h"
 #include "game/commerce/shop/shop_config.h"
 #include "game/commerce/shop/shop_manager.h"
@@ -167,6 +168,24 @@ TEST_F(ShopTest, APendingOrderIsDeliveredOnceAndOnlyWhenItsProductIsKnown) {
     EXPECT_EQ(Account().Gem(), gems + 100);
     game.Wait(0.5);
     EXPECT_FALSE(game.IsOpen("CommonPop"));
+}
+
+TEST_F(ShopTest, AnOrderOfAnUnknownProductLeavesThePurchaseInFlightItsCaller) {
+    // A store that answers later, as a phone's does.
+    const auto android = std::make_shared<FakeHost>();
+    HostBridge::Install(android);
+    SdkAppManager::Init();
+    Pause();
+    const int gems = Account().Gem();
+    Store().Purchase(IAPId::Gem100, Note("caller"), {}, 0);
+    EXPECT_TRUE(game.IsOpen("NetWorkWaitingPop"));
+    // The store reports an old order of a product that the game no longer sells, while the purchase waits.
+    Store().OnPurchaseInitCompleted(R"({"sku":"retired.product","orderId":"C3"})");
+    EXPECT_EQ(game.TakeErrors(), " OnPurchaseSucc Error! \n");
+    android->Post("SdkAppGooglePlayHandler", "OnPurchaseCompleted", "gaolwick.gem_100");
+    game.Wait(0.1);
+    EXPECT_THAT(heard, ElementsAre("caller"));
+    EXPECT_EQ(Account().Gem(), gems + 100);
 }
 
 TEST_F(ShopTest, ARestoreGrantsAgainOnlyAMinuteApartAndAgainstNoGiftPack) {
