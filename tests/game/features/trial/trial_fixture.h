@@ -72,9 +72,11 @@ protected:
     }
 
     /// Taps, once options are offered, one that leads to the won verdict, as a player who has read the case would.
-    void ChooseRight() { game.ChooseOption(true); }
+    void ChooseRight() { game.ChooseOption(Dev::Choice::Win); }
     /// Taps one that loses the case at once.
-    void ChooseWrong() { game.ChooseOption(false); }
+    void ChooseWrong() { game.ChooseOption(Dev::Choice::Lose); }
+    /// Taps one that leads into a search.
+    void ChooseSearch() { game.ChooseOption(Dev::Choice::Search); }
 
     /// Chooses right, and searches what the hearing sends the player to search, until the verdict is given.
     void WinHearing() {
@@ -82,7 +84,7 @@ protected:
             game.WaitUntil(
                 [&] {
                     return game.TakesInput("TrialResultPopup") || Trials().IsMiniGameProcessing() ||
-                           Dev::PlaceToChoose(true).has_value();
+                           Dev::PlaceToChoose(Dev::Choice::Win).has_value();
                 },
                 "an option, a search or the verdict", 60);
             if (game.TakesInput("TrialResultPopup"))
