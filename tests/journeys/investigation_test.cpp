@@ -146,7 +146,7 @@ TEST_F(InvestigationJourney, TheWarehouseIsLookedRoundAndEachClueShowsItselfInIt
     OpenDocket();
     game.Tap("btnEnter");
     game.Until("TrialDialogueFlowPanel");
-    ChooseSearch(); // Search his warehouse.
+    ChooseRightUntilSearch();
     game.Until("TrialMiniGamePanel");
     ASSERT_TRUE(Hunt());
     EXPECT_EQ(Hunt()->DataID(), 20);
@@ -184,7 +184,7 @@ TEST_F(InvestigationJourney, TheWarehouseIsLookedRoundAndEachClueShowsItselfInIt
     EXPECT_EQ(Hunt()->ClueFinded(), 3);
     LeaveInvestigation();
 
-    // What was found closes the question; the boats are asked about, the cushion cut open, and the merchant sent down.
+    // What was found settles the question: the cushion is cut open, and the merchant sent down.
     WinHearing();
     EXPECT_TRUE(game.Shows("Justice Is Done"));
     game.Tap("btnGet");

@@ -21,8 +21,7 @@ protected:
         OpenDocket();
         game.Tap("btnEnter");
         game.Until("TrialDialogueFlowPanel");
-        for (int offer = 0; offer < 3; ++offer)
-            ChooseRight();
+        ChooseRightUntilSearch();
     }
 
     static Engine::Ref<TrialMiniGameCollectClue> Hunt() {
@@ -87,8 +86,7 @@ TEST_F(InvestigationHostTest, AMainCaseHeardAgainKeepsTheTopBarAwayFromItsSearch
     game.Tap("btnTryAgain");
     game.Wait(0.5);
     EXPECT_FALSE(game.IsOpen("MainInfoBarPage"));
-    for (int offer = 0; offer < 3; ++offer)
-        ChooseRight();
+    ChooseRightUntilSearch();
     game.Until("TrialMiniGamePanel");
     EXPECT_FALSE(game.IsOpen("MainInfoBarPage"));
 }
