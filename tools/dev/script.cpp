@@ -108,8 +108,7 @@ void Investigate(Call& call) {
     Gaolwick::TrialManager& trials = *Gaolwick::TrialManager::Instance();
     if (!Gaolwick::TableManager::TbTrialMiniGame().GetOrDefault(call.Whole(0)))
         throw Error("There is no investigation of that id");
-    if (trials.IsTrialProcessing())
-        throw Error("An investigation cannot be entered during a hearing");
+    call.driver.WaitUntil([&] { return !trials.IsTrialProcessing(); }, "the hearing or investigation to end", 5);
     trials.Start(trials.EnterMiniGameDebug(call.Whole(0)));
     call.driver.Until("TrialMiniGamePanel");
 }
