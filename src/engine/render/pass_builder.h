@@ -35,12 +35,16 @@ private:
         std::size_t draw;
     };
 
-    std::size_t DrawFor(const Renderer& renderer, std::size_t firstDraw, DrawList& list) const;
+    /// `guess` is the draw, counted from the pass's first, that the renderer joined in the last frame.
+    std::size_t DrawFor(const Renderer& renderer, std::size_t firstDraw, std::size_t guess, DrawList& list) const;
     void WriteInstances(std::span<MeshDraw> draws, DrawList& list) const;
     void AddQuads(const ParticleSystem& system, const Frustum& frustum);
     void AddParticleDraw(DrawList& list);
 
     std::vector<Visible> _visible;
+    /// For each renderer, by its place in the list, the draw that it joined in the last frame. A pass finds nearly
+    /// the same draws in the same order in every frame.
+    std::vector<std::size_t> _lastDraws;
     std::vector<MeshVertex> _particleVertices;
     std::vector<std::uint32_t> _particleIndices;
     Mesh _particleMesh{"Particles"};

@@ -20,9 +20,11 @@ protected:
 TEST_F(DrawListTest, ObjectsThatShareMeshAndMaterialAreOneCallInQueueOrder) {
     const auto square = MakeSquare();
     Place(square, {0, 0, 0}, "Shade");
+    std::vector<Ref<MeshRenderer>> plain;
     for (const float x : {-1.0f, 0.0f, 1.0f})
-        Place(square, {x, 0, 0});
-    Place(square, {0, 1, 0})->Object().SetLocalScale({-1, 1, 1});
+        plain.push_back(Place(square, {x, 0, 0}));
+    const Ref<MeshRenderer> mirrored = Place(square, {0, 1, 0});
+    mirrored->Object().SetLocalScale({-1, 1, 1});
 
     const DrawList& list = List();
     ASSERT_EQ(list.Stats().drawCalls, 3);
@@ -31,6 +33,17 @@ TEST_F(DrawListTest, ObjectsThatShareMeshAndMaterialAreOneCallInQueueOrder) {
     EXPECT_EQ(list.instances[list.draws[0].firstInstance + 2].world[0].w, 1);
     EXPECT_TRUE(list.draws[1].mirrored);
     EXPECT_EQ(list.draws[2].material->name, "Shade");
+
+    // In the next frame each joins the draw that it matches now, not the one that it joined before.
+    plain[0]->Object().SetLocalScale({-1, 1, 1});
+    mirrored->Object().SetLocalScale({1, 1, 1});
+    const DrawList& next = List();
+    ASSERT_EQ(next.Stats().drawCalls, 3);
+    EXPECT_TRUE(next.draws[0].mirrored);
+    EXPECT_EQ(next.draws[0].instanceCount, 1u);
+    EXPECT_EQ(next.instances[next.draws[0].firstInstance].world[0].w, -1);
+    EXPECT_FALSE(next.draws[1].mirrored);
+    EXPECT_EQ(next.draws[1].instanceCount, 3u);
 }
 
 TEST_F(DrawListTest, LeavesOutWhatCannotBeSeenButKeepsItsBounds) {
