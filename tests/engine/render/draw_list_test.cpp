@@ -125,6 +125,55 @@ TEST(UiDrawListTest, JoinsNeighboursUntilATextureOrClipDiffers) {
               (std::vector<std::uint32_t>{16, 17, 18, 16, 18, 19, 20, 21, 22, 20, 22, 23}));
 }
 
+TEST(UiDrawListTest, KeepsTheLastFramesQuadsOnlyWhereTheyAreStillTheSame) {
+    const auto quad = [](float x) {
+        std::array<UiVertex, 4> corners;
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            corners[i].position = {x, static_cast<float>(i), 0};
+        return corners;
+    };
+    const auto xs = [](const UiDrawList& list) {
+        std::vector<float> found;
+        for (std::size_t i = 0; i < list.Vertices().size(); i += 4)
+            found.push_back(list.Vertices()[i].position.x);
+        return found;
+    };
+    const auto indices = [](const UiDrawList& list) {
+        return std::vector(list.Indices().begin(), list.Indices().end());
+    };
+    const std::vector<std::uint32_t> twoQuads{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+
+    UiDrawList list;
+    list.AddQuads({}, quad(1));
+    UiDrawList::Mark second = list.Here();
+    list.AddQuads({}, quad(2));
+
+    list.Clear();
+    list.AddQuads({}, quad(3));
+    ASSERT_TRUE(list.WasHere(second));
+    second = list.Here();
+    list.AddQuads({}, quad(2), true);
+    EXPECT_EQ(xs(list), (std::vector<float>{3, 2}));
+    EXPECT_EQ(indices(list), twoQuads);
+
+    // Triangles first: the quad is no longer where it was, nor are its indices.
+    list.Clear();
+    const std::array<UiVertex, 3> triangle;
+    list.AddTriangles({}, triangle, std::array<std::uint32_t, 3>{0, 2, 1});
+    EXPECT_FALSE(list.WasHere(second));
+    list.AddQuads({}, quad(4));
+    EXPECT_EQ(indices(list), (std::vector<std::uint32_t>{0, 2, 1, 3, 4, 5, 3, 5, 6}));
+
+    // Nor is anything in the frame after that, nor after a frame in which it was not added.
+    list.Clear();
+    EXPECT_FALSE(list.WasHere(second));
+    list.Clear();
+    list.AddQuads({}, quad(5));
+    list.AddQuads({}, quad(6));
+    EXPECT_EQ(xs(list), (std::vector<float>{5, 6}));
+    EXPECT_EQ(indices(list), twoQuads);
+}
+
 TEST(TextureTest, ReportsChangedRowsAndRefusesWritesOutside) {
     Texture texture(4, 8, TextureFormat::R8);
     const std::array<std::uint8_t, 6> bytes{1, 2, 3, 4, 5, 6};
