@@ -5,6 +5,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -66,14 +68,21 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
     const std::size_t firstDraw = list.draws.size();
 
     _visible.clear();
-    _lastDraws.resize(renderers.size());
+    _last.resize(renderers.size());
+    const bool isSameView = std::exchange(_lastViewProjection, viewProjection) == viewProjection;
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         const Renderer* renderer = renderers[i];
-        if (!IsOnLayers(*renderer, camera.cullingMask) || !HasSomethingToShow(*renderer) ||
-            !frustum.MaySee(renderer->WorldBounds()))
+        if (!IsOnLayers(*renderer, camera.cullingMask) || !HasSomethingToShow(*renderer))
             continue;
-        const std::size_t draw = DrawFor(*renderer, firstDraw, _lastDraws[i], list);
-        _lastDraws[i] = draw - firstDraw;
+        Last& last = _last[i];
+        // Most of a prison stands still under a still camera.
+        const Bounds& bounds = renderer->WorldBounds();
+        if (!last.isTested || !isSameView || bounds.min != last.bounds.min || bounds.max != last.bounds.max)
+            last = {bounds, true, frustum.MaySee(bounds), last.draw};
+        if (!last.maySee)
+            continue;
+        const std::size_t draw = DrawFor(*renderer, firstDraw, last.draw, list);
+        last.draw = draw - firstDraw;
         ++list.draws[draw].instanceCount;
         _visible.push_back({renderer, draw});
     }

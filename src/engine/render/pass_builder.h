@@ -41,10 +41,20 @@ private:
     void AddQuads(const ParticleSystem& system, const Frustum& frustum);
     void AddParticleDraw(DrawList& list);
 
+    /// What the last frame found of a renderer, by its place in the list. A pass finds nearly the same renderers in
+    /// view, and the same draws in the same order, in every frame.
+    struct Last {
+        /// The bounds that the view was tested against, and whether it may see them.
+        Bounds bounds;
+        bool isTested = false;
+        bool maySee = false;
+        /// The draw that it joined, counted from the pass's first.
+        std::size_t draw = 0;
+    };
+
     std::vector<Visible> _visible;
-    /// For each renderer, by its place in the list, the draw that it joined in the last frame. A pass finds nearly
-    /// the same draws in the same order in every frame.
-    std::vector<std::size_t> _lastDraws;
+    std::vector<Last> _last;
+    Mat4 _lastViewProjection{0};
     std::vector<MeshVertex> _particleVertices;
     std::vector<std::uint32_t> _particleIndices;
     Mesh _particleMesh{"Particles"};

@@ -54,7 +54,14 @@ TEST_F(DrawListTest, LeavesOutWhatCannotBeSeenButKeepsItsBounds) {
         EXPECT_EQ(List().Stats().drawCalls, 0);
     }
 
+    // The view moves while the square stands still.
     square->Object().SetPosition(Vec3(0));
+    EXPECT_EQ(List().Stats().drawCalls, 1);
+    camera->Object().SetPosition({100, 0, -10});
+    EXPECT_EQ(List().Stats().drawCalls, 0);
+    camera->Object().SetPosition({0, 0, -10});
+    EXPECT_EQ(List().Stats().drawCalls, 1);
+
     square->Object().SetLayer(LayerId("Details"));
     camera->cullingMask = ~LayerBit("Details");
     EXPECT_EQ(List().Stats().drawCalls, 0);
