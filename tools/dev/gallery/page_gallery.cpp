@@ -213,6 +213,39 @@ void TourCaseGames(Tour& tour) {
     }
 }
 
+/// The warehouse that is looked round, at its start, with its strongbox open and the mark over the tallies, and solved.
+void TourWarehouse(Tour& tour) {
+    const auto find = [&tour](int count) {
+        const auto hunt = TrialManager::Instance()->CurrMiniGame().As<TrialMiniGameCollectClue>();
+        for (const auto& clue : hunt->Clues()) {
+            if (clue->TriggerCount() > 0)
+                continue;
+            if (count-- <= 0)
+                return;
+            // The strongbox's first tap shoves the cloth before it aside.
+            for (int tap = 0; tap < 2 && !tour.Game().IsOpen("TrialMiniGameCluePopup"); ++tap) {
+                tour.Game().TapWorld(clue->Object().Position());
+                tour.Game().Wait(1.2);
+            }
+            RunScript(tour.Game(), "until TrialMiniGameCluePopup\ntap btnClueConfirm\nwait 1",
+                      [](const std::string&) {});
+        }
+    };
+    tour.Visit("search-warehouse", [&tour] {
+        // The search before may have been left at its result.
+        if (tour.Game().IsOpen("TrialMiniGameResultPopup"))
+            tour.Game().Tap("btnCloseCase");
+        tour.Game().WaitUntil([] { return !TrialManager::Instance()->IsTrialProcessing(); }, "the search before to end",
+                              20);
+        RunScript(tour.Game(), "investigate 20\nwait 1", [](const std::string&) {});
+    });
+    tour.Then("search-warehouse-found", [find] { find(2); });
+    tour.Then("search-warehouse-solved", [&tour, find] {
+        find(3);
+        tour.Game().Until("TrialMiniGameResultPopup");
+    });
+}
+
 void TourPromotion(Tour& tour) {
     AccountManager& account = *AccountManager::Instance();
     account.AddExp(account.CurrentLevelInfo().Exp);
@@ -432,6 +465,7 @@ int PicturePages(const std::string& folder, const DriverOptions& options, Faults
     TourFirstDay(tour);
     TourCourt(tour);
     TourCaseGames(tour);
+    TourWarehouse(tour);
     TourPromotion(tour);
     TourFullPrison(tour);
     TourTrouble(tour);
