@@ -147,6 +147,8 @@ std::optional<Engine::Vec2> GameDriver::GuideTouch() const {
     if (const auto dialog = TutorialDialogManager::Instance(); dialog && dialog->IsOpen())
         if (const Engine::Ref<SceneObject> next = dialog->Object().Find("NextButton"))
             return Engine::Inspect::PressPoint(*next);
+    if (const auto tip = TutorialTipManager::Instance(); tip && tip->IsWaiting())
+        return Engine::Inspect::PressPoint(tip->ConfirmButton()->Object());
     const auto input = TutorialInputManager::Instance();
     if (!input || !input->Object().IsActiveInHierarchy())
         return std::nullopt;
@@ -194,6 +196,9 @@ void GameDriver::FollowGuides(int touches, double timeoutSeconds) {
             if (--touches == 0)
                 return;
             waited += kBetweenTouches;
+        } else if (Gaolwick::TutorialManager::IsLeftToPlayer()) {
+            // The guide waits for the player to play on his own, as in a search; it takes up again afterwards.
+            return;
         } else {
             Frame();
             waited += kFrameSeconds;

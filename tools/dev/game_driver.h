@@ -36,8 +36,8 @@ public:
     /// Where the running guide asks to be touched: its dialog, or the control that its finger points at. None while
     /// no guide runs or it asks for nothing.
     std::optional<Engine::Vec2> GuideTouch() const;
-    /// Touches whatever the guides ask for, as a player would, until none runs or after so many touches; fails when
-    /// that takes over `timeoutSeconds`.
+    /// Touches whatever the guides ask for, as a player would, until none runs or after so many touches, or until the
+    /// running guide leaves the player to play on his own; fails when that takes over `timeoutSeconds`.
     void FollowGuides(int touches = -1, double timeoutSeconds = 600);
 
     /// Waits for the running hearing to offer options, and taps one that leads to the won verdict, or one that loses

@@ -32,8 +32,9 @@ constexpr double kRestSeconds = 0.45;
 constexpr int kMaxTries = 8;
 
 /// The controls that leave a page without a video or a purchase.
-constexpr const char* kWaysOut[] = {"getButton",   "btnContinue", "SkipButton", "exitButtonBale", "exitButton",
-                                    "closeButton", "closeBtn",    "btnClose",   "btnCancel",      "closeRewardedVideo"};
+constexpr const char* kWaysOut[] = {"getButton",  "btnContinue",        "SkipButton",       "exitButtonBale",
+                                    "exitButton", "closeButton",        "closeBtn",         "btnClose",
+                                    "btnCancel",  "closeRewardedVideo", "SettlementGetBtn", "SettlementExitBtn"};
 
 /// By `PrisonOfficialType`.
 constexpr const char* kStaffPanels[] = {"jailerSubPanel", "factotumSubPanel", "cookSubPanel", "doctorSubPanel"};
@@ -247,6 +248,17 @@ bool Hands::HearCase() {
     }
     ReturnToMainPage();
     return isWon;
+}
+
+void Hands::PlayWhereGuideLeaves() {
+    bool isWon = false;
+    if (TrialManager::Instance()->IsTrialProcessing() && TakeHearingStep(isWon))
+        return;
+    // A game of official business: the player stops drawing cards at once, and at the end takes what it pays or leaves.
+    if (OpenPage(UIPageID::OfficialBusinesLevelPage) &&
+        (TryPress("SettlementGetBtn") || TryPress("SettlementExitBtn") || TryPress("StopTakeCardBtn")))
+        return;
+    _game.Wait(kRestSeconds);
 }
 
 bool Hands::TakeHearingStep(bool& isWon) {
