@@ -24,8 +24,14 @@ Pose Pose::Blend(const Pose& from, const Pose& to, float t) {
     return {Lerp(from.position, to.position, t), Slerp(from.rotation, to.rotation, t), Lerp(from.scale, to.scale, t)};
 }
 
-void ClipChannel::Sample(float time, Pose& pose) const {
-    const auto after = static_cast<std::size_t>(std::ranges::upper_bound(times, time) - times.begin());
+void ClipChannel::Sample(float time, Pose& pose, std::size_t& key) const {
+    // The first key later than the time, as a binary search finds it.
+    const auto isFirstAfter = [&](std::size_t at) {
+        return at <= times.size() && (at == times.size() || time < times[at]) && (at == 0 || !(time < times[at - 1]));
+    };
+    if (!isFirstAfter(key) && !isFirstAfter(++key))
+        key = static_cast<std::size_t>(std::ranges::upper_bound(times, time) - times.begin());
+    const std::size_t after = key;
     const std::size_t from = after == 0 ? 0 : after - 1;
     const std::size_t to = std::min(after, times.size() - 1);
     const float t = isStepped ? 0.0f : InverseLerp(times[from], times[to], time);
@@ -95,9 +101,17 @@ std::vector<Mat4> Model::ModelMatrices(std::span<const Pose> poses) const {
 }
 
 void SampleClip(const ModelClip& clip, std::span<const int> binding, float time, std::span<Pose> poses) {
-    for (const ClipChannel& channel : clip.channels)
+    std::vector<std::size_t> keys(clip.channels.size());
+    SampleClip(clip, binding, time, poses, keys);
+}
+
+void SampleClip(const ModelClip& clip, std::span<const int> binding, float time, std::span<Pose> poses,
+                std::span<std::size_t> keys) {
+    for (std::size_t index = 0; index < clip.channels.size(); ++index) {
+        const ClipChannel& channel = clip.channels[index];
         if (const int node = binding[channel.node]; node >= 0)
-            channel.Sample(time, poses[node]);
+            channel.Sample(time, poses[node], keys[index]);
+    }
 }
 
 } // namespace Engine

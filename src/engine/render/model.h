@@ -50,8 +50,10 @@ struct ClipChannel {
     std::vector<float> times;
     std::vector<Vec4> values;
 
-    /// Writes this channel's property. Before the first key and after the last, those keys hold.
-    void Sample(float time, Pose& pose) const;
+    /// Writes this channel's property. Before the first key and after the last, those keys hold. `key` is the first
+    /// key after the time, as found for the last time that was sampled: a player moves on a little at a time, so it
+    /// is tried first and the keys are searched only when it is not the one.
+    void Sample(float time, Pose& pose, std::size_t& key) const;
 };
 
 /// Clips name their nodes, so they play on any model that has nodes of those names.
@@ -89,5 +91,8 @@ struct Model {
 
 /// Writes the clip at that time into the poses of the nodes that it moves. `binding` comes from Model::Bind.
 void SampleClip(const ModelClip& clip, std::span<const int> binding, float time, std::span<Pose> poses);
+/// With a key of each channel, as `ClipChannel::Sample` takes it.
+void SampleClip(const ModelClip& clip, std::span<const int> binding, float time, std::span<Pose> poses,
+                std::span<std::size_t> keys);
 
 } // namespace Engine

@@ -5,6 +5,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -66,11 +68,21 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
     const std::size_t firstDraw = list.draws.size();
 
     _visible.clear();
-    for (const Renderer* renderer : renderers) {
-        if (!IsOnLayers(*renderer, camera.cullingMask) || !HasSomethingToShow(*renderer) ||
-            !frustum.MaySee(renderer->WorldBounds()))
+    _last.resize(renderers.size());
+    const bool isSameView = std::exchange(_lastViewProjection, viewProjection) == viewProjection;
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        const Renderer* renderer = renderers[i];
+        if (!IsOnLayers(*renderer, camera.cullingMask) || !HasSomethingToShow(*renderer))
             continue;
-        const std::size_t draw = DrawFor(*renderer, firstDraw, list);
+        Last& last = _last[i];
+        // Most of a prison stands still under a still camera.
+        const Bounds& bounds = renderer->WorldBounds();
+        if (!last.isTested || !isSameView || bounds.min != last.bounds.min || bounds.max != last.bounds.max)
+            last = {bounds, true, frustum.MaySee(bounds), last.draw};
+        if (!last.maySee)
+            continue;
+        const std::size_t draw = DrawFor(*renderer, firstDraw, last.draw, list);
+        last.draw = draw - firstDraw;
         ++list.draws[draw].instanceCount;
         _visible.push_back({renderer, draw});
     }
@@ -94,21 +106,27 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
                            static_cast<std::uint32_t>(draws.size())});
 }
 
-std::size_t PassBuilder::DrawFor(const Renderer& renderer, std::size_t firstDraw, DrawList& list) const {
+std::size_t PassBuilder::DrawFor(const Renderer& renderer, std::size_t firstDraw, std::size_t guess,
+                                 DrawList& list) const {
     MeshDraw wanted{.mesh = renderer.GetMesh().get(), .material = renderer.GetMaterial().get()};
     wanted.mirrored = IsMirrored(renderer.Object().WorldMatrix());
     wanted.firstBone = static_cast<std::uint32_t>(list.bones.size());
     renderer.AppendBones(list.bones);
     wanted.boneCount = static_cast<std::uint32_t>(list.bones.size()) - wanted.firstBone;
 
-    // A pass has a few dozen draws, so a plain search beats a map.
+    // No two draws without bones share a mesh, a material and a side, so the one that matches is the one that the
+    // search would find.
     if (wanted.boneCount == 0) {
-        for (std::size_t index = firstDraw; index < list.draws.size(); ++index) {
-            const MeshDraw& draw = list.draws[index];
-            if (draw.mesh == wanted.mesh && draw.material == wanted.material && draw.mirrored == wanted.mirrored &&
-                draw.boneCount == 0)
+        const auto joins = [&wanted](const MeshDraw& draw) {
+            return draw.mesh == wanted.mesh && draw.material == wanted.material && draw.mirrored == wanted.mirrored &&
+                   draw.boneCount == 0;
+        };
+        if (firstDraw + guess < list.draws.size() && joins(list.draws[firstDraw + guess]))
+            return firstDraw + guess;
+        // A pass has a few dozen draws, so a plain search beats a map.
+        for (std::size_t index = firstDraw; index < list.draws.size(); ++index)
+            if (joins(list.draws[index]))
                 return index;
-        }
     }
     list.draws.push_back(wanted);
     return list.draws.size() - 1;

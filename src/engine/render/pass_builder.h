@@ -35,12 +35,26 @@ private:
         std::size_t draw;
     };
 
-    std::size_t DrawFor(const Renderer& renderer, std::size_t firstDraw, DrawList& list) const;
+    /// `guess` is the draw, counted from the pass's first, that the renderer joined in the last frame.
+    std::size_t DrawFor(const Renderer& renderer, std::size_t firstDraw, std::size_t guess, DrawList& list) const;
     void WriteInstances(std::span<MeshDraw> draws, DrawList& list) const;
     void AddQuads(const ParticleSystem& system, const Frustum& frustum);
     void AddParticleDraw(DrawList& list);
 
+    /// What the last frame found of a renderer, by its place in the list. A pass finds nearly the same renderers in
+    /// view, and the same draws in the same order, in every frame.
+    struct Last {
+        /// The bounds that the view was tested against, and whether it may see them.
+        Bounds bounds;
+        bool isTested = false;
+        bool maySee = false;
+        /// The draw that it joined, counted from the pass's first.
+        std::size_t draw = 0;
+    };
+
     std::vector<Visible> _visible;
+    std::vector<Last> _last;
+    Mat4 _lastViewProjection{0};
     std::vector<MeshVertex> _particleVertices;
     std::vector<std::uint32_t> _particleIndices;
     Mesh _particleMesh{"Particles"};

@@ -90,6 +90,7 @@ bool SkeletalPlayer::Select(std::string_view name) {
         _binding.clear();
         for (const std::string& node : clip->nodes)
             _binding.push_back(JointOf(node));
+        _keys.assign(clip->channels.size(), 0);
     }
     return true;
 }
@@ -113,7 +114,7 @@ void SkeletalPlayer::Show() {
     _poses.clear();
     for (const Joint& joint : _joints)
         _poses.push_back(joint.rest);
-    SampleClip(*_current, _binding, _time, _poses);
+    SampleClip(*_current, _binding, _time, _poses, _keys);
 
     const bool isFading = _fadeTime < _fadeSeconds;
     for (std::size_t index = 0; index < _joints.size(); ++index) {

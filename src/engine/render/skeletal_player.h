@@ -56,6 +56,8 @@ private:
     /// Every object that any clip has moved so far, and for each node of the current clip its index among them.
     std::vector<Joint> _joints;
     std::vector<int> _binding;
+    /// Of each channel of the clip, the first key after the time last shown.
+    std::vector<std::size_t> _keys;
     std::vector<Pose> _poses;
     bool _isPlaying = false;
     bool _loops = false;

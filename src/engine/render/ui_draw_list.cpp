@@ -1,6 +1,7 @@
 #include "engine/render/ui_draw_list.h"
 
-#include <array>
+#include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -13,54 +14,80 @@ bool CanJoin(const UiDrawState& a, const UiDrawState& b) {
     return a.space == b.space && a.clip == b.clip && CanShare(a.sprites, b.sprites);
 }
 
-void AppendShifted(std::vector<std::uint32_t>& target, std::span<const std::uint32_t> indices, std::size_t shift) {
-    const std::size_t first = target.size();
-    target.insert(target.end(), indices.begin(), indices.end());
-    if (shift == 0)
-        return;
-    for (std::uint32_t& index : std::span(target).subspan(first))
-        index += static_cast<std::uint32_t>(shift);
+/// The numbers of the fillings of all lists.
+std::uint64_t NextFilling() {
+    static std::uint64_t last = 0;
+    return ++last;
 }
 
 } // namespace
 
-void UiDrawList::AddTriangles(const UiDrawState& state, std::span<const UiVertex> vertices,
-                              std::span<const std::uint32_t> indices) {
-    Extend(state, _indices.size(), indices.size());
-    AppendShifted(_indices, indices, _vertices.size());
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+UiDrawList::UiDrawList() : _filling(NextFilling()) {}
+
+void UiDrawList::Reserve(std::size_t vertexCount, std::size_t indexCount) {
+    if (_vertices.size() < _vertexCount + vertexCount)
+        _vertices.resize(_vertexCount + vertexCount);
+    if (_indices.size() < _indexCount + indexCount)
+        _indices.resize(_indexCount + indexCount);
 }
 
-void UiDrawList::AddQuads(const UiDrawState& state, std::span<const UiVertex> corners) {
-    const std::size_t firstIndex = _indices.size();
+void UiDrawList::AddTriangles(const UiDrawState& state, std::span<const UiVertex> vertices,
+                              std::span<const std::uint32_t> indices) {
+    Extend(state, _indexCount, indices.size());
+    AppendUnbatched(vertices, indices);
+}
+
+void UiDrawList::AppendUnbatched(std::span<const UiVertex> vertices, std::span<const std::uint32_t> indices) {
+    Reserve(vertices.size(), indices.size());
+    _quadIndexCount = std::min(_quadIndexCount, _indexCount);
+    const auto shift = static_cast<std::uint32_t>(_vertexCount);
+    std::ranges::transform(indices, _indices.begin() + static_cast<std::ptrdiff_t>(_indexCount),
+                           [shift](std::uint32_t index) { return index + shift; });
+    _indexCount += indices.size();
+    std::ranges::copy(vertices, _vertices.begin() + static_cast<std::ptrdiff_t>(_vertexCount));
+    _vertexCount += vertices.size();
+}
+
+void UiDrawList::AddQuads(const UiDrawState& state, std::span<const UiVertex> corners, bool areThere) {
+    const std::size_t firstIndex = _indexCount;
     const std::size_t quadCount = corners.size() / 4;
-    // Sized once and written in place: a frame adds thousands of quads, a few at a time.
-    _indices.resize(firstIndex + quadCount * 6);
-    std::uint32_t* index = _indices.data() + firstIndex;
-    for (auto first = static_cast<std::uint32_t>(_vertices.size()); index != _indices.data() + _indices.size();
-         index += 6, first += 4) {
-        index[0] = first;
-        index[1] = first + 1;
-        index[2] = first + 2;
-        index[3] = first;
-        index[4] = first + 2;
-        index[5] = first + 3;
+    const std::size_t indexCount = quadCount * 6;
+    Reserve(corners.size(), indexCount);
+    // While only quads have been added, their indices are the same in every frame, and already there.
+    const bool isAfterQuads = firstIndex == _vertexCount / 4 * 6 && _vertexCount % 4 == 0;
+    if (!isAfterQuads || firstIndex + indexCount > _quadIndexCount) {
+        // Written in place: a frame adds thousands of quads, a few at a time.
+        std::uint32_t* index = _indices.data() + firstIndex;
+        for (auto first = static_cast<std::uint32_t>(_vertexCount); index != _indices.data() + firstIndex + indexCount;
+             index += 6, first += 4) {
+            index[0] = first;
+            index[1] = first + 1;
+            index[2] = first + 2;
+            index[3] = first;
+            index[4] = first + 2;
+            index[5] = first + 3;
+        }
+        _quadIndexCount = isAfterQuads && firstIndex <= _quadIndexCount ? firstIndex + indexCount
+                                                                        : std::min(_quadIndexCount, firstIndex);
     }
-    _vertices.insert(_vertices.end(), corners.data(), corners.data() + corners.size());
-    Extend(state, firstIndex, quadCount * 6);
+    _indexCount += indexCount;
+    if (!areThere)
+        std::ranges::copy(corners, _vertices.begin() + static_cast<std::ptrdiff_t>(_vertexCount));
+    _vertexCount += corners.size();
+    Extend(state, firstIndex, indexCount);
 }
 
 void UiDrawList::Append(const UiDrawList& other) {
     for (const UiBatch& batch : other._batches)
-        Extend(batch.state, _indices.size() + batch.firstIndex, batch.indexCount);
-    AppendShifted(_indices, other._indices, _vertices.size());
-    _vertices.insert(_vertices.end(), other._vertices.begin(), other._vertices.end());
+        Extend(batch.state, _indexCount + batch.firstIndex, batch.indexCount);
+    AppendUnbatched(other.Vertices(), other.Indices());
 }
 
 void UiDrawList::Clear() {
-    _vertices.clear();
-    _indices.clear();
+    _vertexCount = 0;
+    _indexCount = 0;
     _batches.clear();
+    _lastFilling = std::exchange(_filling, NextFilling());
 }
 
 void UiDrawList::Extend(const UiDrawState& state, std::size_t firstIndex, std::size_t indexCount) {

@@ -63,28 +63,56 @@ struct UiBatch {
     std::uint32_t indexCount = 0;
 };
 
+/// Most of a frame's UI is what the last frame drew, in the same place. A list keeps what it held in the last frame,
+/// so that such quads need not be copied again.
 class UiDrawList {
 public:
+    /// Where quads were added: in which filling of which list, and from which vertex on.
+    struct Mark {
+        std::uint64_t filling = 0;
+        std::size_t firstVertex = 0;
+    };
+
+    UiDrawList();
+
     /// Adds triangles. The indices count from the first of the given vertices.
     void AddTriangles(const UiDrawState& state, std::span<const UiVertex> vertices,
                       std::span<const std::uint32_t> indices);
-    /// Adds quadrilaterals: four vertices each, in order around the edge.
-    void AddQuads(const UiDrawState& state, std::span<const UiVertex> corners);
+    /// Adds quadrilaterals: four vertices each, in order around the edge. `areThere` says that the same quads were
+    /// added at this very place in the last filling, as `WasHere` tells, so that they are kept instead of copied.
+    void AddQuads(const UiDrawState& state, std::span<const UiVertex> corners, bool areThere = false);
     /// Adds everything in another list, such as the one that a canvas keeps while nothing on it changes.
     void Append(const UiDrawList& other);
-    /// Empties the list and keeps its memory.
+    /// Empties the list for the next filling, and keeps its memory and what it held.
     void Clear();
 
-    const std::vector<UiVertex>& Vertices() const { return _vertices; }
-    const std::vector<std::uint32_t>& Indices() const { return _indices; }
+    /// Where the next quads go.
+    Mark Here() const { return {_filling, _vertexCount}; }
+    /// Whether quads added at the mark in the last filling would be added at the same place now.
+    bool WasHere(const Mark& mark) const { return mark.filling == _lastFilling && mark.firstVertex == _vertexCount; }
+
+    std::span<const UiVertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
+    std::span<const std::uint32_t> Indices() const { return {_indices.data(), _indexCount}; }
     const std::vector<UiBatch>& Batches() const { return _batches; }
 
 private:
     void Extend(const UiDrawState& state, std::size_t firstIndex, std::size_t indexCount);
+    /// Room for that many more of each, the memory beyond the end kept as it was.
+    void Reserve(std::size_t vertexCount, std::size_t indexCount);
+    /// The indices count from the first of the vertices.
+    void AppendUnbatched(std::span<const UiVertex> vertices, std::span<const std::uint32_t> indices);
 
+    /// What the list held in the last filling stays beyond the counts until it is written over.
     std::vector<UiVertex> _vertices;
+    std::size_t _vertexCount = 0;
     std::vector<std::uint32_t> _indices;
+    std::size_t _indexCount = 0;
+    /// How many of the first indices are those of quads from the first vertex on, which are the same in every frame.
+    std::size_t _quadIndexCount = 0;
     std::vector<UiBatch> _batches;
+    /// Every filling of every list has a number of its own.
+    std::uint64_t _filling;
+    std::uint64_t _lastFilling = 0;
 };
 
 } // namespace Engine

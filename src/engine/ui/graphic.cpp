@@ -37,6 +37,8 @@ struct Graphic::Cache {
     Rect bounds;
     UiItem::Look look;
     std::uint32_t transformVersion = 0;
+    /// Where the placed vertices were last added to a list.
+    UiDrawList::Mark added;
 
     void Place(const Mat4& matrix, bool isGreyed) {
         const Vec3 right = Vec3(matrix[0]) * look.scale;
@@ -70,7 +72,8 @@ void Graphic::OnBuilt() {
 }
 
 void Graphic::SetColor(const Color& color) {
-    if (std::exchange(_color, color) != color)
+    const std::optional<Color> old = std::exchange(_color, color);
+    if (old != color && (!old || !TakesColorAsBytes() || ToColor32(*old) != ToColor32(color)))
         InvalidateMesh();
 }
 
@@ -112,10 +115,13 @@ void Graphic::Draw(const UiItem& item, UiDrawList& list) {
             return;
         state.clip = UiClip{item.clip->min.x, item.clip->min.y, item.clip->max.x, item.clip->max.y};
     }
+    // Unchanged and where they were in the last frame, the vertices are there already.
+    const bool areThere = !needsPlacing && list.WasHere(cache.added);
+    cache.added = list.Here();
     std::span<const UiVertex> vertices = cache.placed;
     for (const UiMesh::Run& run : cache.mesh.Runs()) {
         state.sprites = run.texture.get();
-        list.AddQuads(state, vertices.first(run.vertexCount));
+        list.AddQuads(state, vertices.first(run.vertexCount), areThere);
         vertices = vertices.subspan(run.vertexCount);
     }
 }

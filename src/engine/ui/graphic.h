@@ -42,6 +42,9 @@ protected:
     virtual bool IsAnimating() { return false; }
     /// Whether a disabled control takes the colour out of it.
     virtual bool GreysWithControl() const { return true; }
+    /// Whether the mesh holds the colour only as bytes, so that a change of colour that moves no byte leaves it as it
+    /// is. A gauge that follows a value changes its colour in every frame, and most of its pixels in few.
+    virtual bool TakesColorAsBytes() const { return false; }
 
     void InvalidateMesh() { _isMeshStale = true; }
     /// Sets a field that the mesh depends on.

@@ -51,6 +51,7 @@ public:
 protected:
     void BuildMesh(UiMesh& mesh, float pixelsPerUnit) override;
     bool IsAnimating() override;
+    bool TakesColorAsBytes() const override { return true; }
 
 private:
     Sprite _sprite;
@@ -88,6 +89,7 @@ public:
 
 protected:
     void BuildMesh(UiMesh& mesh, float pixelsPerUnit) override;
+    bool TakesColorAsBytes() const override { return true; }
 
 private:
     std::shared_ptr<Texture> _texture;

@@ -6,3 +6,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+
+#include <cstdint>
+
+namespace Engine {
+
+/// Moves on whenever a rectangle is shown, hidden, added, moved in the tree or flattened, or a canvas, canvas group,
+/// clip or control comes or goes. What a search of the UI's tree found stays what it would find while this stands.
+std::uint64_t UiTreeVersion();
+
+} // namespace Engine

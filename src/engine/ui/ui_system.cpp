@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_queue.h"
+#include "engine/ui/ui.h"
 
 #include <array>
 
@@ -67,6 +68,10 @@ bool CoversScreen(const UiItem& item) {
 }
 
 } // namespace
+
+std::uint64_t UiTreeVersion() {
+    return UiSystem::TreeVersion();
+}
 
 UiSystem& UiSystem::Get() {
     return RunState<UiSystem>();

@@ -27,6 +27,7 @@ public:
     /// Says that the items may differ from those gathered last: a rectangle was shown, hidden, added, moved in the
     /// tree or flattened, or a canvas, canvas group or clip changed. Controls' looks are compared in each frame.
     static void TreeChanged() { ++_treeVersion; }
+    static std::uint64_t TreeVersion() { return _treeVersion; }
 
     /// The topmost rectangle that stops a touch there.
     Ref<RectTransform> HitTest(Vec2 screen) { return HitTest(Items(), screen); }

@@ -20,9 +20,11 @@ protected:
 TEST_F(DrawListTest, ObjectsThatShareMeshAndMaterialAreOneCallInQueueOrder) {
     const auto square = MakeSquare();
     Place(square, {0, 0, 0}, "Shade");
+    std::vector<Ref<MeshRenderer>> plain;
     for (const float x : {-1.0f, 0.0f, 1.0f})
-        Place(square, {x, 0, 0});
-    Place(square, {0, 1, 0})->Object().SetLocalScale({-1, 1, 1});
+        plain.push_back(Place(square, {x, 0, 0}));
+    const Ref<MeshRenderer> mirrored = Place(square, {0, 1, 0});
+    mirrored->Object().SetLocalScale({-1, 1, 1});
 
     const DrawList& list = List();
     ASSERT_EQ(list.Stats().drawCalls, 3);
@@ -31,6 +33,17 @@ TEST_F(DrawListTest, ObjectsThatShareMeshAndMaterialAreOneCallInQueueOrder) {
     EXPECT_EQ(list.instances[list.draws[0].firstInstance + 2].world[0].w, 1);
     EXPECT_TRUE(list.draws[1].mirrored);
     EXPECT_EQ(list.draws[2].material->name, "Shade");
+
+    // In the next frame each joins the draw that it matches now, not the one that it joined before.
+    plain[0]->Object().SetLocalScale({-1, 1, 1});
+    mirrored->Object().SetLocalScale({1, 1, 1});
+    const DrawList& next = List();
+    ASSERT_EQ(next.Stats().drawCalls, 3);
+    EXPECT_TRUE(next.draws[0].mirrored);
+    EXPECT_EQ(next.draws[0].instanceCount, 1u);
+    EXPECT_EQ(next.instances[next.draws[0].firstInstance].world[0].w, -1);
+    EXPECT_FALSE(next.draws[1].mirrored);
+    EXPECT_EQ(next.draws[1].instanceCount, 3u);
 }
 
 TEST_F(DrawListTest, LeavesOutWhatCannotBeSeenButKeepsItsBounds) {
@@ -41,7 +54,14 @@ TEST_F(DrawListTest, LeavesOutWhatCannotBeSeenButKeepsItsBounds) {
         EXPECT_EQ(List().Stats().drawCalls, 0);
     }
 
+    // The view moves while the square stands still.
     square->Object().SetPosition(Vec3(0));
+    EXPECT_EQ(List().Stats().drawCalls, 1);
+    camera->Object().SetPosition({100, 0, -10});
+    EXPECT_EQ(List().Stats().drawCalls, 0);
+    camera->Object().SetPosition({0, 0, -10});
+    EXPECT_EQ(List().Stats().drawCalls, 1);
+
     square->Object().SetLayer(LayerId("Details"));
     camera->cullingMask = ~LayerBit("Details");
     EXPECT_EQ(List().Stats().drawCalls, 0);
@@ -110,6 +130,55 @@ TEST(UiDrawListTest, JoinsNeighboursUntilATextureOrClipDiffers) {
     // Each quad is two triangles around its own four corners.
     EXPECT_EQ(std::vector(frame.Indices().end() - 12, frame.Indices().end()),
               (std::vector<std::uint32_t>{16, 17, 18, 16, 18, 19, 20, 21, 22, 20, 22, 23}));
+}
+
+TEST(UiDrawListTest, KeepsTheLastFramesQuadsOnlyWhereTheyAreStillTheSame) {
+    const auto quad = [](float x) {
+        std::array<UiVertex, 4> corners;
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            corners[i].position = {x, static_cast<float>(i), 0};
+        return corners;
+    };
+    const auto xs = [](const UiDrawList& list) {
+        std::vector<float> found;
+        for (std::size_t i = 0; i < list.Vertices().size(); i += 4)
+            found.push_back(list.Vertices()[i].position.x);
+        return found;
+    };
+    const auto indices = [](const UiDrawList& list) {
+        return std::vector(list.Indices().begin(), list.Indices().end());
+    };
+    const std::vector<std::uint32_t> twoQuads{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+
+    UiDrawList list;
+    list.AddQuads({}, quad(1));
+    UiDrawList::Mark second = list.Here();
+    list.AddQuads({}, quad(2));
+
+    list.Clear();
+    list.AddQuads({}, quad(3));
+    ASSERT_TRUE(list.WasHere(second));
+    second = list.Here();
+    list.AddQuads({}, quad(2), true);
+    EXPECT_EQ(xs(list), (std::vector<float>{3, 2}));
+    EXPECT_EQ(indices(list), twoQuads);
+
+    // Triangles first: the quad is no longer where it was, nor are its indices.
+    list.Clear();
+    const std::array<UiVertex, 3> triangle;
+    list.AddTriangles({}, triangle, std::array<std::uint32_t, 3>{0, 2, 1});
+    EXPECT_FALSE(list.WasHere(second));
+    list.AddQuads({}, quad(4));
+    EXPECT_EQ(indices(list), (std::vector<std::uint32_t>{0, 2, 1, 3, 4, 5, 3, 5, 6}));
+
+    // Nor is anything in the frame after that, nor after a frame in which it was not added.
+    list.Clear();
+    EXPECT_FALSE(list.WasHere(second));
+    list.Clear();
+    list.AddQuads({}, quad(5));
+    list.AddQuads({}, quad(6));
+    EXPECT_EQ(xs(list), (std::vector<float>{5, 6}));
+    EXPECT_EQ(indices(list), twoQuads);
 }
 
 TEST(TextureTest, ReportsChangedRowsAndRefusesWritesOutside) {

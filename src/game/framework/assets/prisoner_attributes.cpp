@@ -25,6 +25,10 @@ PrisonerAttributes SixOf(const Source& source) {
     return {source.Cleanliness, source.Satiety, source.Safety, source.Mood, source.Health, source.Comfort};
 }
 
+float Ratio(float value, float maximum) {
+    return std::clamp(value / maximum, 0.0f, 1.0f);
+}
+
 PrisonerAttributes PercentagesOf(const TortureInstrumentInfo& instrument, bool isSingle) {
     const auto of = [isSingle](const PenaltyAttributeValue& value) { return isSingle ? value.Single : value.Multiple; };
     return {of(instrument.Cleanliness), of(instrument.Satiety), of(instrument.Safety),
@@ -107,7 +111,14 @@ float PrisonerAttributes::GetMaxValueByType(PrisonAttributeType type) {
 }
 
 float PrisonerAttributes::GetRatioByType(PrisonAttributeType type) const {
-    return std::clamp((*this)[type] / GetMaxValueByType(type), 0.0f, 1.0f);
+    return Ratio((*this)[type], GetMaxValueByType(type));
+}
+
+PrisonerAttributes PrisonerAttributes::Ratios() const {
+    const PrisonerAttributes& maximum = GameConfig::Instance().MaxPrisonerAttributes;
+    return {Ratio(Cleanliness, maximum.Cleanliness), Ratio(Satiety, maximum.Satiety),
+            Ratio(Safety, maximum.Safety),           Ratio(Mood, maximum.Mood),
+            Ratio(Health, maximum.Health),           Ratio(Comfort, maximum.Comfort)};
 }
 
 PrisonerAttributesData PrisonerAttributes::ToData() const {

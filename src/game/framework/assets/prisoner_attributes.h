@@ -51,6 +51,8 @@ struct PrisonerAttributes {
     /// How full the attribute is, and how empty, from 0 to 1.
     float GetRatioByType(PrisonAttributeType type) const;
     float GetNeedRatioByType(PrisonAttributeType type) const { return 1 - GetRatioByType(type); }
+    /// All six ratios at once, for what a frame asks of every prisoner.
+    PrisonerAttributes Ratios() const;
 
     PrisonerAttributesData ToData() const;
     static PrisonerAttributes FromData(const PrisonerAttributesData& data);

@@ -1,10 +1,12 @@
 #include "game/framework/ui/screen_areas.h"
 
+#include "engine/core/run_state.h"
 #include "engine/input/screen.h"
 #include "engine/ui/ui.h"
 #include "game/framework/ui/ui_manager.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace Gaolwick::ScreenAreas {
 namespace {
@@ -22,7 +24,49 @@ void AddRect(const Engine::SceneObject& object, std::vector<Engine::Rect>& areas
         areas.push_back(screen);
 }
 
+/// What a page's tree holds that may take room on the screen. Searching the tree costs more than a frame may spend
+/// on it, so the search is kept while the UI's tree stays as it was.
+struct Found {
+    const Engine::SceneObject* page = nullptr;
+    std::uint64_t version = 0;
+    std::vector<Engine::Ref<Engine::Button>> buttons;
+    /// Descendants by name, each found when it is first asked for.
+    std::vector<std::pair<std::string, Engine::Ref<Engine::SceneObject>>> named;
+    std::vector<Engine::Ref<Engine::Image>> pills;
+    std::vector<Engine::Ref<Engine::Text>> texts;
+};
+
+Found& FoundOn(const Engine::SceneObject& page) {
+    // A deque, so that the parts of one page stay where they are while another is searched.
+    std::deque<Found>& known = Engine::RunState<std::deque<Found>>();
+    const std::uint64_t version = Engine::UiTreeVersion();
+    // A page that is destroyed changes the tree, and one made in its place is searched afresh.
+    std::erase_if(known, [version](const Found& found) { return found.version != version; });
+    const auto kept = std::ranges::find(known, &page, &Found::page);
+    if (kept != known.end())
+        return *kept;
+    Found& found = known.emplace_back(Found{&page, version});
+    found.buttons = page.GetComponentsInChildren<Engine::Button>();
+    for (const auto& image : page.GetComponentsInChildren<Engine::Image>())
+        if (image->Object().Name() == "Pill")
+            found.pills.push_back(image);
+    found.texts = page.GetComponentsInChildren<Engine::Text>();
+    return found;
+}
+
 } // namespace
+
+std::span<const Engine::Ref<Engine::Button>> ButtonsOf(const Engine::SceneObject& page) {
+    return FoundOn(page).buttons;
+}
+
+Engine::Ref<Engine::SceneObject> DescendantOf(const Engine::SceneObject& page, std::string_view name) {
+    auto& named = FoundOn(page).named;
+    const auto kept = std::ranges::find(named, name, [](const auto& entry) { return std::string_view(entry.first); });
+    if (kept != named.end())
+        return kept->second;
+    return named.emplace_back(std::string(name), page.FindDescendant(name)).second;
+}
 
 bool IsShown(const Engine::SceneObject& page) {
     const Engine::Ref<Engine::CanvasGroup> group = page.GetComponent<Engine::CanvasGroup>();
@@ -39,18 +83,17 @@ std::vector<Engine::Rect> TakenByPages(std::span<const UIPageID> except) {
         if (std::ranges::find(except, id) != except.end() || !page || !IsShown(page->Object()))
             continue;
         // A window's or a sheet's panel is read as a whole, pictures and all.
-        if (const Engine::Ref<Engine::SceneObject> panel = page->Object().FindDescendant("Panel");
+        if (const Engine::Ref<Engine::SceneObject> panel = DescendantOf(page->Object(), "Panel");
             panel && panel->IsActiveInHierarchy())
             areas.push_back(panel->GetComponent<Engine::RectTransform>()->ScreenRect());
         // So is a line's pill, such as the feed's, its icon and all, unless the line has faded out.
-        for (const auto& image : page->Object().GetComponentsInChildren<Engine::Image>())
-            if (const Engine::Ref<Engine::SceneObject> line = image->Object().Parent();
-                image->Object().Name() == "Pill" && (!line || IsShown(*line)))
+        const Found& found = FoundOn(page->Object());
+        for (const auto& image : found.pills)
+            if (const Engine::Ref<Engine::SceneObject> line = image->Object().Parent(); !line || IsShown(*line))
                 AddRect(image->Object(), areas);
-        // Only the active ones are found.
-        for (const auto& button : page->Object().GetComponentsInChildren<Engine::Button>())
+        for (const auto& button : found.buttons)
             AddRect(button->Object(), areas);
-        for (const auto& text : page->Object().GetComponentsInChildren<Engine::Text>())
+        for (const auto& text : found.texts)
             if (!text->GetText().empty())
                 AddRect(text->Object(), areas);
     }

@@ -3,17 +3,28 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "game/framework/ui/ui_page_id.h"
 
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
+class Button;
 class SceneObject;
-}
+} // namespace Engine
 
 namespace Gaolwick::ScreenAreas {
+
+// Searching a page's tree costs more than a frame may spend on it, so these search again only after the UI's tree has
+// changed, and give what a search would find now.
+
+/// The active buttons under the page, depth first. Valid until the UI's tree changes.
+std::span<const Engine::Ref<Engine::Button>> ButtonsOf(const Engine::SceneObject& page);
+/// As `FindDescendant`.
+Engine::Ref<Engine::SceneObject> DescendantOf(const Engine::SceneObject& page, std::string_view name);
 
 /// Whether the page's object is active and not faded out.
 bool IsShown(const Engine::SceneObject& page);

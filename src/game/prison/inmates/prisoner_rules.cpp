@@ -8,9 +8,10 @@ namespace Gaolwick {
 namespace PrisonerRules {
 
 float StaticPressure(const PrisonerAttributes& attributes) {
+    const PrisonerAttributes ratios = attributes.Ratios();
     float sum = 0;
     for (const PrisonAttributeType type : kPrisonAttributeTypes)
-        sum += attributes.GetNeedRatioByType(type);
+        sum += 1 - ratios[type];
     return sum / kPrisonAttributeTypes.size();
 }
 

@@ -26,18 +26,17 @@ void AddPage(UIPageID id, std::string_view bar, std::vector<Engine::Rect>& areas
     const auto page = UIManager::Instance()->GetPage(id);
     if (!page || !ScreenAreas::IsShown(page->Object()))
         return;
-    // Only the active ones are found.
-    for (const auto& button : page->Object().GetComponentsInChildren<Engine::Button>())
+    for (const auto& button : ScreenAreas::ButtonsOf(page->Object()))
         areas.push_back(Widened(button->Object().GetComponent<Engine::RectTransform>()->ScreenRect()));
     if (bar.empty())
         return;
-    if (const Engine::Ref<Engine::SceneObject> panel = page->Object().FindDescendant(bar))
+    if (const Engine::Ref<Engine::SceneObject> panel = ScreenAreas::DescendantOf(page->Object(), bar))
         areas.push_back(panel->GetComponent<Engine::RectTransform>()->ScreenRect());
 }
 
 } // namespace
 
-std::vector<Engine::Rect> HubAreas() {
+const std::vector<Engine::Rect>& HubAreas() {
     // The bubbles of a frame share one reading.
     struct Reading {
         std::int64_t frame = -1;

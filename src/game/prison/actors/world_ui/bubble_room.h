@@ -11,7 +11,8 @@ namespace Gaolwick::BubbleRoom {
 
 /// The screen rectangles of the hub that a bubble keeps clear of, widened for the labels beneath the buttons, and the
 /// texts and controls of the other open pages.
-std::vector<Engine::Rect> HubAreas();
+/// One reading a frame, valid until the next.
+const std::vector<Engine::Rect>& HubAreas();
 
 /// Whether the bubble overlaps none of the areas.
 bool IsClear(const Engine::Rect& bubble, std::span<const Engine::Rect> areas);

@@ -407,6 +407,14 @@ TEST_F(WorldUiTest, ABubbleFadesWhileTheHubsButtonsWouldCutItAndReturnsInTheClea
         EXPECT_FALSE(Over<WUI_Bubble>(hub)->IsClear()) << button;
         EXPECT_FLOAT_EQ(BubbleAlpha(hub), 0) << button;
     }
+    // The buttons are found again when the hub changes: hidden, they no longer cut it, and do again when shown.
+    BringBubbleTo(hub,
+                  page->Object().FindDescendant("btnSetting")->GetComponent<Engine::RectTransform>()->ScreenCenter());
+    for (const bool isShown : {false, true}) {
+        page->Object().FindDescendant("Menu")->SetActive(isShown);
+        game.Wait(0.3);
+        EXPECT_EQ(Over<WUI_Bubble>(hub)->IsClear(), !isShown) << isShown;
+    }
     BringBubbleTo(hub, Engine::Screen::Size() / 2.0f);
     game.Wait(0.3);
     EXPECT_TRUE(Over<WUI_Bubble>(hub)->IsClear());
