@@ -440,10 +440,18 @@ bool TutorialManager::SwitchMapEnterCheck() const {
 
 Routine TutorialManager::TryStartGuide_SwitchMap() {
     const Ref<TutorialManager> self = Instance();
-    if (IsGuideRunning(GuideId::SwitchMap) || IsGuideCompleted(GuideId::SwitchMap))
-        co_return;
-    while (!(self->SwitchMapEnterCheck() && self->MayStart(GuideId::SwitchMap)))
+    while (true) {
+        if (IsGuideRunning(GuideId::SwitchMap) || IsGuideCompleted(GuideId::SwitchMap))
+            co_return;
+        // A warden who has gone to the second prison by himself has nothing left to be shown.
+        if (AccountManager::Instance()->LevelProgress() > 1) {
+            self->_completedGuideList.insert(GuideId::SwitchMap);
+            co_return;
+        }
+        if (self->SwitchMapEnterCheck() && self->MayStart(GuideId::SwitchMap))
+            break;
         co_await Seconds(1);
+    }
     self->RunGuide(GuideId::SwitchMap, self->RunGuide_SwitchMap());
     co_await Seconds(1);
 }
