@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
 #include "game/commerce/commerce_switches.h"
+#include "game/features/dispatch/gacha_manager.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
@@ -143,6 +144,8 @@ std::optional<Engine::Vec2> GameDriver::GuideTouch() const {
         if (const Engine::Ref<SceneObject> next = dialog->Object().Find("NextButton"))
             return Engine::Inspect::PressPoint(*next);
     const auto input = TutorialInputManager::Instance();
+    if (TutorialManager::IsGuideRunning(GuideId::HoldJailer) && (!input || !input->Object().IsActiveInHierarchy()))
+        return FreeDrawTouch();
     if (!input || !input->Object().IsActiveInHierarchy())
         return std::nullopt;
     for (const Engine::Ref<TutorialButton>& button : input->Buttons())
@@ -150,6 +153,28 @@ std::optional<Engine::Vec2> GameDriver::GuideTouch() const {
             if (const std::optional<Engine::Vec2> point = Engine::Inspect::PressPoint(button->Object()))
                 return point;
     return std::nullopt;
+}
+
+// The collected-jailer guide leaves its free draw to the player: he turns the first card, takes the jailer, and
+// leaves the draw.
+std::optional<Engine::Vec2> GameDriver::FreeDrawTouch() const {
+    using namespace Gaolwick;
+    const auto pressIn = [](const char* page, std::initializer_list<const char*> names) -> std::optional<Engine::Vec2> {
+        const Engine::Ref<SceneObject> found = FindPage(page);
+        for (const char* name : names)
+            if (const Engine::Ref<SceneObject> control = found ? found->FindDescendant(name) : nullptr)
+                if (control->IsActiveInHierarchy())
+                    if (const std::optional<Engine::Vec2> point = Engine::Inspect::PressPoint(*control))
+                        return point;
+        return std::nullopt;
+    };
+    if (IsOpen("HoldJailerGainPage"))
+        return pressIn("HoldJailerGainPage", {"closeBtn"});
+    if (!IsOpen("GachaPage"))
+        return std::nullopt;
+    if (GachaManager::Instance()->GachaStage() == 1)
+        return pressIn("GachaPage", {"Card1"});
+    return pressIn("GachaPage", {"giveUpBtn", "closeBtn"});
 }
 
 void GameDriver::FollowGuides(int touches, double timeoutSeconds) {

@@ -101,8 +101,7 @@ public:
     void TryStartGuide_ReleasePrisoner();
     void TryStartGuide_Task();
     void TryStartGuide_WoodAndWater();
-    /// Dispatch has no guide in this build.
-    void TryStartGuide_HoldJailer() {}
+    void TryStartGuide_HoldJailer();
     /// The official-business games have no guides in this build.
     void TryStartGuide_SpotIt() {}
     /// The switch-map poll, which the account starts on its own object.
@@ -157,6 +156,7 @@ private:
     Engine::Routine RunGuide_ReleasePrisoner();
     Engine::Routine RunGuide_Task();
     Engine::Routine RunGuide_WoodAndWater();
+    Engine::Routine RunGuide_HoldJailer();
 
     const TutorialConfig* _config = nullptr;
     bool _isComicReady = false;
