@@ -14,6 +14,7 @@
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
 #include "game/framework/start_game.h"
+#include "game/framework/ui/ui_manager.h"
 #include "game/prison/actors/actor_controller.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/level/game_level_config.h"
@@ -156,7 +157,7 @@ std::optional<Engine::Vec2> GameDriver::GuideTouch() const {
 }
 
 // The collected-jailer guide leaves its free draw to the player: he turns the first card, takes the jailer, and
-// leaves the draw.
+// leaves the draw. Before it begins, it waits for him to come back to the main screen.
 std::optional<Engine::Vec2> GameDriver::FreeDrawTouch() const {
     using namespace Gaolwick;
     const auto pressIn = [](const char* page, std::initializer_list<const char*> names) -> std::optional<Engine::Vec2> {
@@ -170,8 +171,15 @@ std::optional<Engine::Vec2> GameDriver::FreeDrawTouch() const {
     };
     if (IsOpen("HoldJailerGainPage"))
         return pressIn("HoldJailerGainPage", {"closeBtn"});
-    if (!IsOpen("GachaPage"))
+    if (!IsOpen("GachaPage")) {
+        // The guide that comes with a promotion waits for the main screen, which the player gets back to.
+        if (UIManager::Instance()->IsMainScreenTopmost())
+            return std::nullopt;
+        for (const char* wayOut : {"getButton", "closeBtn", "btnClose", "closeButton", "exitButton"})
+            if (const std::optional<Engine::Vec2> point = Locate(wayOut))
+                return point;
         return std::nullopt;
+    }
     if (GachaManager::Instance()->GachaStage() == 1)
         return pressIn("GachaPage", {"Card1"});
     return pressIn("GachaPage", {"giveUpBtn", "closeBtn"});
@@ -182,9 +190,12 @@ void GameDriver::FollowGuides(int touches, double timeoutSeconds) {
     double waited = 0;
     // A count of touches waits for a guide to begin; without one, following ends when no guide runs.
     while (touches > 0 || Gaolwick::TutorialManager::IsGuideRunning()) {
-        if (waited > timeoutSeconds)
-            throw Engine::Error(Engine::Format("The guides asked for no touch, or did not end, in {0} s",
-                                               static_cast<int>(timeoutSeconds)));
+        if (waited > timeoutSeconds) {
+            const auto guide = Gaolwick::TutorialManager::Instance()->CurrentGuide();
+            throw Engine::Error(Engine::Format(
+                "The guides asked for no touch, or did not end, in {0} s{1}", static_cast<int>(timeoutSeconds),
+                guide ? ": " + Engine::EnumName(*guide) + " waits on " + Ui().Dump() : std::string()));
+        }
         if (const std::optional<Engine::Vec2> point = GuideTouch()) {
             if (!_guideShots.empty()) {
                 const auto guide = Gaolwick::TutorialManager::Instance()->CurrentGuide();

@@ -124,6 +124,9 @@ void TutorialManager::MarkPassedGoals(const GameRecord& record) {
         // Its carriage came within the first minute, and the opening cannot begin again in a running prison.
         {GuideId::Simulation, true},
         {GuideId::PrisonEvent, isPastEventHour},
+        // Fights come after the first incident; a warden who has had his has seen one.
+        {GuideId::Penalty, isPastEventHour},
+        {GuideId::HoldJailer, record.officerLevel >= config.HoldJailer_UnlockLevel},
         {GuideId::OfficerLevelUp, record.officerLevel > 1},
         {GuideId::SwitchMap, record.levelProgress > 1},
         {GuideId::ReleasePrisoner, record.officerPrisonerMoralize > 0},

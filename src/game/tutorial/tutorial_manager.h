@@ -55,6 +55,8 @@ public:
 /// the configuration back its say. For tests and tools.
 void SetTutorialSwitch(std::optional<bool> isOn);
 
+class FightContext;
+class JailerController;
 class PrisonerController;
 class RoomInstance;
 
@@ -97,6 +99,8 @@ public:
     void TryStartGuide_Comic();
     void TryStartGuide_Simulation();
     void TryStartGuide_PrisonEvent();
+    /// A fight's attacker has reached his victim.
+    void TryStartGuide_Penalty(const std::shared_ptr<FightContext>& fight);
     void TryStartGuide_OfficerLevelUp();
     void TryStartGuide_ReleasePrisoner();
     void TryStartGuide_Task();
@@ -149,6 +153,8 @@ private:
     Engine::Routine AccelerationGuid();
     Engine::Routine WaitForRunGuide_Event();
     Engine::Routine RunGuide_Event();
+    Engine::Routine WaitForRunGuide_Penalty(std::weak_ptr<FightContext> weakFight);
+    Engine::Routine RunGuide_Penalty(std::shared_ptr<FightContext> startedFight);
     Engine::Routine WaitForStartGuide_OfficerLevelUp();
     Engine::Routine RunGuide_OfficerLevelUp();
     Engine::Routine RunGuide_SwitchMap();
@@ -171,6 +177,9 @@ private:
     Engine::TaskHandle LevelUpTask;
     bool IsTryStartReleasePrisoner = false;
     bool _isEventWaiting = false;
+    bool _isPenaltyWaiting = false;
+    /// The turnkey whom the penalty guide sends to its fight, while he is there.
+    Engine::Ref<JailerController> Penalty_TempJailer;
     int _upgradesSeen = 0;
     bool _hasEnteredNewMap = false;
     bool _pauseGame = false;

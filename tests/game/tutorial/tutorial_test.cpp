@@ -113,6 +113,25 @@ TEST_F(UnguidedGame, AMissingPieceStopsItsGuideAndNotTheGame) {
     EXPECT_FALSE(TutorialManager::IsGuideRunning()) << "The guide is not tried again in this run";
 }
 
+// The quest guide keeps the finger on the upgrade button until the quest is met, with the game paused. An upgrade that
+// cannot be paid for would hold it there for ever, so it goes on to the quest button instead.
+TEST_F(UnguidedGame, TheQuestGuideGoesOnWhenTheUpgradeCannotBePaidFor) {
+    Tutorial().EnableTutorial = true;
+    AccountManager::Instance()->SetCurrLevelCash(0);
+    game.Tap("questButton");
+    ASSERT_TRUE(TutorialManager::IsGuideRunning(GuideId::Task));
+    for (int touch = 0; TutorialManager::IsGuideRunning(GuideId::Task); ++touch) {
+        ASSERT_LT(touch, 40) << "The quest guide is stuck on " << game.Ui().Dump();
+        if (game.GuideTouch())
+            game.FollowGuides(1);
+        else
+            game.Wait(0.1);
+    }
+    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Task));
+    EXPECT_GT(AppUtil::TimeScale(), 0) << "The game runs again";
+    EXPECT_FALSE(RecordManager::Current()->InTransaction()) << "and saves again";
+}
+
 // A save that was written while the guides were off lists only the comic. The guides whose goals it has plainly
 // passed count as done; the others still come.
 TEST_F(UnguidedGame, ASaveFromBeforeTheGuidesSkipsThoseItHasPassed) {
