@@ -212,10 +212,10 @@ def _template(game):
             f'</Object>\n')
 
 
-def rows(texts):
+def rows(texts, games=INVESTIGATIONS):
     """The table's rows, with their texts."""
     result = []
-    for game in INVESTIGATIONS:
+    for game in games:
         term = f"trial_game_{game.id}"
         texts[term + "_name"], texts[term + "_hint"], texts[term + "_result"] = game.name, game.hint, game.result
         clues = []

@@ -1,6 +1,6 @@
 """Writes the court's tables, and the texts of its cases in both languages."""
 
-from trial import investigations
+from trial import case_games, investigations, special_cases, warehouse
 from trial.general import CASES, FIXED_ORDER
 from trial.script import DIALOGUE, MINIGAME, QUESTION, case_rows
 from trial.vital import SETS
@@ -27,7 +27,7 @@ def build(package):
                      "unlock_conditions": {"unlockLevel": case_set.unlock_level, "currExp": case_set.unlock_exp},
                      "case_chain_start_id": case_set.cases[0].id, "case_list": cases})
     general = []
-    for case in CASES:
+    for case in CASES + special_cases.CASES:
         row, flow = case_rows(case, texts)
         texts[f"trial_case_{case.id}_name"] = case.title
         general.append({**row, "name": f"trial_case_{case.id}_name"})
@@ -40,7 +40,11 @@ def build(package):
     package.write_json("data/gaolwick_tbtrialfixedcaseorder.json",
                        [{"id": 1, "name": "county", "fixed_case_list": FIXED_ORDER}])
     package.write_json("data/gaolwick_tbtrialcaseflow.json", flows)
-    package.write_json("data/gaolwick_tbtrialminigame.json", investigations.rows(texts))
+    package.write_json("data/gaolwick_tbtrialminigame.json",
+                       investigations.rows(texts) + investigations.rows(texts, case_games.INVESTIGATIONS) +
+                       warehouse.rows(texts))
     investigations.build_scenes(package)
+    case_games.build_scenes(package)
+    warehouse.build_scenes(package)
     for column, language in enumerate(("en", "zh")):
         package.write_json(f"texts/{language}/trial_cases.json", {key: pair[column] for key, pair in texts.items()})

@@ -8,6 +8,7 @@ left, "b" on the right), or by nobody (`os`). Every text is a pair of English an
 Commands are numbered in the order of their steps, so the first step is where the hearing begins.
 """
 
+import random
 from typing import NamedTuple
 
 DIALOGUE, QUESTION, MINIGAME = 0, 1, 2
@@ -114,6 +115,7 @@ class Case(NamedTuple):
     rewards: list  # (kind, amount)
     steps: list
     method: int = DIALOGUE
+    keep_order: bool = False  # shows each offer's options as written, for a case that a guide points through
 
 
 class CaseSet(NamedTuple):
@@ -141,12 +143,30 @@ def case_rows(case, texts):
            "caseSuccDesc": term + "_won", "caseFailDesc": term + "_lost",
            "rewardList": [{"rewardType": kind, "amount": amount} for kind, amount in case.rewards],
            "relevantActors": relevant}
-    return row, _flow(case, term, actors, texts)
+    return row, _flow(case, shown_steps(case), term, actors, texts)
 
 
-def _flow(case, term, actors, texts):
-    numbers = {step.name: index + 1 for index, step in enumerate(case.steps)}
-    if len(numbers) != len(case.steps):
+def shown_steps(case):
+    """The case's steps with the options of each offer in the order in which the court shows them. A writer puts the
+    questions first and the right verdict before the wrong one; shown so, the same places would win every case. So each
+    offer is shuffled, by a draw that the case's id seeds: the same case always shows the same order, and the right
+    option stands anywhere."""
+    if case.keep_order:
+        return case.steps
+    draw = random.Random(case.id)
+    steps = []
+    for step in case.steps:
+        if isinstance(step, Ask):
+            options = list(step.options)
+            draw.shuffle(options)
+            step = Ask(step.name, options)
+        steps.append(step)
+    return steps
+
+
+def _flow(case, steps, term, actors, texts):
+    numbers = {step.name: index + 1 for index, step in enumerate(steps)}
+    if len(numbers) != len(steps):
         raise ValueError(f"case {case.id}: two steps share a name")
 
     def number(name):
@@ -156,7 +176,7 @@ def _flow(case, term, actors, texts):
 
     commands, lines, options, option_ids = [], [], [], {}
     captures = []
-    for step in case.steps:
+    for step in steps:
         command = {"commandNumber": number(step.name)}
         if isinstance(step, Say):
             ids = []

@@ -12,7 +12,8 @@ from trial.script import (ARREST, CASH, CLOSE_CASE, EXP, GEM, KNEEL, KNEEL_IDLE,
 
 def _the_missing_rice():
     # Its shape is the one that a first hearing needs: a choice, a choice among several, a search of the granary, and
-    # the verdict straight after it.
+    # the verdict straight after it. The guide of that hearing points at its options by their places, so they are
+    # shown as written.
     return Case(
         1001, ("", ""),
         ("The granary keeper swears that a tenant farmer stole ten sacks of the county's rice.",
@@ -73,7 +74,8 @@ def _the_missing_rice():
                 os("Nothing is settled, and by morning the ledger has been written again.",
                    "什么也没解决，到了早上，那本账又被改写了一遍。")),
             verdict("lost", False),
-        ])
+        ],
+        keep_order=True)
 
 
 def _the_false_scales():
@@ -402,17 +404,18 @@ def _the_merchants_ledger():
                    "他呈上的账簿干干净净，让你想起了另一本干干净净的账。")),
             ask("hear",
                 opt(QUESTIONING, "Ask how a rice seller pays for six boats", "问一个卖米的怎养得起六条船", "boats"),
-                opt(QUESTIONING, "Search his warehouse", "搜查他的货栈", "warehouse"),
+                opt(QUESTIONING, "Search his warehouse", "搜查他的货栈", "search"),
                 opt(CLOSE_CASE, "A respected man; the court apologises", "既是体面人，本堂赔个不是", "free")),
+            investigate("search", 20, "warehouse"),
             say("boats", "enough",
                 a("Rice is heavy. Many boats, many trips.", "米重，船多，跑得勤。"),
                 b("My client need not answer that.", "我的主顾不必回答这个。"),
                 os("Six boats of rice would feed the whole prefecture twice over.", "六条船的米，够全府吃两回。")),
             say("warehouse", "enough",
-                os("The runners find no salt, only a merchant's chair with a cushion that crackles like paper.",
-                   "衙役没搜到盐，只找到掌柜坐的太师椅，椅垫一按就沙沙作响，像是塞了纸。"),
+                os("There is no salt in the warehouse, but there is silver, tallies for six boats, and a cushion that "
+                   "crackles like paper.", "货栈里没有盐，却有银子、六条船的竹筹，还有一只一按就沙沙作响的坐垫。"),
                 a("It is... an old cushion.", "那是……一只旧垫子。")),
-            check("enough", ["boats", "warehouse"], "judge", "hear"),
+            check("enough", ["boats", "search"], "judge", "hear"),
             ask("judge",
                 opt(QUESTIONING, "Cut the cushion open", "把坐垫剖开", "cushion"),
                 opt(MEDIATE, "Let him pay the salt tax he owes", "让他补缴欠下的盐税", "free")),

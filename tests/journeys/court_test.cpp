@@ -14,17 +14,15 @@ class CourtJourney : public TrialFixture {
 protected:
     static int CasesForRank() { return AccountManager::Instance()->OfficerCase(); }
 
-    /// Opens the docket, enters the first case that it offers, and wins it by these options.
-    void HearAndWin(std::string_view enter, std::initializer_list<int> options, std::string_view collect) {
+    /// Opens the docket, enters the first case that it offers, and wins it.
+    void HearAndWin(std::string_view enter, std::string_view collect) {
         OpenDocket();
         if (enter == "adButton")
             WatchVideo(enter);
         else
             game.Tap(enter);
         game.Until("TrialDialogueFlowPanel");
-        for (const int option : options)
-            Pick(option);
-        game.Until("TrialResultPopup");
+        WinHearing();
         if (collect == "adButton")
             WatchVideo(collect);
         else
@@ -51,29 +49,25 @@ TEST_F(CourtJourney, ADayAtCourtFromItsOpeningToTheNightCourt) {
     game.Until("TrialCasePanel");
     game.Wait(0.5);
     game.Tap("btnEnter");
-    Pick(1);
+    ChooseWrong();
     game.Until("TrialResultPopup");
     game.Tap("btnTryAgain");
-    for (const int option : {0, 1, 0})
-        Pick(option);
-    SolveInvestigation();
-    Pick(0);
-    game.Until("TrialResultPopup");
+    WinHearing();
     game.Tap("btnGet");
     game.Until("MainPage");
     EXPECT_EQ(CasesForRank(), cases + 1);
 
     // Side cases, the first doubled for a video, until the free permissions are spent.
     const int cash = Cash();
-    HearAndWin("btnEnter", {0, 1, 0}, "adButton");
+    HearAndWin("btnEnter", "adButton");
     EXPECT_GT(Cash(), cash);
     while (Trials().FreePermission() > 0)
-        HearAndWin("btnEnter", {0, 1, 0}, "btnGet");
+        HearAndWin("btnEnter", "btnGet");
     EXPECT_EQ(CasesForRank(), cases + 1 + TrialPermissionHandler::MaxFreePermission() - 1);
 
     // Then a case costs a video, and uses one of the day's permissions for videos.
     const int videos = Trials().AdsPermission();
-    HearAndWin("adButton", {0, 1, 0}, "btnGet");
+    HearAndWin("adButton", "btnGet");
     EXPECT_EQ(Trials().AdsPermission(), videos - 1);
 
     // The court rises, and the next day brings the permissions back.
@@ -98,9 +92,7 @@ TEST_F(CourtJourney, ADayAtCourtFromItsOpeningToTheNightCourt) {
     EXPECT_TRUE(DayNightManager::Current()->HellEnbale());
     ASSERT_TRUE(Trials().Court().ActorAtBar(true));
     EXPECT_TRUE(Trials().Court().ActorAtBar(true)->ActorName()) << "The litigant at the bar is named";
-    for (const int option : {0, 1, 0})
-        Pick(option);
-    game.Until("TrialResultPopup");
+    WinHearing();
     game.Tap("btnGet");
     game.Until("MainPage");
     EXPECT_FALSE(DayNightManager::Current()->HellEnbale());

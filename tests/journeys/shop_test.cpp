@@ -156,24 +156,50 @@ TEST_F(ShopJourney, EightDaysOfSignInOnlineRewardsAndNoMoreVideos) {
     EXPECT_EQ(SevenDaysBonusManager::Instance()->GetCurrProgressIndex(), 8);
     EXPECT_EQ(game.Record()["SevenDaysSignInCount"].AsNumber(), 8);
 
-    // Five minutes at the post, and the first gift is there.
-    CloseAll();
-    {
-        const Dev::TouchDriver::LongFrames fast(game, 1);
-        game.WaitUntil([] { return OnlineRewardManager::Instance()->IsCurrRewardReady(); }, "the first gift", 1000);
-    }
-    game.Tap("onlineRewardEntry");
-    game.Until("OnlineRewardPage");
-    const int gems = Account().Gem();
-    game.Tap("btnGetReward");
-    EXPECT_EQ(Account().Gem(), gems + 5);
-    EXPECT_EQ(OnlineRewardManager::Instance()->CurrTargetReward()->UnlockRewardMinutes, 25);
-    game.Tap("btnClose");
-    game.Wait(0.5);
-    // A new day begins the chain again.
+    // The online gifts come one after another as the minutes pass at the post; the second is doubled by a video.
+    OnlineRewardManager& online = *OnlineRewardManager::Instance();
+    const auto claimNext = [&](bool isDouble) {
+        CloseAll();
+        {
+            const Dev::TouchDriver::LongFrames fast(game, 1);
+            game.WaitUntil([&] { return online.IsCurrRewardReady(); }, "the next gift", 4000);
+        }
+        CloseAll();
+        const OnlineRewardData gift = *online.CurrTargetReward();
+        const int times = isDouble ? 2 : 1;
+        const int gems = Account().Gem();
+        const int cash = Account().CurrLevelCash();
+        const int held = gift.RewardType == OnlineRewardType::TortureInstrument ? Held(gift.RewardId) : 0;
+        game.Tap("onlineRewardEntry");
+        game.Until("OnlineRewardPage");
+        if (isDouble) {
+            game.Tap("btnDoubleGet");
+            WatchTheVideo();
+        } else {
+            game.Tap("btnGetReward");
+        }
+        const int amount = OnlineRewardManager::RoundedNumber(gift.RewardNumber) * times;
+        if (gift.RewardType == OnlineRewardType::Gem)
+            EXPECT_EQ(Account().Gem(), gems + amount) << "The gift of minute " << gift.UnlockRewardMinutes;
+        else if (gift.RewardType == OnlineRewardType::Cash)
+            EXPECT_GE(Account().CurrLevelCash(), cash + amount) << "The gift of minute " << gift.UnlockRewardMinutes;
+        else
+            EXPECT_EQ(Held(gift.RewardId), held + amount) << "The gift of minute " << gift.UnlockRewardMinutes;
+        EXPECT_GE(online.VaildOnlineSeconds(), gift.UnlockRewardMinutes * 60);
+        game.Tap("btnClose");
+        game.Wait(0.5);
+        return gift.UnlockRewardMinutes;
+    };
+    std::vector<int> minutes;
+    while (!online.IsRewardGroupFinish())
+        minutes.push_back(claimNext(minutes.size() == 1));
+    EXPECT_EQ(minutes, (std::vector<int>{5, 25, 60, 100, 150}));
+    EXPECT_FALSE(game.Locate("onlineRewardEntry")) << "All of today's gifts are taken";
+    // A new day begins the chain again, and its first gift comes five minutes on.
     NextDay();
     CloseAll();
-    EXPECT_EQ(OnlineRewardManager::Instance()->CurrTargetReward()->UnlockRewardMinutes, 5);
+    EXPECT_TRUE(game.Locate("onlineRewardEntry"));
+    EXPECT_EQ(claimNext(false), 5);
 
     // No-ads: the videos of the sign-in and the shop are skipped.
     game.Tap("noAdsButton");

@@ -1,5 +1,6 @@
 #include "dev/game_driver.h"
 
+#include "dev/court_reading.h"
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"
@@ -10,11 +11,13 @@
 #include "engine/ui/inspect.h"
 #include "game/commerce/commerce_switches.h"
 #include "game/features/dispatch/gacha_manager.h"
+#include "game/features/trial/pages/trial_dialogue_flow_panel.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
 #include "game/framework/start_game.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/actors/actor_controller.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/level/game_level_config.h"
@@ -112,14 +115,15 @@ bool GameDriver::IsOpen(std::string_view page) const {
     return static_cast<bool>(FindPage(page));
 }
 
+bool GameDriver::TakesInput(std::string_view name) const {
+    const Engine::Ref<SceneObject> page = FindPage(name);
+    return page && !IsLoading() && std::ranges::any_of(Engine::Inspect::PressableControls(), [&](const auto& control) {
+               return control.object->IsChildOf(*page);
+           });
+}
+
 void GameDriver::Until(std::string_view name) {
-    auto isReady = [name] {
-        const Engine::Ref<SceneObject> page = FindPage(name);
-        return page && !IsLoading() &&
-               std::ranges::any_of(Engine::Inspect::PressableControls(),
-                                   [&](const auto& control) { return control.object->IsChildOf(*page); });
-    };
-    WaitUntil(isReady, name);
+    WaitUntil([&] { return TakesInput(name); }, name);
 }
 
 void GameDriver::UntilInPrison() {
@@ -183,6 +187,24 @@ std::optional<Engine::Vec2> GameDriver::FreeDrawTouch() const {
     if (GachaManager::Instance()->GachaStage() == 1)
         return pressIn("GachaPage", {"Card1"});
     return pressIn("GachaPage", {"giveUpBtn", "closeBtn"});
+}
+
+void GameDriver::ChooseOption(bool toWin) {
+    std::optional<Engine::Vec2> point;
+    WaitUntil(
+        [&] {
+            const std::optional<int> place = PlaceToChoose(toWin);
+            const auto page = Gaolwick::UIManager::Instance()->GetPage<Gaolwick::TrialDialogueFlowPanel>(
+                Gaolwick::UIPageID::TrialDialogueFlowPanel);
+            if (!place || !page)
+                return false;
+            const Engine::Ref<Engine::Button> button = page->GetCurrOptionBtn(*place);
+            point = button ? Engine::Inspect::PressPoint(button->Object()) : std::nullopt;
+            return point.has_value();
+        },
+        toWin ? "an option that wins the case" : "an option that loses it", 60);
+    TapAt(*point);
+    Wait(0.1);
 }
 
 void GameDriver::FollowGuides(int touches, double timeoutSeconds) {

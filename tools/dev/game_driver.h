@@ -16,6 +16,8 @@ public:
     /// The open pages by the names of their ids, such as "MainPage".
     std::vector<std::string> Pages() const;
     bool IsOpen(std::string_view page) const;
+    /// Whether that page is open and takes input, and the loading screen is gone.
+    bool TakesInput(std::string_view page) const;
     /// Runs until that page is open and takes input, and the loading screen is gone.
     void Until(std::string_view page);
     /// Runs until a prison is running and nothing covers it.
@@ -39,6 +41,10 @@ public:
     /// Touches whatever the guides ask for, as a player would, until none runs or after so many touches; fails when
     /// that takes over `timeoutSeconds`.
     void FollowGuides(int touches = -1, double timeoutSeconds = 600);
+
+    /// Waits for the running hearing to offer options, and taps one that leads to the won verdict, or one that loses
+    /// at once, as a player who has read the case would.
+    void ChooseOption(bool toWin);
 
     /// What can be seen and pressed.
     Engine::Json Ui() const;

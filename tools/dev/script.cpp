@@ -10,6 +10,7 @@
 #include "game/config/table_manager.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/quests/events/prison_event_manager.h"
+#include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/time/sim_game_timer.h"
@@ -102,6 +103,17 @@ void PlayMiniGameLevel(Call& call) {
     call.driver.Until("OfficialBusinesLevelPage");
 }
 
+// As the court's page of the debug console enters one: outside any case, back to the prison when it is left.
+void Investigate(Call& call) {
+    Gaolwick::TrialManager& trials = *Gaolwick::TrialManager::Instance();
+    if (!Gaolwick::TableManager::TbTrialMiniGame().GetOrDefault(call.Whole(0)))
+        throw Error("There is no investigation of that id");
+    if (trials.IsTrialProcessing())
+        throw Error("An investigation cannot be entered during a hearing");
+    trials.Start(trials.EnterMiniGameDebug(call.Whole(0)));
+    call.driver.Until("TrialMiniGamePanel");
+}
+
 void Look(Call& call) {
     const Engine::Vec3 ground{call.Number(0), 0, call.Number(1)};
     Gaolwick::CameraManager::Instance()->CurrLevelCameraController()->DirectSet(ground,
@@ -135,6 +147,12 @@ void Punish(Call& call) {
     call.driver.Until("PenaltyPage");
 }
 
+void Choose(Call& call) {
+    if (call.Text(0) != "right" && call.Text(0) != "wrong")
+        throw Error("An option is chosen right or wrong");
+    call.driver.ChooseOption(call.Text(0) == "right");
+}
+
 void Play(Call& call) {
     Player player(call.driver);
     player.Play(call.Number(0));
@@ -149,6 +167,7 @@ const Step kSteps[] = {
     {"tap-room ID", [](Call& c) { c.driver.TapRoom(c.Whole(0)); }},
     {"tap-at X Y", [](Call& c) { c.driver.TapAt(c.Point(0)); }},
     {"drag X1 Y1 X2 Y2", [](Call& c) { c.driver.Drag(c.Point(0), c.Point(2)); }},
+    {"turn CX CY X Y DEGREES", [](Call& c) { c.driver.Turn(c.Point(0), c.Point(2), c.Number(4)); }},
     {"zoom FACTOR", [](Call& c) { c.driver.Zoom(static_cast<float>(c.Number(0))); }},
     {"away SECONDS", [](Call& c) { c.driver.Away(c.Number(0)); }},
     {"restart", [](Call& c) { c.driver.Restart(); }},
@@ -170,7 +189,9 @@ const Step kSteps[] = {
     {"open PAGE", &Open},
     {"minigame WhackMole|SpotIt|PlayCards", &PlayMiniGame},
     {"minigame-level WhackMole|SpotIt|PlayCards ID", &PlayMiniGameLevel},
+    {"investigate ID", &Investigate},
     {"look X Z HALFHEIGHT", &Look},
+    {"choose right|wrong", &Choose},
     {"play MINUTES", &Play},
     {"guide", [](Call& c) { c.driver.FollowGuides(); }},
     {"guide-touches COUNT", [](Call& c) { c.driver.FollowGuides(c.Whole(0)); }},

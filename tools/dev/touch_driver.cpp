@@ -150,6 +150,23 @@ void TouchDriver::Drag(Vec2 from, Vec2 to, double seconds) {
     Frame();
 }
 
+void TouchDriver::Turn(Vec2 centre, Vec2 from, float degrees, double seconds) {
+    Input::Instance().Press(kFinger, from);
+    Frame();
+    const int frames = std::max(FramesIn(seconds), 1);
+    Vec2 at = from;
+    for (int frame = 1; frame <= frames; ++frame) {
+        const float angle = degrees * Engine::kDegToRad * static_cast<float>(frame) / static_cast<float>(frames);
+        const Vec2 arm = from - centre;
+        at = centre +
+             Vec2(arm.x * std::cos(angle) - arm.y * std::sin(angle), arm.x * std::sin(angle) + arm.y * std::cos(angle));
+        Input::Instance().Move(kFinger, at);
+        Frame();
+    }
+    Input::Instance().Release(kFinger, at);
+    Frame();
+}
+
 void TouchDriver::Zoom(float factor) {
     constexpr int kFrames = 20;
     if (!(factor > 0))

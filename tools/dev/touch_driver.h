@@ -74,6 +74,8 @@ public:
     /// Positions are screen pixels from the bottom left.
     void TapAt(Engine::Vec2 point);
     void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds = 0.3);
+    /// Moves one finger from `from` round `centre` by that many degrees, anticlockwise when they are above 0.
+    void Turn(Engine::Vec2 centre, Engine::Vec2 from, float degrees, double seconds = 1);
     /// Pinches around the middle of the screen; a factor above 1 zooms in.
     void Zoom(float factor);
     /// Seeded random touches, most of them on controls.

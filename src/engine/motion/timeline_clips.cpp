@@ -48,10 +48,13 @@ static bool OfferUpwards(SceneObject& binding, Offer offer) {
     return false;
 }
 
+bool SendAnimationEvent(SceneObject& object, std::string_view name) {
+    return OfferUpwards<AnimationEventReceiver>(
+        object, [name](AnimationEventReceiver& receiver) { return receiver.OnAnimationEvent(name); });
+}
+
 void EventClip::OnClipPlay(SceneObject& binding) {
-    const bool isKnown = OfferUpwards<AnimationEventReceiver>(
-        binding, [this](AnimationEventReceiver& receiver) { return receiver.OnAnimationEvent(_call); });
-    if (!isKnown)
+    if (!SendAnimationEvent(binding, _call))
         throw Error(Format("\"{0}\" has no operation \"{1}\" for its timeline to call", binding.Path(), _call));
 }
 

@@ -43,6 +43,10 @@ protected:
     ~AnimationEventReceiver() = default;
 };
 
+/// Offers the operation to the components of `object`, and then to those of each object above it, until one has it.
+/// Returns false when none has.
+bool SendAnimationEvent(SceneObject& object, std::string_view name);
+
 /// Calls an operation by name on the bound object's components, or else on those of the nearest object above it that
 /// has it. It is an error when none has it.
 class EventClip : public TimelineClip {

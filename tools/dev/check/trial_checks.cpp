@@ -1,6 +1,7 @@
 // The rules of the court's tables: the chain of case sets, the cases, and the script of each case.
 #include "dev/check/check.h"
 
+#include "dev/court_reading.h"
 #include "engine/scene/template.h"
 #include "game/config/table_manager.h"
 #include "game/features/trial/minigames/clue_objects.h"
@@ -18,6 +19,8 @@ constexpr std::string_view kGameConfig = "config/GameConfig.json";
 constexpr int kLargestCaseId = 9999;
 /// The court shows the litigants of four side cases at most.
 constexpr int kMostShownGeneralCases = 4;
+/// How many offers of options a player who chooses by place alone is followed through.
+constexpr int kPleaOffers = 6;
 
 bool IsCommonActor(int id) {
     const Actor* row = TableManager::TbActor().GetOrDefault(id);
@@ -126,6 +129,26 @@ void CheckInvestigations(Faults& faults) {
     }
 }
 
+// A player who picks the same places in every case, such as the first option, then the second, then the first, must
+// not win most of them: the right answer has to be read, not counted. No order of places may win over a third.
+void CheckPleas(Faults& faults) {
+    std::vector<CaseReading> readings;
+    for (const TrialCaseFlowData& flow : TableManager::TbTrialCaseFlow().DataList()) {
+        faults.Expect(readings.emplace_back(flow).CanBeWon(), RowOf("trialcaseflow", flow.CaseId),
+                      "no way through the script ends in a won verdict");
+    }
+    if (readings.empty())
+        return;
+    const FixedPlea plea = BestFixedPlea(readings, kPleaOffers);
+    std::string places;
+    for (const int place : plea.places)
+        places += (places.empty() ? "" : ", ") + std::to_string(place + 1);
+    faults.Expect(plea.won * 3 <= static_cast<int>(readings.size()), "data/gaolwick_tbtrialcaseflow.json",
+                  "choosing the options at places {0} (from the top) of each offer in turn wins {1} of the {2} cases; "
+                  "no order of places may win more than a third of them",
+                  places, plea.won, readings.size());
+}
+
 } // namespace
 
 void CheckTrialTables(Faults& faults) {
@@ -175,6 +198,7 @@ void CheckTrialTables(Faults& faults) {
         for (const int id : order->FixedCaseList)
             faults.Expect(TableManager::TbTrialGeneralCase().GetOrDefault(id) != nullptr,
                           RowOf("trialfixedcaseorder", order->Id), "case {0} is not a side case", id);
+    CheckPleas(faults);
 
     if (!config.TrialSystemEnable)
         return;

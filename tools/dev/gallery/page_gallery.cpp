@@ -3,6 +3,7 @@
 #include "dev/check/check.h"
 #include "dev/game_driver.h"
 #include "dev/player/hands.h"
+#include "dev/player/investigator.h"
 #include "dev/script.h"
 #include "engine/assets/assets.h"
 #include "engine/core/error.h"
@@ -163,10 +164,9 @@ void TourFirstDay(Tour& tour) {
 void TourCourt(Tour& tour) {
     tour.Visit("court-docket", "clock 6 59\nwait 5\ntap trialEntry");
     tour.Then("court-hearing", "tap btnEnter\nuntil TrialDialogueFlowPanel\nwait 7");
-    tour.Then("court-lost", "tap OptionBubble#1\nuntil TrialResultPopup\nwait 1");
+    tour.Then("court-lost", "choose wrong\nuntil TrialResultPopup\nwait 1");
     tour.Then("court-again", "tap btnTryAgain\nwait 1");
-    tour.Then("court-search", "tap OptionBubble\nwait 5\ntap OptionBubble#1\nwait 5\ntap OptionBubble\n"
-                              "until TrialMiniGamePanel\nwait 2");
+    tour.Then("court-search", "choose right\nchoose right\nchoose right\nuntil TrialMiniGamePanel\nwait 2");
     tour.Then("court-search-skip", "tap btnSkip\nuntil TrialMiniGameAdsPopup");
     tour.Then("court-search-clue", [&tour] {
         RunScript(tour.Game(), "tap btnCancel\nwait 1", [](const std::string&) {});
@@ -185,8 +185,65 @@ void TourCourt(Tour& tour) {
             }
         tour.Game().Until("TrialMiniGameResultPopup");
     });
-    tour.Then("court-won", "tap btnCloseCase\nwait 3\ntap OptionBubble\nuntil TrialResultPopup\nwait 1");
+    tour.Then("court-won", "tap btnCloseCase\nchoose right\nuntil TrialResultPopup\nwait 1");
     tour.Then("court-collected", "tap btnGet\nwait 2");
+}
+
+/// The investigations that have ways of their own, each at its start, once its own way has been followed, and solved;
+/// outside any case.
+void TourCaseGames(Tour& tour) {
+    const auto readClue = [&tour] {
+        RunScript(tour.Game(), "until TrialMiniGameCluePopup\ntap btnClueConfirm\nwait 1", [](const std::string&) {});
+    };
+    for (const auto& [id, name] : {std::pair(4, "storeroom")}) {
+        tour.Visit(Engine::Format("search-{0}", name), Engine::Format("investigate {0}\nwait 1", id));
+        tour.Then(Engine::Format("search-{0}-played", name), [&] {
+            while (TouchCaseGame(tour.Game()))
+                tour.Game().Wait(0.5);
+        });
+        tour.Then(Engine::Format("search-{0}-solved", name), [&] {
+            const auto hunt = TrialManager::Instance()->CurrMiniGame().As<TrialMiniGameCollectClue>();
+            for (const auto& clue : hunt->Clues())
+                if (clue->TriggerCount() == 0) {
+                    tour.Game().TapWorld(clue->Object().Position());
+                    readClue();
+                }
+            tour.Game().Until("TrialMiniGameResultPopup");
+        });
+    }
+}
+
+/// The warehouse that is looked round, at its start, with its strongbox open and the mark over the tallies, and solved.
+void TourWarehouse(Tour& tour) {
+    const auto find = [&tour](int count) {
+        const auto hunt = TrialManager::Instance()->CurrMiniGame().As<TrialMiniGameCollectClue>();
+        for (const auto& clue : hunt->Clues()) {
+            if (clue->TriggerCount() > 0)
+                continue;
+            if (count-- <= 0)
+                return;
+            // The strongbox's first tap shoves the cloth before it aside.
+            for (int tap = 0; tap < 2 && !tour.Game().IsOpen("TrialMiniGameCluePopup"); ++tap) {
+                tour.Game().TapWorld(clue->Object().Position());
+                tour.Game().Wait(1.2);
+            }
+            RunScript(tour.Game(), "until TrialMiniGameCluePopup\ntap btnClueConfirm\nwait 1",
+                      [](const std::string&) {});
+        }
+    };
+    tour.Visit("search-warehouse", [&tour] {
+        // The search before may have been left at its result.
+        if (tour.Game().IsOpen("TrialMiniGameResultPopup"))
+            tour.Game().Tap("btnCloseCase");
+        tour.Game().WaitUntil([] { return !TrialManager::Instance()->IsTrialProcessing(); }, "the search before to end",
+                              20);
+        RunScript(tour.Game(), "investigate 20\nwait 1", [](const std::string&) {});
+    });
+    tour.Then("search-warehouse-found", [find] { find(2); });
+    tour.Then("search-warehouse-solved", [&tour, find] {
+        find(3);
+        tour.Game().Until("TrialMiniGameResultPopup");
+    });
 }
 
 void TourPromotion(Tour& tour) {
@@ -407,6 +464,8 @@ int PicturePages(const std::string& folder, const DriverOptions& options, Faults
     Tour tour(folder, options, faults);
     TourFirstDay(tour);
     TourCourt(tour);
+    TourCaseGames(tour);
+    TourWarehouse(tour);
     TourPromotion(tour);
     TourFullPrison(tour);
     TourTrouble(tour);

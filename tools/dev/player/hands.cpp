@@ -1,5 +1,7 @@
 #include "dev/player/hands.h"
 
+#include "dev/court_reading.h"
+#include "dev/player/investigator.h"
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/render/camera.h"
@@ -254,8 +256,14 @@ bool Hands::TakeHearingStep(bool& isWon) {
     if (OpenPage(UIPageID::TrialMiniGameResultPopup))
         return TryPress("btnCloseCase");
     if (const auto hunt = TrialManager::Instance()->CurrMiniGame().As<TrialMiniGameCollectClue>()) {
+        if (!OpenPage(UIPageID::TrialMiniGamePanel))
+            return false;
+        if (TouchCaseGame(_game)) {
+            _game.Wait(kRestSeconds);
+            return true;
+        }
         const Engine::Ref<MiniGameClueBase> clue = hunt->HintedClue();
-        if (!clue || !OpenPage(UIPageID::TrialMiniGamePanel))
+        if (!clue)
             return false;
         PressAt(Engine::Vec2(Engine::Camera::Main()->WorldToScreenPoint(clue->Object().Position())));
         return true;
@@ -270,15 +278,12 @@ bool Hands::TakeHearingStep(bool& isWon) {
     const auto page = OpenPage<TrialDialogueFlowPanel>(UIPageID::TrialDialogueFlowPanel);
     if (!page || !page->IsOptionOpen() || page->IsActorLinePlaying())
         return false;
-    // The first option that has not been tried, or else the first.
-    int chosen = 0;
-    for (int index = 0; page->GetCurrOptionBtn(index); ++index) {
-        if (!page->IsOptionChosenBefore(index)) {
-            chosen = index;
-            break;
-        }
-    }
-    const auto point = Engine::Inspect::PressPoint(page->GetCurrOptionBtn(chosen)->Object());
+    // The player follows the hearing: he takes the option that leads to the right verdict (check holds that every case
+    // has one).
+    const std::optional<int> chosen = PlaceToChoose(true);
+    if (!chosen)
+        return false;
+    const auto point = Engine::Inspect::PressPoint(page->GetCurrOptionBtn(*chosen)->Object());
     if (!point)
         return false;
     PressAt(*point);

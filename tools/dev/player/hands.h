@@ -41,8 +41,8 @@ public:
     bool AnswerEvent(bool withFirstChoice);
     /// Lets one of the prisoners go whose term has ended.
     bool ReleasePrisoner();
-    /// Hears the first case that can be heard for a free permission, trying each option in its turn, and hearing a
-    /// lost case again, or giving it up, until it is settled. True when it was won.
+    /// Hears the first case that can be heard for a free permission, choosing as one who follows the hearing, and
+    /// hearing a lost case again, or giving it up, until it is settled. True when it was won.
     bool HearCase();
 
 private:

@@ -84,24 +84,28 @@ std::vector<RewardResult> IAPManager::OnGiftPackReward(IAPId iapId) const {
     return results;
 }
 
+IAPId IAPManager::KnownProduct(const std::string& sku) {
+    const IAPId iapId = GetIapIdBySku(sku);
+    if (iapId == IAPId::None)
+        Log::Error(" OnPurchaseSucc Error! ");
+    return iapId;
+}
+
 void IAPManager::OnPurchaseSucc(const std::string& sku) {
     MLog::Log("IAPManager", " IAPManager OnPurchaseSucc : " + sku + " ");
     _timerLastPurchased = Time::Real();
     CloseWaiting();
+    // A store id of no product grants nothing, and the purchase keeps its callbacks.
+    const IAPId iapId = KnownProduct(sku);
+    if (iapId == IAPId::None)
+        return;
     // The callbacks belong to this purchase: taken out first, so that the caller may start another one.
     SuccessCallback succCallback = std::exchange(_succCallback, {});
-    if (!Deliver(sku, _giftPackTableIdNow, std::move(succCallback)))
-        return;
     _failCallback = {};
+    Deliver(iapId, _giftPackTableIdNow, std::move(succCallback));
 }
 
-bool IAPManager::Deliver(const std::string& sku, int giftPackTableId, SuccessCallback succCallback) {
-    const IAPId iapId = GetIapIdBySku(sku);
-    if (iapId == IAPId::None) {
-        Log::Error(" OnPurchaseSucc Error! ");
-        _succCallback = std::move(succCallback);
-        return false;
-    }
+void IAPManager::Deliver(IAPId iapId, int giftPackTableId, SuccessCallback succCallback) {
     MLog::Log("IAPManager", " IAPManager OnPurchaseSucc id : " + std::string(EnumName(iapId)) + " ");
     ScopedTransaction transaction(ETransactionName::OnPurchaseSucc);
     OnPurchaseSuccessEvent event{iapId, OnGiftPackReward(iapId)};
@@ -109,7 +113,6 @@ bool IAPManager::Deliver(const std::string& sku, int giftPackTableId, SuccessCal
     succCallback.CallOnce(event);
     Messages::OnPurchaseSucc.Broadcast(event);
     AnalyticsUtil::OnBuySucc(iapId, event.rewardResults);
-    return true;
 }
 
 void IAPManager::OnPurchaseFailed(const std::string& stateStr) {
@@ -135,8 +138,10 @@ void IAPManager::OnPurchaseInitCompleted(const std::string& iapInfo) {
     if (account.GetAnalyticsData(key) != 0)
         return;
     // Marked as delivered only once it has been: an unknown product stays pending for the next start.
-    if (!Deliver(order->sku, 0, {}))
+    const IAPId iapId = KnownProduct(order->sku);
+    if (iapId == IAPId::None)
         return;
+    Deliver(iapId, 0, {});
     account.SetAnalyticsData(key, 1);
     Tell(Loc::GetText("PurchaseOrder_Tips_Reshipment"));
 }
@@ -165,7 +170,7 @@ void IAPManager::OnPurchaseRestoreSucc(const std::vector<std::string>& skus) {
                 MLog::LogWarning("IAPManager", "The store restored " + sku + ", which the game does not sell");
                 continue;
             }
-            Deliver(sku, 0, {});
+            Deliver(iapId, 0, {});
             if (AppConfig::Instance().GetIAPDataBySKU(sku))
                 summary += std::string(EnumName(iapId)) + ",";
         }

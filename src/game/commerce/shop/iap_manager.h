@@ -43,8 +43,10 @@ public:
     void OnPurchaseRestoreFailed(const std::string& stateStr);
 
 private:
-    /// Grants a product that the store confirmed; false for a store id that no product has.
-    bool Deliver(const std::string& sku, int giftPackTableId, SuccessCallback succCallback);
+    /// The product of a store id that the store confirmed; None, with an error, for one that no product has.
+    static IAPId KnownProduct(const std::string& sku);
+    /// Grants a product that the store confirmed.
+    void Deliver(IAPId iapId, int giftPackTableId, SuccessCallback succCallback);
     static void ShowWaiting();
     static void CloseWaiting();
 

@@ -414,10 +414,13 @@ void TrialManager::OnCaseCloseFailReTry(bool isVital) {
                                         }});
 }
 
-// The options of the last question come back, with those chosen greyed; the verdict's lines would leave none.
+// The options of the last question come back, with those chosen greyed; the verdict's lines would leave none. The top
+// bar came with the result for the reward's flight; it leaves with it, as it left when the hearing began, so that it
+// stands over neither the hearing nor a search and its buttons cannot lead out of the case.
 void TrialManager::ReTryCase() {
     if (_resultPopup)
         UIManager::Instance()->ClosePage(UIPageID::TrialResultPopup);
+    UIManager::Instance()->ClosePage(UIPageID::MainInfoBarPage);
     if (_dialogueFlow)
         _dialogueFlow->SetVisible(true);
     if (_currFlowReader)

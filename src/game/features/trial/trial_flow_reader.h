@@ -41,6 +41,7 @@ public:
     void ReopenLastOptions();
 
     const Cfg::Gaolwick::TrialCaseCommand* CurrentCommand() const { return _currCommand; }
+    const TrialCaseFlowData& Flow() const { return _flowData; }
     const std::shared_ptr<PlayerOptionDataPatched>* FindOption(int optionID) const;
 
     CloseCase onCloseCase;

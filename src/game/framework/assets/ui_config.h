@@ -23,7 +23,7 @@ struct UIConfig : ScriptableObjectSingleton<UIConfig> {
     static constexpr const char* goldIngotPath = "Assets/UI/Sprites/Prison/Property/yuanbao.png";
     static constexpr const char* expIconPath = "Assets/UI/Sprites/Prison/Property/lingpai_icon_1.png";
     static constexpr const char* dispatchIconPath = "Assets/UI/Sprites/Prison/Dispatch/Icon/";
-    static constexpr const char* Penalty6Path = "Assets/UI/Sprites/Prison/Property/coin.png";
+    static constexpr const char* Penalty6Path = "Assets/UI/Sprites/Prison/Property/instruments.png";
 
     Engine::Color textEnableColor{1, 1, 1, 1}; ///< Unused, like the next three.
     Engine::Color textDisableColor{0.87f, 0.87f, 0.87f, 1};

@@ -44,8 +44,12 @@ bool TimeManager::IsWithinDays(int days) const {
 
 void TimeManager::SyncHour() {
     const int hour = GetCurrentHour();
-    if (hour == _saved.lastHour)
+    if (hour == _saved.lastHour) {
+        // Back after whole days at the hour of leaving: a new date all the same.
+        if (GetDateStr() != _saved.lastSynDate)
+            SynDate();
         return;
+    }
     const ScopedTransaction transaction(ETransactionName::Time);
     _saved.lastHour = hour;
     if (std::ranges::count(ShopConfig::Instance().ShopPenaltyRefreshHourList, hour) > 0) {

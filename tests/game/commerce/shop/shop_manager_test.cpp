@@ -1,4 +1,6 @@
 // The goods, the store's products and their counts, in the running game.
+#include "game/commerce/sdk/sdk_managers.h"
+#include "game/commerce/sdk/sdk_test.h"
 #include "game/commerce/shop/iap_manager.h"
 #include "game/commerce/shop/shop_config.h"
 #include "game/commerce/shop/shop_manager.h"
@@ -102,6 +104,15 @@ TEST_F(ShopTest, APurchaseGrantsCountsAndTellsItsCallerBeforeEverybodyElse) {
     EXPECT_EQ(heard.size(), 2u);
 }
 
+TEST_F(ShopTest, TheStoreQuotesEachProductAtItsOwnPrice) {
+    EXPECT_EQ(Store().GetPriceStr(IAPId::Gem100), "CNY 6");
+    EXPECT_EQ(Store().GetPriceStr(IAPId::NoAds), "CNY 30");
+    EXPECT_EQ(Store().GetPriceStr(IAPId::Gem12000), "CNY 480");
+    EXPECT_EQ(Store().GetPriceStr(IAPId::None), "");
+    EXPECT_EQ(SdkAppManager::GetPriceById("retired.product"), "")
+        << "The store knows no price of what it does not sell";
+}
+
 TEST_F(ShopTest, GiftPacksCountDownAndTheDailyOnesComeBack) {
     for (int i = 0; i < 2; ++i) {
         Pause();
@@ -157,6 +168,24 @@ TEST_F(ShopTest, APendingOrderIsDeliveredOnceAndOnlyWhenItsProductIsKnown) {
     EXPECT_EQ(Account().Gem(), gems + 100);
     game.Wait(0.5);
     EXPECT_FALSE(game.IsOpen("CommonPop"));
+}
+
+TEST_F(ShopTest, AnOrderOfAnUnknownProductLeavesThePurchaseInFlightItsCaller) {
+    // A store that answers later, as a phone's does.
+    const auto android = std::make_shared<FakeHost>();
+    HostBridge::Install(android);
+    SdkAppManager::Init();
+    Pause();
+    const int gems = Account().Gem();
+    Store().Purchase(IAPId::Gem100, Note("caller"), {}, 0);
+    EXPECT_TRUE(game.IsOpen("NetWorkWaitingPop"));
+    // The store reports an old order of a product that the game no longer sells, while the purchase waits.
+    Store().OnPurchaseInitCompleted(R"({"sku":"retired.product","orderId":"C3"})");
+    EXPECT_EQ(game.TakeErrors(), " OnPurchaseSucc Error! \n");
+    android->Post("SdkAppGooglePlayHandler", "OnPurchaseCompleted", "gaolwick.gem_100");
+    game.Wait(0.1);
+    EXPECT_THAT(heard, ElementsAre("caller"));
+    EXPECT_EQ(Account().Gem(), gems + 100);
 }
 
 TEST_F(ShopTest, ARestoreGrantsAgainOnlyAMinuteApartAndAgainstNoGiftPack) {

@@ -1,10 +1,14 @@
 // The New Year event: closed as this build ships it, and forced open as the test driver can.
 #include "game/commerce/timed_rewards/new_year_activity_manager.h"
+#include "game/commerce/timed_rewards/pages/new_year_pages.h"
 #include "game/config/table_manager.h"
+#include "game/features/dispatch/hold_jailer_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/save/game_record.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/game_test.h"
 
 namespace Gaolwick {
@@ -107,6 +111,41 @@ TEST_F(OpenFestivalTest, QuestsPayCharmsAndFiveCharmsSpinThroughEveryPrizeOnce) 
     GameRecord saved;
     Festival().Save(saved);
     EXPECT_EQ(saved.fuAmount, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(OpenFestivalTest, AJailerInARedEnvelopeIsDrawnAsItOpensAndShownOnHisOwnPage) {
+    const auto& envelopes = TableManager::TbRedEnvelope().DataList();
+    const auto jailer = std::ranges::find(envelopes, NewYearRewardType::HoldJailer, &RedEnvelopeInfo::RewardType);
+    ASSERT_NE(jailer, envelopes.end()) << "Some red envelope holds a jailer";
+    const auto progress = [] {
+        std::vector<std::pair<int, int>> jailers;
+        for (const HoldJailerInfo& row : TableManager::TbHoldJailer().DataList()) {
+            const HoldJailerData& data = *HoldJailerManager::Instance()->GetHoldJailerData(row.Id);
+            jailers.emplace_back(data.Level, data.Pieces);
+        }
+        return jailers;
+    };
+    const auto before = progress();
+    game.Until("MainPage");
+    Festival().AddRedEnvelope();
+    UIManager::Instance()->OpenPage<NewYearRedEnvelopePage>(UIPageID::NewYearRedEnvelopePage)->Init(*jailer);
+    game.Until("NewYearRedEnvelopePage");
+    const auto drawn = progress();
+    int changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        changed += before[i] != drawn[i] ? 1 : 0;
+    EXPECT_EQ(changed, 1) << "One jailer is drawn as the envelope comes";
+
+    // He is taken at once, with no prize to choose, and the envelope waits for his page to close.
+    game.Tap("clickBtn");
+    game.Until("HoldJailerGainPage");
+    EXPECT_EQ(Festival().RedEnvelopeAmount(), 0);
+    EXPECT_NE(progress(), drawn) << "The envelope gives him one piece more";
+    EXPECT_TRUE(game.IsOpen("NewYearRedEnvelopePage"));
+    game.Tap("closeBtn");
+    game.Wait(1);
+    EXPECT_FALSE(game.IsOpen("HoldJailerGainPage"));
+    EXPECT_FALSE(game.IsOpen("NewYearRedEnvelopePage"));
 }
 
 } // namespace

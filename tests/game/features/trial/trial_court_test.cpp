@@ -31,11 +31,7 @@ TEST_F(TrialCourtTest, ACourtPutInPlaceAtOnceIsNotWalkingInAfterACaptureAndEmpti
     EXPECT_FALSE(IsAnybodyOnTheWayIn());
 
     game.Tap("btnEnter");
-    for (const int option : {0, 1, 0})
-        Pick(option);
-    SolveInvestigation();
-    Pick(0);
-    game.Until("TrialResultPopup");
+    WinHearing();
     game.Tap("btnGet");
     game.Until("MainPage");
     const Engine::Ref<TrialJailerActorController> jailer = Court().Jailers()[2];

@@ -3,6 +3,7 @@
 
 #include "../../prison/inmates/prisoners_fixture.h"
 
+#include "dev/court_reading.h"
 #include "engine/render/camera.h"
 #include "game/config/table_manager.h"
 #include "game/features/trial/minigames/clue_objects.h"
@@ -70,18 +71,28 @@ protected:
         FAIL() << "The court house could not be brought into view";
     }
 
-    /// Taps the option of that place among those offered, once they are.
-    void Pick(int index) {
-        const std::string name = index == 0 ? std::string("OptionBubble") : "OptionBubble#" + std::to_string(index);
-        game.WaitUntil(
-            [&] {
-                const auto page =
-                    UIManager::Instance()->GetPage<TrialDialogueFlowPanel>(UIPageID::TrialDialogueFlowPanel);
-                return page && page->IsOptionOpen() && game.Locate(name);
-            },
-            "the options", 60);
-        game.Tap(name);
-        game.Wait(0.1);
+    /// Taps, once options are offered, one that leads to the won verdict, as a player who has read the case would.
+    void ChooseRight() { game.ChooseOption(true); }
+    /// Taps one that loses the case at once.
+    void ChooseWrong() { game.ChooseOption(false); }
+
+    /// Chooses right, and searches what the hearing sends the player to search, until the verdict is given.
+    void WinHearing() {
+        for (int offers = 0; offers < 20; ++offers) {
+            game.WaitUntil(
+                [&] {
+                    return game.TakesInput("TrialResultPopup") || Trials().IsMiniGameProcessing() ||
+                           Dev::PlaceToChoose(true).has_value();
+                },
+                "an option, a search or the verdict", 60);
+            if (game.TakesInput("TrialResultPopup"))
+                return;
+            if (Trials().IsMiniGameProcessing())
+                SolveInvestigation();
+            else
+                ChooseRight();
+        }
+        FAIL() << "The hearing goes on and on";
     }
 
     /// Finds every clue of the running investigation by tapping it, and goes back to the hearing.

@@ -2,6 +2,7 @@
 
 #include "game/features/trial/trial_config.h"
 #include "game/framework/account/account_manager.h"
+#include "game/framework/language/loc.h"
 #include "game/presentation/lighting/day_night_manager.h"
 
 namespace Gaolwick {
@@ -26,7 +27,7 @@ TEST_F(TrialHearingTest, AMainCaseLostOnceIsHeardAgainAndItsWinIsSavedWhole) {
     EXPECT_TRUE(Trials().IsTrialProcessing());
     EXPECT_FALSE(game.IsOpen("MainPage"));
 
-    Pick(1); // Dismissed without a hearing.
+    ChooseWrong(); // Dismissed without a hearing.
     game.Until("TrialResultPopup");
     EXPECT_FALSE(game.Locate("btnNo")) << "A main case cannot be given up";
     game.Tap("btnTryAgain");
@@ -34,11 +35,7 @@ TEST_F(TrialHearingTest, AMainCaseLostOnceIsHeardAgainAndItsWinIsSavedWhole) {
     EXPECT_FALSE(game.IsOpen("TrialResultPopup"));
     EXPECT_EQ(Trials().FreePermission(), free) << "A lost hearing costs nothing";
 
-    for (const int option : {0, 1, 0})
-        Pick(option);
-    SolveInvestigation();
-    Pick(0);
-    game.Until("TrialResultPopup");
+    WinHearing();
     EXPECT_TRUE(game.Shows("Justice Is Done"));
     const int cash = Cash();
     game.Tap("btnGet");
@@ -56,15 +53,34 @@ TEST_F(TrialHearingTest, AMainCaseLostOnceIsHeardAgainAndItsWinIsSavedWhole) {
     EXPECT_EQ(Trials().GetCaseProgressInCaseSet(1).CaseState, TrialCaseState::CaseInvestigating);
 }
 
+// The second set asks for merit within a rank: before the rank its node names the rank, then the merit gathered.
+TEST_F(TrialHearingTest, TheDocketTellsWhatOpensTheNextSet) {
+    ASSERT_EQ(Set(2).UnlockConditions.UnlockLevel, 2);
+    const int need = Set(2).UnlockConditions.CurrExp;
+    ASSERT_GT(need, 10);
+    const auto reopen = [&] {
+        UIManager::Instance()->ClosePage(UIPageID::TrialCasePanel, false);
+        OpenDocket();
+    };
+    OpenDocket();
+    EXPECT_TRUE(game.Shows(Loc::GetText(TableManager::TbPrisonOfficerLevel().GetById(2).Name)));
+    EXPECT_FALSE(game.Shows("Merit"));
+    Account().DebugLevelUp(2);
+    Account().AddExp(10);
+    reopen();
+    EXPECT_TRUE(game.Shows(Engine::Format("Merit 10/{0}", need)));
+    Account().DebugLevelUp(3);
+    reopen();
+    EXPECT_TRUE(game.Shows(Engine::Format("Merit {0}/{0}", need)));
+}
+
 TEST_F(TrialHearingTest, ASideCaseIsDoubledForAVideoAndALateVideoPaysNothingMore) {
     const int first = Trials().ActiveGeneralCaseList.front();
     OpenDocket();
     game.Tap("btnEnter#1");
     game.Until("TrialDialogueFlowPanel");
     ASSERT_EQ(Trials().CurrProcessGeneralCase()->Id, first);
-    for (const int option : {0, 1, 0})
-        Pick(option);
-    game.Until("TrialResultPopup");
+    WinHearing();
     const int cash = Cash();
     WatchVideo("adButton");
     const int reward = General(first).RewardList.front().Amount;
@@ -78,9 +94,7 @@ TEST_F(TrialHearingTest, ASideCaseIsDoubledForAVideoAndALateVideoPaysNothingMore
     game.Until("TrialCasePanel");
     game.Wait(0.5);
     game.Tap("btnEnter#1");
-    for (const int option : {0, 1, 0})
-        Pick(option);
-    game.Until("TrialResultPopup");
+    WinHearing();
     const int before = Cash();
     Trials().OnCaseCloseSuccDouble(false);
     Trials().OnCaseCloseSuccGet();
@@ -96,7 +110,7 @@ TEST_F(TrialHearingTest, AGivenUpSideCaseCostsAPermissionAndLeavesTheOffer) {
     const int first = Trials().ActiveGeneralCaseList.front();
     OpenDocket();
     game.Tap("btnEnter#1");
-    Pick(2); // The rash option.
+    ChooseWrong(); // The rash option.
     game.Until("TrialResultPopup");
     game.Tap("btnNo");
     game.Until("MainPage");
@@ -120,9 +134,7 @@ TEST_F(TrialHearingTest, TheNightCourtGoesStraightIntoItsCaseUnderTheUnderworlds
     game.Until("TrialDialogueFlowPanel");
     EXPECT_TRUE(Trials().IsCurrHellCase());
     EXPECT_TRUE(DayNightManager::Current()->HellEnbale());
-    for (const int option : {0, 1, 0})
-        Pick(option);
-    game.Until("TrialResultPopup");
+    WinHearing();
     game.Tap("btnGet");
     game.Until("MainPage");
     EXPECT_FALSE(DayNightManager::Current()->HellEnbale());

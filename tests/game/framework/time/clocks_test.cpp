@@ -149,6 +149,21 @@ TEST_F(Clocks, TheCalendarCountsRealSecondsAndSavesOnEachNewHour) {
     EXPECT_TRUE(calendar.IsIn3Day());
 }
 
+TEST_F(Clocks, ADayAwayBeginsANewDayEvenAtTheHourOfLeaving) {
+    calendar.SetDefaultData();
+    calendar.Init();
+    RunLongFrame(1.5);
+    diary.Take();
+    runtime->SetPaused(true);
+    host.now = host.now.AddDays(1);
+    runtime->SetPaused(false);
+    RunFrames(2);
+    RunLongFrame(1.5);
+    EXPECT_THAT(diary.Take(), ElementsAre("Time")) << "The daily resets";
+    RunLongFrame(1.5);
+    EXPECT_THAT(diary.Take(), ElementsAre()) << "Once";
+}
+
 TEST_F(Clocks, EveryCauseOfAPauseMustGoBeforeTheSpeedReturns) {
     AppUtil::PauseGame(PauseGameCause::Default);
     AppUtil::PauseGame(PauseGameCause::Tutorial);

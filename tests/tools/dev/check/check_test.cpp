@@ -186,6 +186,23 @@ TEST(CheckTest, NamesTheRowOfACourtCaseThatCouldNotBeHeard) {
     fault("tbtrialcaseflow.json, row 1001:", "command 90 is in a loop of checks");
 }
 
+TEST(CheckTest, NamesTheOrderOfPlacesThatWouldWinMostCases) {
+    const TouchDriver engine;
+    // Every case heard as the first is, whose options its guide needs in the order written: first, second, first.
+    Spoil("data/gaolwick_tbtrialcaseflow.json", [](Engine::Json& flows) {
+        const Engine::Json first = flows.Items().front();
+        for (Engine::Json& flow : flows.Items()) {
+            const Engine::Json id = flow["case_id"];
+            flow = first;
+            flow.Set("case_id", id);
+        }
+    });
+    Faults faults;
+    CheckFiles(faults);
+    EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("tbtrialcaseflow.json"), HasSubstr("places 1, 2, 1, 1"),
+                                              HasSubstr("more than a third"))));
+}
+
 TEST(CheckTest, FindsPointsThatAWallCutsOff) {
     GameDriver game;
     Spoil("navigation/county_gaol.json",

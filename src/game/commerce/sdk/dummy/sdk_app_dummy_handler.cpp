@@ -5,8 +5,11 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "game/commerce/sdk/sdk_managers.h"
+#include "game/config/records/commerce_records.h"
 #include "game/framework/assets/app_config.h"
 #include "game/framework/mlog.h"
+
+#include <cmath>
 
 namespace Gaolwick {
 namespace {
@@ -17,6 +20,8 @@ constexpr const char* kFailureCode = "test";
 /// What a restore answers: the no-ads product, and a product that the game does not sell.
 constexpr const char* kRestoredNoAds = "gaolwick.no_ads";
 constexpr const char* kRestoredUnknown = "sample.product2";
+/// Yuan to the dollar of the products' list prices, as the store converts them.
+constexpr double kYuanPerDollar = 6;
 
 } // namespace
 
@@ -27,6 +32,12 @@ void SdkAppDummyHandler::Log(std::string_view text) {
 void SdkAppDummyHandler::PurchaseInApp(const std::string& skuId, TextCallback onSuccess, TextCallback) {
     Log("PurchaseInApp " + skuId);
     onSuccess(skuId);
+}
+
+std::string SdkAppDummyHandler::GetPriceById(const std::string& skuId) {
+    const IapData* product = AppConfig::Instance().GetIAPDataBySKU(skuId);
+    return product ? "CNY " + Engine::ToText(static_cast<int>(std::lround(product->Price * kYuanPerDollar)))
+                   : std::string();
 }
 
 void SdkAppDummyHandler::RestoredPurchase(TextListCallback onSuccess, TextCallback) {

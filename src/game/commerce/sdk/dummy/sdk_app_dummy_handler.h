@@ -12,7 +12,8 @@ public:
     void Init() override { Log("SdkAppDummyHandler-Init()"); }
     void InitIAP(TextCallback) override { Log("InitIAP"); }
     void PurchaseInApp(const std::string& skuId, TextCallback onSuccess, TextCallback onFailure) override;
-    std::string GetPriceById(const std::string&) override { return "CNY 648"; }
+    /// A store's price in yuan, such as "CNY 30"; empty for a product that the game does not sell.
+    std::string GetPriceById(const std::string& skuId) override;
     /// Answers with the no-ads product and one that the game does not sell.
     void RestoredPurchase(TextListCallback onSuccess, TextCallback onFailure) override;
     std::string GetDeviceId() override { return "test"; }

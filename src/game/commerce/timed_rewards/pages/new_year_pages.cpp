@@ -10,7 +10,10 @@
 #include "game/commerce/timed_rewards/new_year_activity_manager.h"
 #include "game/commerce/timed_rewards/timed_reward_config.h"
 #include "game/config/table_manager.h"
+#include "game/features/dispatch/gacha_manager.h"
+#include "game/features/dispatch/pages/hold_jailer_gain_page.h"
 #include "game/framework/account/account_manager.h"
+#include "game/framework/assets/ui_config.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/save/scoped_transaction.h"
@@ -50,28 +53,24 @@ bool NeedsNoVideo() {
     return account.IsNoAds() || account.HasAdTicket();
 }
 
+/// Opens the page of a jailer just won; false when it cannot be shown.
+bool ShowJailer(int jailerId, Callback<> onClose) {
+    const HoldJailerInfo* row = TableManager::TbHoldJailer().GetOrDefault(jailerId);
+    if (!row)
+        return false;
+    const auto gain = UIManager::Instance()->OpenPage<HoldJailerGainPage>(UIPageID::HoldJailerGainPage);
+    if (!gain)
+        return false;
+    gain->SetData(*row, std::move(onClose));
+    return true;
+}
+
 std::string InstrumentName(int id) {
     const auto* row = TableManager::TbPrisonTortureInstrument().GetOrDefault(id);
     return row ? Loc::GetText(row->Name) : std::string();
 }
 
 } // namespace
-
-std::string NewYearRewardIcon(NewYearRewardType type, int value) {
-    switch (type) {
-    case NewYearRewardType::Coin:
-        return "icons/coins";
-    case NewYearRewardType::Gem:
-        return "icons/ingot";
-    case NewYearRewardType::Penalty: {
-        const auto* row = TableManager::TbPrisonTortureInstrument().GetOrDefault(value);
-        return row ? row->ShopIcon : "icons/question";
-    }
-    case NewYearRewardType::HoldJailer:
-        return "icons/question";
-    }
-    return "icons/question";
-}
 
 std::string NewYearDates(int year) {
     const TimedRewardConfig& config = TimedRewardConfig::Instance();
@@ -139,8 +138,9 @@ void NewYearSlotPage::OnLoad() {
     const auto& wheel = TableManager::TbNewYearSlotRewarde().DataList();
     for (int i = 0; i < kSectors && i < static_cast<int>(wheel.size()) && i < static_cast<int>(_slotRewardIcons.size());
          ++i)
-        _slotRewardIcons[i]->SetSprite(
-            Sprite::Load(NewYearRewardIcon(wheel[i].RewardType, static_cast<int>(wheel[i].RewardValue))));
+        UIConfig::Instance().GetRedEnvelopeRewardIcon(
+            wheel[i].RewardType, static_cast<int>(wheel[i].RewardValue),
+            {_slotRewardIcons[i], [icon = _slotRewardIcons[i]](Sprite sprite) { icon->SetSprite(sprite); }});
     _flyingFu->Object().SetActive(false);
     Messages::NewYearRunSlot.AddListener(this, &NewYearSlotPage::OnSlotRun);
     Messages::NewYearQuestComplete.AddListener(this, &NewYearSlotPage::OnQuestComplete);
@@ -306,6 +306,7 @@ void NewYearSlotPage::PlayRewardEffect() {
         Tip(InstrumentName(static_cast<int>(row->RewardValue)) + "+1");
         break;
     case NewYearRewardType::HoldJailer:
+        ShowJailer(_currentRewardValue, {});
         break;
     }
 }
@@ -374,27 +375,37 @@ void NewYearRedEnvelopePage::OnOpenBefore() {
 
 void NewYearRedEnvelopePage::Init(const RedEnvelopeInfo& info) {
     _data = &info;
-    if (info.RewardType == NewYearRewardType::Coin)
-        _cash = RewardUtility::CalculateDefiniteAllowanceReward(info.RewardValue);
+    _holdJailerId = -1;
+    int icon = static_cast<int>(info.RewardValue);
     switch (info.RewardType) {
     case NewYearRewardType::Coin:
+        _cash = RewardUtility::CalculateDefiniteAllowanceReward(info.RewardValue);
         _rewardText->SetText("× " + ToText(_cash));
         _rewardIcon->SetSprite(_CoinSprite);
-        break;
+        return;
     case NewYearRewardType::Gem:
         _rewardText->SetText("× " + ToText(info.RewardValue));
         _rewardIcon->SetSprite(_GemSprite);
+        return;
+    case NewYearRewardType::HoldJailer:
+        // The jailer is drawn as the envelope comes, and the draw gives his first piece at once.
+        _holdJailerId = icon = GachaManager::Instance()->Gacha(2).Id;
         break;
     default:
-        _rewardText->SetText("× 1");
-        _rewardIcon->SetSprite(Sprite::Load(NewYearRewardIcon(info.RewardType, static_cast<int>(info.RewardValue))));
+        break;
     }
+    _rewardText->SetText("× 1");
+    UIConfig::Instance().GetRedEnvelopeRewardIcon(
+        info.RewardType, icon, {_rewardIcon, [icon = _rewardIcon](Sprite sprite) { icon->SetSprite(sprite); }});
 }
 
 void NewYearRedEnvelopePage::OnEnvelopePressed() {
     if (_isRewardShow || !_data)
         return;
     _isRewardShow = true;
+    // A jailer is taken as he comes, once: his own page shows him.
+    if (_data->RewardType == NewYearRewardType::HoldJailer)
+        return GetReward(false);
     Tweens::Fade(_redEnvelopeCanvas->Object(), 0, 0.3f).OnComplete(this, [this] {
         _redEnvelopeCanvas->Object().SetActive(false);
     });
@@ -407,7 +418,11 @@ void NewYearRedEnvelopePage::GetReward(bool isTripple) {
         return;
     const RedEnvelopeInfo& data = *_data;
     _data = nullptr;
-    const float value = data.RewardType == NewYearRewardType::Coin ? static_cast<float>(_cash) : data.RewardValue;
+    float value = data.RewardValue;
+    if (data.RewardType == NewYearRewardType::Coin)
+        value = static_cast<float>(_cash);
+    else if (data.RewardType == NewYearRewardType::HoldJailer)
+        value = static_cast<float>(_holdJailerId);
     {
         ScopedTransaction transaction(ETransactionName::NewYear);
         Festival().MinusRedEnvelope();
@@ -425,6 +440,9 @@ void NewYearRedEnvelopePage::GetReward(bool isTripple) {
     const auto main = UIManager::Instance()->GetPage<MainPage>(UIPageID::MainPage);
     if (data.RewardType == NewYearRewardType::Penalty && main)
         main->Tip(InstrumentName(static_cast<int>(data.RewardValue)) + (isTripple ? "+3" : "+1"));
+    if (data.RewardType == NewYearRewardType::HoldJailer)
+        if (ShowJailer(_holdJailerId, {this, [this] { Close(); }}))
+            return;
     Close();
 }
 

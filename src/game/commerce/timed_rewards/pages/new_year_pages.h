@@ -132,6 +132,7 @@ private:
     bool _isRewardShow = false;
     const RedEnvelopeInfo* _data = nullptr;
     int _cash = 0;
+    int _holdJailerId = -1;
 
     DERIVED_FIELDS(UIPage, _clickBtn, _redEnvelopeCanvas, _rewardCanvas, _rewardBtn, _trippleRewardBtn, _skipAdBtn,
                    _rewardIcon, _rewardText, _OpenAnimation, _CoinSprite, _GemSprite)
@@ -139,7 +140,5 @@ private:
 
 /// The tip line of the event's year: "2030.12.20~2031.2.10".
 std::string NewYearDates(int year);
-/// The picture of a prize of the event.
-std::string NewYearRewardIcon(NewYearRewardType type, int value);
 
 } // namespace Gaolwick

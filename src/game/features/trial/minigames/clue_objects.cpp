@@ -34,12 +34,15 @@ void MiniGameClueBase::Trigger() {
     if (!CheckCanTrigger())
         return;
     _triggerCount = std::min(_triggerCount + 1, kMaxTriggerCount);
+    _isRevealing = true;
     if (_onClueStartProcess)
         _onClueStartProcess(*this);
     WaitForAnim();
 }
 
 void MiniGameClueBase::AfterAnim() {
+    if (!std::exchange(_isRevealing, false))
+        return;
     if (_onClueEndProcess)
         _onClueEndProcess(*this);
 }

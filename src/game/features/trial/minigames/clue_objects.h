@@ -42,9 +42,13 @@ public:
     bool IsSpent() const { return _triggerCount > 0 && !AllowRepeatTrigger; }
     const TrialMiniGameClue* MetaData() const { return _metaData; }
     bool HasInit() const { return _hasInit; }
+    /// Its reveal has begun and not yet ended.
+    bool IsRevealing() const { return _isRevealing; }
 
 protected:
     virtual void WaitForAnim() { AfterAnim(); }
+    /// Ends the reveal, and does nothing when none is under way, so that a scene which ends it on every tap does not
+    /// show a clue that was not found.
     void AfterAnim();
 
 private:
@@ -53,6 +57,7 @@ private:
     Process _onClueEndProcess;
     int _triggerCount = 0;
     bool _hasInit = false;
+    bool _isRevealing = false;
 
 public:
     FIELDS(ClueID, AllowRepeatTrigger, FormerCluesNeeded)

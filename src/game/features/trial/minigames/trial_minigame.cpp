@@ -32,6 +32,13 @@ Engine::Routine CountUp(int& counting, const int& interval, const bool& isPause)
     }
 }
 
+void MoveUnlayered(Engine::SceneObject& object, int layer) {
+    if (object.Layer() == 0)
+        object.SetLayer(layer);
+    for (const auto& child : object.Children())
+        MoveUnlayered(*child, layer);
+}
+
 } // namespace
 
 std::uint32_t TrialMiniGameController::MiniGameCullingMask() {
@@ -39,9 +46,10 @@ std::uint32_t TrialMiniGameController::MiniGameCullingMask() {
            Engine::LayerBit("MiniGameBeMasked");
 }
 
-// Everything that the template draws is on the investigation's layer, so that the prison behind stays out of sight.
+// Everything that the template draws is on the investigation's layer, so that the prison behind stays out of sight,
+// unless the template puts it on another of the investigation's layers, such as the stencil's.
 void TrialMiniGameController::OnBuilt() {
-    Object().SetLayerRecursively(Engine::LayerId(kMiniGameLayer));
+    MoveUnlayered(Object(), Engine::LayerId(kMiniGameLayer));
 }
 
 Engine::Ref<Engine::CameraOverlay> TrialMiniGameController::Overlay() const {

@@ -126,6 +126,7 @@ void TrialDialogueFlowPanel::ClearAllOption() {
         _freeOptions.push_back(bubble);
     }
     _optionBobbleCached.clear();
+    _shownOptionIds.clear();
 }
 
 void TrialDialogueFlowPanel::AddLine(const DialogueLine& line) {
@@ -196,6 +197,7 @@ void TrialDialogueFlowPanel::OpenOptionList(const std::vector<std::shared_ptr<Pl
                                  _pendingChoice = option;
                          }});
         _optionBobbleCached.push_back(bubble);
+        _shownOptionIds.push_back(option->MetaData->OptionID);
     }
     _transOptionRoot->SetActive(true);
     _isOptionOpen = true;

@@ -72,6 +72,8 @@ public:
     bool IsOptionChosenBefore(int index) const;
     bool IsActorLinePlaying() const { return _isLineBusy; }
     bool IsOptionOpen() const { return _isOptionOpen; }
+    /// The ids of the options shown, in their order.
+    const std::vector<int>& ShownOptionIds() const { return _shownOptionIds; }
 
 private:
     void OnLoad() override;
@@ -88,6 +90,7 @@ private:
     std::vector<Engine::Ref<TrialActorLine>> _freeOSLines;
     std::vector<Engine::Ref<PlayerOptionBobble>> _optionBobbleCached;
     std::vector<Engine::Ref<PlayerOptionBobble>> _freeOptions;
+    std::vector<int> _shownOptionIds;
     /// A tapped option is taken up in the next frame, so that its bubble is not recycled while it is being pressed.
     std::shared_ptr<PlayerOptionDataPatched> _pendingChoice;
     bool _isLineBusy = false;
