@@ -1,14 +1,18 @@
 #include "game/tutorial/tutorial_manager.h"
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/motion/ease.h"
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
+#include "game/debug/debug_gui.h"
+#include "game/debug/gm_manager.h"
 #include "game/features/quests/quest_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
+#include "game/framework/build_config.h"
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/save/record_manager.h"
@@ -150,10 +154,24 @@ void TutorialManager::Init() {
         BlockRaycasterUi = _canvas->Find("BlockRaycasterUi");
         BlockRaycasterScene = _canvas->Find("BlockRaycasterScene");
     }
+    if (BuildConfig::Instance().Debug && !std::exchange(_isDebugRegistered, true))
+        GMManager::AddCategoryDebug("教程", {this, &TutorialManager::RegisterGMHelper});
     SimGameTimer::Instance()->AddHourListener({this, &TutorialManager::TryStartGuide_PrisonEvent});
     Messages::OnLoadingComplete.AddListener(this, &TutorialManager::ComicReady);
     Messages::OnCostAttributeChange.AddListener(this, &TutorialManager::TryStartGuide_WoodAndWater);
     Messages::OnItemUpgrade.AddListener(this, [this](auto&&...) { ++_upgradesSeen; });
+}
+
+// The console's page: which guide runs, at which step, and which are done.
+void TutorialManager::RegisterGMHelper() {
+    DebugGui::Label(Format("引导开关：{0}", EnableTutorial ? "开" : "关"));
+    DebugGui::Label(Format("当前引导：{0}", _currentGuide ? EnumName(*_currentGuide) : std::string("无")));
+    DebugGui::Label(Format("当前步骤：{0}", _currentGuideStep ? std::to_string(static_cast<int>(*_currentGuideStep))
+                                                              : std::string("无")));
+    std::string done;
+    for (const GuideId guide : _completedGuideList)
+        done += (done.empty() ? "" : ", ") + EnumName(guide);
+    DebugGui::Label(Format("已完成：{0}", done.empty() ? std::string("无") : done));
 }
 
 // The engine

@@ -143,6 +143,7 @@ public:
 
 private:
     Engine::Routine Guarded(GuideId guideId, Engine::Routine script);
+    void RegisterGMHelper();
     void AbandonGuide(GuideId guideId, const std::string& reason);
     void LiftEverything();
     void MarkPassedGoals(const GameRecord& record);
@@ -178,6 +179,7 @@ private:
     bool IsTryStartReleasePrisoner = false;
     bool _isEventWaiting = false;
     bool _isPenaltyWaiting = false;
+    bool _isDebugRegistered = false;
     /// The turnkey whom the penalty guide sends to its fight, while he is there.
     Engine::Ref<JailerController> Penalty_TempJailer;
     int _upgradesSeen = 0;
