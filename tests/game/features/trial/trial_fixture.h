@@ -95,6 +95,18 @@ protected:
         FAIL() << "The hearing goes on and on";
     }
 
+    /// Chooses right until the hearing sends the player to search.
+    void ChooseRightUntilSearch() {
+        for (int offers = 0; offers < 20; ++offers) {
+            game.WaitUntil([&] { return Trials().IsMiniGameProcessing() || Dev::PlaceToChoose(true).has_value(); },
+                           "an option or a search", 60);
+            if (Trials().IsMiniGameProcessing())
+                return;
+            ChooseRight();
+        }
+        FAIL() << "The hearing sends nobody to search";
+    }
+
     /// Finds every clue of the running investigation by tapping it, and goes back to the hearing.
     void SolveInvestigation() {
         game.Until("TrialMiniGamePanel");

@@ -21,8 +21,7 @@ protected:
         OpenDocket();
         game.Tap("btnEnter");
         game.Until("TrialDialogueFlowPanel");
-        for (const int option : {0, 1, 0})
-            Pick(option);
+        ChooseRightUntilSearch();
     }
 
     static Engine::Ref<TrialMiniGameCollectClue> Hunt() {
@@ -41,8 +40,7 @@ TEST_F(InvestigationHostTest, ASceneThatCannotBeMadeIsLoggedAndTheHearingGoesOnI
     EXPECT_FALSE(game.IsOpen("TrialMiniGamePanel"));
 
     // The hearing is seen again and its next question answers touches.
-    Pick(0);
-    game.Until("TrialResultPopup");
+    WinHearing();
     EXPECT_TRUE(game.Shows("Justice Is Done"));
 }
 
@@ -82,14 +80,13 @@ TEST_F(InvestigationHostTest, AMainCaseHeardAgainKeepsTheTopBarAwayFromItsSearch
     OpenDocket();
     game.Tap("btnEnter");
     game.Until("TrialDialogueFlowPanel");
-    Pick(1);
+    ChooseWrong();
     game.Until("TrialResultPopup");
     EXPECT_TRUE(game.IsOpen("MainInfoBarPage")) << "The bar is there for the reward's flight";
     game.Tap("btnTryAgain");
     game.Wait(0.5);
     EXPECT_FALSE(game.IsOpen("MainInfoBarPage"));
-    for (const int option : {0, 1, 0})
-        Pick(option);
+    ChooseRightUntilSearch();
     game.Until("TrialMiniGamePanel");
     EXPECT_FALSE(game.IsOpen("MainInfoBarPage"));
 }
