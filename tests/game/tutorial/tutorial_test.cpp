@@ -1,5 +1,6 @@
 // The guide engine in the real game: one guide at a time, forwarded taps that count only when taken, a script that
 // stops on a missing piece without stopping the game, and saves around a guide.
+#include "engine/input/input.h"
 #include "engine/ui/ui.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
@@ -87,6 +88,33 @@ TEST_F(UnguidedGame, AForwardedClickCountsOnlyWhenItsPageTakesIt) {
     EXPECT_EQ(button->Clicks(), 1);
     game.Wait(1);
     EXPECT_FALSE(game.IsOpen("SettingsPage")) << "The tap reached the close button";
+    TutorialInputManager::Instance()->Hide();
+}
+
+// The mouse is a finger: its click is forwarded as a tap is, while a second finger's is not.
+TEST_F(UnguidedGame, AMouseClickIsForwardedAndASecondFingerIsNot) {
+    UIManager::Instance()->OpenPage(UIPageID::SettingsPage);
+    game.Until("SettingsPage");
+    const Engine::Ref<Engine::SceneObject> close =
+        UIManager::Instance()->GetPage(UIPageID::SettingsPage)->Object().Find("Panel/closeBtn");
+    ASSERT_TRUE(close);
+    TutorialInputManager::Instance()->Show();
+    const Engine::Ref<TutorialButton> button = TutorialInputManager::Instance()->AddClickAreaAndSync(close);
+    const Engine::Vec2 point = button->Rectangle().ScreenCenter();
+    const auto click = [&](int pointer) {
+        Engine::Input::Instance().Press(pointer, point);
+        game.Wait(0.1);
+        Engine::Input::Instance().Release(pointer, point);
+        game.Wait(0.5);
+    };
+
+    click(1);
+    EXPECT_EQ(button->Clicks(), 0);
+    EXPECT_TRUE(game.IsOpen("SettingsPage"));
+    click(Engine::Input::kMouse);
+    EXPECT_EQ(button->Clicks(), 1);
+    game.Wait(1);
+    EXPECT_FALSE(game.IsOpen("SettingsPage")) << "The click reached the close button";
     TutorialInputManager::Instance()->Hide();
 }
 
