@@ -208,6 +208,8 @@ def _camera(prison):
 COURT_STREET = -1.6
 COURT_QUEUE = [Spot(4.2 + 0.85 * n, 1.9, NORTH) for n in range(10)]
 COURT_DRUM = (2.6, 3.4)
+# Where the guide's first litigant waits while the second beats the drum.
+COURT_WAITING = (3.4, 2.5)
 # The court's sign floats over the front of the hall.
 COURT_SIGN = (6.5, 7.2)
 COURT_SEATS = {"OrvGongTrans": Spot(6.5, 6.35, SOUTH), "PellithTrans": Spot(8.9, 6.2, SOUTH),
@@ -222,6 +224,9 @@ COURT_PATHS = {
     "ExitR0": [(6.5, 3.4), (6.5, COURT_STREET + 0.3), (24, COURT_STREET)],
     "OrvGong": [(3.2, 10.6), (9.8, 10.6), (6.5, 9.8), (6.5, 7.4), (6.5, 6.35)],
     "Pellith": [(9.8, 10.2), (3.4, 10.2), (7.4, 9.6), (8.9, 7.4), (8.9, 6.2)],
+    # In the guide's first opening the judge and the counsellor come straight out of the hall.
+    "OrvGongTutorial": [(6.5, 10.6), (6.5, 9.8), (6.5, 7.4), (6.5, 6.35)],
+    "PellithTutorial": [(8.2, 10.2), (8.4, 9.4), (8.9, 7.4), (8.9, 6.2)],
     "CaptureL": [(4.9, 4.3), (1.4, 2.8), (-1.5, COURT_STREET + 0.4), (-9, COURT_STREET)],
     "CaptureR": [(8.1, 4.3), (12.3, 2.8), (12.6, COURT_STREET + 0.4), (24, COURT_STREET)],
 }
@@ -261,12 +266,15 @@ def _court(prison):
                 PeopleExitL="ExitL0", PeopleExitR="ExitR0", JailerPathL="JailerL0 JailerL1 JailerL2",
                 JailerTransL="PostL0 PostL1 PostL2", JailerPathR="JailerR0 JailerR1 JailerR2",
                 JailerTransR="PostR0 PostR1 PostR2", OrvGongPath="OrvGong", OrvGongTrans="OrvGongTrans",
-                PellithPath="Pellith", PellithTrans="PellithTrans", ActiveLitigantTransL="ActiveLitigantTransL",
+                PellithPath="Pellith", PellithTrans="PellithTrans", OrvGongPath_Tutorial="OrvGongTutorial",
+                PellithPath_Tutorial="PellithTutorial", DrumToQueueStartPoint="DrumToQueueStartPoint",
+                ActiveLitigantTransL="ActiveLitigantTransL",
                 ActiveLitigantTransR="ActiveLitigantTransR", ActorCapturePathL="CaptureL",
                 ActorCapturePathR="CaptureR", DrumPoint="DrumPoint", SpawnPoint="SpawnPoint"),
         element("TrialActorQueue", SlotList=" ".join(f"Slot{n}" for n in range(len(COURT_QUEUE)))),
         paths, spots, posts, slots,
         element("Object", name="DrumPoint", position=_ground(*drum)),
+        element("Object", name="DrumToQueueStartPoint", position=_ground(*frame.point(*COURT_WAITING))),
         element("Object", name="SpawnPoint", position=_ground(*spawn)),
         element("Include", _court_tap_area(frame), template="level/TrialEntry", name="TrialEntry",
                 position=_ground(*frame.point(*COURT_SIGN))),

@@ -1,6 +1,8 @@
 // A new player's first hour with the guides on, played by touches alone: the comic, the opening, and every guide that
-// the first days bring, each followed to its end, with the player never stuck behind one.
+// the first days bring, each followed to its end, with the player never stuck behind one; the court's guide leaves the
+// search of its case to him.
 #include "dev/player/player.h"
+#include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/game_test.h"
 #include "game/prison/level/rooms/room_instance.h"
@@ -21,12 +23,16 @@ TEST_F(GuidedFirstHourLongRun, EveryGuideThatComesIsFollowedToItsEnd) {
     player.Play(60);
 
     EXPECT_FALSE(TutorialManager::IsGuideRunning()) << "No guide is left half done";
-    for (const GuideId guide : {GuideId::Comic, GuideId::Simulation, GuideId::PrisonEvent, GuideId::Task,
-                                GuideId::ReleasePrisoner, GuideId::OfficerLevelUp, GuideId::WoodAndWater})
+    for (const GuideId guide :
+         {GuideId::Comic, GuideId::Simulation, GuideId::PrisonEvent, GuideId::Task, GuideId::ReleasePrisoner,
+          GuideId::OfficerLevelUp, GuideId::WoodAndWater, GuideId::Trial})
         EXPECT_TRUE(TutorialManager::Instance()->CompletedGuides().contains(guide)) << Engine::EnumName(guide);
     int day = -1;
     EXPECT_TRUE(TutorialManager::TryGetGuideCompleteDay(GuideId::PrisonEvent, day));
     EXPECT_EQ(day, 0) << "The first incident comes at five on the first afternoon";
+    EXPECT_TRUE(TutorialManager::TryGetGuideCompleteDay(GuideId::Trial, day));
+    EXPECT_EQ(day, 1) << "and the first hearing on the next morning, when the court opens";
+    EXPECT_GT(TrialManager::Instance()->VitalCaseSucceed, 0U) << "The guide's case was won";
     EXPECT_TRUE(RoomInstanceManager::Current()->GetRoomInstance(210502)->IsUnlocked()) << "The opening built a cell";
     EXPECT_GT(player.Notes().quests, 3) << "and the quests led on from there";
     EXPECT_GT(AccountManager::Instance()->OfficerLevel(), 1);

@@ -42,6 +42,8 @@ constexpr int kSaveSamples = 21;
 constexpr int kFramesBetweenSaves = 20;
 /// An actor's cost is measured among few and among many: each as the step between two crowds.
 constexpr std::array kCrowds{100, 200, 900, 1000};
+/// How many times each pair of crowds is stepped up, and as many down but one.
+constexpr int kCrowdSteps = 2;
 constexpr int kCrowdHour = 9;
 /// The share of the main measurement's length that each crowd is measured for.
 constexpr double kCrowdShare = 1.0 / 24;
@@ -188,20 +190,72 @@ struct Crowd {
     int actors = 0;
 };
 
-/// The median frame with at least that many actors, with prisoners and staff in the proportion that they have in
-/// `prisonerShare`. The court's people come with its hours, so a small crowd may have a few more than asked for.
-Crowd FrameMillisecondsAmong(GameDriver& game, int actors, double prisonerShare, double gameHours) {
-    const int prisoners = PrisonerManager::Current()->PrisonerCount();
-    const int missingPrisoners = std::max(0, Engine::RoundToInt(actors * prisonerShare) - prisoners);
-    AddCrowd(missingPrisoners, std::max(0, actors - ActorCount() - missingPrisoners));
-    // Every crowd is measured over the same hours of the day, which differ in what the prisoners do.
+/// The newcomers of one crowd.
+struct Added {
+    int prisoners = 0;
+    int staff = 0;
+};
+
+/// Lets a changed crowd settle, over the same hours of the day each time, which differ in what the prisoners do.
+int Settled(GameDriver& game, int actors) {
     SimGameTimer::Instance()->SetGameTime(kCrowdHour, 0);
     Settle(game, kCrowdSettleSeconds);
     const int there = ActorCount();
     if (there < actors)
         throw Engine::Error(Engine::Format("{0} actors were to be measured, but {1} are there", actors, there));
-    // The median, since a step between two crowds is smaller than what a busy machine adds to a few frames.
+    return there;
+}
+
+/// Brings the prison to at least that many actors, with prisoners and staff in the proportion that they have in
+/// `prisonerShare`. The court's people come with its hours, so a small crowd may have a few more than asked for.
+Added CrowdTo(int actors, double prisonerShare) {
+    const int prisoners = PrisonerManager::Current()->PrisonerCount();
+    const Added added{std::max(0, Engine::RoundToInt(actors * prisonerShare) - prisoners), 0};
+    const Added both{added.prisoners, std::max(0, actors - ActorCount() - added.prisoners)};
+    AddCrowd(both.prisoners, both.staff);
+    return both;
+}
+
+/// The median frame, since a step between two crowds is smaller than what a busy machine adds to a few frames.
+Crowd MedianFrame(GameDriver& game, int actors, double gameHours) {
+    const int there = Settled(game, actors);
     return {Percentile(Measure(game, gameHours).milliseconds, 0.5), there};
+}
+
+/// What one more actor costs between two crowds, in milliseconds: the crowd steps from the smaller to the larger and
+/// back, `kCrowdSteps` times, and each step gives a slope, so that a load that changes slowly cancels out. Each is
+/// measured for `gameHours` in all. The median slope, and the median frame of each crowd.
+struct Steps {
+    double slope = 0;
+    Crowd low;
+    Crowd high;
+};
+
+Steps StepBetween(GameDriver& game, int low, int high, double prisonerShare, double gameHours) {
+    const double window = gameHours / kCrowdSteps;
+    CrowdTo(low, prisonerShare);
+    Crowd before = MedianFrame(game, low, window);
+    std::vector<double> slopes;
+    std::vector<double> lows{before.ms};
+    std::vector<double> highs;
+    Steps steps{.low = before};
+    Added added;
+    for (int step = 0; step < 2 * kCrowdSteps - 1; ++step) {
+        const bool up = step % 2 == 0;
+        if (up)
+            added = CrowdTo(high, prisonerShare);
+        else
+            RemoveCrowd(added.prisoners, added.staff);
+        const Crowd after = MedianFrame(game, up ? high : low, window);
+        (up ? highs : lows).push_back(after.ms);
+        (up ? steps.high : steps.low).actors = after.actors;
+        slopes.push_back((after.ms - before.ms) / (after.actors - before.actors));
+        before = after;
+    }
+    steps.slope = Percentile(slopes, 0.5);
+    steps.low.ms = Percentile(lows, 0.5);
+    steps.high.ms = Percentile(highs, 0.5);
+    return steps;
 }
 
 } // namespace
@@ -234,18 +288,14 @@ Engine::Json RunBench(double gameHours) {
         .Set("saveMs", Rounded(saves.medianMs))
         .Set("peakRssMiB", Engine::RoundToInt(fullPrisonPeakMiB));
 
-    std::array<Crowd, kCrowds.size()> crowd{};
-    Engine::Json crowds;
-    for (std::size_t i = 0; i < kCrowds.size(); ++i) {
-        crowd[i] = FrameMillisecondsAmong(game, kCrowds[i], prisonerShare, gameHours * kCrowdShare);
-        crowds.Set(std::to_string(crowd[i].actors), Rounded(crowd[i].ms));
-    }
     // An actor's own cost among many over that among few; each is a slope, so a crowd larger than asked for counts
     // as what it is.
-    const auto slope = [&crowd](std::size_t from, std::size_t to) {
-        return (crowd[to].ms - crowd[from].ms) / (crowd[to].actors - crowd[from].actors);
-    };
-    result.Set("growth", Rounded(slope(2, 3) / slope(0, 1)))
+    const Steps few = StepBetween(game, kCrowds[0], kCrowds[1], prisonerShare, gameHours * kCrowdShare);
+    const Steps many = StepBetween(game, kCrowds[2], kCrowds[3], prisonerShare, gameHours * kCrowdShare);
+    Engine::Json crowds;
+    for (const Crowd& crowd : {few.low, few.high, many.low, many.high})
+        crowds.Set(std::to_string(crowd.actors), Rounded(crowd.ms));
+    result.Set("growth", Rounded(many.slope / few.slope))
         .Set("logicMsAmong", std::move(crowds))
         .Set("processPeakRssMiB", Engine::RoundToInt(ProcessMeter::PeakResidentMiB()));
 

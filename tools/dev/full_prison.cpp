@@ -76,6 +76,16 @@ void AddCrowd(int prisoners, int staff) {
     gate->Destroy();
 }
 
+void RemoveCrowd(int prisoners, int staff) {
+    const ScopedTransaction oneSave(ETransactionName::AutoSpawnPrisoner);
+    PrisonerManager& manager = *PrisonerManager::Current();
+    for (int i = 0; i < prisoners; ++i)
+        manager.DestroyPrisoner(*manager.AllPrisoner().back());
+    JailerManager& jailers = *JailerManager::Current();
+    for (int i = 0; i < staff; ++i)
+        jailers.DestroyJailer(*jailers.AllJailer().back());
+}
+
 void LookAtWholePrison(GameDriver& game) {
     // The rooms are boxed as the camera sees them, which is turned against the walls.
     const Engine::Quat turn = Engine::AngleAxis(kCameraYaw, Engine::kUp);

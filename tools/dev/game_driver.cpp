@@ -148,6 +148,8 @@ std::optional<Engine::Vec2> GameDriver::GuideTouch() const {
     if (const auto dialog = TutorialDialogManager::Instance(); dialog && dialog->IsOpen())
         if (const Engine::Ref<SceneObject> next = dialog->Object().Find("NextButton"))
             return Engine::Inspect::PressPoint(*next);
+    if (const auto tip = TutorialTipManager::Instance(); tip && tip->IsWaiting())
+        return Engine::Inspect::PressPoint(tip->ConfirmButton()->Object());
     const auto input = TutorialInputManager::Instance();
     if (TutorialManager::IsGuideRunning(GuideId::HoldJailer) && (!input || !input->Object().IsActiveInHierarchy()))
         return FreeDrawTouch();
@@ -189,11 +191,11 @@ std::optional<Engine::Vec2> GameDriver::FreeDrawTouch() const {
     return pressIn("GachaPage", {"giveUpBtn", "closeBtn"});
 }
 
-void GameDriver::ChooseOption(bool toWin) {
+void GameDriver::ChooseOption(Choice choice) {
     std::optional<Engine::Vec2> point;
     WaitUntil(
         [&] {
-            const std::optional<int> place = PlaceToChoose(toWin);
+            const std::optional<int> place = PlaceToChoose(choice);
             const auto page = Gaolwick::UIManager::Instance()->GetPage<Gaolwick::TrialDialogueFlowPanel>(
                 Gaolwick::UIPageID::TrialDialogueFlowPanel);
             if (!place || !page)
@@ -202,7 +204,10 @@ void GameDriver::ChooseOption(bool toWin) {
             point = button ? Engine::Inspect::PressPoint(button->Object()) : std::nullopt;
             return point.has_value();
         },
-        toWin ? "an option that wins the case" : "an option that loses it", 60);
+        choice == Choice::Win    ? "an option that wins the case"
+        : choice == Choice::Lose ? "an option that loses it"
+                                 : "an option that searches",
+        60);
     TapAt(*point);
     Wait(0.1);
 }
@@ -229,6 +234,9 @@ void GameDriver::FollowGuides(int touches, double timeoutSeconds) {
             if (--touches == 0)
                 return;
             waited += kBetweenTouches;
+        } else if (Gaolwick::TutorialManager::IsLeftToPlayer()) {
+            // The guide waits for the player to play on his own, as in a search; it takes up again afterwards.
+            return;
         } else {
             Frame();
             waited += kFrameSeconds;

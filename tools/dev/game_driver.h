@@ -1,6 +1,7 @@
 // The real game under a `TouchDriver`: what `gaolwick-dev` and the journeys drive.
 #pragma once
 
+#include "dev/court_reading.h"
 #include "dev/touch_driver.h"
 
 namespace Dev {
@@ -38,13 +39,13 @@ public:
     std::optional<Engine::Vec2> GuideTouch() const;
     /// Where a player touches while the collected-jailer guide leaves him its free draw.
     std::optional<Engine::Vec2> FreeDrawTouch() const;
-    /// Touches whatever the guides ask for, as a player would, until none runs or after so many touches; fails when
-    /// that takes over `timeoutSeconds`.
+    /// Touches whatever the guides ask for, as a player would, until none runs or after so many touches, or until the
+    /// running guide leaves the player to play on his own; fails when that takes over `timeoutSeconds`.
     void FollowGuides(int touches = -1, double timeoutSeconds = 600);
 
-    /// Waits for the running hearing to offer options, and taps one that leads to the won verdict, or one that loses
-    /// at once, as a player who has read the case would.
-    void ChooseOption(bool toWin);
+    /// Waits for the running hearing to offer options, and taps one that leads to the won verdict, one that loses at
+    /// once, or one that searches, as a player who has read the case would.
+    void ChooseOption(Choice choice);
 
     /// What can be seen and pressed.
     Engine::Json Ui() const;

@@ -1,5 +1,7 @@
 #include "engine/machine/state_machine.h"
 
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -24,11 +26,39 @@ private:
     StateCallbacks _callbacks;
 };
 
+/// Most plain states only act on entering, or not at all; they need not carry the other two callbacks.
+class EnterState final : public State {
+public:
+    EnterState(std::function<void()> onEnter, bool needsExitTime)
+        : State(needsExitTime), _onEnter(std::move(onEnter)) {}
+
+    void OnEnter() override {
+        if (_onEnter)
+            _onEnter();
+    }
+
+private:
+    std::function<void()> _onEnter;
+};
+
+/// Each text id once, for every machine that uses it: there are few of them, and thousands of machines.
+std::string_view Interned(std::string_view text) {
+    if (text.empty())
+        return {};
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> texts;
+    const std::lock_guard lock(mutex);
+    auto found = texts.find(text);
+    if (found == texts.end())
+        found = texts.emplace(text).first;
+    return *found;
+}
+
 } // namespace
 
 // An id with what belongs to it. Transitions may name an id before it has a state.
 struct StateMachineBase::Slot {
-    std::string text;
+    std::string_view text;
     int number = 0;
     std::shared_ptr<State> state;
     Transitions transitions;
@@ -44,6 +74,8 @@ StateMachineBase::~StateMachineBase() {
 }
 
 void StateMachineBase::OnEnter() {
+    if (!std::exchange(_isBuilt, true))
+        Build();
     if (!_start)
         throw std::logic_error("A state machine was entered without a start state.");
     ++_run;
@@ -102,7 +134,10 @@ void StateMachineBase::Put(Key id, std::shared_ptr<State> state) {
 }
 
 void StateMachineBase::Put(Key id, StateCallbacks callbacks) {
-    Put(id, std::make_shared<CallbackState>(std::move(callbacks)));
+    if (!callbacks.onLogic && !callbacks.onExit)
+        Put(id, std::make_shared<EnterState>(std::move(callbacks.onEnter), callbacks.needsExitTime));
+    else
+        Put(id, std::make_shared<CallbackState>(std::move(callbacks)));
 }
 
 void StateMachineBase::StartAt(Key id) {
@@ -151,7 +186,7 @@ StateMachineBase::Slot& StateMachineBase::SlotOf(Key id) {
         if (slot->Id() == id)
             return *slot;
     Slot& slot = *_slots.emplace_back(std::make_unique<Slot>());
-    slot.text = id.text;
+    slot.text = Interned(id.text);
     slot.number = id.number;
     return slot;
 }
@@ -174,7 +209,7 @@ void StateMachineBase::Request(Slot& target, bool forced) {
 void StateMachineBase::ChangeTo(Slot& target) {
     if (!target.state) {
         _pending = nullptr;
-        const std::string name = target.text.empty() ? std::to_string(target.number) : target.text;
+        const std::string name = target.text.empty() ? std::to_string(target.number) : std::string(target.text);
         throw std::out_of_range("The state machine has no state \"" + name + "\".");
     }
     if (!LeaveActive())

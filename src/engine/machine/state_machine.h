@@ -58,8 +58,21 @@ public:
     /// The active state is ready to leave: carries out the pending change, if any, and tells the parent the same.
     void StateCanExit();
 
+    /// An id looked up once, for a test of the active state that runs in every step: it compares no text.
+    class Handle {
+    public:
+        Handle() = default;
+
+    private:
+        friend class StateMachineBase;
+        explicit Handle(const void* slot) : _slot(slot) {}
+        const void* _slot = nullptr;
+    };
+
     /// True from entering until exiting.
     bool IsActive() const { return _activeSlot != nullptr; }
+    /// Whether the machine is active and in the state of that handle, which must be one of its own.
+    bool IsIn(Handle state) const { return _activeSlot && _activeSlot == state._slot; }
     bool HasPendingChange() const { return _pending != nullptr; }
 
 protected:
@@ -74,6 +87,9 @@ protected:
 
     /// Runs once for each request that has to wait for the active state.
     virtual void OnRequestStateChangeDelay() {}
+    /// Adds the states and transitions at the first entry, for a machine that many characters own and few enter: until
+    /// then it costs them no memory. Before it, the machine is in no state, and requests for a change are dropped.
+    virtual void Build() {}
 
     void Put(Key id, std::shared_ptr<State> state);
     void Put(Key id, StateCallbacks callbacks);
@@ -82,6 +98,7 @@ protected:
     void Link(std::string_view trigger, const Key* from, Key to, Condition condition, bool forced);
     void Request(Key id, bool forced);
     bool ActiveIs(Key id) const;
+    Handle HandleOf(Key id) { return Handle(&SlotOf(id)); }
     Key ActiveKey() const;
 
 private:
@@ -136,6 +153,7 @@ private:
     // looked at when it is empty.
     /// Counts entries and exits, so that a change can tell that it was overtaken.
     unsigned _run = 0;
+    bool _isBuilt = false;
     bool _fromAnyHasPolled = false;
     bool _activeHasPolled = false;
     Slot* _activeSlot = nullptr;
@@ -190,6 +208,9 @@ public:
 
     /// Whether the machine is active and in that state.
     bool IsIn(Id id) const { return ActiveIs(KeyOf(id)); }
+    using StateMachineBase::IsIn;
+    /// The state need not have been added yet.
+    Handle HandleOf(Id id) { return StateMachineBase::HandleOf(KeyOf(id)); }
     /// Throws when the machine is not active.
     Id ActiveStateId() const {
         if constexpr (std::is_enum_v<Id>)

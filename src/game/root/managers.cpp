@@ -202,6 +202,7 @@ void LevelSequence::BringUp(bool isFirstOfRun) {
 void LevelSequence::AfterBringUp() {
     PerformanceManager::Instance()->EndReleaseNotUsedMeshLod();
     TutorialManager::Instance()->TryStartGuide_HoldJailer();
+    TutorialManager::Instance()->OnLoad_OfficialBusiness();
     AnalyticsUtil::OnMapEnter();
     ModelHighlightPreview::Resets();
 

@@ -246,6 +246,44 @@ struct TutorialConfig : ScriptableObjectSingleton<TutorialConfig> {
     TutorialFingerConfig WoodAndWater_Finger_Water;
     TutorialDialog WoodAndWater_WaterDialog;
 
+    // The first hearing, on a later day than the first incident.
+    TutorialDialog Trial_DialogSection1_1;
+    TutorialMoveCameraPosition Trial_CameraMoveSection1;
+    TutorialDialog Trial_DialogSection1_2;
+    TutorialDialog Trial_DialogSection2_1;
+    TutorialMoveCameraPosition Trial_CameraMoveSection2_1;
+    float Trial_Section2_CamWaitAtDrum = 4;
+    float Trial_Section2_VoskinDrumTime = 3.5f;
+    TutorialMoveCameraPosition Trial_CameraMoveSection2_2;
+    float Trial_Section2_OrvEnterTime = 21;
+    float Trial_Section2_PellithEnterTime = 19;
+    float Trial_LitiToDrumSec = 2;
+    TutorialDialog Trial_DialogSection2_2;
+    TutorialFingerConfig Trial_TrialEntryClickFinger;
+    TutorialDialog Trial_DialogSection3_1;
+    TutorialFingerConfig Trial_ClickFingerSection3_1;
+    TutorialFingerConfig Trial_ClickFingerSection3_2;
+    TutorialFingerConfig Trial_ClickFingerSection3_3;
+    TutorialDialog Trial_DialogSection3_2;
+    TutorialDialog Trial_DialogSection4_1;
+    TutorialFingerConfig Trial_ClickFingerSection4;
+    TutorialDialog Trial_DialogSection4_2;
+    TutorialFingerConfig Trial_ClickFingerSection5;
+    TutorialDialog Trial_DialogSection5;
+
+    // Official business, a day into the game once the court has been seen.
+    float OfficialBusiness_StartTime = 1;
+    TutorialDialog OfficialBusiness_Dialog1;
+    TutorialDialog OfficialBusiness_Dialog2;
+    TutorialFingerConfig OfficialBusiness_ButtonFinger;
+    TutorialDialog OfficialBusiness_Dialog3;
+    TutorialDialog OfficialBusiness_Dialog4;
+    TutorialDialog OfficialBusiness_Dialog5;
+    TutorialFingerConfig OfficialBusiness_Button2Finger;
+    TutorialDialog OfficialBusiness_Dialog6_Success;
+    TutorialDialog OfficialBusiness_Dialog6_Fail;
+    TutorialDialog OfficialBusiness_Dialog7;
+
     FIELDS(EnableTutorial, Event_TriggerTime_Hour, Event_TriggerEvent_ID, Event_Dialog1, Event_ClickFingerEventBtn,
            EventPageMask_WaitTime, Event_Dialog2, Event_ClickFingerChoiceBtn, Penalty_TortureInstrumentId,
            Penalty_OpenPenaltyPageAfterDialog, Tutorial_PenaltyChoiceButtonFinger,
@@ -289,7 +327,17 @@ struct TutorialConfig : ScriptableObjectSingleton<TutorialConfig> {
            Task_QuestButton, Task_Dialog1, Task_Dialog2, TriggerWood, TriggerWater, CompleteWood, CompleteWater,
            WoodAndWater_ClosePageDelay, WoodAndWater_MoveCameraDelay, WoodAndWater_InitDialog,
            WoodAndWater_CameraMove_Wood, WoodAndWater_Finger_Wood, WoodAndWater_WoodDialog,
-           WoodAndWater_CameraMove_Water, WoodAndWater_Finger_Water, WoodAndWater_WaterDialog)
+           WoodAndWater_CameraMove_Water, WoodAndWater_Finger_Water, WoodAndWater_WaterDialog, Trial_DialogSection1_1,
+           Trial_CameraMoveSection1, Trial_DialogSection1_2, Trial_DialogSection2_1, Trial_CameraMoveSection2_1,
+           Trial_Section2_CamWaitAtDrum, Trial_Section2_VoskinDrumTime, Trial_CameraMoveSection2_2,
+           Trial_Section2_OrvEnterTime, Trial_Section2_PellithEnterTime, Trial_LitiToDrumSec, Trial_DialogSection2_2,
+           Trial_TrialEntryClickFinger, Trial_DialogSection3_1, Trial_ClickFingerSection3_1,
+           Trial_ClickFingerSection3_2, Trial_ClickFingerSection3_3, Trial_DialogSection3_2, Trial_DialogSection4_1,
+           Trial_ClickFingerSection4, Trial_DialogSection4_2, Trial_ClickFingerSection5, Trial_DialogSection5,
+           OfficialBusiness_StartTime, OfficialBusiness_Dialog1, OfficialBusiness_Dialog2,
+           OfficialBusiness_ButtonFinger, OfficialBusiness_Dialog3, OfficialBusiness_Dialog4, OfficialBusiness_Dialog5,
+           OfficialBusiness_Button2Finger, OfficialBusiness_Dialog6_Success, OfficialBusiness_Dialog6_Fail,
+           OfficialBusiness_Dialog7)
 };
 
 } // namespace Gaolwick

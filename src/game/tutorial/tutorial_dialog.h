@@ -109,6 +109,10 @@ public:
     void Show(Engine::Vec3 tipWorldPos, std::string_view text, Engine::Vec2 tipScreenOffset, bool isScreenCenter);
     void Hide();
     bool IsConfirmed() const { return _isConfirmed; }
+    /// Shown, and waiting for its confirm button.
+    bool IsWaiting() const { return Object().IsActiveInHierarchy() && !_isConfirmed; }
+    Engine::Ref<Engine::Button> ConfirmButton() const { return ConfirmBtn; }
+    std::string_view Text() const { return TipText->GetText(); }
 
     void OnCreate() override;
 

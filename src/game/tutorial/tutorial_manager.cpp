@@ -96,6 +96,16 @@ bool TutorialManager::ShouldSimulateAI() {
                          manager->_pauseAISimulate_Dialog);
 }
 
+bool TutorialManager::IsLeftToPlayer() {
+    const Ref<TutorialManager> manager = Instance();
+    if (!manager || !manager->_currentGuide || manager->BlockRaycasterUi->IsActiveSelf())
+        return false;
+    const Ref<TutorialDialogManager> dialog = TutorialDialogManager::Instance();
+    const Ref<TutorialInputManager> input = TutorialInputManager::Instance();
+    const Ref<TutorialTipManager> tip = TutorialTipManager::Instance();
+    return !(dialog && dialog->IsOpen()) && !(input && input->Object().IsActiveSelf()) && !(tip && tip->IsWaiting());
+}
+
 // Life cycle
 
 void TutorialManager::Load(const GameRecord& record) {

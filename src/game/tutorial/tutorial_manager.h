@@ -57,8 +57,10 @@ void SetTutorialSwitch(std::optional<bool> isOn);
 
 class FightContext;
 class JailerController;
+class Mole;
 class PrisonerController;
 class RoomInstance;
+struct HoleState;
 
 class TutorialManager : public Singleton<TutorialManager> {
 public:
@@ -74,6 +76,9 @@ public:
     static bool TryGetGuideCompleteDay(GuideId guideId, int& guideCompleteDay);
     /// False while a guide holds the prison still.
     static bool ShouldSimulateAI();
+    /// A guide runs but has left the screen to the player for a while, as for a search or a game of official business:
+    /// nothing of it lies over the pages.
+    static bool IsLeftToPlayer();
 
     void Load(const GameRecord& record);
     void Init();
@@ -106,10 +111,25 @@ public:
     void TryStartGuide_Task();
     void TryStartGuide_WoodAndWater();
     void TryStartGuide_HoldJailer();
-    /// The official-business games have no guides in this build.
-    void TryStartGuide_SpotIt() {}
+    /// The first game of each kind of official business explains its screen.
+    void TryStartGuide_SpotIt();
+    void TryStartGuide_PlayCards();
+    /// Each kind of mole is explained once, the first time one stays up; inside another guide without a guide of its
+    /// own.
+    void TryStartGuide_WhackMole(const HoleState& holeState);
+    /// Official business's guide comes a day into the game, once the court has been seen, at an entry into a prison:
+    /// this starts its poll, once a run.
+    void OnLoad_OfficialBusiness();
+    bool TryStartGuide_OfficialBusiness();
+    /// A game of official business has been won, or lost and not played again.
+    void OnOfficialBusinessSettlement(bool isSuccess);
     /// The switch-map poll, which the account starts on its own object.
     Engine::Routine TryStartGuide_SwitchMap();
+    /// The court's poll, which the court starts on its own object while the day court sits.
+    Engine::Routine TryStartGuide_Trial();
+    /// Whether the court's guide may begin now: on the first prison's main screen, while the day court sits by the
+    /// clock, on a later day than the first incident.
+    bool TrialGuideEnterCheck() const;
     /// The prison-event guide's staged fight has reached its victim.
     void EventGuideContinue() { _isEventPause = false; }
     void ComicReady() { _isComicReady = true; }
@@ -138,6 +158,14 @@ public:
     template <class Page>
     Engine::Routine WaitForPage(UIPageID id, Engine::Ref<Page>& page);
 
+    /// Shows the tip at a point of the screen and waits until the player confirms it.
+    Engine::Routine Tip(Engine::Vec3 tipWorldPos, std::string text, Engine::Vec2 tipScreenOffset, bool isScreenCenter);
+
+    /// The terms of the moles' tips: {0} is the mole's name, {1} its hit points or the seconds that it gives or takes.
+    std::string WhackMoleDefaultTipIdt = "OfficialBusiness_WhackMole_Moles_Des";
+    std::string WhackMoleRemoveTimeTipIdt = "OfficialBusiness_WhackMole_Bomb_Des";
+    std::string WhackMoleAddTimeTipIdt = "OfficialBusiness_WhackMole_Clock_Des";
+
     /// Starts the script of a guide on this manager; a `GuideError` in it abandons the guide for this run.
     void RunGuide(GuideId guideId, Engine::Routine script);
 
@@ -164,6 +192,23 @@ private:
     Engine::Routine RunGuide_Task();
     Engine::Routine RunGuide_WoodAndWater();
     Engine::Routine RunGuide_HoldJailer();
+    Engine::Routine RunGuide_Trial();
+    Engine::Routine TryStartGuide_OfficialBusinessUpdate();
+    Engine::Routine RunGuide_OfficialBusiness();
+    Engine::Routine RunGuide_SpotIt();
+    Engine::Routine RunGuide_PlayCards();
+    Engine::Routine RunGuide_WhackMole(Engine::Vec3 holePos, Engine::Ref<Mole> mole);
+    struct MaskedTip {
+        Engine::Ref<Engine::RectTransform> part;
+        Engine::Ref<Engine::RectTransform> tipAt;
+        const char* term;
+    };
+    /// Tips one after another, each over the darkened screen with a hole on its part.
+    Engine::Routine MaskedTips(std::vector<MaskedTip> tips);
+    /// The explanation of one kind of mole, which opens no guide of its own.
+    Engine::Routine Guid_WhackMole(Engine::Vec3 holePos, Engine::Ref<Mole> mole);
+    /// Points at an option of the hearing, with the rest of the screen darkened, and waits for its tap.
+    Engine::Routine ClickTrialOption(int index, const TutorialFingerConfig& finger);
 
     const TutorialConfig* _config = nullptr;
     bool _isComicReady = false;
@@ -172,6 +217,8 @@ private:
     std::optional<GuideStep> _currentGuideStep;
     GameRecord::Map<GuideId, int> _guideCompleteDay;
     std::set<int> _whackMoleGuideCompleted;
+    bool _isExplainingMole = false;
+    bool _isOfficialBusinessUpdate = false;
     /// Guides that stopped on a fault in this run; they are not tried again until the next.
     std::set<GuideId> _abandoned;
     bool _isEventPause = false;

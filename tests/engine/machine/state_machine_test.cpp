@@ -18,6 +18,22 @@ private:
     void OnRequestStateChangeDelay() override { ++delays; }
 };
 
+/// Adds its states at its first entry, logging how often it was built.
+class LateMachine : public StateMachine<> {
+public:
+    explicit LateMachine(std::string& log) : StateMachine(kNeedsExitTime), _log(log) {}
+
+private:
+    void Build() override {
+        _log += "built";
+        AddState("Start", {.onEnter = [this] { _log += "+Start"; }});
+        AddState("End", {.onEnter = [this] { _log += "+End"; }});
+        AddTransition("Start", "End");
+    }
+
+    std::string& _log;
+};
+
 class StateMachineTest : public testing::Test {
 protected:
     // A state that writes "+name" on entry, "name" in each step and "-name" on exit.
@@ -198,6 +214,24 @@ TEST_F(StateMachineTest, AStateCanReplaceItselfWhileItRunsAndKeepsItsTransitions
     root.OnLogic();
     root.Trigger("Go");
     EXPECT_EQ(Taken(), "+new" + name + "-new+B");
+}
+
+TEST_F(StateMachineTest, AMachineThatBuildsItsStatesLateDoesSoOnceAtItsFirstEntry) {
+    auto& late = root.Add<LateMachine>("Late", log);
+    root.AddState("Other", Logged("Other"));
+    root.SetStartState("Other");
+    root.Init();
+    late.RequestStateChange("End");
+    EXPECT_FALSE(late.IsActive() || late.IsIn("Start") || late.IsIn("End"));
+    EXPECT_EQ(Taken(), "+Other");
+
+    root.RequestStateChange("Late");
+    EXPECT_EQ(Taken(), "-Otherbuilt+Start");
+    root.OnLogic();
+    EXPECT_TRUE(late.IsIn("End"));
+    root.RequestStateChange("Other", kForced);
+    root.RequestStateChange("Late", kForced);
+    EXPECT_EQ(Taken(), "+End+Other-Other+Start");
 }
 
 } // namespace

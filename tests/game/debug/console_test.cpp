@@ -1,10 +1,12 @@
 #include "dev/touch_driver.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
+#include "game/commerce/timed_rewards/new_year_activity_manager.h"
 #include "game/debug/debug_console.h"
 #include "game/debug/debug_gui.h"
 #include "game/debug/debug_registry.h"
 #include "game/debug/gm_manager.h"
+#include "game/features/festival/cai_shen.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/build_config.h"
 #include "game/framework/time/sim_game_timer.h"
@@ -90,6 +92,15 @@ TEST_F(ConsoleInPrison, CommandsTakeTypedNumbersAndTheSwitchStopsTheClock) {
     EXPECT_EQ(SimGameTimer::Instance()->PlayedTime(), stoppedAt);
     Tap("AI模拟");
     EXPECT_GT(SimGameTimer::Instance()->PlayedTime(), stoppedAt);
+}
+
+TEST_F(ConsoleInPrison, TheFortuneGodsEnvelopeWaitsForAPrisonThatHasHim) {
+    // The New Year event is closed, so no prison has the fortune god.
+    ASSERT_FALSE(CaiShenManager::Current());
+    for (const char* control : {"gmButton", "Instruct", "新年红包 +1"})
+        Tap(control);
+    EXPECT_EQ(NewYearActivityManager::Instance()->RedEnvelopeAmount(), 0);
+    EXPECT_EQ(game.TakeErrors(), "");
 }
 
 TEST_F(ConsoleInPrison, EveryPageDrawsInABusyPrisonAndAfterAMove) {

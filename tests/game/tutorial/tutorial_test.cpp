@@ -1,16 +1,22 @@
 // The guide engine in the real game: one guide at a time, forwarded taps that count only when taken, a script that
 // stops on a missing piece without stopping the game, and saves around a guide.
 #include "engine/input/input.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/ui.h"
+#include "game/features/official_business/official_business_manager.h"
+#include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
+#include "game/framework/language/loc.h"
 #include "game/framework/save/record_manager.h"
+#include "game/framework/time/sim_game_timer.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/game_test.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
+#include "game/tutorial/tutorial_dialog.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
@@ -175,6 +181,68 @@ TEST_F(UnguidedGame, ASaveFromBeforeTheGuidesSkipsThoseItHasPassed) {
         EXPECT_TRUE(TutorialManager::IsGuideCompleted(passed)) << Engine::EnumName(passed);
     for (const GuideId ahead : {GuideId::SwitchMap, GuideId::ReleasePrisoner, GuideId::PrisonEvent})
         EXPECT_FALSE(TutorialManager::IsGuideCompleted(ahead)) << Engine::EnumName(ahead);
+}
+
+// The court's guide comes on a later day than the first incident, while the day court sits by the clock. The court's
+// own state keeps the hour of the prison's entry until the guide is done, so a session begun at night would otherwise
+// never see it, and one begun by day would start it at night.
+TEST_F(UnguidedGame, TheCourtsGuideWaitsForTheDayCourtByTheClock) {
+    Tutorial().EnableTutorial = true;
+    for (const GuideId guide : Engine::EnumValues<GuideId>())
+        if (guide != GuideId::Trial) {
+            Tutorial().StartGuide(guide, GuideStep::Task_Start);
+            Tutorial().EndGuide();
+        }
+    const auto clock = [] { return SimGameTimer::Instance(); };
+    clock()->SetGameTime(23, 0);
+    clock()->SetGameTime(2, 0);
+    ASSERT_EQ(clock()->GameDay(), 1);
+    const int saves = RecordManager::Current()->SaveCount();
+    game.WaitUntil([&] { return RecordManager::Current()->SaveCount() > saves; }, "a save of the night", 300);
+    SetTutorialSwitch(true);
+    Restart();
+    SetTutorialSwitch(std::nullopt);
+
+    ASSERT_FALSE(TutorialManager::IsGuideCompleted(GuideId::Trial));
+    game.Wait(20);
+    EXPECT_FALSE(TutorialManager::IsGuideRunning()) << "No court's guide at night";
+    EXPECT_FALSE(TrialManager::Instance()->IsGuideCheckRunning());
+
+    clock()->SetGameTime(6, 58);
+    game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::Trial); }, "the court's guide", 60);
+    EXPECT_EQ(clock()->GameHour(), 7) << "It begins once the court opens";
+    game.Wait(0.5);
+    EXPECT_FALSE(TrialManager::Instance()->IsGuideCheckRunning()) << "Its trigger stops then";
+}
+
+// Each kind of mole is explained the first time one stays up, with the seconds that it gives or takes, or else the hits
+// that it needs; the next of its kind is not.
+TEST_F(UnguidedGame, EachKindOfMoleIsExplainedOnceWithWhatItGivesTakesOrNeeds) {
+    Tutorial().EnableTutorial = true;
+    OfficialBusinessManager& host = *OfficialBusinessManager::Instance();
+    ASSERT_TRUE(host.EnterRandomGame(OfficialEventType::WhackMole));
+    game.WaitUntil([&] { return host.CurrentProcesssEvent() != nullptr; }, "the game");
+    std::set<std::string> expected;
+    for (const Cfg::Gaolwick::Mole* mole : host.CurrentProcesssEvent()->WhackMoleLevelInfo->MoleList_Ref) {
+        const std::string_view term = mole->RewardTime > 0   ? Tutorial().WhackMoleAddTimeTipIdt
+                                      : mole->RewardTime < 0 ? Tutorial().WhackMoleRemoveTimeTipIdt
+                                                             : Tutorial().WhackMoleDefaultTipIdt;
+        const int number = mole->RewardTime != 0 ? static_cast<int>(mole->RewardTime) : mole->Hp;
+        expected.insert(Engine::Format(Loc::GetText(term), Loc::GetText(mole->NameIdt), number));
+    }
+    std::vector<std::string> shown;
+    for (double played = 0; played < 50; played += 0.2) {
+        if (const auto tip = TutorialTipManager::Instance(); tip->IsWaiting()) {
+            shown.emplace_back(tip->Text());
+            game.TapAt(*Engine::Inspect::PressPoint(tip->ConfirmButton()->Object()));
+        }
+        game.Wait(0.2);
+    }
+    ASSERT_GT(shown.size(), 1U) << "Moles of more than one kind came up";
+    for (const std::string& text : shown)
+        EXPECT_TRUE(expected.contains(text)) << text;
+    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), shown.size()) << "No kind is explained twice";
+    EXPECT_FALSE(TutorialManager::IsGuideRunning());
 }
 
 } // namespace

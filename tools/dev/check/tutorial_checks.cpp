@@ -3,18 +3,98 @@
 #include "dev/check/check.h"
 
 #include "game/config/table_manager.h"
+#include "game/features/trial/court/trial_court_places.h"
+#include "game/features/trial/pages/trial_entry.h"
+#include "game/features/trial/trial_manager.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/tutorial/tutorial_config.h"
 
+#include <set>
+
 namespace Dev {
 
 using namespace Gaolwick;
 
 namespace {
+
+using namespace Cfg::Gaolwick;
+
 constexpr std::string_view kConfig = "config/TutorialConfig.json";
+
+/// The options that the court's guide points at, in its order; the search comes after the third.
+constexpr int kGuidedOptions[] = {0, 1, 0, 0};
+constexpr int kOptionsBeforeTheSearch = 3;
+
+// The court's guide hears the first main case by pointing at its options: the first, the second and the first, which
+// sends the runners to search, whose end brings the options of the verdict at once, and the first of those wins.
+void CheckGuidedCase(Faults& faults) {
+    TrialManager& trials = *TrialManager::Instance();
+    const VitalCaseSetData* set = trials.GetCurrCaseSet();
+    faults.Expect(set != nullptr, kConfig, "the court's guide hears the first main case, and there is none");
+    if (!set)
+        return;
+    const TrialVitalCaseData& first = *trials.GetCaseProgressInCaseSet(set->Id).CaseData;
+    const std::string row = RowOf("trialcaseflow", first.Id);
+    faults.Expect(first.RelevantActors.size() >= 2, row,
+                  "the court's guide stages two litigants at the drum, and the first main case has fewer");
+    const TrialCaseFlowData* flow = TableManager::TbTrialCaseFlow().GetOrDefault(first.Id);
+    if (!flow || flow->CommandList.empty())
+        return faults.Expect(false, row, "the court's guide hears the first main case, which has no script");
+    const auto find = [&](std::optional<int> number) -> const TrialCaseCommand* {
+        const auto found = number ? std::ranges::find(flow->CommandList, *number, &TrialCaseCommand::CommandNumber)
+                                  : flow->CommandList.end();
+        return found == flow->CommandList.end() ? nullptr : found->get();
+    };
+    std::set<int> chosen;
+    std::size_t asked = 0;
+    bool hasSearched = false;
+    const TrialCaseCommand* command = flow->CommandList.front().get();
+    for (int steps = 0; command && steps < 200; ++steps) {
+        if (const auto* group = dynamic_cast<const CaseCommand_OpenOptionGroup*>(command)) {
+            if (asked == std::size(kGuidedOptions))
+                break;
+            const int index = kGuidedOptions[asked++];
+            if (static_cast<int>(group->OptionGroup.size()) <= index)
+                break;
+            const int id = group->OptionGroup[static_cast<std::size_t>(index)];
+            chosen.insert(id);
+            const auto option = std::ranges::find(flow->PlayerOptionList, id, &PlayOption::OptionID);
+            command = option == flow->PlayerOptionList.end() ? nullptr : find(option->NextCommand);
+        } else if (const auto* check = dynamic_cast<const CaseCommand_CheckOptionSelect*>(command)) {
+            const bool all = std::ranges::all_of(check->OptionGroup, [&](int id) { return chosen.contains(id); });
+            command = find(all ? command->YesNextCommand : command->NoNextCommand);
+        } else if (dynamic_cast<const CaseCommand_EnterMiniGame*>(command)) {
+            hasSearched = asked == kOptionsBeforeTheSearch;
+            command = find(command->YesNextCommand);
+            faults.Expect(hasSearched && dynamic_cast<const CaseCommand_OpenOptionGroup*>(command) != nullptr, row,
+                          "the court's guide has the search follow the third option and the verdict's options follow "
+                          "the search at once");
+        } else if (const auto* result = dynamic_cast<const CaseCommand_TrialResult*>(command)) {
+            return faults.Expect(result->IsSuccess && hasSearched && asked == std::size(kGuidedOptions), row,
+                                 "the court's guide wins the case with the options first, second, first, a search and "
+                                 "first");
+        } else {
+            command = find(command->YesNextCommand);
+        }
+    }
+    faults.Expect(false, row,
+                  "the options first, second, first, a search and first do not lead the court's guide to "
+                  "a verdict");
+}
+
+void CheckCourt(Faults& faults) {
+    const Engine::Ref<TrialPathCollector> court = FindInScenes<TrialPathCollector>();
+    faults.Expect(court && court->OrvGongPath_Tutorial && court->PellithPath_Tutorial && court->DrumToQueueStartPoint &&
+                      court->DrumPoint,
+                  kConfig, "the court's guide stages its opening at the first prison's drum, on its own walks");
+    faults.Expect(TrialManager::Instance()->Entry() != nullptr, kConfig,
+                  "the court's guide points at the first prison's court house");
+    CheckGuidedCase(faults);
+}
+
 } // namespace
 
 void CheckGuides(Faults& faults) {
@@ -79,6 +159,8 @@ void CheckGuides(Faults& faults) {
     faults.Expect(TableManager::TbHoldJailer().Contains(config.HoldJailer_GachaJailerID), kConfig,
                   "the collected-jailer guide's draw gives jailer {0}, who is not in the table",
                   config.HoldJailer_GachaJailerID);
+
+    CheckCourt(faults);
 
     const auto& prisons = TableManager::TbPrisonLevel();
     faults.Expect(prisons.Contains(2) && prisons.GetById(2).PlayerLevel == config.SwitchMap_level, kConfig,

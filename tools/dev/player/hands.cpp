@@ -32,8 +32,9 @@ constexpr double kRestSeconds = 0.45;
 constexpr int kMaxTries = 8;
 
 /// The controls that leave a page without a video or a purchase.
-constexpr const char* kWaysOut[] = {"getButton",   "btnContinue", "SkipButton", "exitButtonBale", "exitButton",
-                                    "closeButton", "closeBtn",    "btnClose",   "btnCancel",      "closeRewardedVideo"};
+constexpr const char* kWaysOut[] = {"getButton",  "btnContinue",        "SkipButton",       "exitButtonBale",
+                                    "exitButton", "closeButton",        "closeBtn",         "btnClose",
+                                    "btnCancel",  "closeRewardedVideo", "SettlementGetBtn", "SettlementExitBtn"};
 
 /// By `PrisonOfficialType`.
 constexpr const char* kStaffPanels[] = {"jailerSubPanel", "factotumSubPanel", "cookSubPanel", "doctorSubPanel"};
@@ -249,6 +250,17 @@ bool Hands::HearCase() {
     return isWon;
 }
 
+void Hands::PlayWhereGuideLeaves() {
+    bool isWon = false;
+    if (TrialManager::Instance()->IsTrialProcessing() && TakeHearingStep(isWon))
+        return;
+    // A game of official business: the player stops drawing cards at once, and at the end takes what it pays or leaves.
+    if (OpenPage(UIPageID::OfficialBusinesLevelPage) &&
+        (TryPress("SettlementGetBtn") || TryPress("SettlementExitBtn") || TryPress("StopTakeCardBtn")))
+        return;
+    _game.Wait(kRestSeconds);
+}
+
 bool Hands::TakeHearingStep(bool& isWon) {
     // An investigation: the player waits for the hint to point at a clue, and taps it.
     if (OpenPage(UIPageID::TrialMiniGameCluePopup))
@@ -280,7 +292,7 @@ bool Hands::TakeHearingStep(bool& isWon) {
         return false;
     // The player follows the hearing: he takes the option that leads to the right verdict (check holds that every case
     // has one).
-    const std::optional<int> chosen = PlaceToChoose(true);
+    const std::optional<int> chosen = PlaceToChoose(Choice::Win);
     if (!chosen)
         return false;
     const auto point = Engine::Inspect::PressPoint(page->GetCurrOptionBtn(*chosen)->Object());

@@ -44,6 +44,9 @@ public:
     /// Hears the first case that can be heard for a free permission, choosing as one who follows the hearing, and
     /// hearing a lost case again, or giving it up, until it is settled. True when it was won.
     bool HearCase();
+    /// What a guide leaves to the player between its steps: the search of its hearing, the verdict's pay, or a game of
+    /// official business. Waits a little when there is nothing to do yet.
+    void PlayWhereGuideLeaves();
 
 private:
     bool TryPress(std::string_view control);

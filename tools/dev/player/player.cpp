@@ -107,6 +107,8 @@ bool Player::DoSomething() {
     const PrisonEventManager& events = *PrisonEventManager::Instance();
     if (TutorialManager::IsGuideRunning()) {
         _game.FollowGuides();
+        if (TutorialManager::IsLeftToPlayer())
+            _hands.PlayWhereGuideLeaves();
         return true;
     }
     // The jailers put a rebellion down, or fail to. The player watches, and closes the report.

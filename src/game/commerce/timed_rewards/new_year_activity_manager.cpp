@@ -115,6 +115,12 @@ void NewYearActivityManager::Init() {
     for (const NewYearSlotRewardInfo& row : TableManager::TbNewYearSlotRewarde().DataList())
         if (std::ranges::count(_saved.rewardPassed, row.Id) == 0)
             _rewardRemains.push_back(row.Id);
+    // A record that has drawn every id of a table that has since changed begins a new round, rather than have
+    // nothing left to draw.
+    if (_questRemains.empty())
+        NewQuestRound();
+    if (_rewardRemains.empty())
+        NewRewardRound();
     if (_quests.empty())
         for (int i = 0; i < kOpenQuests; ++i)
             GetNewQuest();
@@ -160,16 +166,27 @@ int NewYearActivityManager::GetRandomId() {
         const int key = CommerceChance::Pick(_questRemains);
         _saved.questPassed.push_back(key);
         Drop(_questRemains, key);
-        if (_questRemains.empty()) {
-            _saved.questPassed.clear();
-            for (const NewYearSlotQuestInfo& row : TableManager::TbNewYearSlotQuest().DataList())
-                _questRemains.push_back(row.Id);
-        }
+        if (_questRemains.empty())
+            NewQuestRound();
         const bool isDispatch =
             TableManager::TbNewYearSlotQuest().GetById(key).QuestType == NewYearQuestType::CompleteDispatch;
         if (!isDispatch || TutorialManager::IsGuideCompleted(GuideId::HoldJailer))
             return key;
     }
+}
+
+void NewYearActivityManager::NewQuestRound() {
+    _saved.questPassed.clear();
+    _questRemains.clear();
+    for (const NewYearSlotQuestInfo& row : TableManager::TbNewYearSlotQuest().DataList())
+        _questRemains.push_back(row.Id);
+}
+
+void NewYearActivityManager::NewRewardRound() {
+    _saved.rewardPassed.clear();
+    _rewardRemains.clear();
+    for (const NewYearSlotRewardInfo& row : TableManager::TbNewYearSlotRewarde().DataList())
+        _rewardRemains.push_back(row.Id);
 }
 
 void NewYearActivityManager::GetNewQuest() {
@@ -234,9 +251,7 @@ void NewYearActivityManager::RunSlot(bool isAd) {
     _saved.rewardPassed.push_back(key);
     Drop(_rewardRemains, key);
     if (_rewardRemains.empty()) {
-        _saved.rewardPassed.clear();
-        for (const NewYearSlotRewardInfo& row : TableManager::TbNewYearSlotRewarde().DataList())
-            _rewardRemains.push_back(row.Id);
+        NewRewardRound();
         PriceBigCash();
     }
     const NewYearSlotRewardInfo& row = TableManager::TbNewYearSlotRewarde().GetById(key);
@@ -329,10 +344,7 @@ void NewYearActivityManager::AllFuAddOne_Debug() {
 void NewYearActivityManager::RefreshSlotReward_Debug() {
     if (!_isActivityEnable)
         return;
-    _saved.rewardPassed.clear();
-    _rewardRemains.clear();
-    for (const NewYearSlotRewardInfo& row : TableManager::TbNewYearSlotRewarde().DataList())
-        _rewardRemains.push_back(row.Id);
+    NewRewardRound();
     PriceBigCash();
     Messages::NewYearPageRefresh.Broadcast();
 }

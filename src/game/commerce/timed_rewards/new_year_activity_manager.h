@@ -90,6 +90,9 @@ private:
 
     void BuildModel(const NewYearQuestRecord& record);
     int GetRandomId();
+    /// Every id can be drawn again.
+    void NewQuestRound();
+    void NewRewardRound();
     void GetNewQuest();
     void Refresh(int index);
     void PriceBigCash();

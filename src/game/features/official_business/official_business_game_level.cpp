@@ -1,4 +1,5 @@
 #include "game/features/official_business/official_business_game_level.h"
+#include "game/tutorial/tutorial_manager.h"
 
 #include "engine/core/error.h"
 #include "engine/render/virtual_camera.h"
@@ -27,6 +28,7 @@ void OfficialBusinessGameLevel::ReportToHost(bool isWon, bool isRetry) {
         host.StartRestartGame();
         return;
     }
+    TutorialManager::Instance()->OnOfficialBusinessSettlement(isWon);
     // The host leaves at the next frame, so that this level is not destroyed under the routine that asks.
     host.StartExitGame();
     if (!events.IsTriggerEvent())

@@ -104,6 +104,19 @@ void OfficialBusinessManager::Load(const GameRecord& record) {
     Messages::OnOfficialBusinessLoadRecordComplete.Broadcast();
 }
 
+void OfficialBusinessManager::Activation() {
+    for (const PriorityOfficialEvent& row : TableManager::TbPriorityOfficialEvent().DataList()) {
+        if (FinishedPriorityOfficialEventIds.contains(row.Id) ||
+            std::ranges::any_of(CurrentEvents,
+                                [&](const auto& event) { return event->PriorityOfficialEventId == row.Id; }))
+            continue;
+        auto event =
+            OfficialEventState::New(row.Id, row.OfficialEventId, row.OfficialEventLevelId, Config.EventTimeout);
+        if (event->IsValid)
+            CurrentEvents.push_back(std::move(event));
+    }
+}
+
 void OfficialBusinessManager::Init() {
     Config = OfficialBusinessSection::Instance().OfficialBusiness;
 }

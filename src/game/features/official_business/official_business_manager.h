@@ -51,8 +51,9 @@ public:
     bool IsProcessing() const { return State == OfficialBusinesState::Processing; }
     /// A rebellion stands still while the player is in a game or on the reward page.
     bool IsAiSimulationPause() const;
-    /// Already activated by the record; the tutorial's request changes nothing.
-    void Activation() {}
+    /// Official business is open from the start; the guide's request hands out the first-time events that have been
+    /// neither done nor handed out, so that the guide has one to show.
+    void Activation();
 
     Engine::Ref<OfficialBusinessGameLevel> CurrentGameLevel() const { return _currentGameLevel; }
     const std::shared_ptr<OfficialEventState>& CurrentProcesssEvent() const { return _currentProcesssEvent; }

@@ -167,6 +167,7 @@ Engine::Routine TrialManager::ProcessCaseEnter(const VitalCaseSetData* set, cons
     _currFlowReader = std::make_unique<TrialFlowReader>(*_dialogueFlow, caseData->RelevantActors, flow);
     _currFlowReader->onCloseCase = {this, &TrialManager::PlayerCloseCase};
     _currFlowReader->onEnterMiniGame = {this, &TrialManager::EnterMiniGame};
+    _currFlowReader->onCanContinue = {this, &TrialManager::RaiseTutorialCanContinue};
     co_await Engine::Seconds(kFirstCommandDelay);
     MoveCaseFlowNext();
 }
@@ -251,6 +252,7 @@ Engine::Routine TrialManager::ExitMiniGame() {
     if (_dialogueFlow)
         _dialogueFlow->SetInteractable(true);
     _isMiniGameProcessing = false;
+    RaiseTutorialCanContinue();
 }
 
 void TrialManager::ApplyMiniGameAdsReward() {
@@ -447,6 +449,7 @@ void TrialManager::ProcessCaseExit(std::optional<std::vector<int>> captureActorI
     _unsettledCaseId = -1;
     SetModelEntryVisible(true);
     UIManager::Instance()->OpenPage(UIPageID::MainPage);
+    RaiseTutorialCanContinue();
 }
 
 void TrialManager::SetModelEntryVisible(bool bValue) {

@@ -41,6 +41,7 @@ void TrialManager::Init() {
     FillGeneralCaseList();
     CheckActiveGeneralDataVaild();
     RegisterTimeListener();
+    InitTutorial();
     RegisterDebugOption();
     if (IsCurrLvTrialEnable())
         _court.InitCinematic();
@@ -54,6 +55,8 @@ void TrialManager::OnExitGameLevel() {
     _trialEntry = nullptr;
     UnregisterDebugOption();
     UnregisterTimeListener();
+    DestroyTutorial();
+    EndGuideCheckCoro();
     _court.OnExitGameLevel();
 }
 

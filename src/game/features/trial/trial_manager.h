@@ -20,6 +20,10 @@
 #include <memory>
 #include <vector>
 
+namespace Engine {
+class Button;
+}
+
 namespace Gaolwick {
 
 struct GameLevelRecordData;
@@ -185,6 +189,27 @@ public:
     /// The court's people and places in this prison.
     TrialCourt& Court() { return _court; }
 
+    // What the court's guide waits on and points at, until it has been seen.
+
+    /// At each entry into a prison: while the guide is still to come, its trigger follows the day court.
+    void InitTutorial();
+    /// Stops following the day court; when the guide has ended, or the prison is left.
+    void DestroyTutorial();
+    void StartGuideCheckCoro();
+    void EndGuideCheckCoro();
+    bool IsGuideCheckRunning() const { return _checkCoro.IsRunning(); }
+    /// Set by the guide to let its staged opening bring the court in.
+    bool TutorialCinematicCanContinueFlag = false;
+    /// Raised where the guide may go on: options offered, the court's people all arrived, a search ended, a case
+    /// closed. A wait counts only what is raised after it began, which the count tells.
+    void RaiseTutorialCanContinue();
+    int TutorialContinueCount() const { return _tutorialContinueCount; }
+    /// None while no hearing is shown, or for an index outside its options.
+    Engine::Ref<Engine::Button> GetDialoguePageOptionBtn(int index) const;
+    /// The staged first opening: two litigants already at the drum, and the court's people once the guide lets them.
+    void StartTutorialTrialCinematic(float charaDrumSec, float lastLitiToDrum, float orvEnterTime,
+                                     float pellithEnterTime);
+
     // The debug console's page, and its general area's two buttons.
     void RegisterDebugOption();
     void UnregisterDebugOption();
@@ -285,6 +310,10 @@ private:
     bool _isTrialProcessing = false;
     bool _isTrialCauseSimPause = false;
     Engine::TaskHandle _caseEnter;
+    Engine::TaskHandle _checkCoro;
+    bool IsTutorialAlarmActive = false;
+    bool _isGuideListened = false;
+    int _tutorialContinueCount = 0;
     TrialCourt _court{*this};
 };
 

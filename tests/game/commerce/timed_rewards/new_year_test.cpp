@@ -3,6 +3,7 @@
 #include "game/commerce/timed_rewards/pages/new_year_pages.h"
 #include "game/config/table_manager.h"
 #include "game/features/dispatch/hold_jailer_manager.h"
+#include "game/features/festival/cai_shen.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
@@ -111,6 +112,56 @@ TEST_F(OpenFestivalTest, QuestsPayCharmsAndFiveCharmsSpinThroughEveryPrizeOnce) 
     GameRecord saved;
     Festival().Save(saved);
     EXPECT_EQ(saved.fuAmount, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(OpenFestivalTest, ARecordThatHasDrawnEveryIdBeginsANewRound) {
+    // As a record may be after the tables have changed under it.
+    Engine::Json quests = Engine::Json::Array();
+    for (const NewYearSlotQuestInfo& row : TableManager::TbNewYearSlotQuest().DataList())
+        quests.Add(row.Id);
+    Engine::Json record =
+        Engine::Json::Parse(R"({"version":2,"fuAmount":[1,1,1,1,1],"rewardPassed":[1,2,3,4,5,6,7,8]})");
+    record.Set("questPassed", quests);
+    Festival().Load(GameRecord::Parse(record.Dump()));
+    Festival().Init();
+    EXPECT_EQ(Festival().QuestList().size(), 3u);
+    Festival().RunSlot(false);
+    EXPECT_EQ(Festival().FuAmount(0), 0);
+    EXPECT_EQ(game.Record()["rewardPassed"].Items().size(), 1u);
+}
+
+TEST_F(OpenFestivalTest, TheFortuneGodGoesWithHisPrisonAndComesWithTheNext) {
+    game.Until("MainPage");
+    const Engine::Ref<CaiShenManager> first = CaiShenManager::Current();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->CaiShen());
+    game.EnterPrison(2);
+    EXPECT_FALSE(first) << "He went with the prison that was left";
+    const Engine::Ref<CaiShenManager> second = CaiShenManager::Current();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->CaiShen()) << "and walks the one entered";
+}
+
+TEST_F(OpenFestivalTest, CharmsClaimedOneAfterAnotherEachFlyAllTheWay) {
+    game.Until("MainPage");
+    for (int quest = 0; quest < 2; ++quest)
+        while (!Festival().QuestList()[quest].IsComplete())
+            Festival().UpdateQuestProgress(Festival().QuestList()[quest].Info->QuestType);
+    game.Tap("newYearSlotButton");
+    game.Until("NewYearSlotPage");
+    const auto flying = [] {
+        const auto page = UIManager::Instance()->GetPage<NewYearSlotPage>(UIPageID::NewYearSlotPage);
+        return std::ranges::count_if(
+            page->Object().GetComponentsInChildren<Engine::Image>(),
+            [](const Engine::Ref<Engine::Image>& image) { return image->Object().Name().starts_with("FlyingFu"); });
+    };
+    game.Tap("Quest1");
+    game.Wait(0.3);
+    game.Tap("Quest2");
+    game.Wait(0.5);
+    EXPECT_EQ(flying(), 1) << "The first has arrived, and the second is still on its way";
+    game.Wait(1);
+    EXPECT_EQ(flying(), 0);
 }
 
 TEST_F(OpenFestivalTest, AJailerInARedEnvelopeIsDrawnAsItOpensAndShownOnHisOwnPage) {

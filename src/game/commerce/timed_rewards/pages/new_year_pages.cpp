@@ -156,7 +156,8 @@ void NewYearSlotPage::OnOpenBefore() {
 }
 
 void NewYearSlotPage::OnCloseAfter() {
-    _flyingFu->Object().SetActive(false);
+    for (const Ref<Image>& flyer : std::vector(_flyers))
+        ReturnFlyer(flyer);
 }
 
 void NewYearSlotPage::UpdateUI() {
@@ -315,21 +316,40 @@ void NewYearSlotPage::OnQuestComplete(int position, int charm) {
     FlyCharm(position, charm);
 }
 
+Ref<Image> NewYearSlotPage::TakeFlyer() {
+    if (_freeFlyers.empty())
+        _freeFlyers.push_back(Instantiate(_flyingFu->Object(), _flyingFu->Object().Parent())->GetComponent<Image>());
+    const Ref<Image> flyer = _freeFlyers.back();
+    _freeFlyers.pop_back();
+    _flyers.push_back(flyer);
+    return flyer;
+}
+
+void NewYearSlotPage::ReturnFlyer(const Ref<Image>& flyer) {
+    Tweens::KillAll(&flyer->Object());
+    flyer->Object().SetActive(false);
+    std::erase(_flyers, flyer);
+    _freeFlyers.push_back(flyer);
+}
+
 void NewYearSlotPage::FlyCharm(int position, int charm) {
     if (position < 0 || position >= static_cast<int>(_QuestButtons.size()) || charm < 0 ||
         charm >= static_cast<int>(_fuImages.size()))
         return;
-    SceneObject& flyer = _flyingFu->Object();
+    // Each claim has a charm of its own, so that claims in quick succession all arrive.
+    const Ref<Image> flyer = TakeFlyer();
     if (charm < static_cast<int>(_fuSprites.size()))
-        _flyingFu->SetSprite(_fuSprites[charm]);
-    flyer.SetActive(true);
-    flyer.SetLocalScale({0.577f, 0.577f, 1});
-    flyer.SetPosition(_QuestButtons[position]->FuPosition());
-    Tweens::Scale(flyer, Vec3(1), 0.5f);
-    Tweens::Move(flyer, _fuImages[charm]->Object().Position(), 0.7f)
+        flyer->SetSprite(_fuSprites[charm]);
+    SceneObject& object = flyer->Object();
+    object.SetActive(true);
+    object.SetAsLastSibling();
+    object.SetLocalScale({0.577f, 0.577f, 1});
+    object.SetPosition(_QuestButtons[position]->FuPosition());
+    Tweens::Scale(flyer->Object(), Vec3(1), 0.5f);
+    Tweens::Move(flyer->Object(), _fuImages[charm]->Object().Position(), 0.7f)
         .SetEase(Ease::InOutCubic)
-        .OnComplete(this, [this, charm] {
-            _flyingFu->Object().SetActive(false);
+        .OnComplete(this, [this, flyer, charm] {
+            ReturnFlyer(flyer);
             UpdateFu();
             if (const auto shake = _fuImages[charm]->Object().GetComponent<AnimationSequence>())
                 shake->Play();

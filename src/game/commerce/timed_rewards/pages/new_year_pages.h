@@ -57,6 +57,8 @@ private:
     void OnQuestComplete(int position, int charm);
     Engine::Routine Spin(int rewardId, int value);
     void FlyCharm(int position, int charm);
+    Engine::Ref<Engine::Image> TakeFlyer();
+    void ReturnFlyer(const Engine::Ref<Engine::Image>& flyer);
     void PlayRewardEffect();
 
     Engine::Ref<Engine::Button> _closeBtn;
@@ -84,6 +86,9 @@ private:
     Engine::Color _slotNormalColor;
     Engine::Color _slotGainColor;
 
+    /// Copies of `_flyingFu`: those on their way to the charms, and those at rest.
+    std::vector<Engine::Ref<Engine::Image>> _flyers;
+    std::vector<Engine::Ref<Engine::Image>> _freeFlyers;
     bool _isSloting = false;
     float _speed = 0;
     int _currentRewardID = -1;

@@ -22,6 +22,10 @@ public:
     Engine::Ref<Engine::Text> TimeoutText;
     Engine::Ref<Engine::Button> GoButton;
     Engine::Ref<Engine::Button> AdButton;
+    /// What the guide of official business shows of the first event: its rewards, its time left, and its button.
+    Engine::Ref<Engine::RectTransform> Tutorial_RewardMaskUi;
+    Engine::Ref<Engine::RectTransform> Tutorial_TimeoutMaskUi;
+    Engine::Ref<Engine::Button> Tutorial_GoButton;
 
     void SetData(std::shared_ptr<OfficialEventState> eventState);
     void UpdateUi();

@@ -1,4 +1,5 @@
 #include "game/features/official_business/play_cards/play_cards_level.h"
+#include "game/tutorial/tutorial_manager.h"
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -167,6 +168,7 @@ Routine PlayCardsLevel::StartGame() {
 Routine PlayCardsLevel::PlayerTurn() {
     GameUi->Hand(true)[PlayerCardCount].ShowCardPos();
     GameUi->SetShowPlayerTurnBtn(true);
+    TutorialManager::Instance()->TryStartGuide_PlayCards();
     _answer.reset();
     _isWaitingForPlayer = true;
     while (!_answer)

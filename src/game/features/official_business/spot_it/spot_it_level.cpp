@@ -84,9 +84,10 @@ float SpotItLevel::ScorePercentage() const {
 
 Routine SpotItLevel::StartGame() {
     co_await Until([this] { return _gameUi && _gameUi->IsInited(); });
+    // The first game's guide, when it can begin, explains the screen before the opening.
     if (!TutorialManager::IsGuideCompleted(GuideId::SpotIt)) {
         TutorialManager::Instance()->TryStartGuide_SpotIt();
-        co_await Until([] { return TutorialManager::IsGuideCompleted(GuideId::SpotIt); });
+        co_await Until([] { return !TutorialManager::IsGuideRunning(GuideId::SpotIt); });
     }
     _phase = Phase::Opening;
     co_await _gameUi->PlayStartAnim();

@@ -97,6 +97,14 @@ public:
     std::string LoseResultIdt;
     /// The tint of the rings that show, once time is up, what was not found.
     Engine::Color MissedInk{0.35f, 0.55f, 0.85f, 1};
+    /// What the guide of a first game shows: the cells of the differences, the two pictures and the count with the
+    /// clock, each with the point where its tip stands.
+    Engine::Ref<Engine::RectTransform> Bottom;
+    Engine::Ref<Engine::RectTransform> LevelUIObj;
+    Engine::Ref<Engine::RectTransform> TutorialTopLayer;
+    Engine::Ref<Engine::RectTransform> TutorialObj1;
+    Engine::Ref<Engine::RectTransform> TutorialObj2;
+    Engine::Ref<Engine::RectTransform> TutorialObj3;
 
     Engine::Routine Init(Engine::Ref<SpotItLevel> level);
     bool IsInited() const { return _isInited; }
@@ -131,7 +139,8 @@ public:
            MarkLayer, BgButton, BottomUpLayer, BottomDownLayer, SourceButtonObj, CorrectObj, SourceBottomCell,
            SourceImageObj, WrongObj, ScoreText, ScoreTotalText, ScoreAnim, ProgressBar_Blue, ProgressBar_Red,
            ProgressBar_Green, CountdownText, CountdownWarningAnim, TimePunishmentRed, StartUI, StartAnim, TimeEndUI,
-           TimeEndAnim, TimeEndText, SettlementUI)
+           TimeEndAnim, TimeEndText, SettlementUI, Bottom, LevelUIObj, TutorialTopLayer, TutorialObj1, TutorialObj2,
+           TutorialObj3)
 
 private:
     Engine::Routine Build(Engine::Ref<SpotItLevel> level);

@@ -1,4 +1,5 @@
 #include "game/features/official_business/whack_mole/whack_mole_level.h"
+#include "game/tutorial/tutorial_manager.h"
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -159,8 +160,10 @@ bool WhackMoleLevel::FrameBody(float& spawnCountdown) {
         spawnCountdown = _gameConfig->MoleCreateInterval * (1 / _speed);
         if (HoleState* hole = RandomMoleHole()) {
             const auto [row, source] = RandomMole();
-            if (row)
+            if (row) {
                 hole->CurrentMole = Mole::Create(source, hole->Pos, *row, _speed, this);
+                TutorialManager::Instance()->TryStartGuide_WhackMole(*hole);
+            }
         }
     }
     return false;

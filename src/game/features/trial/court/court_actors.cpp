@@ -178,8 +178,13 @@ void TrialFixedActorController::InitData(ActorType actor, Engine::Ref<Engine::Wa
 }
 
 void TrialFixedActorController::StartEnterCinematic(std::function<void()> onFinish) {
+    StartTutorialEnterCinematic(_pathToLobby, WalkSeconds(), std::move(onFinish));
+}
+
+void TrialFixedActorController::StartTutorialEnterCinematic(Engine::Ref<Engine::WaypointPath> tutorialEnterPath,
+                                                            float time, std::function<void()> onFinish) {
     IsEnterCinematicProcessing = true;
-    Walk(*_pathToLobby, WalkSeconds(), false, false, [this, onFinish] {
+    Walk(tutorialEnterPath ? *tutorialEnterPath : *_pathToLobby, time, false, false, [this, onFinish] {
         IsEnterCinematicProcessing = false;
         if (onFinish)
             onFinish();
@@ -303,13 +308,14 @@ void TrialLitigantActorController::SetNameUIActive(bool bValue, bool isLeft) {
     _wuiActorName->ShowAnimated();
 }
 
-void TrialLitigantActorController::StartEnterCinematic(std::function<void()> onFinish) {
+void TrialLitigantActorController::StartEnterCinematic(std::function<void()> onFinish,
+                                                       std::optional<float> overrideToDrumSec) {
     IsEnterCinematicProcessing = true;
     _onEnterFinish = std::move(onFinish);
     const Engine::Ref<Engine::WaypointPath> path = TrialManager::Instance()->Court().GetEnterPathRandom();
     if (!path)
         return GotoPosInQueue();
-    Walk(*path, LitigantToDrumSec, false, false, [this] {
+    Walk(*path, overrideToDrumSec.value_or(LitigantToDrumSec), false, false, [this] {
         PlayAnim("Durm");
         WaitAnd([this] { MoveToLobby(); }, HitDrumLast);
     });
@@ -317,6 +323,14 @@ void TrialLitigantActorController::StartEnterCinematic(std::function<void()> onF
 
 void TrialLitigantActorController::MoveToLobby() {
     if (!_pathToLobby)
+        return GotoPosInQueue();
+    Walk(*_pathToLobby, MoveToLobbySec, true, false, [this] { GotoPosInQueue(); });
+}
+
+void TrialLitigantActorController::TutorialMoveToLobby(bool moveToPath, std::function<void()> onFinish) {
+    IsEnterCinematicProcessing = true;
+    _onEnterFinish = std::move(onFinish);
+    if (!moveToPath || !_pathToLobby)
         return GotoPosInQueue();
     Walk(*_pathToLobby, MoveToLobbySec, true, false, [this] { GotoPosInQueue(); });
 }

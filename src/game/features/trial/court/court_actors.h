@@ -59,8 +59,12 @@ public:
     void InitData(ActorType actor, Engine::Ref<Engine::WaypointPath> pathToLobby,
                   Engine::Ref<Engine::SceneObject> transInLobby);
     void StartEnterCinematic(std::function<void()> onFinish);
+    /// Along another way in, in another time: the guide's staged first opening.
+    void StartTutorialEnterCinematic(Engine::Ref<Engine::WaypointPath> tutorialEnterPath, float time,
+                                     std::function<void()> onFinish);
     void StartExitCinematic();
     void StopCinematicAndToPosCut();
+    bool IsJudge() const { return _actorType == ActorType::OrvDaRen; }
 
 private:
     float WalkSeconds() const {
@@ -109,7 +113,9 @@ public:
 
     void InitData(int caseId, bool isVital, const CaseActorInfo& actor, Engine::Ref<Engine::WaypointPath> pathToLobby);
     /// The way along the street to the drum, then the drum, the queue's path and the slot.
-    void StartEnterCinematic(std::function<void()> onFinish);
+    void StartEnterCinematic(std::function<void()> onFinish, std::optional<float> overrideToDrumSec = std::nullopt);
+    /// The guide's staged opening: from the drum along the queue's path when asked, else straight to the slot.
+    void TutorialMoveToLobby(bool moveToPath, std::function<void()> onFinish);
     /// From the start of the queue's path, for one who joins while the court sits.
     void JoinMidwayCinematic();
     void StopCinematicAndToPosCut();

@@ -21,6 +21,7 @@ constexpr float kQueueCloseUpSeconds = 0.75f;
 constexpr float kQueueMoveUpSeconds = 0.5f;
 constexpr float kSlotTurnSeconds = 0.2f;
 constexpr float kExitInterval = 1.3f;
+constexpr float kTutorialLitigantInterval = 0.8f;
 
 } // namespace
 
@@ -216,6 +217,65 @@ void TrialCourt::CheckTrialStartCinematicFinish() {
     _isStartProcessing = std::ranges::any_of(_currTrialFixedActorList, isOnTheWay) ||
                          std::ranges::any_of(_currTrialJailerList, isOnTheWay) ||
                          std::ranges::any_of(_currLitigantList, isOnTheWay);
+    if (!_isStartProcessing)
+        _manager.RaiseTutorialCanContinue();
+}
+
+// The first litigant waits beside the drum while the second beats it, and the court comes out once the guide has shown
+// the drum. The litigants of the other cases come along the street a little later, quicker than on other days.
+void TrialCourt::StartTutorialTrialCinematic(float charaDrumSec, float lastLitiToDrum, float orvEnterTime,
+                                             float pellithEnterTime) {
+    if (!IsReady())
+        return;
+    _manager.TutorialCinematicCanContinueFlag = false;
+    _currTrialFixedActorList.clear();
+    _currTrialJailerList.clear();
+    _currLitigantList.clear();
+    for (const LitigantData& data : GetAllLitigantData(true))
+        GenLitigantActor(data, true);
+    ReOrderQueue();
+    if (!_currLitigantList.empty() && _pathCollector->DrumToQueueStartPoint)
+        _currLitigantList[0]->TeleportToPos(*_pathCollector->DrumToQueueStartPoint);
+    if (_currLitigantList.size() > 1 && _pathCollector->DrumPoint) {
+        _currLitigantList[1]->TeleportToPos(*_pathCollector->DrumPoint);
+        _currLitigantList[1]->PlayAnim("Durm");
+    }
+    _manager.Start(TutorialOpening(++_generation, charaDrumSec, lastLitiToDrum, orvEnterTime, pellithEnterTime));
+}
+
+Engine::Routine TrialCourt::TutorialOpening(int generation, float charaDrumSec, float lastLitiToDrum,
+                                            float orvEnterTime, float pellithEnterTime) {
+    co_await Engine::Until([this] { return _manager.TutorialCinematicCanContinueFlag; });
+    if (generation != _generation)
+        co_return;
+    _manager.TutorialCinematicCanContinueFlag = false;
+    const auto finish = [this] { CheckTrialStartCinematicFinish(); };
+    GenAllFixedActor();
+    for (const auto& actor : _currTrialFixedActorList) {
+        const bool isJudge = actor->IsJudge();
+        actor->StartTutorialEnterCinematic(isJudge ? _pathCollector->OrvGongPath_Tutorial
+                                                   : _pathCollector->PellithPath_Tutorial,
+                                           isJudge ? orvEnterTime : pellithEnterTime, finish);
+    }
+    GenAllJailerActor();
+    for (const auto& actor : _currTrialJailerList)
+        actor->StartEnterCinematic(finish);
+    co_await Engine::Seconds(charaDrumSec);
+    if (generation != _generation)
+        co_return;
+    const std::vector<Engine::Ref<TrialLitigantActorController>> litigants = _currLitigantList;
+    for (std::size_t i = 0; i < litigants.size(); ++i) {
+        if (generation != _generation)
+            co_return;
+        if (!litigants[i])
+            continue;
+        if (i < 2) {
+            litigants[i]->TutorialMoveToLobby(i == 1, finish);
+            continue;
+        }
+        litigants[i]->StartEnterCinematic(finish, lastLitiToDrum);
+        co_await Engine::Seconds(kTutorialLitigantInterval);
+    }
 }
 
 void TrialCourt::ForceCompleteStartTrialCinematic() {

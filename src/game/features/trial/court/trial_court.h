@@ -38,6 +38,9 @@ public:
     void StartTrialCinematic(bool isCut);
     void EndTrialCinematic(bool isCut);
     void ForceCompleteStartTrialCinematic();
+    /// The guide's staged first opening: see `TrialManager::StartTutorialTrialCinematic`.
+    void StartTutorialTrialCinematic(float charaDrumSec, float lastLitiToDrum, float orvEnterTime,
+                                     float pellithEnterTime);
     void ReplenishLitigantActor();
     bool IsTrialStartCinematicProcessing() const { return _isStartProcessing; }
 
@@ -75,6 +78,8 @@ private:
     void GenAllFixedActor();
     void CheckTrialStartCinematicFinish();
     Engine::Routine ReleaseLitigants(int generation);
+    Engine::Routine TutorialOpening(int generation, float charaDrumSec, float lastLitiToDrum, float orvEnterTime,
+                                    float pellithEnterTime);
     Engine::Routine CloseCourt(bool isCut);
     Engine::Routine NormalCaseEnter(std::vector<Engine::Ref<TrialLitigantActorController>> litigants);
     Engine::Routine FadeOutAndRemove(std::vector<Engine::Ref<CommonActorController>> actors);

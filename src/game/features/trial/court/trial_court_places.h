@@ -29,19 +29,25 @@ public:
     std::vector<Engine::Ref<Engine::WaypointPath>> JailerPathR;
     std::vector<Engine::Ref<Engine::SceneObject>> JailerTransR;
     Engine::Ref<Engine::WaypointPath> OrvGongPath;
+    /// The judge's shorter walk in the guide's staged first opening; the counsellor's likewise.
+    Engine::Ref<Engine::WaypointPath> OrvGongPath_Tutorial;
     Engine::Ref<Engine::SceneObject> OrvGongTrans;
     Engine::Ref<Engine::WaypointPath> PellithPath;
+    Engine::Ref<Engine::WaypointPath> PellithPath_Tutorial;
     Engine::Ref<Engine::SceneObject> PellithTrans;
     Engine::Ref<Engine::SceneObject> ActiveLitigantTransL;
     Engine::Ref<Engine::SceneObject> ActiveLitigantTransR;
     Engine::Ref<Engine::WaypointPath> ActorCapturePathL;
     Engine::Ref<Engine::WaypointPath> ActorCapturePathR;
+    /// Where the first litigant of the staged opening waits, beside the drum.
+    Engine::Ref<Engine::SceneObject> DrumToQueueStartPoint;
     Engine::Ref<Engine::SceneObject> DrumPoint;
     Engine::Ref<Engine::SceneObject> SpawnPoint;
 
     FIELDS(PeopleEnterL, PeopleEnterR, PeopleToQueue, PeopleExitL, PeopleExitR, JailerPathL, JailerTransL, JailerPathR,
-           JailerTransR, OrvGongPath, OrvGongTrans, PellithPath, PellithTrans, ActiveLitigantTransL,
-           ActiveLitigantTransR, ActorCapturePathL, ActorCapturePathR, DrumPoint, SpawnPoint)
+           JailerTransR, OrvGongPath, OrvGongPath_Tutorial, OrvGongTrans, PellithPath, PellithPath_Tutorial,
+           PellithTrans, ActiveLitigantTransL, ActiveLitigantTransR, ActorCapturePathL, ActorCapturePathR,
+           DrumToQueueStartPoint, DrumPoint, SpawnPoint)
 };
 
 /// The places of the queue, its head first.

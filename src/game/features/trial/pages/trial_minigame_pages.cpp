@@ -81,6 +81,7 @@ void TrialMiniGameAdsPopup::OnLoad() {
 void TrialMiniGameAdsPopup::SetData(Engine::Callback<> onVideoReward) {
     _onVideoReward = std::move(onVideoReward);
     _btnAdsConfirm->UpdateADBtn();
+    AnalyticsUtil::QorVideo(VideoSceneId::trialMiniGameSkip, "show_button");
 }
 
 void TrialMiniGameCluePopup::OnLoad() {

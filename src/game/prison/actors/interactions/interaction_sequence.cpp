@@ -16,13 +16,8 @@ constexpr float kLoiterRange = 2;
 
 InteractionSequence::InteractionSequence(ActorController& owner, int cycle, LoiterSetUp initLoiter,
                                          std::vector<Querier> queriers)
-    : _cycle(cycle), _initLoiter(std::move(initLoiter)), _queriers(std::move(queriers)),
-      _interactions(Add<ToInteractionState>(AllActionState::Interactions, owner)),
-      _loiter(Add<ActorIdleState>(Loiter, owner)), _tryInterval(kRetrySeconds) {
-    _loiter.MinRandomTime = kLoiterMinSeconds;
-    _loiter.MaxRandomTime = kLoiterMaxSeconds;
-    _loiter.RandomRange = kLoiterRange;
-
+    : _cycle(cycle), _initLoiter(std::move(initLoiter)), _queriers(std::move(queriers)), _owner(owner),
+      _tryInterval(kRetrySeconds) {
     SetStartState(AllActionState::Next);
     AddState(AllActionState::Next, {.onEnter = [this] { TryToInteract(); }});
     AddState(InteractionsComplete, {.onEnter = [this] {
@@ -31,10 +26,17 @@ InteractionSequence::InteractionSequence(ActorController& owner, int cycle, Loit
                  RequestStateChange(AllActionState::Next);
              }});
     AddTransition(AllActionState::Interactions, InteractionsComplete,
-                  [this] { return _interactions.InteractionComplete(); });
+                  [this] { return _interactions->InteractionComplete(); });
 }
 
 void InteractionSequence::OnEnter() {
+    if (!_interactions) {
+        _interactions = &Add<ToInteractionState>(AllActionState::Interactions, _owner);
+        _loiter = &Add<ActorIdleState>(Loiter, _owner);
+        _loiter->MinRandomTime = kLoiterMinSeconds;
+        _loiter->MaxRandomTime = kLoiterMaxSeconds;
+        _loiter->RandomRange = kLoiterRange;
+    }
     _currentIndex = -1;
     _currentCycle = 0;
     ActionState::OnEnter();
@@ -53,11 +55,11 @@ void InteractionSequence::OnLogic() {
 
 void InteractionSequence::TryToInteract() {
     if (const Engine::Ref<InteractionBase> target = Next()) {
-        _interactions.Target = target;
+        _interactions->Target = target;
         RequestStateChange(AllActionState::Interactions);
     } else if (!IsIn(Loiter)) {
         if (_initLoiter)
-            _initLoiter(_loiter);
+            _initLoiter(*_loiter);
         RequestStateChange(Loiter);
     }
 }

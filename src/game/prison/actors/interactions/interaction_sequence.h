@@ -20,7 +20,8 @@ public:
     /// It completes after `cycle` passes over the queriers. `initLoiter` runs before each spell of loitering.
     InteractionSequence(ActorController& owner, int cycle, LoiterSetUp initLoiter, std::vector<Querier> queriers);
 
-    ToInteractionState& Interactions() const { return _interactions; }
+    /// Null until the sequence is first entered.
+    const ToInteractionState* Interactions() const { return _interactions; }
 
     void OnEnter() override;
     void OnLogic() override;
@@ -34,8 +35,10 @@ private:
     int _cycle;
     LoiterSetUp _initLoiter;
     std::vector<Querier> _queriers;
-    ToInteractionState& _interactions;
-    ActorIdleState& _loiter;
+    ActorController& _owner;
+    // Built on the first entry, since a character has many sequences and uses few of them in a day.
+    ToInteractionState* _interactions = nullptr;
+    ActorIdleState* _loiter = nullptr;
 
     int _currentIndex = -1;
     int _currentCycle = 0;

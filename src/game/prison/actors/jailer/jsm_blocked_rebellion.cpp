@@ -21,7 +21,7 @@ RebellionCombat::Figures JSM_BlockedRebellion::GetFigures() const {
 }
 
 void JSM_BlockedRebellion::Begin() {
-    ChooseWanderArea(Context->RunAimlessly_Jailer(), _wander);
+    ChooseWanderArea(Context->RunAimlessly_Jailer(), *_wander);
     Join(false, {this, [this] { _owner.JailerStateMachine->ReleaseRebellion(); }});
     RequestStateChange(JS_BlockedRebellion::StartFindTarget);
 }

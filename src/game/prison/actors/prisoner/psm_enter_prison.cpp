@@ -38,19 +38,21 @@ void PayRegisterReward() {
 
 } // namespace
 
-PSM_EnterPrison::PSM_EnterPrison(PrisonerController& owner)
-    : StateMachine(Engine::kNeedsExitTime), _owner(owner), _register(Add<ToInteractionState>(Register, owner)),
-      _goToRoom(Add<ActorMoveSate>(GoToRoom, owner)) {
+PSM_EnterPrison::PSM_EnterPrison(PrisonerController& owner) : StateMachine(Engine::kNeedsExitTime), _owner(owner) {}
+
+void PSM_EnterPrison::Build() {
+    _register = &Add<ToInteractionState>(Register, _owner);
+    _goToRoom = &Add<ActorMoveSate>(GoToRoom, _owner);
     SetStartState(Start);
     AddState(Start, {.onEnter = [this] { ChooseDesk(); }});
     AddState(RegisterComplete, {.onEnter = [this] { OnRegistered(); }});
-    AddState(WaitStartEscortMove, {.onExit = [this] { _goToRoom.SetPosition(_owner.Cell().ArtInfo().SpawnPoint); }});
+    AddState(WaitStartEscortMove, {.onExit = [this] { _goToRoom->SetPosition(_owner.Cell().ArtInfo().SpawnPoint); }});
     AddState(Complete, {.onEnter = [this] { _owner.CancelEscort(); }});
 
-    AddTransition(Register, RegisterComplete, [this] { return _register.InteractionComplete(); });
+    AddTransition(Register, RegisterComplete, [this] { return _register->InteractionComplete(); });
     AddTriggerTransition("StartEscortMove", WaitStartEscortMove, GoToRoom);
     AddTransition(WaitStartEscortMove, GoToRoom, [this] { return !_owner.EscortJailer; });
-    AddTransition(GoToRoom, Complete, [this] { return _goToRoom.MoveComplete(); });
+    AddTransition(GoToRoom, Complete, [this] { return _goToRoom->MoveComplete(); });
 }
 
 void PSM_EnterPrison::ChooseDesk() {
@@ -59,7 +61,7 @@ void PSM_EnterPrison::ChooseDesk() {
         Engine::Log::Warning("The prison has no registry desk, so a prisoner goes straight to his cell");
         return RequestStateChange(WaitStartEscortMove);
     }
-    _register.Target = Engine::Random::Pick(desks);
+    _register->Target = Engine::Random::Pick(desks);
     RequestStateChange(Register);
 }
 

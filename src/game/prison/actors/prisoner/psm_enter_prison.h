@@ -21,12 +21,14 @@ public:
     void OnExit() override;
 
 private:
+    /// Only newcomers come this way.
+    void Build() override;
     void ChooseDesk();
     void OnRegistered();
 
     PrisonerController& _owner;
-    ToInteractionState& _register;
-    ActorMoveSate& _goToRoom;
+    ToInteractionState* _register = nullptr;
+    ActorMoveSate* _goToRoom = nullptr;
 };
 
 } // namespace Gaolwick

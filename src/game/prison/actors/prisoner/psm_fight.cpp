@@ -29,17 +29,18 @@ void LeaveFight(std::shared_ptr<FightContext>& context) {
 
 } // namespace
 
-PSM_BeaterPrison::PSM_BeaterPrison(PrisonerController& owner)
-    : StateMachine(Engine::kNeedsExitTime), _owner(owner),
-      _approach(Add<ActorMoveSate>(PS_BeaterPrison::ApproachedVictim, owner)),
-      _moveToAttackLocation(Add<ActorMoveSate>(PS_BeaterPrison::MoveToAttackLocation, owner)) {
+PSM_BeaterPrison::PSM_BeaterPrison(PrisonerController& owner) : StateMachine(Engine::kNeedsExitTime), _owner(owner) {}
+
+void PSM_BeaterPrison::Build() {
     using enum PS_BeaterPrison;
+    _approach = &Add<ActorMoveSate>(ApproachedVictim, _owner);
+    _moveToAttackLocation = &Add<ActorMoveSate>(MoveToAttackLocation, _owner);
     const auto stopVictim = [this] {
         Context->OnBattererApproachedVictim();
-        WalkToVictim(MoveToAttackLocation, _moveToAttackLocation);
+        WalkToVictim(MoveToAttackLocation, *_moveToAttackLocation);
     };
     SetStartState(Start);
-    AddState(Start, {.onEnter = [this] { WalkToVictim(ApproachedVictim, _approach); }});
+    AddState(Start, {.onEnter = [this] { WalkToVictim(ApproachedVictim, *_approach); }});
     AddState(ApproachedVictimComplete, {.onEnter = stopVictim, .needsExitTime = true});
     AddState(MoveToAttackLocationComplete,
              {.onEnter = [this] { RequestStateChange(Attack, kForced); }, .needsExitTime = true});
@@ -49,9 +50,9 @@ PSM_BeaterPrison::PSM_BeaterPrison(PrisonerController& owner)
                       .needsExitTime = true});
     AddState(WaitProcess, {.onEnter = [this] { Sulk(_owner); }, .needsExitTime = true});
     AddTransition(
-        ApproachedVictim, ApproachedVictimComplete, [this] { return _approach.MoveComplete(); }, kForced);
+        ApproachedVictim, ApproachedVictimComplete, [this] { return _approach->MoveComplete(); }, kForced);
     AddTransition(
-        MoveToAttackLocation, MoveToAttackLocationComplete, [this] { return _moveToAttackLocation.MoveComplete(); },
+        MoveToAttackLocation, MoveToAttackLocationComplete, [this] { return _moveToAttackLocation->MoveComplete(); },
         kForced);
     AddTriggerTransition("OnStartWaitProcess", Attack, WaitProcess, {}, kForced);
 }
@@ -75,7 +76,9 @@ void PSM_BeaterPrison::StartAttack() {
     _owner.PlayAnim(FightConfig::Instance().FightAttackAnim);
 }
 
-PSM_VictimPrison::PSM_VictimPrison(PrisonerController& owner) : StateMachine(Engine::kNeedsExitTime), _owner(owner) {
+PSM_VictimPrison::PSM_VictimPrison(PrisonerController& owner) : StateMachine(Engine::kNeedsExitTime), _owner(owner) {}
+
+void PSM_VictimPrison::Build() {
     using enum PS_VictimPrison;
     AddState(Start,
              {.onEnter = [this] { StartCowering(); }, .onExit = [this] { StopCowering(); }, .needsExitTime = true});

@@ -31,12 +31,14 @@ public:
     void OnExit() override;
 
 private:
+    /// Few ever fight.
+    void Build() override;
     void WalkToVictim(PS_BeaterPrison step, ActorMoveSate& move);
     void StartAttack();
 
     PrisonerController& _owner;
-    ActorMoveSate& _approach;
-    ActorMoveSate& _moveToAttackLocation;
+    ActorMoveSate* _approach = nullptr;
+    ActorMoveSate* _moveToAttackLocation = nullptr;
     Engine::Tween _doLookAt;
 };
 
@@ -52,6 +54,7 @@ public:
     void OnExit() override;
 
 private:
+    void Build() override;
     void StartCowering();
     void StopCowering();
 

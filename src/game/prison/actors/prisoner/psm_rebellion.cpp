@@ -10,9 +10,11 @@
 
 namespace Gaolwick {
 
-PSM_Rebellion::PSM_Rebellion(PrisonerController& owner)
-    : RebellionCombat(owner), _owner(owner),
-      _initRunAimlessly(Add<ActorIdleState>(PS_Rebellion::InitRunAimlessly, owner)) {
+PSM_Rebellion::PSM_Rebellion(PrisonerController& owner) : RebellionCombat(owner), _owner(owner) {}
+
+void PSM_Rebellion::Build() {
+    RebellionCombat::Build();
+    _initRunAimlessly = &Add<ActorIdleState>(PS_Rebellion::InitRunAimlessly, _owner);
     AddTransition(PS_Rebellion::InitRunAimlessly, PS_Rebellion::StartFindTarget, [this] {
         _initRunAimlesslyTime -= Engine::Time::Delta();
         return _initRunAimlesslyTime <= 0;
@@ -31,7 +33,7 @@ RebellionCombat::Figures PSM_Rebellion::GetFigures() const {
 }
 
 void PSM_Rebellion::Begin() {
-    ChooseWanderArea(Context->RunAimlessly_Prisoner(), _initRunAimlessly);
+    ChooseWanderArea(Context->RunAimlessly_Prisoner(), *_initRunAimlessly);
     Join(true, {this, [this] { _owner.PrisonerSM->ReleaseRebellion(); }});
     const Engine::Vec2 seconds = RebellionConfig::Instance().RebellionRunAimlesslyTimeRange_Prisoner;
     _initRunAimlesslyTime = Engine::Random::Range(seconds.x, seconds.y);
@@ -39,8 +41,8 @@ void PSM_Rebellion::Begin() {
 }
 
 void PSM_Rebellion::OnNoTarget() {
-    _wander.Position = _owner.Position();
-    _wander.RandomRange = RebellionConfig::Instance().RebellionPrisonerAimlesslyRange;
+    _wander->Position = _owner.Position();
+    _wander->RandomRange = RebellionConfig::Instance().RebellionPrisonerAimlesslyRange;
 }
 
 } // namespace Gaolwick

@@ -14,12 +14,13 @@ public:
     explicit PSM_Rebellion(PrisonerController& owner);
 
 private:
+    void Build() override;
     Figures GetFigures() const override;
     void Begin() override;
     void OnNoTarget() override;
 
     PrisonerController& _owner;
-    ActorIdleState& _initRunAimlessly;
+    ActorIdleState* _initRunAimlessly = nullptr;
     float _initRunAimlesslyTime = 0;
 };
 

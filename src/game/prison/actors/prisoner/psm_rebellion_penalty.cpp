@@ -25,13 +25,16 @@ constexpr float kDetourFactor = 1.2f;
 } // namespace
 
 PSM_RebellionPenalty::PSM_RebellionPenalty(PrisonerController& owner)
-    : StateMachine(Engine::kNeedsExitTime), _owner(owner), _moveToPenalty(Add<ActorMoveSate>(MoveToPenalty, owner)) {
+    : StateMachine(Engine::kNeedsExitTime), _owner(owner) {}
+
+void PSM_RebellionPenalty::Build() {
+    _moveToPenalty = &Add<ActorMoveSate>(MoveToPenalty, _owner);
     SetStartState(Start);
     AddState(Start, {.onEnter = [this] { SetOff(); }});
     AddState(MoveToPenaltyComplete,
              {.onEnter = [this] { _owner.PlayAnim(FightConfig::Instance().FightWaitProcessAnim_Prisoner); }});
     AddState(WaitRelease, {.onEnter = [this] { LeaveRoom(); }, .onLogic = [this] { Wait(); }});
-    AddTransition(MoveToPenalty, MoveToPenaltyComplete, [this] { return _moveToPenalty.MoveComplete(); });
+    AddTransition(MoveToPenalty, MoveToPenaltyComplete, [this] { return _moveToPenalty->MoveComplete(); });
 }
 
 void PSM_RebellionPenalty::OnExit() {
@@ -48,7 +51,7 @@ void PSM_RebellionPenalty::SetOff() {
             Engine::Format("The cell area {0} has no penalty room for its rebels", _owner.OwnerCellAreaId()));
 
     PrisonerManager::Current()->RebellionContext().OnStartToPenalty(_owner, *_penaltyRoom);
-    _moveToPenalty.SetPosition(
+    _moveToPenalty->SetPosition(
         PrisonUtility::RandomNavPosition(_penaltyRoom->ArtInfo().SpawnPoint, 0, kCrowdRadius, kDetourFactor));
     RequestStateChange(MoveToPenalty);
 }

@@ -24,12 +24,14 @@ public:
     void OnExit() override;
 
 private:
+    /// Only rebels are punished.
+    void Build() override;
     void SetOff();
     void Wait();
     void LeaveRoom();
 
     PrisonerController& _owner;
-    ActorMoveSate& _moveToPenalty;
+    ActorMoveSate* _moveToPenalty = nullptr;
     Engine::Ref<RoomInstance> _penaltyRoom;
 };
 

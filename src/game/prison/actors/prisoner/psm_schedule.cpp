@@ -134,8 +134,8 @@ PSM_Schedule::Interaction PSM_Schedule::FindDiningTable() const {
 
 std::string_view PSM_Schedule::GetDetailedActiveAction(PS_Schedule stage) const {
     const auto stepOf = [](const Sequence& sequence) {
-        const ToInteractionState& walker = sequence->Interactions();
-        return walker.IsActive() ? walker.ActiveStateId() : std::string_view();
+        const ToInteractionState* walker = sequence->Interactions();
+        return walker && walker->IsActive() ? walker->ActiveStateId() : std::string_view();
     };
     switch (stage) {
     case Sleep:

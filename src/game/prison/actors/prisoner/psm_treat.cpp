@@ -18,12 +18,14 @@ Engine::Ref<CinicState> Clinic() {
 
 } // namespace
 
-PSM_Treat::PSM_Treat(PrisonerController& owner)
-    : StateMachine(Engine::kNeedsExitTime), _owner(owner), _toSickbed(Add<ToInteractionState>(ToSickbed, owner)) {
+PSM_Treat::PSM_Treat(PrisonerController& owner) : StateMachine(Engine::kNeedsExitTime), _owner(owner) {}
+
+void PSM_Treat::Build() {
+    _toSickbed = &Add<ToInteractionState>(ToSickbed, _owner);
     SetStartState(Start);
     AddState(Start, {.onEnter = [this] { ChooseSickbed(); }});
     // If the treatment had cured him, he would have been called away by now.
-    AddTransition(ToSickbed, Start, [this] { return _toSickbed.InteractionComplete(); });
+    AddTransition(ToSickbed, Start, [this] { return _toSickbed->InteractionComplete(); });
 }
 
 bool PSM_Treat::IsClinicOpen() {
@@ -33,8 +35,8 @@ bool PSM_Treat::IsClinicOpen() {
 
 void PSM_Treat::ChooseSickbed() {
     LeaveSickbed();
-    _toSickbed.Target = Engine::Random::Pick(Clinic()->AllSickbed)->Interaction;
-    _toSickbed.OnDoInteraction = [this](const DoInteractionBaseState& use) { BookSickbed(use); };
+    _toSickbed->Target = Engine::Random::Pick(Clinic()->AllSickbed)->Interaction;
+    _toSickbed->OnDoInteraction = [this](const DoInteractionBaseState& use) { BookSickbed(use); };
     RequestStateChange(ToSickbed);
 }
 

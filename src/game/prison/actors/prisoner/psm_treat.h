@@ -23,12 +23,14 @@ public:
     void OnExit() override;
 
 private:
+    /// Most are never ill enough.
+    void Build() override;
     void ChooseSickbed();
     void BookSickbed(const DoInteractionBaseState& use);
     void LeaveSickbed();
 
     PrisonerController& _owner;
-    ToInteractionState& _toSickbed;
+    ToInteractionState* _toSickbed = nullptr;
     Engine::Ref<SickbedState> _sickbedState;
 };
 

@@ -28,17 +28,19 @@ constexpr float kShuffleSpeed = 1.5f;
 
 } // namespace
 
-RebellionCombat::RebellionCombat(ActorController& owner)
-    : StateMachine(Engine::kNeedsExitTime), _wander(Add<ActorIdleState>(Step::FindTarget, owner)), _actor(owner),
-      _moveToEnemy(Add<ActorMoveSate>(Step::MoveToEnemy, owner)) {
-    _wander.MinRandomTime = kShortestPause;
-    _wander.MaxRandomTime = kLongestPause;
+RebellionCombat::RebellionCombat(ActorController& owner) : StateMachine(Engine::kNeedsExitTime), _actor(owner) {}
+
+void RebellionCombat::Build() {
+    _wander = &Add<ActorIdleState>(Step::FindTarget, _actor);
+    _moveToEnemy = &Add<ActorMoveSate>(Step::MoveToEnemy, _actor);
+    _wander->MinRandomTime = kShortestPause;
+    _wander->MaxRandomTime = kLongestPause;
     SetStartState(Step::Start);
     AddState(Step::Start, {.onEnter = [this] { Begin(); }});
     AddState(Step::StartFindTarget, {.onEnter = [this] { StartFindTarget(); }});
     AddState(Step::AttackEnemy, {.onEnter = [this] { StartAttack(); }, .onLogic = [this] { Attack(); }});
     AddState(Step::Death, {.onEnter = [this] { Die(); }});
-    AddTransition(Step::MoveToEnemy, Step::AttackEnemy, [this] { return _moveToEnemy.MoveComplete(); });
+    AddTransition(Step::MoveToEnemy, Step::AttackEnemy, [this] { return _moveToEnemy->MoveComplete(); });
     AddTransitionFromAny(Step::Death, [this] { return _thisState && _thisState->IsDead(); });
 }
 
@@ -49,10 +51,10 @@ void RebellionCombat::SetStateToEnemy(RebellionActorState& enemy) {
     // A chase that is under way just turns to him. Entering it anew would clear what is set below.
     if (IsIn(Step::MoveToEnemy))
         return;
-    _moveToEnemy.DynamicPosition = [this] { return _enemy->Actor->Position(); };
-    _moveToEnemy.DynamicPositionValid = [this] { return HasEnemy(); };
-    _moveToEnemy.DynamicUpdateInterval = Engine::Random::Range(kShortestAimInterval, kLongestAimInterval);
-    _moveToEnemy.EndReachedDistance = GetFigures().attackDistance;
+    _moveToEnemy->DynamicPosition = [this] { return _enemy->Actor->Position(); };
+    _moveToEnemy->DynamicPositionValid = [this] { return HasEnemy(); };
+    _moveToEnemy->DynamicUpdateInterval = Engine::Random::Range(kShortestAimInterval, kLongestAimInterval);
+    _moveToEnemy->EndReachedDistance = GetFigures().attackDistance;
     RequestStateChange(Step::MoveToEnemy);
 }
 

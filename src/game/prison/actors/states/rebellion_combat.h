@@ -47,6 +47,8 @@ protected:
     };
 
     explicit RebellionCombat(ActorController& owner);
+    /// Only a rebellion enters it. A combatant that adds steps of his own calls this first.
+    void Build() override;
 
     /// Enrols him. The rebellion calls `onExitRebellion` to let him go.
     void Join(bool isPrisoner, Engine::Callback<> onExitRebellion);
@@ -54,7 +56,7 @@ protected:
     void ChooseWanderArea(const RebellionRunAimlessly& areas, ActorIdleState& loiter) const;
 
     /// The loiter of `FindTarget`.
-    ActorIdleState& _wander;
+    ActorIdleState* _wander = nullptr;
 
 private:
     virtual Figures GetFigures() const = 0;
@@ -74,7 +76,7 @@ private:
     bool HasEnemy() const;
 
     ActorController& _actor;
-    ActorMoveSate& _moveToEnemy;
+    ActorMoveSate* _moveToEnemy = nullptr;
     Engine::Ref<RebellionActorState> _thisState;
     Engine::Ref<RebellionActorState> _enemy;
     /// Seconds to the next blow. It also runs down between two targets.

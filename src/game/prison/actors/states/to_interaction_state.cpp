@@ -15,9 +15,7 @@ constexpr float kDetourFactor = 1.5f;
 
 } // namespace
 
-ToInteractionState::ToInteractionState(ActorController& owner)
-    : StateMachine(Engine::kNeedsExitTime), _owner(owner), _toQueue(Add<ActorQueueState>("ToQueue", owner)),
-      _goNearby(Add<ActorMoveSate>("GoNearby", owner)) {
+ToInteractionState::ToInteractionState(ActorController& owner) : StateMachine(Engine::kNeedsExitTime), _owner(owner) {
     SetStartState("Start");
     AddState("Start", {.onEnter = [this] { Begin(); }});
     AddState("Competitive", {.onLogic = [this] {
@@ -25,7 +23,8 @@ ToInteractionState::ToInteractionState(ActorController& owner)
                      Receive(*Target);
              }});
     AddState("InteractionComplete");
-    AddTransition("GoNearby", "Competitive", [this] { return _goNearby.MoveComplete(); });
+    _complete = HandleOf("InteractionComplete");
+    AddTransition("GoNearby", "Competitive", [this] { return _goNearby->MoveComplete(); });
     AddTransition("DoInteraction", "InteractionComplete", [this] { return _doInteraction->InteractionCompletion; });
 }
 
@@ -37,8 +36,9 @@ void ToInteractionState::OnExit() {
 
 void ToInteractionState::Begin() {
     if (const Engine::Ref<ActorQueue> queue = Target->AssignQueue()) {
-        _toQueue.TargetQueue = queue;
-        _toQueue.OnDequeue = {this, &ToInteractionState::Receive};
+        ActorQueueState& toQueue = ToQueue();
+        toQueue.TargetQueue = queue;
+        toQueue.OnDequeue = {this, &ToInteractionState::Receive};
         RequestStateChange("ToQueue");
     } else if (SkipGoNearby) {
         if (!Target->CanReceive())
@@ -46,10 +46,22 @@ void ToInteractionState::Begin() {
         Receive(*Target);
     } else {
         const Engine::Vec3 item = Target->Object().Position();
-        _goNearby.SetPosition(
+        GoNearby().SetPosition(
             PrisonUtility::RandomNavPosition(item, kNearbyMinRadius, kNearbyMaxRadius, kDetourFactor));
         RequestStateChange("GoNearby");
     }
+}
+
+ActorQueueState& ToInteractionState::ToQueue() {
+    if (!_toQueue)
+        _toQueue = &Add<ActorQueueState>("ToQueue", _owner);
+    return *_toQueue;
+}
+
+ActorMoveSate& ToInteractionState::GoNearby() {
+    if (!_goNearby)
+        _goNearby = &Add<ActorMoveSate>("GoNearby", _owner);
+    return *_goNearby;
 }
 
 void ToInteractionState::Receive(InteractionBase& interaction) {

@@ -23,17 +23,21 @@ public:
 
     explicit ToInteractionState(ActorController& owner);
 
-    bool InteractionComplete() const { return IsIn("InteractionComplete"); }
+    bool InteractionComplete() const { return IsIn(_complete); }
 
     void OnExit() override;
 
 private:
     void Begin();
     void Receive(InteractionBase& interaction);
+    // Built when first needed: most characters have many of these, and most use only one of the two ways.
+    ActorQueueState& ToQueue();
+    ActorMoveSate& GoNearby();
 
     ActorController& _owner;
-    ActorQueueState& _toQueue;
-    ActorMoveSate& _goNearby;
+    Handle _complete;
+    ActorQueueState* _toQueue = nullptr;
+    ActorMoveSate* _goNearby = nullptr;
     std::shared_ptr<DoInteractionBaseState> _doInteraction;
 };
 

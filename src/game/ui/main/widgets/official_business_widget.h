@@ -10,9 +10,12 @@ public:
     void OnOfficialBusinessButtonClick();
     void OnOfficialBusinessShake() { _officialBusinesAni->Play(); }
 
-    void SetUp() override { Hub::SetShown(_officialBusinessButton, false); }
+    /// The way in shows while official business has pending events, or its guide runs.
+    void SetUp() override;
 
 private:
+    void Refresh();
+
     Control _officialBusinessButton;
     Animation _officialBusinesAni;
 

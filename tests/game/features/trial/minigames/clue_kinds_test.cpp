@@ -2,9 +2,11 @@
 // follows a drag.
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "game/features/trial/minigames/clue_reveals.h"
 #include "game/features/trial/minigames/free_look_camera.h"
 #include "game/features/trial/minigames/tap_props.h"
+#include "game/features/trial/minigames/trial_minigame.h"
 #include "support/engine_test.h"
 
 using namespace Engine;
@@ -112,6 +114,24 @@ TEST_F(ClueKindsTest, AWaitOfNoNumberIsAFaultOfTheScene) {
         Build(R"xml(<MiniGameClueCutom name="Chest" ClueID="7" WhenTap="OnProcessDoneDelay(soon)"/>)xml");
     Arm(*scene->GetComponent<MiniGameClueBase>());
     EXPECT_THAT(ErrorOf([&] { scene->GetComponent<MiniGameClueBase>()->OnTap(); }), testing::HasSubstr("no number"));
+}
+
+// A scene that brings no camera of its own keeps the prison's background, and gives it back as it was.
+TEST_F(ClueKindsTest, ASearchWithoutACameraOfItsOwnGivesThePrisonItsBackgroundBack) {
+    Build(R"(<Camera name="Eye" clearColor="#336699" orthographic="true"/>)");
+    const Ref<Camera> camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    const Color background = camera->clearColor;
+    const Ref<SceneObject> scene = Build(
+        R"(<TrialMiniGameCollectClue name="Room" gameVCam="Cam" needToDelete=""><VirtualCamera name="Cam"/></TrialMiniGameCollectClue>)");
+    const Ref<TrialMiniGameCollectClue> hunt = scene->GetComponent<TrialMiniGameCollectClue>();
+    hunt->OverrideCameraConfig();
+    EXPECT_EQ(camera->clearColor, background);
+    EXPECT_EQ(camera->cullingMask, TrialMiniGameController::MiniGameCullingMask());
+    EXPECT_FALSE(camera->orthographic);
+    hunt->ResumeCameraConfig();
+    EXPECT_EQ(camera->clearColor, background);
+    EXPECT_TRUE(camera->orthographic);
 }
 
 TEST_F(ClueKindsTest, TheFreeLookTurnsWithTheDragsSpeedDriftsBackAndKeepsItsHeight) {

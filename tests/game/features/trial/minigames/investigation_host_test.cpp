@@ -2,6 +2,7 @@
 // out of sight where a search has none, and a hearing heard again after a loss keeps the prison's bars away.
 #include "../trial_fixture.h"
 
+#include "engine/core/time.h"
 #include "game/features/trial/minigames/trial_minigame.h"
 #include "game/features/trial/pages/trial_minigame_pages.h"
 #include "game/features/trial/trial_messages.h"
@@ -61,6 +62,27 @@ TEST_F(InvestigationHostTest, WithoutTheSkipItsPointerStaysAwayAfterAClueIsFound
     EXPECT_FALSE(Hunt()->IsAdsHintShown());
     const auto panel = UIManager::Instance()->GetPage<TrialMiniGamePanel>(UIPageID::TrialMiniGamePanel);
     EXPECT_FALSE(panel->IsPointGuideShown()) << "Nothing points at a button that is not there";
+}
+
+// A stopped clock, as while a video plays, holds neither the hints back nor the finger.
+TEST_F(InvestigationHostTest, WithTheClockStoppedTheHintsComeInRealSecondsAndCluesAreStillFound) {
+    SearchTheGranary();
+    game.Until("TrialMiniGamePanel");
+    Engine::Time::SetScale(0);
+    game.Wait(6);
+    EXPECT_TRUE(Hunt()->HintedClue()) << "The clue hint counts real seconds";
+    game.Wait(26);
+    EXPECT_TRUE(Hunt()->IsAdsHintShown()) << "So does the skip's";
+    const auto panel = UIManager::Instance()->GetPage<TrialMiniGamePanel>(UIPageID::TrialMiniGamePanel);
+    EXPECT_TRUE(panel->IsPointGuideShown());
+
+    game.TapWorld(Hunt()->Clues().front()->Object().Position());
+    game.Until("TrialMiniGameCluePopup");
+    game.Tap("btnClueConfirm");
+    game.Wait(0.5);
+    Engine::Time::SetScale(1);
+    EXPECT_EQ(Hunt()->ClueFinded(), 1);
+    EXPECT_FALSE(Hunt()->IsAdsHintShown()) << "A found clue sends the pointer away";
 }
 
 TEST_F(InvestigationHostTest, TheHintsOfASearchEndWithIt) {
