@@ -1,5 +1,6 @@
 // The guide engine in the real game: one guide at a time, forwarded taps that count only when taken, a script that
 // stops on a missing piece without stopping the game, and saves around a guide.
+#include "engine/input/input.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/features/official_business/official_business_manager.h"
@@ -96,6 +97,33 @@ TEST_F(UnguidedGame, AForwardedClickCountsOnlyWhenItsPageTakesIt) {
     TutorialInputManager::Instance()->Hide();
 }
 
+// The mouse is a finger: its click is forwarded as a tap is, while a second finger's is not.
+TEST_F(UnguidedGame, AMouseClickIsForwardedAndASecondFingerIsNot) {
+    UIManager::Instance()->OpenPage(UIPageID::SettingsPage);
+    game.Until("SettingsPage");
+    const Engine::Ref<Engine::SceneObject> close =
+        UIManager::Instance()->GetPage(UIPageID::SettingsPage)->Object().Find("Panel/closeBtn");
+    ASSERT_TRUE(close);
+    TutorialInputManager::Instance()->Show();
+    const Engine::Ref<TutorialButton> button = TutorialInputManager::Instance()->AddClickAreaAndSync(close);
+    const Engine::Vec2 point = button->Rectangle().ScreenCenter();
+    const auto click = [&](int pointer) {
+        Engine::Input::Instance().Press(pointer, point);
+        game.Wait(0.1);
+        Engine::Input::Instance().Release(pointer, point);
+        game.Wait(0.5);
+    };
+
+    click(1);
+    EXPECT_EQ(button->Clicks(), 0);
+    EXPECT_TRUE(game.IsOpen("SettingsPage"));
+    click(Engine::Input::kMouse);
+    EXPECT_EQ(button->Clicks(), 1);
+    game.Wait(1);
+    EXPECT_FALSE(game.IsOpen("SettingsPage")) << "The click reached the close button";
+    TutorialInputManager::Instance()->Hide();
+}
+
 // A script that finds a piece missing stops with an error, and the game goes on as if the guide had not begun.
 TEST_F(UnguidedGame, AMissingPieceStopsItsGuideAndNotTheGame) {
     Tutorial().EnableTutorial = true;
@@ -117,6 +145,25 @@ TEST_F(UnguidedGame, AMissingPieceStopsItsGuideAndNotTheGame) {
     EXPECT_TRUE(game.Locate("btnSetting")) << "and takes touches";
     Tutorial().TryStartGuide_Task();
     EXPECT_FALSE(TutorialManager::IsGuideRunning()) << "The guide is not tried again in this run";
+}
+
+// The quest guide keeps the finger on the upgrade button until the quest is met, with the game paused. An upgrade that
+// cannot be paid for would hold it there for ever, so it goes on to the quest button instead.
+TEST_F(UnguidedGame, TheQuestGuideGoesOnWhenTheUpgradeCannotBePaidFor) {
+    Tutorial().EnableTutorial = true;
+    AccountManager::Instance()->SetCurrLevelCash(0);
+    game.Tap("questButton");
+    ASSERT_TRUE(TutorialManager::IsGuideRunning(GuideId::Task));
+    for (int touch = 0; TutorialManager::IsGuideRunning(GuideId::Task); ++touch) {
+        ASSERT_LT(touch, 40) << "The quest guide is stuck on " << game.Ui().Dump();
+        if (game.GuideTouch())
+            game.FollowGuides(1);
+        else
+            game.Wait(0.1);
+    }
+    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Task));
+    EXPECT_GT(AppUtil::TimeScale(), 0) << "The game runs again";
+    EXPECT_FALSE(RecordManager::Current()->InTransaction()) << "and saves again";
 }
 
 // A save that was written while the guides were off lists only the comic. The guides whose goals it has plainly
