@@ -46,5 +46,6 @@ def build(package):
     investigations.build_scenes(package)
     case_games.build_scenes(package)
     warehouse.build_scenes(package)
+    texts.update(case_games.TEXTS)
     for column, language in enumerate(("en", "zh")):
         package.write_json(f"texts/{language}/trial_cases.json", {key: pair[column] for key, pair in texts.items()})

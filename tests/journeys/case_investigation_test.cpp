@@ -3,6 +3,8 @@
 #include "game/features/trial/trial_fixture.h"
 
 #include "game/features/trial/minigames/case_games.h"
+#include "game/features/trial/minigames/mirrors.h"
+#include "game/features/trial/pages/trial_minigame_limao_page.h"
 #include "game/features/trial/pages/trial_minigame_pages.h"
 
 namespace Gaolwick {
@@ -44,6 +46,10 @@ protected:
         game.Until("TrialMiniGameCluePopup");
         game.Tap("btnClueConfirm");
         game.Wait(0.5);
+    }
+
+    Engine::Vec2 OnScreen(Engine::Vec3 point) const {
+        return Engine::Vec2(Engine::Camera::Main()->WorldToScreenPoint(point));
     }
 
     void Win() {
@@ -90,6 +96,92 @@ TEST_F(CaseInvestigationJourney, TheStoreroomsBagsAreShovedAsideAndWhatTheyHidIs
         Find(*clue);
     Win();
     EXPECT_EQ(Trials().GeneralCaseSucceed, 1u);
+}
+
+// Each swing shakes out the next clue, while the stick is in the air the button does nothing, and after the third it is
+// spent; the stick swings whatever the speed of the game.
+TEST_F(CaseInvestigationJourney, TheRobeIsBeatenThreeTimesAndEachSwingShakesOutAClue) {
+    Search(5024);
+    const auto robe = InScene<HitClothController>();
+    ASSERT_TRUE(robe);
+    EXPECT_EQ(Hunt()->DataID(), 5);
+    const auto page = UIManager::Instance()->GetPage<TrialMiniGameLiMaoPage>(UIPageID::TrialMiniGameLiMao);
+    ASSERT_TRUE(page);
+    for (const std::string_view label : {"First Swing", "Second Swing", "Third Swing"}) {
+        EXPECT_EQ(page->TextHit()->GetText(), label);
+        AppUtil::ScaleTime(label == "Second Swing" ? 0 : 1);
+        game.Tap("BtnHit");
+        EXPECT_TRUE(robe->IsCinematicPlaying());
+        EXPECT_FALSE(page->BtnHit()->Interactable());
+        game.Wait(0.2);
+        if (const auto button = game.Locate("BtnHit"))
+            game.TapAt(*button);
+        ReadClue();
+        AppUtil::ScaleTime(1);
+    }
+    EXPECT_EQ(robe->HitCount(), HitClothController::kHits);
+    EXPECT_EQ(Hunt()->ClueFinded(), 3) << "A press while the stick was up swung nothing";
+    EXPECT_EQ(page->TextHit()->GetText(), "Third Swing");
+    EXPECT_FALSE(page->BtnHit()->Interactable());
+    Win();
+    EXPECT_FALSE(game.IsOpen("TrialMiniGameLiMao")) << "The button goes with the robe";
+}
+
+// A drag anywhere moves the mirror; once woken, what stays under its middle for a second is found, at any speed.
+TEST_F(CaseInvestigationJourney, TheInnIsSeenThroughTheMirrorDraggedOverIt) {
+    Search(5025);
+    const auto mirror = InScene<AncientMirrorController>();
+    ASSERT_TRUE(mirror);
+    EXPECT_EQ(Hunt()->DataID(), 6);
+    const auto look = [&](const MiniGameClueBase& clue) {
+        const auto collider = clue.GetComponent<Engine::BoxCollider>();
+        const Engine::Vec2 from = OnScreen(mirror->Object().Position());
+        game.Drag(from, OnScreen(collider->WorldBounds().Center()), 0.5);
+    };
+
+    // Asleep, it moves but does not look.
+    look(*Hunt()->Clues().front());
+    game.Wait(1.5);
+    EXPECT_FALSE(game.IsOpen("TrialMiniGameCluePopup"));
+    game.TapWorld(mirror->Object().Position());
+    EXPECT_TRUE(mirror->IsMirrorActive());
+
+    for (const auto& clue : Hunt()->Clues()) {
+        AppUtil::ScaleTime(clue == Hunt()->Clues().back() ? 0 : 1);
+        look(*clue);
+        game.Wait(0.6);
+        EXPECT_FALSE(game.IsOpen("TrialMiniGameCluePopup")) << "Not yet a second";
+        ReadClue();
+        EXPECT_GT(clue->TriggerCount(), 0);
+    }
+    AppUtil::ScaleTime(1);
+    Win();
+}
+
+// Let go short of the half turn, the mirror and its heart spring back; within a few degrees of it, the souls change
+// places and the clue shows.
+TEST_F(CaseInvestigationJourney, TheMirrorOfSoulsIsTurnedUntilItsHeartHasMadeItsHalfTurn) {
+    Search(5026);
+    const auto mirror = InScene<RotateMirrorController>();
+    ASSERT_TRUE(mirror);
+    EXPECT_EQ(Hunt()->DataID(), 7);
+    const Engine::Vec2 middle = OnScreen(mirror->Object().Position());
+    const Engine::Vec2 rim = OnScreen(mirror->Object().Position() + mirror->Object().Right() * 0.7f);
+
+    const Engine::Vec3 up = mirror->Object().Up();
+    game.Turn(middle, rim, 176, 1);
+    EXPECT_FALSE(mirror->RotateCenter()->CheckIsSoulSwapDone());
+    game.Wait(1);
+    EXPECT_FALSE(game.IsOpen("TrialMiniGameCluePopup"));
+    EXPECT_NEAR(glm::dot(mirror->Object().Up(), up), 1, 1e-3) << "It sprang back";
+
+    AppUtil::ScaleTime(0);
+    game.Turn(middle, rim, 178, 1);
+    ReadClue();
+    AppUtil::ScaleTime(1);
+    EXPECT_GT(mirror->ClueNeedTrigger()->TriggerCount(), 0);
+    EXPECT_FALSE(mirror->IsInteractable()) << "The swap is for good";
+    Win();
 }
 
 } // namespace

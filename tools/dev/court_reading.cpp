@@ -113,6 +113,22 @@ int CaseReading::WidestOffer() const {
     return widest;
 }
 
+std::optional<int> CaseReading::SearchingPlace(const CaseCommand_OpenOptionGroup& offer) const {
+    const std::vector<const PlayOption*> shown = Shown(offer);
+    for (std::size_t place = 0; place < shown.size(); ++place) {
+        // Lines may stand before the search; a check or an offer ends the way.
+        const TrialCaseCommand* at = Find(shown[place]->NextCommand);
+        for (std::size_t steps = 0; at && steps <= _flow.CommandList.size(); ++steps) {
+            if (dynamic_cast<const CaseCommand_EnterMiniGame*>(at))
+                return static_cast<int>(place);
+            if (!dynamic_cast<const CaseCommand_RunActorLine*>(at))
+                break;
+            at = Find(at->YesNextCommand);
+        }
+    }
+    return std::nullopt;
+}
+
 bool CaseReading::IsWonBy(std::span<const int> places) const {
     std::set<int> chosen;
     Stop stop = RunFrom(_flow.CommandList.empty() ? nullptr : _flow.CommandList.front().get(), chosen);
@@ -128,7 +144,7 @@ bool CaseReading::IsWonBy(std::span<const int> places) const {
     return stop.isWon.value_or(false);
 }
 
-std::optional<int> PlaceToChoose(bool toWin) {
+std::optional<int> PlaceToChoose(Choice choice) {
     const Engine::Ref<Gaolwick::TrialManager> trials = Gaolwick::TrialManager::Instance();
     const Gaolwick::TrialFlowReader* reader = trials ? trials->FlowReader() : nullptr;
     const auto page = Gaolwick::UIManager::Instance()->GetPage<Gaolwick::TrialDialogueFlowPanel>(
@@ -144,7 +160,15 @@ std::optional<int> PlaceToChoose(bool toWin) {
     for (const PlayOption& option : reader->Flow().PlayerOptionList)
         if (const auto* patched = reader->FindOption(option.OptionID); patched && (*patched)->HasOptionChoose)
             chosen.insert(option.OptionID);
-    return toWin ? reading.WinningPlace(*offer, chosen) : reading.LosingPlace(*offer, chosen);
+    switch (choice) {
+    case Choice::Win:
+        return reading.WinningPlace(*offer, chosen);
+    case Choice::Lose:
+        return reading.LosingPlace(*offer, chosen);
+    case Choice::Search:
+        return reading.SearchingPlace(*offer);
+    }
+    return std::nullopt;
 }
 
 FixedPlea BestFixedPlea(std::span<const CaseReading> cases, int offers) {

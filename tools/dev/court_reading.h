@@ -22,6 +22,8 @@ public:
     /// The place of an option that leads to the lost verdict with no offer on the way; none when there is none.
     std::optional<int> LosingPlace(const Cfg::Gaolwick::CaseCommand_OpenOptionGroup& offer,
                                    const std::set<int>& chosen) const;
+    /// The place of an option that leads into a search with no offer on the way.
+    std::optional<int> SearchingPlace(const Cfg::Gaolwick::CaseCommand_OpenOptionGroup& offer) const;
     /// Whether some way through the script, of at most a few offers, ends in the won verdict.
     bool CanBeWon() const;
     /// Whether choosing the options at these places, one at each offer from the start of the hearing, wins it.
@@ -46,9 +48,12 @@ private:
     const Cfg::Gaolwick::TrialCaseFlowData& _flow;
 };
 
-/// The place, among the options that the running hearing offers now, of one that wins (or of one that loses at once);
-/// none while no option is offered, or none is of that kind.
-std::optional<int> PlaceToChoose(bool toWin);
+/// What a player who has read the case means to do with his choice.
+enum class Choice { Win, Lose, Search };
+
+/// The place, among the options that the running hearing offers now, of one that wins, loses at once, or sends him to
+/// search before any other offer; none while no option is offered, or none is of that kind.
+std::optional<int> PlaceToChoose(Choice choice);
 
 /// A player who chooses by place: the places he picks at the first offer, the second and so on (from 0).
 struct FixedPlea {

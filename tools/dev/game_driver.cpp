@@ -159,11 +159,11 @@ std::optional<Engine::Vec2> GameDriver::GuideTouch() const {
     return std::nullopt;
 }
 
-void GameDriver::ChooseOption(bool toWin) {
+void GameDriver::ChooseOption(Choice choice) {
     std::optional<Engine::Vec2> point;
     WaitUntil(
         [&] {
-            const std::optional<int> place = PlaceToChoose(toWin);
+            const std::optional<int> place = PlaceToChoose(choice);
             const auto page = Gaolwick::UIManager::Instance()->GetPage<Gaolwick::TrialDialogueFlowPanel>(
                 Gaolwick::UIPageID::TrialDialogueFlowPanel);
             if (!place || !page)
@@ -172,7 +172,10 @@ void GameDriver::ChooseOption(bool toWin) {
             point = button ? Engine::Inspect::PressPoint(button->Object()) : std::nullopt;
             return point.has_value();
         },
-        toWin ? "an option that wins the case" : "an option that loses it", 60);
+        choice == Choice::Win    ? "an option that wins the case"
+        : choice == Choice::Lose ? "an option that loses it"
+                                 : "an option that searches",
+        60);
     TapAt(*point);
     Wait(0.1);
 }

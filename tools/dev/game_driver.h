@@ -1,6 +1,7 @@
 // The real game under a `TouchDriver`: what `gaolwick-dev` and the journeys drive.
 #pragma once
 
+#include "dev/court_reading.h"
 #include "dev/touch_driver.h"
 
 namespace Dev {
@@ -40,9 +41,9 @@ public:
     /// running guide leaves the player to play on his own; fails when that takes over `timeoutSeconds`.
     void FollowGuides(int touches = -1, double timeoutSeconds = 600);
 
-    /// Waits for the running hearing to offer options, and taps one that leads to the won verdict, or one that loses
-    /// at once, as a player who has read the case would.
-    void ChooseOption(bool toWin);
+    /// Waits for the running hearing to offer options, and taps one that leads to the won verdict, one that loses at
+    /// once, or one that searches, as a player who has read the case would.
+    void ChooseOption(Choice choice);
 
     /// What can be seen and pressed.
     Engine::Json Ui() const;

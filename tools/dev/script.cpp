@@ -108,8 +108,7 @@ void Investigate(Call& call) {
     Gaolwick::TrialManager& trials = *Gaolwick::TrialManager::Instance();
     if (!Gaolwick::TableManager::TbTrialMiniGame().GetOrDefault(call.Whole(0)))
         throw Error("There is no investigation of that id");
-    if (trials.IsTrialProcessing())
-        throw Error("An investigation cannot be entered during a hearing");
+    call.driver.WaitUntil([&] { return !trials.IsTrialProcessing(); }, "the hearing or investigation to end", 5);
     trials.Start(trials.EnterMiniGameDebug(call.Whole(0)));
     call.driver.Until("TrialMiniGamePanel");
 }
@@ -147,10 +146,19 @@ void Punish(Call& call) {
     call.driver.Until("PenaltyPage");
 }
 
+void WinSet(Call& call) {
+    const auto* set = Gaolwick::TableManager::TbTrialVitalCaseSet().GetOrDefault(call.Whole(0));
+    if (!set)
+        throw Error("There is no such set of main cases");
+    for (const auto& c : set->CaseList)
+        Gaolwick::TrialManager::Instance()->SetVitalCasePass(set->Id, c.Id);
+}
+
 void Choose(Call& call) {
-    if (call.Text(0) != "right" && call.Text(0) != "wrong")
-        throw Error("An option is chosen right or wrong");
-    call.driver.ChooseOption(call.Text(0) == "right");
+    const std::string kind = call.Text(0);
+    if (kind != "right" && kind != "wrong" && kind != "search")
+        throw Error("An option is chosen right, wrong or to search");
+    call.driver.ChooseOption(kind == "right" ? Choice::Win : kind == "wrong" ? Choice::Lose : Choice::Search);
 }
 
 void Play(Call& call) {
@@ -191,7 +199,8 @@ const Step kSteps[] = {
     {"minigame-level WhackMole|SpotIt|PlayCards ID", &PlayMiniGameLevel},
     {"investigate ID", &Investigate},
     {"look X Z HALFHEIGHT", &Look},
-    {"choose right|wrong", &Choose},
+    {"choose right|wrong|search", &Choose},
+    {"won-set ID", &WinSet},
     {"play MINUTES", &Play},
     {"guide", [](Call& c) { c.driver.FollowGuides(); }},
     {"guide-touches COUNT", [](Call& c) { c.driver.FollowGuides(c.Whole(0)); }},

@@ -16,11 +16,12 @@ struct MaterialFile {
     bool transparent = false;
     bool hidesInside = false;
     bool twoSided = false;
+    StencilUse stencil = StencilUse::Off;
     std::vector<std::string> objectProperties;
     OrderedMap<std::string, Color> colors;
     OrderedMap<std::string, float> numbers;
 
-    FIELDS(shader, renderQueue, transparent, hidesInside, twoSided, objectProperties, colors, numbers)
+    FIELDS(shader, renderQueue, transparent, hidesInside, twoSided, stencil, objectProperties, colors, numbers)
 };
 
 struct LoadedMaterials {
@@ -40,6 +41,7 @@ std::shared_ptr<Material> ReadMaterial(const std::string& name) {
     material->transparent = file.transparent;
     material->hidesInside = file.hidesInside;
     material->twoSided = file.twoSided;
+    material->stencil = file.stencil;
     for (const std::string_view property : file.objectProperties)
         material->objectProperties.emplace_back(property);
     for (const auto& [property, color] : file.colors)

@@ -13,7 +13,7 @@ GlFramebuffer::GlFramebuffer(const Format& format, GLuint texture) : _format(for
     else
         Attach(GL_COLOR_ATTACHMENT0, _color, GL_RGBA8);
     if (format.hasDepth)
-        Attach(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24);
+        Attach(GL_DEPTH_STENCIL_ATTACHMENT, _depth, GL_DEPTH24_STENCIL8);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error(fmt::format("OpenGL cannot draw into {} x {} pixels", format.width, format.height));
 }

@@ -11,6 +11,7 @@ public:
         int width = 0;
         int height = 0;
         int samples = 0;
+        /// Depth, and a stencil with it.
         bool hasDepth = false;
 
         bool operator==(const Format&) const = default;

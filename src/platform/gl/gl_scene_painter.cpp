@@ -50,8 +50,10 @@ void GlScenePainter::Prepare(const DrawList& list) {
 void GlScenePainter::Paint(const DrawList& list, const CameraPass& pass) {
     const Color& clear = pass.clearColor;
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
@@ -77,6 +79,7 @@ void GlScenePainter::Paint(const DrawList& list, const CameraPass& pass) {
                                 nullptr, static_cast<GLsizei>(draw.instanceCount));
     }
     glBindVertexArray(0);
+    UseStencil(StencilUse::Off);
 }
 
 void GlScenePainter::UseMaterial(const GlProgram& program, const Material& material, const PropertyBlock* globals) {
@@ -84,6 +87,7 @@ void GlScenePainter::UseMaterial(const GlProgram& program, const Material& mater
     SetEnabled(GL_BLEND, material.transparent);
     SetEnabled(GL_CULL_FACE, !material.twoSided);
     glDepthMask(!material.transparent || material.hidesInside);
+    UseStencil(material.stencil);
 
     const PropertyBlock& own = material.properties;
     const PropertyBlock& shared = globals ? *globals : own;
@@ -97,6 +101,28 @@ void GlScenePainter::UseMaterial(const GlProgram& program, const Material& mater
             const Vec4* value = own.FindVector(uniform.id);
             SetNumbers(uniform, value ? *value : shared.GetVector(uniform.id));
         }
+    }
+}
+
+void GlScenePainter::UseStencil(StencilUse use) {
+    constexpr GLint kMark = 1;
+    SetEnabled(GL_STENCIL_TEST, use != StencilUse::Off);
+    const GLboolean showsColor = use == StencilUse::Write ? GL_FALSE : GL_TRUE;
+    glColorMask(showsColor, showsColor, showsColor, showsColor);
+    switch (use) {
+    case StencilUse::Off:
+        return;
+    case StencilUse::Write:
+        glDepthMask(GL_FALSE);
+        glStencilMask(0xFF);
+        glStencilFunc(GL_ALWAYS, kMark, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        return;
+    case StencilUse::Inside:
+        glStencilMask(0);
+        glStencilFunc(GL_EQUAL, kMark, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        return;
     }
 }
 

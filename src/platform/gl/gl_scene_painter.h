@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
+#include "engine/render/material.h"
 #include "platform/gl/gl_resources.h"
 
 namespace Platform {
@@ -16,6 +17,8 @@ public:
 
 private:
     void UseMaterial(const GlProgram& program, const Engine::Material& material, const Engine::PropertyBlock* globals);
+    /// Leaves colours shown and the stencil alone when it is off.
+    static void UseStencil(Engine::StencilUse use);
     void BindInstances(std::uint32_t firstInstance);
 
     GlResources& _resources;

@@ -12,11 +12,11 @@ Recipes work in game space: left-handed, y up, one unit to the metre, the ground
 """
 
 from . import palette
-from .faces import GLOW, HALO, LIT, SHADE, WATER
+from .faces import GLOW, HALO, LIT, MASKED, SHADE, STENCIL_MASK, WATER
 from .gltf import encode_model, write_model
 from .mesh import Mesh
 from .node import Clip, Node
 from .palette import darker, lighter, mix, rgb, with_alpha
 
-__all__ = ["GLOW", "HALO", "LIT", "SHADE", "WATER", "Clip", "Mesh", "Node", "darker", "encode_model", "lighter", "mix",
+__all__ = ["GLOW", "HALO", "LIT", "MASKED", "SHADE", "STENCIL_MASK", "WATER", "Clip", "Mesh", "Node", "darker", "encode_model", "lighter", "mix",
            "palette", "rgb", "with_alpha", "write_model"]

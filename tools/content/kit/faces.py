@@ -11,6 +11,8 @@ GLOW = "Glow"  # Opaque, and lights up at night.
 SHADE = "Shade"  # Unlit and translucent: shadows, glass, steam.
 HALO = "Halo"  # Additive, and seen only at night.
 WATER = "Water"
+STENCIL_MASK = "StencilMask"  # Draws nothing, and marks where it would be.
+MASKED = "Masked"  # Opaque, and seen only where a mask has marked.
 
 # The corners run clockwise when seen from the front, and each has a colour.
 Face = namedtuple("Face", "points colours normal material bone")

@@ -9,9 +9,9 @@ from functools import lru_cache
 from itertools import chain
 
 from . import space
-from .faces import GLOW, HALO, LIT, SHADE, WATER
+from .faces import GLOW, HALO, LIT, MASKED, SHADE, STENCIL_MASK, WATER
 
-MATERIALS = (LIT, GLOW, WATER, SHADE, HALO)
+MATERIALS = (STENCIL_MASK, LIT, MASKED, GLOW, WATER, SHADE, HALO)
 COMPONENT_TYPES = {"B": 5121, "H": 5123, "I": 5125, "f": 5126}
 ELEMENT_TYPES = {1: "SCALAR", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 VERTEX_BUFFER = 34962

@@ -4,7 +4,9 @@
 #include "dev/court_reading.h"
 #include "engine/scene/template.h"
 #include "game/config/table_manager.h"
+#include "game/features/trial/minigames/case_games.h"
 #include "game/features/trial/minigames/clue_objects.h"
+#include "game/features/trial/minigames/mirrors.h"
 #include "game/features/trial/trial_config.h"
 
 #include <set>
@@ -104,6 +106,25 @@ void CheckCase(Faults& faults, const TrialCaseData& caseData, const std::string&
         faults.ExpectTerm(row, *term);
 }
 
+// The ways of particular investigations reveal clues of their own rows: a robe shakes out exactly three, a turned
+// mirror shows one, and a heap of bags has bags.
+void CheckCaseGames(Faults& faults, const std::string& row, const TrialMiniGameData& game,
+                    const Engine::SceneObject& scene) {
+    const auto isRow = [&](const Engine::Ref<MiniGameClueBase>& clue) {
+        return clue &&
+               std::ranges::find(game.ClueList, clue->ClueID, &TrialMiniGameClue::ClueId) != game.ClueList.end();
+    };
+    for (const auto& robe : scene.GetComponentsInChildren<HitClothController>(Engine::Search::IncludeInactive)) {
+        faults.Expect(robe->Clues().size() == HitClothController::kHits, row, "the robe shakes out {0} clues, not {1}",
+                      robe->Clues().size(), HitClothController::kHits);
+        faults.Expect(std::ranges::all_of(robe->Clues(), isRow), row, "the robe shakes out a clue of another row");
+    }
+    for (const auto& mirror : scene.GetComponentsInChildren<RotateMirrorController>(Engine::Search::IncludeInactive))
+        faults.Expect(isRow(mirror->ClueNeedTrigger()), row, "the turned mirror shows a clue of another row");
+    for (const auto& heap : scene.GetComponentsInChildren<CaseGameItem_RiceBag>(Engine::Search::IncludeInactive))
+        faults.Expect(!heap->Bags().empty(), row, "the heap has no bags");
+}
+
 // An investigation can be solved only when each of its clues has an object in its scene that the game will find.
 void CheckInvestigations(Faults& faults) {
     for (const TrialMiniGameData& game : TableManager::TbTrialMiniGame().DataList()) {
@@ -125,6 +146,7 @@ void CheckInvestigations(Faults& faults) {
             faults.Expect(object != clues.end() && (*object)->Object().IsActiveSelf(), row,
                           "clue {0} has no active object in the scene", clue.ClueId);
         }
+        CheckCaseGames(faults, row, game, *scene);
         scene->Destroy();
     }
 }

@@ -7,6 +7,7 @@
 #include "dev/script.h"
 #include "engine/assets/assets.h"
 #include "engine/core/error.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/inspect.h"
@@ -20,7 +21,9 @@
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/features/quests/pages/quest_reward_popup.h"
+#include "game/features/trial/minigames/case_games.h"
 #include "game/features/trial/minigames/clue_objects.h"
+#include "game/features/trial/minigames/mirrors.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/language/loc.h"
@@ -189,26 +192,64 @@ void TourCourt(Tour& tour) {
     tour.Then("court-collected", "tap btnGet\nwait 2");
 }
 
-/// The investigations that have ways of their own, each at its start, once its own way has been followed, and solved;
+/// The investigations that have ways of their own, each at its start, while its own way is followed, and solved;
 /// outside any case.
 void TourCaseGames(Tour& tour) {
-    const auto readClue = [&tour] {
-        RunScript(tour.Game(), "until TrialMiniGameCluePopup\ntap btnClueConfirm\nwait 1", [](const std::string&) {});
+    constexpr int kMostTouches = 20;
+    GameDriver& game = tour.Game();
+    const auto readClue = [&game] {
+        RunScript(game, "until TrialMiniGameCluePopup\ntap btnClueConfirm\nwait 1", [](const std::string&) {});
     };
-    for (const auto& [id, name] : {std::pair(4, "storeroom")}) {
+    // What each shows while it is played: the heap gone, or the last swing of the stick.
+    const std::function<void()> storeroom = [&game] {
+        while (TouchCaseGame(game))
+            game.Wait(0.5);
+    };
+    const std::function<void()> robe = [&] {
+        for (int swing = 0; swing < HitClothController::kHits - 1; ++swing) {
+            TouchCaseGame(game);
+            readClue();
+        }
+        TouchCaseGame(game);
+        game.Wait(0.3);
+    };
+    // And how the rest is found.
+    const std::function<void()> lookAround = [&] {
+        const auto hunt = TrialManager::Instance()->CurrMiniGame().As<TrialMiniGameCollectClue>();
+        for (const auto& clue : hunt->Clues())
+            if (clue->TriggerCount() == 0) {
+                game.TapWorld(clue->Object().Position());
+                readClue();
+            }
+    };
+    // The mirror woken and over its first clue, before it has looked long enough; and the other turned round.
+    const std::function<void()> inn = [&] {
+        TouchCaseGame(game);
+        const auto mirror = TrialManager::Instance()->CurrMiniGame()->GetComponentInChildren<AncientMirrorController>();
+        const auto hunt = TrialManager::Instance()->CurrMiniGame().As<TrialMiniGameCollectClue>();
+        const auto screen = [](Engine::Vec3 point) {
+            return Engine::Vec2(Engine::Camera::Main()->WorldToScreenPoint(point));
+        };
+        const Engine::Vec3 under = hunt->Clues().front()->GetComponent<Engine::BoxCollider>()->WorldBounds().Center();
+        game.Drag(screen(mirror->Object().Position()), screen(under), 0.4);
+    };
+    const std::function<void()> shrine = [&] { TouchCaseGame(game); };
+    const std::function<void()> mirrorShows = [&] {
+        for (int touch = 0; touch < kMostTouches && !game.IsOpen("TrialMiniGameResultPopup"); ++touch) {
+            if (game.IsOpen("TrialMiniGameCluePopup"))
+                readClue();
+            else if (!TouchCaseGame(game))
+                game.Wait(0.5);
+        }
+    };
+    for (const auto& [id, name, play, solve] :
+         {std::tuple(4, "storeroom", storeroom, lookAround), std::tuple(5, "robe", robe, std::function(readClue)),
+          std::tuple(6, "inn", inn, mirrorShows), std::tuple(7, "shrine", shrine, mirrorShows)}) {
         tour.Visit(Engine::Format("search-{0}", name), Engine::Format("investigate {0}\nwait 1", id));
-        tour.Then(Engine::Format("search-{0}-played", name), [&] {
-            while (TouchCaseGame(tour.Game()))
-                tour.Game().Wait(0.5);
-        });
+        tour.Then(Engine::Format("search-{0}-played", name), play);
         tour.Then(Engine::Format("search-{0}-solved", name), [&] {
-            const auto hunt = TrialManager::Instance()->CurrMiniGame().As<TrialMiniGameCollectClue>();
-            for (const auto& clue : hunt->Clues())
-                if (clue->TriggerCount() == 0) {
-                    tour.Game().TapWorld(clue->Object().Position());
-                    readClue();
-                }
-            tour.Game().Until("TrialMiniGameResultPopup");
+            solve();
+            game.Until("TrialMiniGameResultPopup");
         });
     }
 }

@@ -292,7 +292,7 @@ bool Hands::TakeHearingStep(bool& isWon) {
         return false;
     // The player follows the hearing: he takes the option that leads to the right verdict (check holds that every case
     // has one).
-    const std::optional<int> chosen = PlaceToChoose(true);
+    const std::optional<int> chosen = PlaceToChoose(Choice::Win);
     if (!chosen)
         return false;
     const auto point = Engine::Inspect::PressPoint(page->GetCurrOptionBtn(*chosen)->Object());

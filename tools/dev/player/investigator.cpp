@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "game/features/trial/minigames/case_games.h"
+#include "game/features/trial/minigames/mirrors.h"
 #include "game/features/trial/trial_manager.h"
 
 namespace Dev {
@@ -29,10 +30,58 @@ bool ShoveBag(GameDriver& game) {
     return true;
 }
 
+bool BeatRobe(GameDriver& game) {
+    const auto robe = InGame<HitClothController>();
+    if (!robe || robe->HitCount() >= HitClothController::kHits)
+        return false;
+    if (robe->IsCinematicPlaying() || game.IsOpen("TrialMiniGameCluePopup"))
+        return false;
+    const std::optional<Engine::Vec2> button = game.Locate("BtnHit");
+    if (!button)
+        return false;
+    game.TapAt(*button);
+    return true;
+}
+
+Engine::Vec2 OnScreen(Engine::Vec3 point) {
+    return Engine::Vec2(Engine::Camera::Main()->WorldToScreenPoint(point));
+}
+
+// Wakes the mirror, then holds it over each clue that it has not shown yet, for as long as it needs to look.
+bool HoldMirrorOver(GameDriver& game) {
+    const auto mirror = InGame<AncientMirrorController>();
+    const auto hunt = TrialManager::Instance()->CurrMiniGame().As<TrialMiniGameCollectClue>();
+    if (!mirror || !hunt || game.IsOpen("TrialMiniGameCluePopup"))
+        return false;
+    if (!mirror->IsMirrorActive()) {
+        game.TapWorld(mirror->Object().Position());
+        return true;
+    }
+    for (const auto& clue : hunt->Clues())
+        if (clue->TriggerCount() == 0) {
+            const Engine::Vec3 under = clue->GetComponent<Engine::BoxCollider>()->WorldBounds().Center();
+            game.Drag(OnScreen(mirror->Object().Position()), OnScreen(under), 0.5);
+            game.Wait(mirror->triggerClueTimeNeeded + 0.2);
+            return true;
+        }
+    return false;
+}
+
+bool TurnMirror(GameDriver& game) {
+    const auto mirror = InGame<RotateMirrorController>();
+    if (!mirror || !mirror->IsInteractable())
+        return false;
+    // A finger on the glass, between the heart and the rim.
+    const Engine::SceneObject& glass = mirror->Object();
+    game.Turn(OnScreen(glass.Position()), OnScreen(glass.Position() + glass.Right() * 0.7f),
+              SoulSwapRotateCenter::kSwappedDegrees);
+    return true;
+}
+
 } // namespace
 
 bool TouchCaseGame(GameDriver& game) {
-    return ShoveBag(game);
+    return ShoveBag(game) || BeatRobe(game) || HoldMirrorOver(game) || TurnMirror(game);
 }
 
 } // namespace Dev

@@ -72,9 +72,11 @@ protected:
     }
 
     /// Taps, once options are offered, one that leads to the won verdict, as a player who has read the case would.
-    void ChooseRight() { game.ChooseOption(true); }
+    void ChooseRight() { game.ChooseOption(Dev::Choice::Win); }
     /// Taps one that loses the case at once.
-    void ChooseWrong() { game.ChooseOption(false); }
+    void ChooseWrong() { game.ChooseOption(Dev::Choice::Lose); }
+    /// Taps one that leads into a search.
+    void ChooseSearch() { game.ChooseOption(Dev::Choice::Search); }
 
     /// Chooses right, and searches what the hearing sends the player to search, until the verdict is given.
     void WinHearing() {
@@ -82,7 +84,7 @@ protected:
             game.WaitUntil(
                 [&] {
                     return game.TakesInput("TrialResultPopup") || Trials().IsMiniGameProcessing() ||
-                           Dev::PlaceToChoose(true).has_value();
+                           Dev::PlaceToChoose(Dev::Choice::Win).has_value();
                 },
                 "an option, a search or the verdict", 60);
             if (game.TakesInput("TrialResultPopup"))
@@ -98,8 +100,9 @@ protected:
     /// Chooses right until the hearing sends the player to search.
     void ChooseRightUntilSearch() {
         for (int offers = 0; offers < 20; ++offers) {
-            game.WaitUntil([&] { return Trials().IsMiniGameProcessing() || Dev::PlaceToChoose(true).has_value(); },
-                           "an option or a search", 60);
+            game.WaitUntil(
+                [&] { return Trials().IsMiniGameProcessing() || Dev::PlaceToChoose(Dev::Choice::Win).has_value(); },
+                "an option or a search", 60);
             if (Trials().IsMiniGameProcessing())
                 return;
             ChooseRight();

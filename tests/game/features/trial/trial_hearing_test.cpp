@@ -1,5 +1,6 @@
 #include "trial_fixture.h"
 
+#include "game/features/trial/pages/trial_main_page_entry.h"
 #include "game/features/trial/trial_config.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/language/loc.h"
@@ -51,6 +52,19 @@ TEST_F(TrialHearingTest, AMainCaseLostOnceIsHeardAgainAndItsWinIsSavedWhole) {
     EXPECT_EQ(Trials().VitalTrialSucceed(), 1u);
     EXPECT_EQ(Trials().FreePermission(), free - 1);
     EXPECT_EQ(Trials().GetCaseProgressInCaseSet(1).CaseState, TrialCaseState::CaseInvestigating);
+}
+
+// Once the court has been shown to the player, the drum on the main page's button beats, and a tap opens the docket
+// rather than the hint that the court will sit soon.
+TEST_F(TrialHearingTest, TheCourtButtonsDrumBeatsAndItsTapOpensTheDocket) {
+    game.Until("MainPage");
+    const auto entry =
+        UIManager::Instance()->GetPage(UIPageID::MainPage)->Object().GetComponentInChildren<TrialMainPageEntry>();
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(entry->IsDrumBeating());
+    game.Tap("trialEntry");
+    game.Until("TrialCasePanel");
+    EXPECT_FALSE(entry->IsHintShown());
 }
 
 // The second set asks for merit within a rank: before the rank its node names the rank, then the merit gathered.

@@ -40,6 +40,8 @@ bool MiniGameReaction::OnAnimationEvent(std::string_view name) {
         return false;
     if (Anim)
         Anim->Play();
+    if (Burst)
+        Burst->Play();
     if (Sound)
         AudioManager::PlaySound(Sound);
     return true;

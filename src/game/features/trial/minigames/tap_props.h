@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/motion/animation_sequence.h"
 #include "engine/motion/timeline_clips.h"
+#include "engine/render/particle_system.h"
 #include "game/features/trial/minigames/clue_objects.h"
 
 namespace Gaolwick {
@@ -50,7 +51,8 @@ public:
     FIELDS(DisableSelfWhenTap, ActionList)
 };
 
-/// Plays its animation and its sound when an action, a timeline's event or the game names its operation.
+/// Plays its animation, its burst of particles and its sound when an action, a timeline's event or the game names its
+/// operation.
 class MiniGameReaction final : public Engine::Component, public Engine::AnimationEventReceiver {
 public:
     bool OnAnimationEvent(std::string_view name) override;
@@ -58,9 +60,10 @@ public:
 private:
     std::string Call;
     Engine::MaybeRef<Engine::AnimationSequence> Anim;
+    Engine::MaybeRef<Engine::ParticleSystem> Burst;
     Engine::AudioClip Sound;
 
-    FIELDS(Call, Anim, Sound)
+    FIELDS(Call, Anim, Burst, Sound)
 };
 
 /// Offers each of the actions to the object and those above it; an action that nothing answers is a fault of the scene.

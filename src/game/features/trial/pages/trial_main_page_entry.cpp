@@ -3,20 +3,52 @@
 #include "engine/scene/registry.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/features/trial/trial_manager.h"
+#include "game/framework/messages/app_messages.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 
+namespace {
+
+/// How long the hint stays out, in real seconds.
+constexpr float kHintSeconds = 2.5f;
+
+} // namespace
+
 // The button clicks like every other of the main page; before its guide it opens nothing.
 void TrialMainPageEntry::Init() {
-    GetComponent<Engine::Button>()->onClick.Add([] {
+    _animHintBubble->Object().SetActive(false);
+    GetComponent<Engine::Button>()->onClick.Add(this, [this] {
         UiSounds::Click();
-        if (!TutorialManager::IsGuideCompleted(GuideId::Trial))
+        if (!TutorialManager::IsGuideCompleted(GuideId::Trial)) {
+            _hint.Stop();
+            _hint = Start(ShowHintBubble());
             return;
+        }
         AnalyticsUtil::OnUIButtonClick("mainpage_case", true);
         TrialManager::Instance()->OpenCaseListPanel();
     });
+    if (TutorialManager::IsGuideCompleted(GuideId::Trial)) {
+        StartDrums();
+        return;
+    }
+    Messages::OnEndGuide.AddListener(this, [this](GuideId ended) {
+        if (ended == GuideId::Trial)
+            StartDrums();
+    });
+}
+
+void TrialMainPageEntry::StartDrums() {
+    _animDrumNormal->Play();
+    _animDrumHell->Play();
+}
+
+Engine::Routine TrialMainPageEntry::ShowHintBubble() {
+    _animHintBubble->Object().SetActive(true);
+    _animHintBubble->Play();
+    co_await Engine::RealSeconds(kHintSeconds);
+    _animHintBubble->PlayBackward(false, {this, [this] { _animHintBubble->Object().SetActive(false); }});
 }
 
 void TrialMainPageEntry::SetState(bool isNormal) {

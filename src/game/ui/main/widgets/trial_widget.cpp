@@ -42,6 +42,7 @@ void TrialWidget::Refresh() {
     if (_trialEntrySpecialShowFlag) {
         if (TutorialManager::IsGuideCompleted(GuideId::PrisonEvent)) {
             Hub::SetShown(_trialEntry, true);
+            _trialEntry->SetState(true);
             _imgTrialNotVaild->SetActive(true);
             _objGlowEffect->SetActive(false);
         }
