@@ -66,14 +66,16 @@ void Toggle(std::string_view text, bool& value) {
         value = !value;
 }
 
-void IntField(int& value, int maxLength) {
+void IntField(int& value, int maxLength, std::string_view whenEmpty) {
     Typing& typing = Engine::RunState<Typing>();
     const bool hasKeypad = typing.field == &value;
     if (hasKeypad) {
         value = static_cast<int>(Engine::ParseInteger(typing.digits).value_or(0));
         typing.lastShownFrame = Engine::Time::Frame();
     }
-    const std::string shown = hasKeypad ? typing.digits + '_' : std::to_string(value);
+    const std::string shown = hasKeypad                          ? typing.digits + '_'
+                              : value == 0 && !whenEmpty.empty() ? std::string(whenEmpty)
+                                                                 : std::to_string(value);
     if (Pressable(Kind::Button, shown, kInk, hasKeypad ? kGold : kHighlightedFace))
         typing = {&value, {}, std::min(maxLength, kMostDigits), Engine::Time::Frame()};
 }

@@ -31,8 +31,9 @@ bool Tab(std::string_view text, bool isSelected);
 bool ListItem(std::string_view text, Engine::Color color, bool isSelected);
 /// A press flips `value`.
 void Toggle(std::string_view text, bool& value);
-/// A press opens the console's keypad, which edits `value`: a variable that stays where it is. An empty field is 0.
-void IntField(int& value, int maxLength = 4);
+/// A press opens the console's keypad, which edits `value`: a variable that stays where it is. An empty field is 0,
+/// which shows as `whenEmpty` when one is given.
+void IntField(int& value, int maxLength = 4, std::string_view whenEmpty = {});
 void Space(float height = 10);
 
 /// For the console itself: the digits that type into the field that was pressed, if that is still shown.

@@ -44,6 +44,8 @@ public:
     /// The line shown now, or -1.
     int DialogIndex() const { return _dialogIndex; }
     bool IsTyping() const { return _typer.IsTyping(); }
+    /// The line as far as it has been typed.
+    std::string_view Shown() const { return DialogueText->GetText(); }
 
     const Engine::Sprite& GetNpcSprite(DialogNPCState inState) const;
     void SetNpcSprite(DialogNPCState inState);

@@ -7,6 +7,7 @@
 #include "game/debug/debug_registry.h"
 #include "game/debug/gm_manager.h"
 #include "game/features/festival/cai_shen.h"
+#include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/build_config.h"
 #include "game/framework/time/sim_game_timer.h"
@@ -92,6 +93,16 @@ TEST_F(ConsoleInPrison, CommandsTakeTypedNumbersAndTheSwitchStopsTheClock) {
     EXPECT_EQ(SimGameTimer::Instance()->PlayedTime(), stoppedAt);
     Tap("AI模拟");
     EXPECT_GT(SimGameTimer::Instance()->PlayedTime(), stoppedAt);
+}
+
+TEST_F(ConsoleInPrison, TheCourtsFieldsSayTheyHoldNoIdAndEnterNothingUntilOneIsTyped) {
+    Tap("gmButton");
+    Tap("判案");
+    EXPECT_TRUE(game.Shows("无数据"));
+    Tap("进入");
+    game.Wait(1);
+    EXPECT_FALSE(TrialManager::Instance()->IsMiniGameProcessing());
+    EXPECT_EQ(game.TakeErrors(), "");
 }
 
 TEST_F(ConsoleInPrison, TheFortuneGodsEnvelopeWaitsForAPrisonThatHasHim) {

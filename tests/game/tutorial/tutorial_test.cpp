@@ -198,5 +198,37 @@ TEST_F(UnguidedGame, EachKindOfMoleIsExplainedOnceWithWhatItGivesTakesOrNeeds) {
     EXPECT_FALSE(TutorialManager::IsGuideRunning());
 }
 
+// Official business's guide hands out a task and sends the player into its game. One who leaves it halfway is told that
+// it went wrong, and the guide ends.
+TEST_F(UnguidedGame, OfficialBusinesssGuideTellsOfAFailureWhenItsTaskIsLeftHalfway) {
+    Tutorial().EnableTutorial = true;
+    for (const GuideId guide : Engine::EnumValues<GuideId>())
+        if (guide != GuideId::OfficialBusiness && guide != GuideId::WhackMole) {
+            Tutorial().StartGuide(guide, GuideStep::Task_Start);
+            Tutorial().EndGuide();
+        }
+    SimGameTimer::Instance()->SetPlayedTime(SimGameTimer::Instance()->PlayedTime() + 24 * 3600);
+    game.WaitUntil([] { return Tutorial().TryStartGuide_OfficialBusiness(); }, "official business's guide");
+    OfficialBusinessManager& host = *OfficialBusinessManager::Instance();
+    ASSERT_EQ(host.CurrentEvents.size(), 1U) << "It hands out the first task";
+
+    for (int touch = 0; host.State != OfficialBusinesState::Processing; ++touch) {
+        ASSERT_LT(touch, 40) << "The guide never sent the player into the task's game";
+        game.FollowGuides(1);
+    }
+    host.StartExitGame();
+    std::vector<std::string> lines;
+    for (int touch = 0; TutorialManager::IsGuideRunning(GuideId::OfficialBusiness); ++touch) {
+        ASSERT_LT(touch, 80) << "The guide did not end";
+        game.FollowGuides(1);
+        game.Wait(0.2);
+        if (TutorialDialogManager::Instance()->IsOpen() && !TutorialDialogManager::Instance()->IsTyping())
+            lines.emplace_back(TutorialDialogManager::Instance()->Shown());
+    }
+    EXPECT_THAT(lines, testing::Contains(Loc::GetText("guide_business_6_fail")));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(Loc::GetText("guide_business_6_success"))));
+    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::OfficialBusiness));
+}
+
 } // namespace
 } // namespace Gaolwick

@@ -29,6 +29,8 @@ namespace Gaolwick {
 namespace {
 
 constexpr std::string_view kDebugCategory = "判案";
+/// What a field shows before an id is typed into it.
+constexpr std::string_view kNoEntry = "无数据";
 constexpr std::string_view kCaseRunning = "!!!已有案件正在进行!!! 请先结束当前案件流程";
 
 /// What the page's fields hold while the game runs; 0 is no entry.
@@ -61,7 +63,7 @@ void TrialManager::DrawTrialDebugPage() {
     DebugInputs& inputs = Inputs();
     DebugGui::Header("判案小游戏调试进入");
     DebugGui::Label("判案小游戏ID:");
-    DebugGui::IntField(inputs.miniGameIDInput, 5);
+    DebugGui::IntField(inputs.miniGameIDInput, 5, kNoEntry);
     if (DebugGui::Button("进入") && inputs.miniGameIDInput > 0) {
         if (IsMiniGameProcessing())
             DebugGui::Label("!!!已有小游戏正在运行!!! 请先结束当前小游戏流程");
@@ -76,16 +78,16 @@ void TrialManager::DrawTrialDebugPage() {
     DebugGui::Space(5);
     DebugGui::Label("说明: 主线案件属于某个[案件集]，需要同时提供案件集ID");
     DebugGui::Label("案件集ID:");
-    DebugGui::IntField(inputs.vitalCaseSetIDInput, 4);
+    DebugGui::IntField(inputs.vitalCaseSetIDInput, 4, kNoEntry);
     DebugGui::Label("案件ID:");
-    DebugGui::IntField(inputs.vitalCaseIDInput, 4);
+    DebugGui::IntField(inputs.vitalCaseIDInput, 4, kNoEntry);
     if (DebugGui::Button("进入"))
         inputs.VitalCaseHintText = DebugTryRunVitalCase();
     DebugGui::Label(inputs.VitalCaseHintText);
     DebugGui::Header("一般案件调试进入");
     DebugGui::Space(5);
     DebugGui::Label("案件ID:");
-    DebugGui::IntField(inputs.generalCaseIDInput, 4);
+    DebugGui::IntField(inputs.generalCaseIDInput, 4, kNoEntry);
     if (DebugGui::Button("进入"))
         inputs.GeneralCaseHintText = DebugTryRunGeneralCase();
     DebugGui::Label(inputs.GeneralCaseHintText);
