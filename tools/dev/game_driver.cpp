@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
 #include "game/commerce/commerce_switches.h"
+#include "game/features/dispatch/gacha_manager.h"
 #include "game/features/trial/pages/trial_dialogue_flow_panel.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_cipher.h"
@@ -150,6 +151,8 @@ std::optional<Engine::Vec2> GameDriver::GuideTouch() const {
     if (const auto tip = TutorialTipManager::Instance(); tip && tip->IsWaiting())
         return Engine::Inspect::PressPoint(tip->ConfirmButton()->Object());
     const auto input = TutorialInputManager::Instance();
+    if (TutorialManager::IsGuideRunning(GuideId::HoldJailer) && (!input || !input->Object().IsActiveInHierarchy()))
+        return FreeDrawTouch();
     if (!input || !input->Object().IsActiveInHierarchy())
         return std::nullopt;
     for (const Engine::Ref<TutorialButton>& button : input->Buttons())
@@ -157,6 +160,35 @@ std::optional<Engine::Vec2> GameDriver::GuideTouch() const {
             if (const std::optional<Engine::Vec2> point = Engine::Inspect::PressPoint(button->Object()))
                 return point;
     return std::nullopt;
+}
+
+// The collected-jailer guide leaves its free draw to the player: he turns the first card, takes the jailer, and
+// leaves the draw. Before it begins, it waits for him to come back to the main screen.
+std::optional<Engine::Vec2> GameDriver::FreeDrawTouch() const {
+    using namespace Gaolwick;
+    const auto pressIn = [](const char* page, std::initializer_list<const char*> names) -> std::optional<Engine::Vec2> {
+        const Engine::Ref<SceneObject> found = FindPage(page);
+        for (const char* name : names)
+            if (const Engine::Ref<SceneObject> control = found ? found->FindDescendant(name) : nullptr)
+                if (control->IsActiveInHierarchy())
+                    if (const std::optional<Engine::Vec2> point = Engine::Inspect::PressPoint(*control))
+                        return point;
+        return std::nullopt;
+    };
+    if (IsOpen("HoldJailerGainPage"))
+        return pressIn("HoldJailerGainPage", {"closeBtn"});
+    if (!IsOpen("GachaPage")) {
+        // The guide that comes with a promotion waits for the main screen, which the player gets back to.
+        if (UIManager::Instance()->IsMainScreenTopmost())
+            return std::nullopt;
+        for (const char* wayOut : {"getButton", "closeBtn", "btnClose", "closeButton", "exitButton"})
+            if (const std::optional<Engine::Vec2> point = Locate(wayOut))
+                return point;
+        return std::nullopt;
+    }
+    if (GachaManager::Instance()->GachaStage() == 1)
+        return pressIn("GachaPage", {"Card1"});
+    return pressIn("GachaPage", {"giveUpBtn", "closeBtn"});
 }
 
 void GameDriver::ChooseOption(Choice choice) {
@@ -185,9 +217,12 @@ void GameDriver::FollowGuides(int touches, double timeoutSeconds) {
     double waited = 0;
     // A count of touches waits for a guide to begin; without one, following ends when no guide runs.
     while (touches > 0 || Gaolwick::TutorialManager::IsGuideRunning()) {
-        if (waited > timeoutSeconds)
-            throw Engine::Error(Engine::Format("The guides asked for no touch, or did not end, in {0} s",
-                                               static_cast<int>(timeoutSeconds)));
+        if (waited > timeoutSeconds) {
+            const auto guide = Gaolwick::TutorialManager::Instance()->CurrentGuide();
+            throw Engine::Error(Engine::Format(
+                "The guides asked for no touch, or did not end, in {0} s{1}", static_cast<int>(timeoutSeconds),
+                guide ? ": " + Engine::EnumName(*guide) + " waits on " + Ui().Dump() : std::string()));
+        }
         if (const std::optional<Engine::Vec2> point = GuideTouch()) {
             if (!_guideShots.empty()) {
                 const auto guide = Gaolwick::TutorialManager::Instance()->CurrentGuide();

@@ -37,6 +37,8 @@ public:
     /// Where the running guide asks to be touched: its dialog, or the control that its finger points at. None while
     /// no guide runs or it asks for nothing.
     std::optional<Engine::Vec2> GuideTouch() const;
+    /// Where a player touches while the collected-jailer guide leaves him its free draw.
+    std::optional<Engine::Vec2> FreeDrawTouch() const;
     /// Touches whatever the guides ask for, as a player would, until none runs or after so many touches, or until the
     /// running guide leaves the player to play on his own; fails when that takes over `timeoutSeconds`.
     void FollowGuides(int touches = -1, double timeoutSeconds = 600);

@@ -1,5 +1,6 @@
 // The first prison event: a staged fight in a cell at five in the afternoon, which the player opens, answers with a
-// punishment paid for by an instrument that the guide hands out, and follows to the prisoners page.
+// punishment paid for by an instrument that the guide hands out, and follows to the prisoners page. And the next fight
+// after it: its sign on the main page, a turnkey who comes to pull the two apart, and the attacker punished.
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/features/quests/events/pages/prison_event_page.h"
 #include "game/features/quests/events/prison_event_manager.h"
@@ -7,13 +8,19 @@
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
+#include "game/prison/actors/jailer/jailer_controller.h"
+#include "game/prison/actors/jailer/jailer_state_machine.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
+#include "game/prison/inmates/fights/fight_context.h"
 #include "game/prison/inmates/pages/prisoners_page.h"
 #include "game/prison/inmates/penalty/pages/penalty_result_window.h"
 #include "game/prison/inmates/penalty/pages/penalty_window.h"
 #include "game/prison/inmates/penalty/penalty_rules.h"
+#include "game/prison/inmates/prisoner_record.h"
+#include "game/prison/inmates/staff/jailer_manager.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/main/main_info_bar_page.h"
 #include "game/ui/main/main_page.h"
 
 namespace Gaolwick {
@@ -132,6 +139,138 @@ Routine TutorialManager::RunGuide_Event() {
     co_await RealSeconds(config.Penalty_ClosePrisonerPageDelay);
     EndGuide();
     AnalyticsUtil::OnGuide(9007, "新手引导-事件-引导结束");
+}
+
+// The penalty guide comes with the first fight after the prison-event guide (no fight breaks out between that one and
+// the trial guide), once the attacker has reached his victim and the warden is on the main screen. A fight that ends
+// before that is let go, and the next one is tried.
+void TutorialManager::TryStartGuide_Penalty(const std::shared_ptr<FightContext>& fight) {
+    if (!fight || !fight->Beater || _isPenaltyWaiting || !MayStart(GuideId::Penalty))
+        return;
+    Start(WaitForRunGuide_Penalty(fight));
+}
+
+Routine TutorialManager::WaitForRunGuide_Penalty(std::weak_ptr<FightContext> weakFight) {
+    _isPenaltyWaiting = true;
+    while (true) {
+        const std::shared_ptr<FightContext> fight = weakFight.lock();
+        if (!fight || !fight->Beater || fight->RemainingFightProcessTime)
+            break;
+        if (MayStart(GuideId::Penalty) && IsMainScreenReady()) {
+            RunGuide(GuideId::Penalty, RunGuide_Penalty(fight));
+            break;
+        }
+        co_await NextFrame();
+    }
+    _isPenaltyWaiting = false;
+}
+
+Routine TutorialManager::RunGuide_Penalty(std::shared_ptr<FightContext> startedFight) {
+    const TutorialConfig& config = *_config;
+    const std::weak_ptr<FightContext> weakFight = startedFight;
+    startedFight.reset();
+    const auto fight = [&weakFight]() -> FightContext& {
+        const std::shared_ptr<FightContext> live = weakFight.lock();
+        if (!live || !live->Beater || !live->Victim)
+            throw GuideError("the fight, which is over");
+        return *live;
+    };
+    AnalyticsUtil::OnGuide(2001, "新手引导-刑罚步骤1-刑罚引导开始");
+    StartGuide(GuideId::Penalty, GuideStep::Penalty_Start);
+    DisableCameraInput(true);
+    BlockGameRaycaster(true);
+
+    // Only the fight's sign stays on the screen.
+    const Ref<MainPage> main = PageNow<MainPage>(UIPageID::MainPage);
+    main->UpdateTutorialHideUi();
+    const auto tips = TutorialUiControl::Create(ObjectOf(main->Tutorial_FightTipsUi, "the fight's sign"));
+    Start(tips->Show(0.1f));
+    const auto prisonersArea = HideUi(ObjectOf(main->Tutorial_PrisonersUi, "the prisoners"));
+    HideUi(Ref(&main->Object()));
+    HideUi(Ref(&PageNow<MainInfoBarPage>(UIPageID::MainInfoBarPage)->Object()));
+    const PrisonerAttributesConfig& mood = config.Penalty_BeaterAttributes;
+    fight().Beater->Record->Attributes = {.Cleanliness = mood.Cleanliness,
+                                          .Satiety = mood.Satiety,
+                                          .Safety = mood.Safety,
+                                          .Mood = mood.Mood,
+                                          .Health = mood.Health,
+                                          .Comfort = mood.Comfort};
+    co_await Dialog(config.Penalty_StartFightDialog, true);
+
+    const Ref<SceneObject> sign = ObjectOf(main->Tutorial_FightTipsButton, "the fight's sign");
+    PauseAISimulate();
+    co_await Click(sign, config.Penalty_FightTipsButtonFinger);
+    TutorialInputManager::Instance()->Hide();
+    co_await RealSeconds(1);
+    ResumeAISimulate();
+    co_await RealSeconds(config.Penalty_WatchFightTime);
+
+    // A turnkey comes to pull them apart. The fight may be in any cell, so a camera move that names no place goes to
+    // it.
+    PauseAISimulate();
+    co_await Dialog(config.Penalty_ClickFightTipsButtonAfterDialog, true);
+    TutorialMoveCameraPosition toFight = config.Penalty_FightDialogAfterCameraMove;
+    if (toFight.Position == Vec3(0))
+        toFight.Position = fight().Victim->Object().Position();
+    co_await MoveCameraPosition(toFight);
+    const Vec3 gate = config.Penalty_TempJailerSpawnPosition;
+    Penalty_TempJailer = Need(JailerManager::Current(), "the jailers")
+                             .Spawn(gate == Vec3(0) ? std::optional<Vec3>() : std::optional<Vec3>(gate));
+    Need(Penalty_TempJailer, "the turnkey").JailerStateMachine->ToBlockedFight(weakFight.lock());
+    ResumeAISimulate();
+    AnalyticsUtil::OnGuide(2002, "新手引导-刑罚步骤2-临时狱卒生成");
+    co_await RealSeconds(0.5f);
+    co_await CameraFollow(config.Penalty_TempJailerFollow, Ref(&Penalty_TempJailer->Object()), [&weakFight] {
+        const std::shared_ptr<FightContext> live = weakFight.lock();
+        return !live || !live->Victim || live->RemainingFightProcessTime.has_value();
+    });
+    fight();
+    co_await Dialog(config.Penalty_StartWaitProcessDialog);
+
+    // The warden deals with it, with an instrument that the county pays for.
+    TutorialInputManager::Instance()->Show();
+    const Ref<TutorialButton> button = TutorialInputManager::Instance()->AddClickAreaAndSync(sign);
+    button->ShowFinger(config.Penalty_FightTipsButtonFinger);
+    PauseGame();
+    AccountManager::Instance()->AddTortureInstrumentCount(config.Penalty_TortureInstrumentId, 1);
+    co_await button->WaitClick();
+    TutorialInputManager::Instance()->Hide();
+    const Ref<PenaltyWindow> penalty = UIManager::Instance()->OpenPage<PenaltyWindow>(UIPageID::PenaltyPage);
+    Need(penalty, "the penalty page").Init(*fight().Beater, PenaltyCause::Fight, false, false);
+    penalty->OnItemSelected(config.Penalty_TortureInstrumentId);
+    co_await Dialog(config.Penalty_OpenPenaltyPageAfterDialog);
+    co_await Click(ObjectOf(penalty->UseButtonForGuide(), "the punishment's button"),
+                   config.Tutorial_PenaltyChoiceButtonFinger);
+    AnalyticsUtil::OnGuide(2003, "新手引导-刑罚步骤3-成功使用刑具");
+    TutorialInputManager::Instance()->Hide();
+    // The fight is settled with that, as if its incident had been answered with the punishment.
+    PrisonEventManager::Instance()->SettleWithPunishment();
+    if (const std::shared_ptr<FightContext> live = weakFight.lock())
+        live->Release();
+
+    Ref<PenaltyResultWindow> result;
+    co_await WaitForPage(UIPageID::PenaltyResultWindow, result);
+    AnalyticsUtil::OnGuide(2004, "新手引导-刑罚步骤4-刑罚动画开始播放");
+    co_await Dialog(config.Penalty_OpenPenaltyResultWindowAfterDialog);
+    UIManager::Instance()->ClosePage(UIPageID::PenaltyResultWindow, true);
+    AnalyticsUtil::OnGuide(2005, "新手引导-刑罚步骤5-刑罚动画结束播放");
+    if (const Ref<JailerManager> jailers = JailerManager::Current(); jailers && Penalty_TempJailer)
+        jailers->DestroyJailer(*Penalty_TempJailer);
+    Penalty_TempJailer = nullptr;
+    StartGame();
+    co_await Dialog(config.Penalty_ClosePenaltyResultWindowAfterDialog);
+    co_await Dialog(config.Penalty_ClosePenaltyResultWindowAfterDialog2);
+
+    co_await PlayHomingAnim(prisonersArea, main->Tutorial_PrisonersUi, kHomingDelay);
+    co_await Click(ObjectOf(main->Tutorial_PrisonersButton, "the prisoners button"),
+                   config.Penalty_PrisonersButtonFinger);
+    TutorialInputManager::Instance()->Hide();
+    AnalyticsUtil::OnGuide(2006, "新手引导-刑罚步骤6-进入囚犯界面");
+    co_await Dialog(config.Penalty_OpenPrisonerPageAfterDialog);
+    co_await RealSeconds(config.Penalty_ClosePrisonerPageDelay);
+    UIManager::Instance()->ClosePage(UIPageID::PrisonersPage, true);
+    EndGuide();
+    AnalyticsUtil::OnGuide(2007, "新手引导-刑罚步骤7-刑罚引导结束");
 }
 
 } // namespace Gaolwick

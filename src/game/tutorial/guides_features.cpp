@@ -66,12 +66,13 @@ Routine TutorialManager::RunGuide_Task() {
             const Ref<TutorialButton> button = TutorialInputManager::Instance()->AddClickAreaAndSync(
                 ObjectOf(upgrade->Tutorial_UpgradeButton, "the upgrade button"));
             button->ShowFinger(config.Simulation_UpgradeButtonFinger);
-            // One upgrade at a time until the quest can be collected. A tap that buys nothing (the upgrade cannot be
-            // paid for) would keep the finger there for ever, with the game paused, so the guide then goes on.
-            while (!IsQuestReady() && upgrade) {
-                const int before = _upgradesSeen;
-                co_await button->WaitClick();
-                if (_upgradesSeen == before)
+            // One upgrade at a time until the quest can be collected. An upgrade that cannot be paid for, whose button
+            // is then greyed or buys nothing, would keep the finger there for ever with the game paused, so the guide
+            // then goes on.
+            while (!IsQuestReady() && upgrade && button->DoesTargetTakeInput()) {
+                const int before = _upgradesSeen, clicks = button->Clicks();
+                co_await Until([&] { return button->Clicks() > clicks || !upgrade || !button->DoesTargetTakeInput(); });
+                if (button->Clicks() == clicks || _upgradesSeen == before)
                     break;
             }
             TutorialInputManager::Instance()->Hide();

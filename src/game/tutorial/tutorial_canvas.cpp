@@ -1,5 +1,7 @@
 #include "game/tutorial/tutorial_canvas.h"
 
+#include "engine/input/input.h"
+
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
@@ -131,7 +133,8 @@ void TutorialButton::OnPointerClick(const PointerEvent& event) {
         ++_clicks;
         return;
     }
-    if (event.pointer != 0)
+    // The first finger or the mouse, which is a finger on a desktop; further fingers are not forwarded.
+    if (event.pointer != 0 && event.pointer != Input::kMouse)
         return;
     const bool takes = DoesTargetTakeInput();
     if (PointerHandler* handler = TargetHandler())

@@ -45,6 +45,8 @@ public:
     /// Ends in the frame after a click that counted: one that the target's page took. A click area counts every one.
     Engine::Routine WaitClick();
     int Clicks() const { return _clicks; }
+    /// Whether the target would take a touch now: its page has opened and nothing above it forbids input.
+    bool DoesTargetTakeInput() const;
 
     void OnPointerDown(const Engine::PointerEvent& event) override;
     void OnPointerUp(const Engine::PointerEvent& event) override;
@@ -57,8 +59,6 @@ public:
 private:
     /// The component of the target that handles touches: on its object, above it or else below it.
     Engine::PointerHandler* TargetHandler() const;
-    /// Whether the target would take a touch now: its page has opened and nothing above it forbids input.
-    bool DoesTargetTakeInput() const;
     Engine::Ref<Engine::SceneObject> FingerOf(FingerDirection direction) const;
 
     Engine::Vec3 _originScale{1};

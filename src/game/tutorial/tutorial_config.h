@@ -112,6 +112,30 @@ struct TutorialConfig : ScriptableObjectSingleton<TutorialConfig> {
     int HoldJailer_UnlockLevel = 4;
     /// The jailer whom the collected-jailer guide's free draw gives.
     int HoldJailer_GachaJailerID = 10;
+    /// The missions that the collected-jailer guide lays on the first two points of the map.
+    int HoldJailer_Point1InfoId = 1;
+    int HoldJailer_Point2InfoId = 3;
+    TutorialDialog HoldJailer_Dialog1;
+    TutorialDialog HoldJailer_Dialog2;
+    TutorialDialog HoldJailer_Dialog2_5;
+    TutorialDialog HoldJailer_Dialog3;
+    TutorialDialog HoldJailer_Dialog4;
+    TutorialDialog HoldJailer_Dialog5;
+    TutorialDialog HoldJailer_Dialog6;
+    TutorialDialog HoldJailer_Dialog7;
+    TutorialDialog HoldJailer_Dialog8;
+    TutorialDialog HoldJailer_Dialog9;
+    TutorialDialog HoldJailer_Dialog10;
+    TutorialFingerConfig HoldJailer_ClickFingerMainPageBtn;
+    TutorialFingerConfig HoldJailer_ClickFingerDispatchPoint1;
+    TutorialFingerConfig HoldJailer_ClickFingerDispatchJailerAdd;
+    TutorialFingerConfig HoldJailer_ClickFingerShopBtn;
+    TutorialFingerConfig HoldJailer_ClickFingerShopGachaBtn;
+    TutorialFingerConfig HoldJailer_ClickFingerHandBookBtn;
+    TutorialFingerConfig HoldJailer_ClickFingerHandBookJailerBtn;
+    TutorialFingerConfig HoldJailer_ClickFingerJailerLvUpBtn;
+    TutorialFingerConfig HoldJailer_ClickFingerDispatchJailerOn;
+    TutorialFingerConfig HoldJailer_ClickFingerDispatchBtn;
 
     TutorialDialog OfficerLevelUp_Dialog1;
     TutorialFingerConfig OfficerLevelUp_ClickFingerMainPage;
@@ -266,7 +290,14 @@ struct TutorialConfig : ScriptableObjectSingleton<TutorialConfig> {
            Penalty_OpenPenaltyResultWindowAfterDialog, Penalty_ClosePenaltyResultWindowAfterDialog,
            Penalty_ClosePenaltyResultWindowAfterDialog2, Penalty_PrisonersButtonFinger,
            Penalty_OpenPrisonerPageAfterDialog, Penalty_ClosePrisonerPageDelay, HoldJailer_WaitForUnlockLevel,
-           HoldJailer_UnlockLevel, HoldJailer_GachaJailerID, OfficerLevelUp_Dialog1, OfficerLevelUp_ClickFingerMainPage,
+           HoldJailer_UnlockLevel, HoldJailer_GachaJailerID, HoldJailer_Point1InfoId, HoldJailer_Point2InfoId,
+           HoldJailer_Dialog1, HoldJailer_Dialog2, HoldJailer_Dialog2_5, HoldJailer_Dialog3, HoldJailer_Dialog4,
+           HoldJailer_Dialog5, HoldJailer_Dialog6, HoldJailer_Dialog7, HoldJailer_Dialog8, HoldJailer_Dialog9,
+           HoldJailer_Dialog10, HoldJailer_ClickFingerMainPageBtn, HoldJailer_ClickFingerDispatchPoint1,
+           HoldJailer_ClickFingerDispatchJailerAdd, HoldJailer_ClickFingerShopBtn, HoldJailer_ClickFingerShopGachaBtn,
+           HoldJailer_ClickFingerHandBookBtn, HoldJailer_ClickFingerHandBookJailerBtn,
+           HoldJailer_ClickFingerJailerLvUpBtn, HoldJailer_ClickFingerDispatchJailerOn,
+           HoldJailer_ClickFingerDispatchBtn, OfficerLevelUp_Dialog1, OfficerLevelUp_ClickFingerMainPage,
            OfficerLevelUp_ClickFingerLevelUp, OfficerLevelUp_ClickFinger1, OfficerLevelUp_Dialog3,
            OfficerLevelUp_Dialog4, OfficerLevelUp_Dialog5, OfficerLevelUp_Dialog6, Penalty_BeaterAttributes,
            Penalty_StartFightDialog, Penalty_FightTipsButtonFinger, Penalty_WatchFightTime,

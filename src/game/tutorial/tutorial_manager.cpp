@@ -1,14 +1,18 @@
 #include "game/tutorial/tutorial_manager.h"
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/motion/ease.h"
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
+#include "game/debug/debug_gui.h"
+#include "game/debug/gm_manager.h"
 #include "game/features/quests/quest_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
+#include "game/framework/build_config.h"
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/save/record_manager.h"
@@ -134,6 +138,9 @@ void TutorialManager::MarkPassedGoals(const GameRecord& record) {
         // Its carriage came within the first minute, and the opening cannot begin again in a running prison.
         {GuideId::Simulation, true},
         {GuideId::PrisonEvent, isPastEventHour},
+        // Fights come after the first incident; a warden who has had his has seen one.
+        {GuideId::Penalty, isPastEventHour},
+        {GuideId::HoldJailer, record.officerLevel >= config.HoldJailer_UnlockLevel},
         {GuideId::OfficerLevelUp, record.officerLevel > 1},
         {GuideId::SwitchMap, record.levelProgress > 1},
         {GuideId::ReleasePrisoner, record.officerPrisonerMoralize > 0},
@@ -157,10 +164,24 @@ void TutorialManager::Init() {
         BlockRaycasterUi = _canvas->Find("BlockRaycasterUi");
         BlockRaycasterScene = _canvas->Find("BlockRaycasterScene");
     }
+    if (BuildConfig::Instance().Debug && !std::exchange(_isDebugRegistered, true))
+        GMManager::AddCategoryDebug("教程", {this, &TutorialManager::RegisterGMHelper});
     SimGameTimer::Instance()->AddHourListener({this, &TutorialManager::TryStartGuide_PrisonEvent});
     Messages::OnLoadingComplete.AddListener(this, &TutorialManager::ComicReady);
     Messages::OnCostAttributeChange.AddListener(this, &TutorialManager::TryStartGuide_WoodAndWater);
     Messages::OnItemUpgrade.AddListener(this, [this](auto&&...) { ++_upgradesSeen; });
+}
+
+// The console's page: which guide runs, at which step, and which are done.
+void TutorialManager::RegisterGMHelper() {
+    DebugGui::Label(Format("引导开关：{0}", EnableTutorial ? "开" : "关"));
+    DebugGui::Label(Format("当前引导：{0}", _currentGuide ? EnumName(*_currentGuide) : std::string("无")));
+    DebugGui::Label(Format("当前步骤：{0}", _currentGuideStep ? std::to_string(static_cast<int>(*_currentGuideStep))
+                                                              : std::string("无")));
+    std::string done;
+    for (const GuideId guide : _completedGuideList)
+        done += (done.empty() ? "" : ", ") + EnumName(guide);
+    DebugGui::Label(Format("已完成：{0}", done.empty() ? std::string("无") : done));
 }
 
 // The engine
@@ -450,10 +471,18 @@ bool TutorialManager::SwitchMapEnterCheck() const {
 
 Routine TutorialManager::TryStartGuide_SwitchMap() {
     const Ref<TutorialManager> self = Instance();
-    if (IsGuideRunning(GuideId::SwitchMap) || IsGuideCompleted(GuideId::SwitchMap))
-        co_return;
-    while (!(self->SwitchMapEnterCheck() && self->MayStart(GuideId::SwitchMap)))
+    while (true) {
+        if (IsGuideRunning(GuideId::SwitchMap) || IsGuideCompleted(GuideId::SwitchMap))
+            co_return;
+        // A warden who has gone to the second prison by himself has nothing left to be shown.
+        if (AccountManager::Instance()->LevelProgress() > 1) {
+            self->_completedGuideList.insert(GuideId::SwitchMap);
+            co_return;
+        }
+        if (self->SwitchMapEnterCheck() && self->MayStart(GuideId::SwitchMap))
+            break;
         co_await Seconds(1);
+    }
     self->RunGuide(GuideId::SwitchMap, self->RunGuide_SwitchMap());
     co_await Seconds(1);
 }

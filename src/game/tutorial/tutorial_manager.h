@@ -55,6 +55,8 @@ public:
 /// the configuration back its say. For tests and tools.
 void SetTutorialSwitch(std::optional<bool> isOn);
 
+class FightContext;
+class JailerController;
 class Mole;
 class PrisonerController;
 class RoomInstance;
@@ -102,12 +104,13 @@ public:
     void TryStartGuide_Comic();
     void TryStartGuide_Simulation();
     void TryStartGuide_PrisonEvent();
+    /// A fight's attacker has reached his victim.
+    void TryStartGuide_Penalty(const std::shared_ptr<FightContext>& fight);
     void TryStartGuide_OfficerLevelUp();
     void TryStartGuide_ReleasePrisoner();
     void TryStartGuide_Task();
     void TryStartGuide_WoodAndWater();
-    /// Dispatch has no guide in this build.
-    void TryStartGuide_HoldJailer() {}
+    void TryStartGuide_HoldJailer();
     /// The first game of each kind of official business explains its screen.
     void TryStartGuide_SpotIt();
     void TryStartGuide_PlayCards();
@@ -168,6 +171,7 @@ public:
 
 private:
     Engine::Routine Guarded(GuideId guideId, Engine::Routine script);
+    void RegisterGMHelper();
     void AbandonGuide(GuideId guideId, const std::string& reason);
     void LiftEverything();
     void MarkPassedGoals(const GameRecord& record);
@@ -178,6 +182,8 @@ private:
     Engine::Routine AccelerationGuid();
     Engine::Routine WaitForRunGuide_Event();
     Engine::Routine RunGuide_Event();
+    Engine::Routine WaitForRunGuide_Penalty(std::weak_ptr<FightContext> weakFight);
+    Engine::Routine RunGuide_Penalty(std::shared_ptr<FightContext> startedFight);
     Engine::Routine WaitForStartGuide_OfficerLevelUp();
     Engine::Routine RunGuide_OfficerLevelUp();
     Engine::Routine RunGuide_SwitchMap();
@@ -185,6 +191,7 @@ private:
     Engine::Routine RunGuide_ReleasePrisoner();
     Engine::Routine RunGuide_Task();
     Engine::Routine RunGuide_WoodAndWater();
+    Engine::Routine RunGuide_HoldJailer();
     Engine::Routine RunGuide_Trial();
     Engine::Routine TryStartGuide_OfficialBusinessUpdate();
     Engine::Routine RunGuide_OfficialBusiness();
@@ -218,6 +225,10 @@ private:
     Engine::TaskHandle LevelUpTask;
     bool IsTryStartReleasePrisoner = false;
     bool _isEventWaiting = false;
+    bool _isPenaltyWaiting = false;
+    bool _isDebugRegistered = false;
+    /// The turnkey whom the penalty guide sends to its fight, while he is there.
+    Engine::Ref<JailerController> Penalty_TempJailer;
     int _upgradesSeen = 0;
     bool _hasEnteredNewMap = false;
     bool _pauseGame = false;

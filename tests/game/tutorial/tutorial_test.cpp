@@ -1,11 +1,14 @@
 // The guide engine in the real game: one guide at a time, forwarded taps that count only when taken, a script that
 // stops on a missing piece without stopping the game, and saves around a guide.
+#include "engine/input/input.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/features/official_business/official_business_manager.h"
+#include "game/features/trial/pages/trial_main_page_entry.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
+#include "game/framework/language/language_manager.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/time/sim_game_timer.h"
@@ -72,7 +75,27 @@ TEST_F(GuidedGame, AGameQuitInAGuideRunsItAgainFromItsStartAndLosesNothingElse) 
     EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Simulation));
 }
 
-class UnguidedGame : public GameTest {};
+class UnguidedGame : public GameTest {
+protected:
+    /// Every guide but the court's is done, and the game is taken up again in the first night, when that guide waits.
+    void ResumeAtNightBeforeTheCourtsGuide() {
+        Tutorial().EnableTutorial = true;
+        for (const GuideId guide : Engine::EnumValues<GuideId>())
+            if (guide != GuideId::Trial) {
+                Tutorial().StartGuide(guide, GuideStep::Task_Start);
+                Tutorial().EndGuide();
+            }
+        SimGameTimer& clock = *SimGameTimer::Instance();
+        clock.SetGameTime(23, 0);
+        clock.SetGameTime(2, 0);
+        ASSERT_EQ(clock.GameDay(), 1);
+        const int saves = RecordManager::Current()->SaveCount();
+        game.WaitUntil([&] { return RecordManager::Current()->SaveCount() > saves; }, "a save of the night", 300);
+        SetTutorialSwitch(true);
+        Restart();
+        SetTutorialSwitch(std::nullopt);
+    }
+};
 
 // A tap on a page that is still opening is lost on the page, so it must not count as done.
 TEST_F(UnguidedGame, AForwardedClickCountsOnlyWhenItsPageTakesIt) {
@@ -93,6 +116,33 @@ TEST_F(UnguidedGame, AForwardedClickCountsOnlyWhenItsPageTakesIt) {
     EXPECT_EQ(button->Clicks(), 1);
     game.Wait(1);
     EXPECT_FALSE(game.IsOpen("SettingsPage")) << "The tap reached the close button";
+    TutorialInputManager::Instance()->Hide();
+}
+
+// The mouse is a finger: its click is forwarded as a tap is, while a second finger's is not.
+TEST_F(UnguidedGame, AMouseClickIsForwardedAndASecondFingerIsNot) {
+    UIManager::Instance()->OpenPage(UIPageID::SettingsPage);
+    game.Until("SettingsPage");
+    const Engine::Ref<Engine::SceneObject> close =
+        UIManager::Instance()->GetPage(UIPageID::SettingsPage)->Object().Find("Panel/closeBtn");
+    ASSERT_TRUE(close);
+    TutorialInputManager::Instance()->Show();
+    const Engine::Ref<TutorialButton> button = TutorialInputManager::Instance()->AddClickAreaAndSync(close);
+    const Engine::Vec2 point = button->Rectangle().ScreenCenter();
+    const auto click = [&](int pointer) {
+        Engine::Input::Instance().Press(pointer, point);
+        game.Wait(0.1);
+        Engine::Input::Instance().Release(pointer, point);
+        game.Wait(0.5);
+    };
+
+    click(1);
+    EXPECT_EQ(button->Clicks(), 0);
+    EXPECT_TRUE(game.IsOpen("SettingsPage"));
+    click(Engine::Input::kMouse);
+    EXPECT_EQ(button->Clicks(), 1);
+    game.Wait(1);
+    EXPECT_FALSE(game.IsOpen("SettingsPage")) << "The click reached the close button";
     TutorialInputManager::Instance()->Hide();
 }
 
@@ -119,6 +169,25 @@ TEST_F(UnguidedGame, AMissingPieceStopsItsGuideAndNotTheGame) {
     EXPECT_FALSE(TutorialManager::IsGuideRunning()) << "The guide is not tried again in this run";
 }
 
+// The quest guide keeps the finger on the upgrade button until the quest is met, with the game paused. An upgrade that
+// cannot be paid for would hold it there for ever, so it goes on to the quest button instead.
+TEST_F(UnguidedGame, TheQuestGuideGoesOnWhenTheUpgradeCannotBePaidFor) {
+    Tutorial().EnableTutorial = true;
+    AccountManager::Instance()->SetCurrLevelCash(0);
+    game.Tap("questButton");
+    ASSERT_TRUE(TutorialManager::IsGuideRunning(GuideId::Task));
+    for (int touch = 0; TutorialManager::IsGuideRunning(GuideId::Task); ++touch) {
+        ASSERT_LT(touch, 40) << "The quest guide is stuck on " << game.Ui().Dump();
+        if (game.GuideTouch())
+            game.FollowGuides(1);
+        else
+            game.Wait(0.1);
+    }
+    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Task));
+    EXPECT_GT(AppUtil::TimeScale(), 0) << "The game runs again";
+    EXPECT_FALSE(RecordManager::Current()->InTransaction()) << "and saves again";
+}
+
 // A save that was written while the guides were off lists only the comic. The guides whose goals it has plainly
 // passed count as done; the others still come.
 TEST_F(UnguidedGame, ASaveFromBeforeTheGuidesSkipsThoseItHasPassed) {
@@ -140,22 +209,8 @@ TEST_F(UnguidedGame, ASaveFromBeforeTheGuidesSkipsThoseItHasPassed) {
 // own state keeps the hour of the prison's entry until the guide is done, so a session begun at night would otherwise
 // never see it, and one begun by day would start it at night.
 TEST_F(UnguidedGame, TheCourtsGuideWaitsForTheDayCourtByTheClock) {
-    Tutorial().EnableTutorial = true;
-    for (const GuideId guide : Engine::EnumValues<GuideId>())
-        if (guide != GuideId::Trial) {
-            Tutorial().StartGuide(guide, GuideStep::Task_Start);
-            Tutorial().EndGuide();
-        }
+    ResumeAtNightBeforeTheCourtsGuide();
     const auto clock = [] { return SimGameTimer::Instance(); };
-    clock()->SetGameTime(23, 0);
-    clock()->SetGameTime(2, 0);
-    ASSERT_EQ(clock()->GameDay(), 1);
-    const int saves = RecordManager::Current()->SaveCount();
-    game.WaitUntil([&] { return RecordManager::Current()->SaveCount() > saves; }, "a save of the night", 300);
-    SetTutorialSwitch(true);
-    Restart();
-    SetTutorialSwitch(std::nullopt);
-
     ASSERT_FALSE(TutorialManager::IsGuideCompleted(GuideId::Trial));
     game.Wait(20);
     EXPECT_FALSE(TutorialManager::IsGuideRunning()) << "No court's guide at night";
@@ -166,6 +221,44 @@ TEST_F(UnguidedGame, TheCourtsGuideWaitsForTheDayCourtByTheClock) {
     EXPECT_EQ(clock()->GameHour(), 7) << "It begins once the court opens";
     game.Wait(0.5);
     EXPECT_FALSE(TrialManager::Instance()->IsGuideCheckRunning()) << "Its trigger stops then";
+}
+
+// Before the court's guide, the main page's court button is shown locked and its drum is still; a tap only pops the
+// bubble that the court sits soon, which goes by itself. A tap while it goes brings it back out for its full time.
+TEST_F(UnguidedGame, BeforeTheCourtsGuideTheCourtButtonOnlySaysThatTheCourtSitsSoon) {
+    ResumeAtNightBeforeTheCourtsGuide();
+    ASSERT_FALSE(TutorialManager::IsGuideCompleted(GuideId::Trial));
+    game.Until("MainPage");
+    const auto page = UIManager::Instance()->GetPage(UIPageID::MainPage);
+    const auto entry = page->Object().GetComponentInChildren<TrialMainPageEntry>();
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(page->Object().FindDescendant("imgTrialNotVaild")->IsActiveSelf());
+    EXPECT_FALSE(entry->IsDrumBeating());
+    EXPECT_FALSE(entry->IsHintShown());
+
+    const auto bubbleWords = page->Object().FindDescendant("animHintBubble")->FindDescendant("Words");
+    const DefaultLanguage chosen = LanguageManager::SelectedLanguage();
+    for (const DefaultLanguage language : {DefaultLanguage::English, DefaultLanguage::Chinese_Simplified}) {
+        LanguageManager::ChangeLanguageTo(language);
+        game.Tap("trialEntry");
+        game.Wait(0.5);
+        EXPECT_TRUE(entry->IsHintShown()) << Engine::EnumName(language);
+        EXPECT_EQ(bubbleWords->GetComponent<Engine::Text>()->GetText(), Loc::GetText("hub_court_later"))
+            << Engine::EnumName(language);
+        EXPECT_FALSE(UIManager::Instance()->IsPageOpen(UIPageID::TrialCasePanel)) << "The court is not open yet";
+        game.Wait(3.5);
+        EXPECT_FALSE(entry->IsHintShown()) << Engine::EnumName(language);
+    }
+    LanguageManager::ChangeLanguageTo(chosen);
+
+    game.Tap("trialEntry");
+    game.Wait(2.6);
+    game.Tap("trialEntry");
+    game.Wait(1);
+    EXPECT_TRUE(entry->IsHintShown()) << "The bubble that was going is out again";
+    game.Wait(3);
+    EXPECT_FALSE(entry->IsHintShown());
+    EXPECT_FALSE(entry->IsDrumBeating());
 }
 
 // Each kind of mole is explained the first time one stays up, with the seconds that it gives or takes, or else the hits

@@ -141,6 +141,25 @@ void CheckGuides(Faults& faults) {
     faults.Expect(TableManager::TbPrisonTortureInstrument().Contains(config.Penalty_TortureInstrumentId), kConfig,
                   "there is no instrument {0} for the penalty guides", config.Penalty_TortureInstrumentId);
 
+    const auto& missions = TableManager::TbDispatch();
+    const auto& points = TableManager::TbDispatchPoint();
+    const std::pair<int, HoldJailerPropertyType> laid[] = {
+        {config.HoldJailer_Point1InfoId, HoldJailerPropertyType::Force},
+        {config.HoldJailer_Point2InfoId, HoldJailerPropertyType::IQ}};
+    for (int point = 1; const auto& [mission, require] : laid) {
+        const std::string where = Engine::Format("{0}, HoldJailer_Point{1}InfoId {2}", kConfig, point, mission);
+        faults.Expect(missions.Contains(mission) &&
+                          std::ranges::find(missions.GetById(mission).RequireTypes, require) !=
+                              missions.GetById(mission).RequireTypes.end(),
+                      where, "the collected-jailer guide lays a mission that asks for {0}", Engine::EnumName(require));
+        faults.Expect(points.Contains(point) && points.GetById(point).UnlockOL <= config.HoldJailer_UnlockLevel, where,
+                      "point {0} must be open at the rank of the collected-jailer guide", point);
+        ++point;
+    }
+    faults.Expect(TableManager::TbHoldJailer().Contains(config.HoldJailer_GachaJailerID), kConfig,
+                  "the collected-jailer guide's draw gives jailer {0}, who is not in the table",
+                  config.HoldJailer_GachaJailerID);
+
     CheckCourt(faults);
 
     const auto& prisons = TableManager::TbPrisonLevel();

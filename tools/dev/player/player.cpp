@@ -134,6 +134,14 @@ bool Player::DoSomething() {
     }
     if (const int newest = account.LevelProgress() + (account.CheckIfAnyNewMapAvailable() ? 1 : 0);
         PrisonId() != newest) {
+        // A guided player is shown the way to the second prison, and waits a little for the guide to come.
+        constexpr double kGuidePatienceSeconds = 60;
+        if (!TutorialManager::IsGuideCompleted(GuideId::SwitchMap) && newest == 2) {
+            if (_guideWaitSince < 0)
+                _guideWaitSince = Time::Real();
+            if (Time::Real() - _guideWaitSince < kGuidePatienceSeconds)
+                return false;
+        }
         _hands.MoveToPrison(newest);
         return true;
     }

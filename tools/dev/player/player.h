@@ -38,6 +38,8 @@ private:
     Diary _diary;
     bool _isRebellion = false;
     double _lastProgress = 0;
+    /// Since when the player has waited for a guide to show him the way; below 0 while he does not.
+    double _guideWaitSince = -1;
 };
 
 } // namespace Dev

@@ -101,6 +101,10 @@ void MainPage::UpdateDispatchButton() {
     GetComponent<DispatchWidget>()->Refresh();
 }
 
+void MainPage::PlayDispatchUnlockAnimation() {
+    GetComponent<DispatchWidget>()->PlayUnlockAnimation();
+}
+
 REGISTER_COMPONENT(MainPage);
 
 } // namespace Gaolwick

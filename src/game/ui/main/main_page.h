@@ -73,6 +73,8 @@ public:
     void UpdateNewYearSlot();
     void UpdateTutorialHideUi();
     void UpdateDispatchButton();
+    /// The collected-jailer guide opens the missions with it.
+    void PlayDispatchUnlockAnimation();
 
     void OnCreate() override;
     void OnOpenBefore() override;

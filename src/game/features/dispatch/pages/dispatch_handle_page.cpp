@@ -294,7 +294,8 @@ void DispatchHandlePage::ShowTip(std::string_view text) {
 }
 
 Ref<Button> DispatchHandlePage::GetJailerButton(int id) const {
-    return _cellDic.At(id)->MainBtn();
+    const auto* cell = _cellDic.Find(id);
+    return cell && *cell ? (*cell)->MainBtn() : Ref<Button>();
 }
 
 } // namespace Gaolwick

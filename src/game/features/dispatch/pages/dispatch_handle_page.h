@@ -53,6 +53,9 @@ public:
     const Engine::Ref<Engine::Button>& TheDispatchBtn() const { return _dispatchBtn; }
     bool IsMeetRequire() const { return _isMeetRequire; }
     int SlotCount() const { return static_cast<int>(JailerAddBtnList.size()); }
+    /// What the collected-jailer guide shows: the slots, and the team's sums against what the mission asks.
+    const Engine::Ref<Engine::SceneObject>& JailerAddMask() const { return Tutorial_JailerAddMask; }
+    const Engine::Ref<Engine::SceneObject>& ProMask() const { return TutorialProMask; }
 
 private:
     void OnLoad() override;

@@ -78,6 +78,8 @@ class HoldJailerDetailPage : public UIPage {
 public:
     void SetData(const HoldJailerInfo& row);
     const Engine::Ref<Engine::Button>& LvUpBtn() const { return _levelUpBtn; }
+    /// The jailer's three properties, which the collected-jailer guide points out.
+    const Engine::Ref<Engine::SceneObject>& ProMask() const { return TutorialProMask; }
 
 private:
     void OnLoad() override;

@@ -167,6 +167,17 @@ void PrisonEventManager::PlayMiniGame(PrisonEventActionType game) {
         EndEvent(true);
 }
 
+void PrisonEventManager::SettleWithPunishment() {
+    if (!_runningEventInfo)
+        return;
+    const bool isA = EventRules::IsPenalty(_runningEventInfo->ChoiceInfoA.ActionType);
+    if (isA || EventRules::IsPenalty(_runningEventInfo->ChoiceInfoB.ActionType)) {
+        _isSelectA = isA;
+        GetEventReward(true);
+    }
+    EndEvent(true);
+}
+
 void PrisonEventManager::GetEventReward(bool uiUpdate) {
     if (const PrisonEventChoiceInfo* choice = ChoiceSelected())
         for (const PrisonEventReward& reward : choice->Reward)

@@ -36,6 +36,11 @@ bool IsEventGuideRunning() {
     return TutorialManager::IsGuideRunning(GuideId::PrisonEvent);
 }
 
+/// The penalty guide takes its time over a fight, which must not run out meanwhile.
+bool IsPenaltyGuideRunning() {
+    return TutorialManager::IsGuideRunning(GuideId::Penalty);
+}
+
 void Tell(std::string_view term) {
     Messages::OnMainPageInfo.Broadcast(
         std::make_shared<MainPageTextData>(Loc::GetText(term), MainPageTextData::kNoCooldown));
@@ -150,7 +155,7 @@ void PrisonEventManager::UpdateRunningEvent(float seconds) {
     } else if (_eventStage == PrisonEventStage::EventShowed && IsEventShowed()) {
         if (IsFight() && std::exchange(_isStartFightFirst, false))
             Messages::OnPrisonEventShow.Broadcast();
-        if (IsEventGuideRunning())
+        if (IsEventGuideRunning() || IsPenaltyGuideRunning())
             return;
         _timeCount -= seconds;
         if (_timeCount <= 0) {

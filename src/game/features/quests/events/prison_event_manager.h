@@ -61,6 +61,9 @@ public:
     void StartFight() { _isStartFight = true; }
     /// Does nothing without an event, or from within the end of one.
     void EndEvent(bool closeUI);
+    /// The player has punished the running event's prisoner outside the event's own choices, as the penalty guide has
+    /// him do: the event ends with the reward of its choice of punishment, if it has one.
+    void SettleWithPunishment();
 
     /// Opens the event's page and looks at its actor.
     void FocusEvent();

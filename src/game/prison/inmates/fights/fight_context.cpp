@@ -98,6 +98,8 @@ void FightContext::OnBattererApproachedVictim() {
     PrisonEventManager::Instance()->StartFight();
     if (TutorialManager::IsGuideRunning(GuideId::PrisonEvent))
         TutorialManager::Instance()->EventGuideContinue();
+    else
+        TutorialManager::Instance()->TryStartGuide_Penalty(shared_from_this());
 }
 
 void FightContext::UpdateBeaterAttack() {

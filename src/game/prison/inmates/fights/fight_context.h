@@ -38,7 +38,7 @@ public:
     /// One of them has left his state, which ends the fight and the event that staged it.
     void OnFighterLeft();
 
-    // The wait for a jailer. None is ever sent to a fight, so in play it does not begin.
+    // The wait for a jailer. Only the penalty guide sends one to a fight, so otherwise it does not begin.
 
     void OnStartWaitProcess();
     void UpdateFightProcessTime();

@@ -58,6 +58,12 @@ void DispatchWidget::Refresh() {
         _dispatchShakeAnimation->ResetToInitialState();
 }
 
+void DispatchWidget::PlayUnlockAnimation() {
+    _dispatchLockLayer->SetActive(true);
+    if (const Ref<AnimationSequence> animation = _dispatchLockLayer->GetComponent<AnimationSequence>())
+        animation->Play();
+}
+
 REGISTER_COMPONENT(DispatchWidget);
 
 } // namespace Gaolwick

@@ -8,6 +8,8 @@ namespace Gaolwick {
 class DispatchWidget : public MainPageWidget {
 public:
     void Refresh();
+    /// The lock over the missions springs open.
+    void PlayUnlockAnimation();
 
     void SetUp() override;
     void OnPageOpening() override { Refresh(); }

@@ -1,6 +1,7 @@
 #include "game/ui/main/widgets/fight_tip_widget.h"
 
 #include "engine/scene/registry.h"
+#include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/prison/inmates/fights/fight_context.h"
@@ -19,6 +20,23 @@ void FightTipWidget::SetUp() {
     Messages::OnStartWaitProcessFight.AddListener(this, &FightTipWidget::ShowWaiting);
     Messages::OnStartProcessFight.AddListener(this, [this] { Hub::SetShown(_btnFightTips, false); });
     Messages::OnEndFight.AddListener(this, &FightTipWidget::OnEndFight);
+    Messages::OnStartGuide.AddListener(this, [this](GuideId guide) {
+        if (guide == GuideId::Penalty)
+            ShowFighting();
+    });
+}
+
+// Only the penalty guide's fight has a jailer sent to it, and so a sign that waits for the player.
+void FightTipWidget::ShowFighting() {
+    if (!_fightContext)
+        return;
+    _imgFightFighting->SetActive(true);
+    _imgFightPunishing->SetActive(false);
+    _fightWaitTimeUi->SetActive(false);
+    _fightUrgentTipsImage->SetActive(false);
+    _isFightHurryAnimPlaying = false;
+    Hub::SetShown(_btnFightTips, true);
+    _animFightTipsBrust->Play();
 }
 
 void FightTipWidget::OnPageFrame() {

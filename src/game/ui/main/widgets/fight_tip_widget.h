@@ -1,4 +1,4 @@
-// The sign of a fight that waits for the player. No fight waits at present, so nothing shows it.
+// The sign of a fight that waits for the player: only the penalty guide shows it, over the fight that it explains.
 #pragma once
 
 #include "game/ui/main/widgets/main_page_widget.h"
@@ -14,6 +14,7 @@ public:
 
 private:
     void FocusFight();
+    void ShowFighting();
     void ShowWaiting();
     void OnEndFight();
 

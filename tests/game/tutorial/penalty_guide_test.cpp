@@ -1,0 +1,107 @@
+// The penalty guide on a fight in a built prison: a turnkey comes to stand over it, the attacker is punished with the
+// county's instrument, and the turnkey goes. A game quit in the middle of it runs it again, with nothing else lost.
+#include "game/framework/account/account_manager.h"
+#include "game/framework/app_util.h"
+#include "game/framework/save/record_manager.h"
+#include "game/prison/inmates/discipline_fixture.h"
+#include "game/prison/inmates/fights/fight_context.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace Gaolwick {
+namespace {
+
+class PenaltyGuideTest : public DisciplineFixture {
+protected:
+    void SetUp() override {
+        DisciplineFixture::SetUp();
+        BuildEverything();
+        AdmitSeveral(2);
+        TutorialManager& tutorial = *TutorialManager::Instance();
+        tutorial.EnableTutorial = true;
+        // The opening is over, and fights break out once the first incident and the first hearing have been shown.
+        for (const auto& [guide, step] : {std::pair(GuideId::Simulation, GuideStep::Simulation_Start),
+                                          std::pair(GuideId::PrisonEvent, GuideStep::PrisonEvent),
+                                          std::pair(GuideId::Trial, GuideStep::Trial_Start)}) {
+            tutorial.StartGuide(guide, step);
+            tutorial.EndGuide();
+        }
+        CloseSignIn();
+    }
+
+    /// It comes after the first incident, and at each entry.
+    void CloseSignIn() {
+        game.Wait(2);
+        if (game.IsOpen("SevenDaysPage"))
+            game.Tap("btnClose");
+    }
+
+    /// Touches what the guide asks for until it ends.
+    void FollowToItsEnd(const std::function<void()>& eachTouch = {}) {
+        for (int frames = 0; TutorialManager::IsGuideRunning(GuideId::Penalty); ++frames) {
+            ASSERT_LT(frames, 20'000) << "The guide never ended";
+            if (eachTouch)
+                eachTouch();
+            if (game.GuideTouch())
+                game.FollowGuides(1);
+            else
+                game.Frame();
+        }
+    }
+
+    static int Instruments() {
+        return AccountManager::Instance()
+            ->GetTortureInstrumentState(TutorialConfig::Instance().Penalty_TortureInstrumentId)
+            .Count;
+    }
+
+    /// A fight breaks out, and the guide begins once the attacker has reached his victim.
+    void StartFightAndGuide() {
+        ASSERT_TRUE(Manager().TriggerFightEvent().Beater);
+        Until([] { return TutorialManager::IsGuideRunning(GuideId::Penalty); }, "the penalty guide");
+    }
+};
+
+TEST_F(PenaltyGuideTest, ATurnkeyStandsOverTheFightUntilTheAttackerIsPunishedAndThenGoes) {
+    const int instruments = Instruments();
+    const std::size_t jailers = Jailers().AllJailer().size();
+    StartFightAndGuide();
+    bool wasWaiting = false;
+    FollowToItsEnd([&] {
+        if (!FightContext::List().empty() && FightContext::List().front()->RemainingFightProcessTime)
+            wasWaiting = true;
+    });
+
+    EXPECT_TRUE(wasWaiting) << "The turnkey reached the fight, which then waited for the warden";
+    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Penalty));
+    EXPECT_TRUE(FightContext::List().empty()) << "The punishment ended the fight";
+    EXPECT_EQ(Instruments(), instruments) << "The county's instrument was given and used";
+    EXPECT_EQ(Jailers().AllJailer().size(), jailers) << "The turnkey is gone";
+    EXPECT_GT(AppUtil::TimeScale(), 0);
+    EXPECT_FALSE(RecordManager::Current()->InTransaction());
+}
+
+TEST_F(PenaltyGuideTest, AGameQuitInItRunsItAgainWithNothingElseLost) {
+    const int instruments = Instruments();
+    StartFightAndGuide();
+    const int cash = AccountManager::Instance()->CurrLevelCash();
+    for (int touch = 0; Instruments() == instruments; ++touch) {
+        ASSERT_LT(touch, 100) << "The guide never handed out its instrument";
+        game.FollowGuides(1);
+    }
+
+    SetTutorialSwitch(true);
+    Restart();
+    SetTutorialSwitch(std::nullopt);
+    CloseSignIn();
+    EXPECT_FALSE(TutorialManager::IsGuideCompleted(GuideId::Penalty));
+    EXPECT_EQ(Instruments(), instruments) << "Nothing that the guide did was saved";
+    EXPECT_EQ(AccountManager::Instance()->CurrLevelCash(), cash) << "and nothing from before it is lost";
+    EXPECT_TRUE(FightContext::List().empty());
+
+    StartFightAndGuide();
+    FollowToItsEnd();
+    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Penalty));
+}
+
+} // namespace
+} // namespace Gaolwick
