@@ -52,6 +52,21 @@ TEST_F(GlRendererTest, DrawsFrontFacesByDepthAtAnyRenderScale) {
     EXPECT_GT(PixelAt(75, 25).b, 240);
 }
 
+// A mask shows nothing itself and hides nothing behind it; what is masked shows only where the mask was drawn.
+TEST_F(GlRendererTest, AMaskedSurfaceShowsOnlyWhereTheStencilWasMarkedAtAnyRenderScale) {
+    Place(MakeSquare(10, kBlue), {0, 0, 1});
+    Place(MakeSquare(10, kRed), {0, 0, 0}, "Masked");
+    Place(MakeSquare(4), {-2.5f, 0, -1}, "StencilMask");
+    for (const float scale : {1.0f, 0.5f}) {
+        Rendering::Get().renderScale = scale;
+        const Color32 inside = PixelAt(25, 50);
+        EXPECT_GT(inside.r, 200);
+        EXPECT_LT(inside.b, 40);
+        EXPECT_EQ(PixelAt(75, 50), PixelAt(50, 10)) << "Outside the mask the blue behind shows";
+        EXPECT_GT(PixelAt(75, 50).b, 200);
+    }
+}
+
 TEST_F(GlRendererTest, NightTintsSurfacesAndLightsHalos) {
     Place(MakeSquare(4), {-2.5f, 0, 0});
     Place(MakeSquare(4, kRed), {2.5f, 0, 0}, "Halo");
