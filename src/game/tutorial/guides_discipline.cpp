@@ -31,10 +31,6 @@ namespace {
 
 constexpr float kHomingDelay = 0.5f;
 
-bool IsMainScreenReady() {
-    return UIManager::Instance()->IsMainScreenTopmost() && UIManager::Instance()->IsPageOpen(UIPageID::MainPage);
-}
-
 } // namespace
 
 void TutorialManager::TryStartGuide_PrisonEvent() {
@@ -54,6 +50,16 @@ Routine TutorialManager::WaitForRunGuide_Event() {
         co_await NextFrame();
     }
     _isEventWaiting = false;
+}
+
+// After a punishment, with the game running again: two lines of advice, and the way to the prisoners page.
+Routine TutorialManager::LeadToPrisoners(std::shared_ptr<TutorialUiControl> prisonersArea, Ref<MainPage> main) {
+    StartGame();
+    co_await Dialog(_config->Penalty_ClosePenaltyResultWindowAfterDialog);
+    co_await Dialog(_config->Penalty_ClosePenaltyResultWindowAfterDialog2);
+    co_await PlayHomingAnim(prisonersArea, Need(main, "the main page").Tutorial_PrisonersUi, kHomingDelay);
+    co_await Click(ObjectOf(main->Tutorial_PrisonersButton, "the prisoners button"),
+                   _config->Penalty_PrisonersButtonFinger);
 }
 
 Routine TutorialManager::RunGuide_Event() {
@@ -121,13 +127,7 @@ Routine TutorialManager::RunGuide_Event() {
     AnalyticsUtil::OnGuide(9005, "新手引导-事件-玩家返回刑罚结果界面");
     co_await Dialog(config.Penalty_OpenPenaltyResultWindowAfterDialog);
     UIManager::Instance()->ClosePage(UIPageID::PenaltyResultWindow, true);
-    StartGame();
-    co_await Dialog(config.Penalty_ClosePenaltyResultWindowAfterDialog);
-    co_await Dialog(config.Penalty_ClosePenaltyResultWindowAfterDialog2);
-
-    co_await PlayHomingAnim(prisonersArea, main->Tutorial_PrisonersUi, kHomingDelay);
-    co_await Click(ObjectOf(main->Tutorial_PrisonersButton, "the prisoners button"),
-                   config.Penalty_PrisonersButtonFinger);
+    co_await LeadToPrisoners(prisonersArea, main);
     co_await NextFrame();
     const Ref<PrisonersPage> prisoners = UIManager::Instance()->GetPage<PrisonersPage>(UIPageID::PrisonersPage);
     const auto lesson = HideUi(Ref(&Need(prisoners, "the prisoners page").PenaltyBtn()));
@@ -257,13 +257,7 @@ Routine TutorialManager::RunGuide_Penalty(std::shared_ptr<FightContext> startedF
     if (const Ref<JailerManager> jailers = JailerManager::Current(); jailers && Penalty_TempJailer)
         jailers->DestroyJailer(*Penalty_TempJailer);
     Penalty_TempJailer = nullptr;
-    StartGame();
-    co_await Dialog(config.Penalty_ClosePenaltyResultWindowAfterDialog);
-    co_await Dialog(config.Penalty_ClosePenaltyResultWindowAfterDialog2);
-
-    co_await PlayHomingAnim(prisonersArea, main->Tutorial_PrisonersUi, kHomingDelay);
-    co_await Click(ObjectOf(main->Tutorial_PrisonersButton, "the prisoners button"),
-                   config.Penalty_PrisonersButtonFinger);
+    co_await LeadToPrisoners(prisonersArea, main);
     TutorialInputManager::Instance()->Hide();
     AnalyticsUtil::OnGuide(2006, "新手引导-刑罚步骤6-进入囚犯界面");
     co_await Dialog(config.Penalty_OpenPrisonerPageAfterDialog);

@@ -25,10 +25,6 @@ constexpr int kMissionRequirement = 30;
 constexpr int kGrantedCash = 1500;
 constexpr int kLevelUpTaps = 4;
 
-bool IsMainScreenReady() {
-    return UIManager::Instance()->IsMainScreenTopmost() && UIManager::Instance()->IsPageOpen(UIPageID::MainPage);
-}
-
 const RectTransform& RectOf(const Ref<SceneObject>& object, std::string_view what) {
     const Ref<RectTransform> rect = Need(object, what).GetComponent<RectTransform>();
     return Need(rect, what);

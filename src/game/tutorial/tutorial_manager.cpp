@@ -106,6 +106,10 @@ bool TutorialManager::IsLeftToPlayer() {
     return !(dialog && dialog->IsOpen()) && !(input && input->Object().IsActiveSelf()) && !(tip && tip->IsWaiting());
 }
 
+bool TutorialManager::IsMainScreenReady() {
+    return UIManager::Instance()->IsMainScreenTopmost() && UIManager::Instance()->IsPageOpen(UIPageID::MainPage);
+}
+
 // Life cycle
 
 void TutorialManager::Load(const GameRecord& record) {

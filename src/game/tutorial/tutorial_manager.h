@@ -57,6 +57,7 @@ void SetTutorialSwitch(std::optional<bool> isOn);
 
 class FightContext;
 class JailerController;
+class MainPage;
 class Mole;
 class PrisonerController;
 class RoomInstance;
@@ -76,6 +77,8 @@ public:
     static bool TryGetGuideCompleteDay(GuideId guideId, int& guideCompleteDay);
     /// False while a guide holds the prison still.
     static bool ShouldSimulateAI();
+    /// The main page is open, and it or the top bar is on top.
+    static bool IsMainScreenReady();
     /// A guide runs but has left the screen to the player for a while, as for a search or a game of official business:
     /// nothing of it lies over the pages.
     static bool IsLeftToPlayer();
@@ -182,6 +185,7 @@ private:
     Engine::Routine AccelerationGuid();
     Engine::Routine WaitForRunGuide_Event();
     Engine::Routine RunGuide_Event();
+    Engine::Routine LeadToPrisoners(std::shared_ptr<TutorialUiControl> prisonersArea, Engine::Ref<MainPage> main);
     Engine::Routine WaitForRunGuide_Penalty(std::weak_ptr<FightContext> weakFight);
     Engine::Routine RunGuide_Penalty(std::shared_ptr<FightContext> startedFight);
     Engine::Routine WaitForStartGuide_OfficerLevelUp();
