@@ -1,8 +1,8 @@
 // The prison's clock. It runs while the simulation does, GameConfig::GameTimeScale times as fast as scaled time.
 //
 // A frame raises at most one minute, so the alarms of skipped minutes do not fire. At a new minute the order is: day
-// listeners, the hourly save (with what its own listeners change), hour listeners, minute listeners, alarms. Each prison keeps its own time; listeners and
-// alarms outlast a switch of prison, but not their owners.
+// listeners, the hourly save (with what its own listeners change), hour listeners, minute listeners, alarms. Each
+// prison keeps its own time; listeners and alarms outlast a switch of prison, but not their owners.
 #pragma once
 
 #include "engine/core/date_time.h"
