@@ -85,16 +85,6 @@ private:
     int _reports = 0;
 };
 
-/// The paths that a run changes in the features' members of a save without a loss: the online seconds, which run while
-/// the game does, and the prices of the goods that are priced on the prison's income.
-std::vector<std::string> RunningPaths() {
-    std::vector<std::string> paths = {"VaildOnlineSeconds"};
-    for (const PrisonShopInfo& row : TableManager::TbShop().DataList())
-        if (row.ItemValue == -1)
-            paths.push_back("ShopRecordDataDic." + std::to_string(row.Id) + ".SavedPrice");
-    return paths;
-}
-
 Engine::Json NewestSave(const std::string& dataDir) {
     const SaveFolder folder(dataDir + "/Save");
     std::vector<std::string> saves = folder.List();
@@ -114,7 +104,7 @@ TEST(Killed, EveryRestartLoadsTheLastSaveOrTheOneBeingWritten) {
         Dev::GameDriver planter({.dataDir = folder.Path()});
         planter.UntilInPrison();
         Saves::StartWithEveryFeature(planter);
-        running = RunningPaths();
+        running = Saves::RunningPaths();
     }
     const Engine::Json sound = NewestSave(folder.Path());
     Damage::Mutator chance;
@@ -168,7 +158,7 @@ protected:
     /// The features' members of the game's next save, where they differ from those of the first, apart from the
     /// paths `changed` and the running ones.
     std::vector<std::string> LostFeatures(std::vector<std::string> changed = {}) {
-        std::ranges::copy(RunningPaths(), std::back_inserter(changed));
+        std::ranges::copy(Saves::RunningPaths(), std::back_inserter(changed));
         return Saves::FeatureDifferences(sound, Saves::SaveNow(game), changed);
     }
 

@@ -268,6 +268,14 @@ std::vector<std::string> FeatureDifferences(const Json& expected, const Json& ac
     return differences;
 }
 
+std::vector<std::string> RunningPaths() {
+    std::vector<std::string> paths = {"VaildOnlineSeconds"};
+    for (const PrisonShopInfo& row : TableManager::TbShop().DataList())
+        if (row.ItemValue == -1)
+            paths.push_back("ShopRecordDataDic." + std::to_string(row.Id) + ".SavedPrice");
+    return paths;
+}
+
 std::vector<std::string> FeatureMembersAtDefault(const Json& record) {
     const Json defaults = Engine::ToJson(GameRecord{});
     std::vector<std::string> atDefault;

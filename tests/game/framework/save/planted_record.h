@@ -37,6 +37,10 @@ const std::vector<SavedFeature>& SavedFeatures();
 std::vector<std::string> FeatureDifferences(const Engine::Json& expected, const Engine::Json& actual,
                                             const std::vector<std::string>& ignored = {});
 
+/// The paths that a run changes in the features' members of a save without a loss: the online seconds, which run while
+/// the game does, and the prices of the goods that are priced on the prison's income.
+std::vector<std::string> RunningPaths();
+
 /// The features' members that a saved record holds at their defaults, or not at all.
 std::vector<std::string> FeatureMembersAtDefault(const Engine::Json& record);
 
