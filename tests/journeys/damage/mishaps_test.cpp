@@ -101,7 +101,7 @@ TEST(Killed, EveryRestartLoadsTheLastSaveOrTheOneBeingWritten) {
     std::vector<std::string> running;
     {
         // In this process, before any game is forked from it.
-        Dev::GameDriver planter({.dataDir = folder.Path()});
+        Dev::GameDriver planter({.dataDir = folder.Path(), .festivalOpen = true});
         planter.UntilInPrison();
         Saves::StartWithEveryFeature(planter);
         running = Saves::RunningPaths();
@@ -111,7 +111,7 @@ TEST(Killed, EveryRestartLoadsTheLastSaveOrTheOneBeingWritten) {
     std::optional<int> saved;
     // One more start than kills, to check the last of them.
     for (int round = 0; round <= Damage::Rounds(200); ++round) {
-        const SavingGame game({.dataDir = folder.Path()});
+        const SavingGame game({.dataDir = folder.Path(), .festivalOpen = true});
         const std::optional<int> loaded = game.NextReport();
         ASSERT_TRUE(loaded) << "The game did not come up cleanly in round " << round;
         if (saved) {
@@ -150,6 +150,8 @@ private:
 /// A game whose save holds every feature's members (planted_record.h), which no mishap may lose.
 class Mishaps : public GameTest {
 protected:
+    Mishaps() : GameTest({.festivalOpen = true}) {}
+
     void SetUp() override {
         GameTest::SetUp();
         sound = Saves::StartWithEveryFeature(game);
@@ -279,14 +281,17 @@ TEST_F(Mishaps, AClockSetBackAndPutRightPaysNothingForTheTimeItRanBackOver) {
 }
 
 // The device's clock moved between two runs, either way. Every feature keeps its members, except that a new device day,
-// however far away, counts one more day of the sign-in and starts the day's stock of the shop, videos and online
-// rewards afresh; a clock set back counts no day.
+// however far away, counts one more day of the sign-in and starts the day's stock of the shop, videos, online rewards
+// and festival afresh; a clock set back counts no day. A mission out comes back once its time has passed, and one that
+// began in the future of a clock set back begins again.
 TEST_F(Mishaps, AClockMovedEitherWayLosesNoFeatureAndCountsANewDayOnce) {
     constexpr int kSignInDays = 3;
+    const std::string mission =
+        "dispatchRecordDic." + std::to_string(TableManager::TbDispatchPoint().DataList().back().Id);
     std::vector<std::string> daily = {
         "lastSynDate",           "GoldVideoCount",      "ShopPenaltyRefreshCount",
         "giftPacksBuyCountLeft", "BonusAfterSevenDays", "OnlineRewardGroupActiveTimeStamp",
-        "CurrOnlineRewardGroup"};
+        "CurrOnlineRewardGroup", "adSlotToday",         mission + ".StageType"};
     for (const PrisonShopInfo& row : TableManager::TbShop().DataList())
         for (const char* stock : {".PurchaseCount", ".Discount"})
             daily.push_back("ShopRecordDataDic." + std::to_string(row.Id) + stock);
@@ -295,20 +300,21 @@ TEST_F(Mishaps, AClockMovedEitherWayLosesNoFeatureAndCountsANewDayOnce) {
         const char* name;
         double seconds;
         int newDays;
+        std::vector<std::string> changed;
     } moves[] = {
-        {"back a year", -kSecondsPerYear, 0},
-        {"on an hour", 3600, 0},
-        {"to the next day", 86400, 1},
-        {"ten years on", 10 * kSecondsPerYear, 1},
+        {"back a year", -kSecondsPerYear, 0, {"lastSynDate", mission + ".StartTime"}},
+        {"on an hour", 3600, 0, {}},
+        {"to the next day", 86400, 1, daily},
+        {"ten years on", 10 * kSecondsPerYear, 1, daily},
     };
     for (const auto& move : moves) {
         SCOPED_TRACE(move.name);
         RestartOn(Engine::Json(sound).Set("SevenDaysSignInCount", kSignInDays), right.AddSeconds(move.seconds));
-        EXPECT_EQ(Saves::SaveNow(game)["SevenDaysSignInCount"].AsNumber(), kSignInDays + move.newDays);
-        // A clock set back keeps the day of the last reset no later than the device's.
-        std::vector<std::string> changed = move.newDays ? daily : std::vector<std::string>{"lastSynDate"};
+        game.Wait(5);
+        std::vector<std::string> changed = move.changed;
         changed.emplace_back("SevenDaysSignInCount");
         EXPECT_THAT(LostFeatures(changed), testing::IsEmpty());
+        EXPECT_EQ(Saves::SaveNow(game)["SevenDaysSignInCount"].AsNumber(), kSignInDays + move.newDays);
     }
     game.Host().now = right;
 }

@@ -287,11 +287,26 @@ std::vector<std::string> FeatureMembersAtDefault(const Json& record) {
 }
 
 Json WithEveryFeature(Json record) {
-    const Json planted = Engine::ToJson(PlantedRecord());
+    GameRecord planted = PlantedRecord();
+    // A jailer collected, and sent on a mission that is out at the farthest point since a minute ago.
+    const int jailer = TableManager::TbHoldJailer().DataList().at(0).Id;
+    planted.HoldJailerDataDic[jailer] = {jailer, 1, 2};
+    DispatchRecord out = planted.dispatchRecordDic.begin()->second;
+    out.AreaId = TableManager::TbDispatchPoint().DataList().back().Id;
+    out.StageType = DispatchStageType::Dispatching;
+    out.StartTime = Engine::Time::Now().AddSeconds(-60);
+    out.HoldJailerUsed = {jailer};
+    planted.dispatchRecordDic[out.AreaId] = out;
+    planted.occupiedJailerList.push_back(jailer);
+    // Charms of each of the festival's kinds.
+    planted.fuAmount = {3, 1, 4, 1, 5};
+
+    const Json features = Engine::ToJson(planted);
     for (const SavedFeature& feature : SavedFeatures())
         for (const std::string_view member : feature.members)
-            record.Set(member, planted[member]);
-    return record;
+            record.Set(member, features[member]);
+    // A rank at which the missions run.
+    return record.Set("officerLevel", std::max(record["officerLevel"].AsNumber(), 4.0));
 }
 
 Json SaveNow(Dev::GameDriver& game) {
@@ -309,6 +324,7 @@ Json StartWithEveryFeature(Dev::GameDriver& game) {
     game.UntilInPrison();
     const Json saved = SaveNow(game);
     EXPECT_THAT(FeatureMembersAtDefault(saved), testing::IsEmpty()) << "The features' members were not all planted";
+    EXPECT_THAT(FeatureDifferences(planted, saved, RunningPaths()), testing::IsEmpty()) << "The game changed them";
     return saved;
 }
 

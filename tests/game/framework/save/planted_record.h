@@ -44,8 +44,8 @@ std::vector<std::string> RunningPaths();
 /// The features' members that a saved record holds at their defaults, or not at all.
 std::vector<std::string> FeatureMembersAtDefault(const Engine::Json& record);
 
-/// Gives every feature's members in `record` the values of the planted record, leaving the rest as it is, so that a
-/// played game holds them too.
+/// Gives every feature's members in `record` the values of the planted record, and a mission out besides, leaving the
+/// rest as it is, so that a played game holds them too.
 Engine::Json WithEveryFeature(Engine::Json record);
 
 /// Restarts the game on its newest save with every feature's members planted in it (`WithEveryFeature`), and returns
