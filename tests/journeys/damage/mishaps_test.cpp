@@ -101,7 +101,7 @@ TEST(Killed, EveryRestartLoadsTheLastSaveOrTheOneBeingWritten) {
     std::vector<std::string> running;
     {
         // In this process, before any game is forked from it.
-        Dev::GameDriver planter({.dataDir = folder.Path(), .festivalOpen = true});
+        Dev::GameDriver planter({.dataDir = folder.Path(), .tutorial = false, .festivalOpen = true});
         planter.UntilInPrison();
         Saves::StartWithEveryFeature(planter);
         running = Saves::RunningPaths();
@@ -111,7 +111,7 @@ TEST(Killed, EveryRestartLoadsTheLastSaveOrTheOneBeingWritten) {
     std::optional<int> saved;
     // One more start than kills, to check the last of them.
     for (int round = 0; round <= Damage::Rounds(200); ++round) {
-        const SavingGame game({.dataDir = folder.Path(), .festivalOpen = true});
+        const SavingGame game({.dataDir = folder.Path(), .tutorial = false, .festivalOpen = true});
         const std::optional<int> loaded = game.NextReport();
         ASSERT_TRUE(loaded) << "The game did not come up cleanly in round " << round;
         if (saved) {
@@ -150,7 +150,7 @@ private:
 /// A game whose save holds every feature's members (planted_record.h), which no mishap may lose.
 class Mishaps : public GameTest {
 protected:
-    Mishaps() : GameTest({.festivalOpen = true}) {}
+    Mishaps() : GameTest({.tutorial = false, .festivalOpen = true}) {}
 
     void SetUp() override {
         GameTest::SetUp();
