@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
+#include "game/config/table_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/save/planted_record.h"
 #include "game/framework/save/record_manager.h"
@@ -147,6 +148,27 @@ TEST_F(DamagedFiles, EveryFeatureComesBackFromTheSaveBeforeADamagedOne) {
         EXPECT_EQ(saved["UserName"].AsString(), kFallbackMark);
         EXPECT_EQ(saved["Gem"].AsNumber(), sound["Gem"].AsNumber());
         EXPECT_THAT(Saves::FeatureDifferences(sound, saved, Saves::RunningPaths()), testing::IsEmpty());
+    }
+}
+
+// A mission at a point of the map, or of a kind, that the tables do not know is dropped, and its jailer comes home.
+TEST_F(DamagedFiles, AMissionThatTheTablesDoNotKnowIsDropped) {
+    const std::string point = std::to_string(TableManager::TbDispatchPoint().DataList().back().Id);
+    const Json out = sound["dispatchRecordDic"][point];
+    const int jailer = static_cast<int>(out["HoldJailerUsed"].Items().at(0).AsNumber());
+    const Json missions[] = {
+        Json::Object().Set("0", Json(out).Set("AreaId", 0)),
+        Json::Object().Set(point, Json(out).Set("AreaId", 0)),
+        Json::Object().Set(point, Json(out).Set("Id", 0)),
+    };
+    for (const Json& damaged : missions) {
+        SCOPED_TRACE(damaged.Dump());
+        LeaveSaves(IOUtils::RijndaelEncrypt(Json(sound).Set("dispatchRecordDic", damaged).Dump()));
+        ExpectPlayable();
+        const Json saved = Saves::SaveNow(game);
+        EXPECT_THAT(saved["dispatchRecordDic"].Members(), testing::IsEmpty());
+        for (const Json& occupied : saved["occupiedJailerList"].Items())
+            EXPECT_NE(occupied.AsNumber(), jailer);
     }
 }
 
