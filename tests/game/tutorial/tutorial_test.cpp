@@ -21,6 +21,8 @@
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
+#include "game/tutorial/pages/tutorial_comic_page.h"
+#include "game/tutorial/pages/tutorial_pressure_page.h"
 #include "game/tutorial/tutorial_dialog.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -76,6 +78,31 @@ TEST_F(GuidedGame, AGameQuitInAGuideRunsItAgainFromItsStartAndLosesNothingElse) 
 
     game.FollowGuides();
     EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Simulation));
+}
+
+// A tap on a panel that is still coming in shows it whole, the next turns it, and taps less than a second apart count
+// once. The tap after the last panel ends the comic, and the opening follows.
+TEST_F(GuidedGame, TheComicShowsAPanelWholeTurnsItAndTakesCloseTapsAsOne) {
+    const auto comic = UIManager::Instance()->GetPage<TutorialComicPage>(UIPageID::TutorialComicPage);
+    ASSERT_TRUE(comic);
+    const auto panel = [&](int number) { return comic->Object().FindDescendant("Panel" + std::to_string(number)); };
+    game.WaitUntil([&] { return panel(1)->IsActiveSelf() && game.GuideTouch(); }, "the first panel");
+    const Engine::Vec2 point = *game.GuideTouch();
+
+    game.TapAt(point);
+    game.TapAt(point);
+    game.Wait(1.5);
+    EXPECT_EQ(comic->CurrentIndex(), 0) << "The first tap showed the panel whole and the second came too soon";
+    for (int number = 2; number <= 4; ++number) {
+        game.TapAt(point);
+        game.Wait(1.5);
+        EXPECT_TRUE(panel(number)->IsActiveSelf());
+        EXPECT_FALSE(panel(number - 1)->IsActiveSelf());
+    }
+    ASSERT_TRUE(TutorialManager::IsGuideRunning(GuideId::Comic));
+    game.TapAt(point);
+    game.Wait(0.1);
+    EXPECT_TRUE(TutorialManager::IsGuideRunning(GuideId::Simulation)) << "One tap after the last panel ends the comic";
 }
 
 class UnguidedGame : public GameTest {
@@ -147,6 +174,31 @@ TEST_F(UnguidedGame, AMouseClickIsForwardedAndASecondFingerIsNot) {
     game.Wait(1);
     EXPECT_FALSE(game.IsOpen("SettingsPage")) << "The click reached the close button";
     TutorialInputManager::Instance()->Hide();
+}
+
+// A tap on an introduction page that is still being typed completes its text and turns nothing; the next tap slides it
+// out and the next page in. Past the last page, which stays, the page says it has ended.
+TEST_F(UnguidedGame, AnIntroductionPageIsTypedInFullBeforeATapTurnsIt) {
+    const auto page = UIManager::Instance()->OpenPage<TutorialPressurePage>(UIPageID::TutorialPressurePage);
+    ASSERT_TRUE(page);
+    game.Until("TutorialPressurePage");
+    const std::vector<std::string> names = {"Needs", "Pressure", "Trouble"};
+    for (std::size_t step = 0; step < names.size(); ++step) {
+        const auto stepPage = page->Object().FindDescendant(names[step]);
+        const auto text = stepPage->FindDescendant("ContentText")->GetComponent<Engine::Text>();
+        game.Wait(0.5);
+        ASSERT_NE(text->VisibleCount(), -1) << names[step] << " is being typed";
+        game.Tap("MainNextButton");
+        EXPECT_EQ(page->CurrentStep(), static_cast<int>(step)) << names[step];
+        EXPECT_EQ(text->VisibleCount(), -1) << names[step] << " is typed in full";
+        game.Tap("MainNextButton");
+        game.Wait(0.5);
+        if (step + 1 < names.size()) {
+            EXPECT_FALSE(stepPage->IsActiveSelf()) << names[step] << " slid out";
+        }
+    }
+    EXPECT_TRUE(page->IsEnd());
+    EXPECT_TRUE(page->Object().FindDescendant("Trouble")->IsActiveSelf()) << "The last page is not slid out";
 }
 
 // A script that finds a piece missing stops with an error, and the game goes on as if the guide had not begun.
