@@ -149,6 +149,7 @@ void TutorialManager::MarkPassedGoals(const GameRecord& record) {
         {GuideId::SwitchMap, record.levelProgress > 1},
         {GuideId::ReleasePrisoner, record.officerPrisonerMoralize > 0},
         {GuideId::WoodAndWater, record.levelProgress > 1},
+        {GuideId::Trial, record.officerCase > 0},
     };
     for (const auto& [guide, isPassed] : passed)
         if (isPassed)

@@ -77,6 +77,19 @@ TEST_F(GuidedGame, AGameQuitInAGuideRunsItAgainFromItsStartAndLosesNothingElse) 
 
 class UnguidedGame : public GameTest {
 protected:
+    /// The game is saved on the morning of its second day, and taken up again with the guides on.
+    void ResumeGuidedOnTheSecondMorning() {
+        SimGameTimer& clock = *SimGameTimer::Instance();
+        clock.SetGameTime(23, 0);
+        clock.SetGameTime(6, 0);
+        ASSERT_EQ(clock.GameDay(), 1);
+        const int saves = RecordManager::Current()->SaveCount();
+        game.WaitUntil([&] { return RecordManager::Current()->SaveCount() > saves; }, "a save of the morning", 300);
+        SetTutorialSwitch(true);
+        Restart();
+        SetTutorialSwitch(std::nullopt);
+    }
+
     /// Every guide but the court's is done, and the game is taken up again in the first night, when that guide waits.
     void ResumeAtNightBeforeTheCourtsGuide() {
         Tutorial().EnableTutorial = true;
@@ -203,6 +216,22 @@ TEST_F(UnguidedGame, ASaveFromBeforeTheGuidesSkipsThoseItHasPassed) {
         EXPECT_TRUE(TutorialManager::IsGuideCompleted(passed)) << Engine::EnumName(passed);
     for (const GuideId ahead : {GuideId::SwitchMap, GuideId::ReleasePrisoner, GuideId::PrisonEvent})
         EXPECT_FALSE(TutorialManager::IsGuideCompleted(ahead)) << Engine::EnumName(ahead);
+}
+
+// A save from before the guides that is past the first incident has it done, but on no day. The court's guide, which
+// waits for a later day than that incident's, still comes, or the court would stay shut.
+TEST_F(UnguidedGame, ASaveFromBeforeTheGuidesPastTheFirstIncidentStillMeetsTheCourt) {
+    ResumeGuidedOnTheSecondMorning();
+    ASSERT_TRUE(TutorialManager::IsGuideCompleted(GuideId::PrisonEvent));
+    ASSERT_FALSE(TutorialManager::IsGuideCompleted(GuideId::Trial));
+    SimGameTimer::Instance()->SetGameTime(6, 58);
+    game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::Trial); }, "the court's guide", 60);
+}
+
+TEST_F(UnguidedGame, ASaveFromBeforeTheGuidesWithACaseWonHasSeenTheCourt) {
+    AccountManager::Instance()->AddOfficerCase();
+    ResumeGuidedOnTheSecondMorning();
+    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Trial));
 }
 
 // The court's guide comes on a later day than the first incident, while the day court sits by the clock. The court's
