@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
+#include "engine/tasks/async.h"
 #include "game/debug/debug_gui.h"
 #include "game/debug/gm_manager.h"
 #include "game/features/quests/quest_manager.h"
@@ -299,9 +300,14 @@ void TutorialManager::RunGuide(GuideId guideId, Routine script) {
 }
 
 Routine TutorialManager::Guarded(GuideId guideId, Routine script) {
+    // An actor or a page that has gone while the script held it is as missing as one never found.
     std::optional<std::string> fault;
     try {
         co_await std::move(script);
+    } catch (const Cancelled&) {
+        throw;
+    } catch (const Error& error) {
+        fault = error.what();
     } catch (const GuideError& error) {
         fault = error.what();
     }

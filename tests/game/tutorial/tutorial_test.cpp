@@ -159,25 +159,34 @@ TEST_F(UnguidedGame, AMouseClickIsForwardedAndASecondFingerIsNot) {
     TutorialInputManager::Instance()->Hide();
 }
 
-// A script that finds a piece missing stops with an error, and the game goes on as if the guide had not begun.
+// A script that finds a piece missing stops with an error, and the game goes on as if the guide had not begun: whether
+// the script asked for it, or used an actor that has gone meanwhile.
 TEST_F(UnguidedGame, AMissingPieceStopsItsGuideAndNotTheGame) {
     Tutorial().EnableTutorial = true;
-    const auto script = []() -> Engine::Routine {
-        Tutorial().StartGuide(GuideId::Task, GuideStep::Task_Start);
+    const auto script = [](GuideId guide, bool isGone) -> Engine::Routine {
+        Tutorial().StartGuide(guide, GuideStep::Task_Start);
         Tutorial().BlockGameRaycaster(true);
         Tutorial().PauseGame();
+        const Engine::Ref<Engine::CanvasGroup> part = Tutorial().Object().AddComponent<Engine::CanvasGroup>();
         co_await Engine::NextFrame();
+        Tutorial().Object().RemoveComponent(*part);
+        if (isGone)
+            part->SetAlpha(1);
         Need(Engine::Ref<Engine::SceneObject>(), "a room");
     };
-    Tutorial().RunGuide(GuideId::Task, script());
-    game.Wait(0.5);
+    for (const auto& [guide, isGone, error] :
+         {std::tuple(GuideId::Task, false, "The guide Task stopped: The guide needs a room"),
+          std::tuple(GuideId::ReleasePrisoner, true, "The guide ReleasePrisoner stopped: Use of a reference")}) {
+        Tutorial().RunGuide(guide, script(guide, isGone));
+        game.Wait(0.5);
 
-    EXPECT_THAT(game.TakeErrors(), testing::HasSubstr("The guide Task stopped: The guide needs a room"));
-    EXPECT_FALSE(TutorialManager::IsGuideRunning());
-    EXPECT_FALSE(TutorialManager::IsGuideCompleted(GuideId::Task));
-    EXPECT_GT(AppUtil::TimeScale(), 0) << "The game runs again";
-    EXPECT_FALSE(RecordManager::Current()->InTransaction()) << "and saves again";
-    EXPECT_TRUE(game.Locate("btnSetting")) << "and takes touches";
+        EXPECT_THAT(game.TakeErrors(), testing::HasSubstr(error));
+        EXPECT_FALSE(TutorialManager::IsGuideRunning());
+        EXPECT_FALSE(TutorialManager::IsGuideCompleted(guide));
+        EXPECT_GT(AppUtil::TimeScale(), 0) << "The game runs again";
+        EXPECT_FALSE(RecordManager::Current()->InTransaction()) << "and saves again";
+        EXPECT_TRUE(game.Locate("btnSetting")) << "and takes touches";
+    }
     Tutorial().TryStartGuide_Task();
     EXPECT_FALSE(TutorialManager::IsGuideRunning()) << "The guide is not tried again in this run";
 }
