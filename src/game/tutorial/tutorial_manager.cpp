@@ -53,6 +53,18 @@ Ref<OrthoCamera> LevelCamera() {
     return Need(controller, "the prison's camera").GetOrthoCamera();
 }
 
+/// Runs a task beside a script, and hands what stops it to the script.
+Routine KeepFault(Routine task, std::shared_ptr<std::exception_ptr> fault) {
+    try {
+        co_await std::move(task);
+    } catch (const Cancelled&) {
+        throw;
+    } catch (...) {
+        if (!*fault)
+            *fault = std::current_exception();
+    }
+}
+
 } // namespace
 
 void SetTutorialSwitch(std::optional<bool> isOn) {
@@ -363,14 +375,19 @@ void TutorialManager::SetCameraPosition(const TutorialCameraPosition& inConfig) 
     LevelCamera()->DirectSet(inConfig.Position, inConfig.CameraSize);
 }
 
+// A fault in any of the tasks is the script's: it stops them all, and goes on up to the guide.
 Routine TutorialManager::Parallel(Routine mainTask, std::vector<Routine> subTasks) {
-    const TaskHandle main = Start(std::move(mainTask));
+    const auto fault = std::make_shared<std::exception_ptr>();
+    const TaskHandle main = Start(KeepFault(std::move(mainTask), fault));
     std::vector<TaskHandle> running;
     for (Routine& sub : subTasks)
-        running.push_back(Start(std::move(sub)));
-    co_await main;
+        running.push_back(Start(KeepFault(std::move(sub), fault)));
+    co_await Until([&main, &fault] { return !main.IsRunning() || *fault; });
+    main.Stop();
     for (const TaskHandle& task : running)
         task.Stop();
+    if (*fault)
+        std::rethrow_exception(*fault);
 }
 
 Routine TutorialManager::PlayHomingAnim(std::shared_ptr<TutorialUiControl> target, Ref<RectTransform> maskRect,

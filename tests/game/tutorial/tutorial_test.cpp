@@ -28,6 +28,23 @@ TutorialManager& Tutorial() {
     return *TutorialManager::Instance();
 }
 
+Engine::Routine CountAfter(float seconds, int* done, bool isFault) {
+    co_await Engine::RealSeconds(seconds);
+    if (isFault)
+        Need(Engine::Ref<Engine::SceneObject>(), "a page");
+    ++*done;
+}
+
+/// A guide that runs a task of half a second beside one of a second, or beside one that fails at once.
+Engine::Routine ParallelGuide(GuideId guide, int* done, bool isSubFault) {
+    Tutorial().StartGuide(guide, GuideStep::Task_Start);
+    std::vector<Engine::Routine> subTasks;
+    subTasks.push_back(CountAfter(isSubFault ? 0.1f : 1, done, isSubFault));
+    co_await Tutorial().Parallel(CountAfter(0.5f, done, false), std::move(subTasks));
+    co_await Engine::RealSeconds(1);
+    Tutorial().EndGuide();
+}
+
 /// Touches what the guides ask for until that guide runs.
 void FollowUntilRunning(Dev::GameDriver& game, GuideId guide) {
     for (int touch = 0; !TutorialManager::IsGuideRunning(guide); ++touch) {
@@ -189,6 +206,25 @@ TEST_F(UnguidedGame, AMissingPieceStopsItsGuideAndNotTheGame) {
     }
     Tutorial().TryStartGuide_Task();
     EXPECT_FALSE(TutorialManager::IsGuideRunning()) << "The guide is not tried again in this run";
+}
+
+// Tasks beside a script's live only as long as its main task. A fault in one of them stops the guide as one in the
+// script would.
+TEST_F(UnguidedGame, ParallelTasksLiveAsLongAsTheMainOneAndAFaultInOneStopsTheGuide) {
+    Tutorial().EnableTutorial = true;
+    int done = 0;
+    Tutorial().RunGuide(GuideId::Task, ParallelGuide(GuideId::Task, &done, false));
+    game.Wait(2.5);
+    EXPECT_EQ(done, 1) << "The task beside the main one never ended";
+    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Task));
+
+    done = 0;
+    Tutorial().RunGuide(GuideId::ReleasePrisoner, ParallelGuide(GuideId::ReleasePrisoner, &done, true));
+    game.Wait(2.5);
+    EXPECT_THAT(game.TakeErrors(), testing::HasSubstr("The guide ReleasePrisoner stopped: The guide needs a page"));
+    EXPECT_EQ(done, 0) << "The main task stopped with it";
+    EXPECT_FALSE(TutorialManager::IsGuideRunning());
+    EXPECT_FALSE(TutorialManager::IsGuideCompleted(GuideId::ReleasePrisoner));
 }
 
 // The quest guide keeps the finger on the upgrade button until the quest is met, with the game paused. An upgrade that
