@@ -8,6 +8,7 @@
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
+#include "game/framework/assets/game_config.h"
 #include "game/framework/language/language_manager.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/save/record_manager.h"
@@ -225,6 +226,27 @@ TEST_F(UnguidedGame, ParallelTasksLiveAsLongAsTheMainOneAndAFaultInOneStopsTheGu
     EXPECT_EQ(done, 0) << "The main task stopped with it";
     EXPECT_FALSE(TutorialManager::IsGuideRunning());
     EXPECT_FALSE(TutorialManager::IsGuideCompleted(GuideId::ReleasePrisoner));
+}
+
+// The first incident comes at five in the afternoon: in the game where the court's guide comes first, only once that
+// one is done.
+TEST_F(UnguidedGame, TheFirstIncidentWaitsForTheCourtsGuideWhereThatComesFirst) {
+    Tutorial().EnableTutorial = true;
+    for (const GuideId guide : Engine::EnumValues<GuideId>())
+        if (guide != GuideId::Trial && guide != GuideId::PrisonEvent) {
+            Tutorial().StartGuide(guide, GuideStep::Task_Start);
+            Tutorial().EndGuide();
+        }
+    auto& config = const_cast<GameConfig&>(GameConfig::Instance());
+    const auto atFive = [&](GameVersionBranch branch) {
+        config.GameVersionBranch = branch;
+        SimGameTimer::Instance()->SetGameTime(16, 59);
+        game.WaitUntil([] { return SimGameTimer::Instance()->GameHour() == 17; }, "five o'clock", 120);
+        game.Wait(1);
+        return TutorialManager::IsGuideRunning(GuideId::PrisonEvent);
+    };
+    EXPECT_FALSE(atFive(GameVersionBranch::A));
+    EXPECT_TRUE(atFive(GameVersionBranch::B));
 }
 
 // The quest guide keeps the finger on the upgrade button until the quest is met, with the game paused. An upgrade that
