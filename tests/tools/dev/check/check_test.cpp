@@ -212,6 +212,28 @@ TEST(CheckTest, FindsPointsThatAWallCutsOff) {
     EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("county_gaol"), HasSubstr("cannot be reached on foot"))));
 }
 
+TEST(CheckTest, NamesTheSettingOfAGuideThatNamesWhatIsNotThere) {
+    GameDriver game;
+    Spoil("config/TutorialConfig.json", [](Engine::Json& config) {
+        config.Set("Simulation_FirstRoomId", 999).Set("Event_TriggerEvent_ID", 99999);
+        config.Set("HoldJailer_GachaJailerID", 999).Set("Penalty_TortureInstrumentId", 1);
+        config.Find("Simulation_InitDialog")->Set("DialogList", Engine::Json::Array());
+        config.Find("Trial_DialogSection1_1")->Find("DialogList")->Items()[0].Set("IDT", "no_such_line");
+    });
+    game.UntilInPrison();
+    Faults faults;
+    CheckGuides(faults);
+    const auto fault = [&](std::string_view where, std::string_view what) {
+        EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr(where), HasSubstr(what)))) << where << ": " << what;
+    };
+    fault("Simulation_FirstRoomId 999", "a cell that stands from the start");
+    fault("Event_TriggerEvent_ID 99999", "stages a fight");
+    fault("TutorialConfig.json", "jailer 999, who is not in the table");
+    fault("TutorialConfig.json", "no instrument 1");
+    fault("Simulation_InitDialog", "no lines");
+    fault("Trial_DialogSection1_1", "no_such_line");
+}
+
 TEST(ScriptTest, AFailingStepNamesItsLine) {
     const std::pair<const char*, const char*> cases[] = {{"dance", "no such step"},
                                                          {"wait", "wait SECONDS"},
