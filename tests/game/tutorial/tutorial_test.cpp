@@ -319,6 +319,18 @@ TEST_F(UnguidedGame, TheCourtsGuideWaitsForTheDayCourtByTheClock) {
     EXPECT_FALSE(TrialManager::Instance()->IsGuideCheckRunning()) << "Its trigger stops then";
 }
 
+// The court's trigger waits while another guide runs, rather than take over from it, and begins once it is done.
+TEST_F(UnguidedGame, TheCourtsGuideWaitsWhileAnotherGuideRuns) {
+    ResumeAtNightBeforeTheCourtsGuide();
+    Tutorial().StartGuide(GuideId::Task, GuideStep::Task_Start);
+    SimGameTimer::Instance()->SetGameTime(6, 58);
+    game.WaitUntil([] { return SimGameTimer::Instance()->GameHour() == 7; }, "the day court", 60);
+    game.Wait(5);
+    EXPECT_TRUE(TutorialManager::IsGuideRunning(GuideId::Task));
+    Tutorial().EndGuide();
+    game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::Trial); }, "the court's guide", 10);
+}
+
 // Before the court's guide, the main page's court button is shown locked and its drum is still; a tap only pops the
 // bubble that the court sits soon, which goes by itself. A tap while it goes brings it back out for its full time.
 TEST_F(UnguidedGame, BeforeTheCourtsGuideTheCourtButtonOnlySaysThatTheCourtSitsSoon) {
