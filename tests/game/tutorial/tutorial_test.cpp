@@ -1,5 +1,6 @@
 // The guide engine in the real game: one guide at a time, forwarded taps that count only when taken, a script that
 // stops on a missing piece without stopping the game, and saves around a guide.
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui.h"
@@ -201,7 +202,7 @@ TEST_F(UnguidedGame, AMissingPieceStopsItsGuideAndNotTheGame) {
         EXPECT_THAT(game.TakeErrors(), testing::HasSubstr(error));
         EXPECT_FALSE(TutorialManager::IsGuideRunning());
         EXPECT_FALSE(TutorialManager::IsGuideCompleted(guide));
-        EXPECT_GT(AppUtil::TimeScale(), 0) << "The game runs again";
+        EXPECT_GT(Engine::Time::Scale(), 0) << "The game runs again";
         EXPECT_FALSE(RecordManager::Current()->InTransaction()) << "and saves again";
         EXPECT_TRUE(game.Locate("btnSetting")) << "and takes touches";
     }
@@ -264,7 +265,7 @@ TEST_F(UnguidedGame, TheQuestGuideGoesOnWhenTheUpgradeCannotBePaidFor) {
             game.Wait(0.1);
     }
     EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Task));
-    EXPECT_GT(AppUtil::TimeScale(), 0) << "The game runs again";
+    EXPECT_GT(Engine::Time::Scale(), 0) << "The game runs again";
     EXPECT_FALSE(RecordManager::Current()->InTransaction()) << "and saves again";
 }
 
