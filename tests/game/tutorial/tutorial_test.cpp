@@ -47,6 +47,13 @@ Engine::Routine ParallelGuide(GuideId guide, int* done, bool isSubFault) {
     Tutorial().EndGuide();
 }
 
+/// A guide that only says its dialog.
+Engine::Routine DialogGuide(GuideId guide, const TutorialDialog* dialog) {
+    Tutorial().StartGuide(guide, GuideStep::Task_Start);
+    co_await Tutorial().Dialog(*dialog);
+    Tutorial().EndGuide();
+}
+
 /// Touches what the guides ask for until that guide runs.
 void FollowUntilRunning(Dev::GameDriver& game, GuideId guide) {
     for (int touch = 0; !TutorialManager::IsGuideRunning(guide); ++touch) {
@@ -208,6 +215,40 @@ TEST_F(UnguidedGame, AMissingPieceStopsItsGuideAndNotTheGame) {
     }
     Tutorial().TryStartGuide_Task();
     EXPECT_FALSE(TutorialManager::IsGuideRunning()) << "The guide is not tried again in this run";
+}
+
+// A dialog runs while the game stands still. Its lines are typed at the settings' speed, with their tags not counted; a
+// tap completes a line that is being typed, the next tap brings the next line, and one on the last closes the box. A
+// dialog without lines says so.
+TEST_F(UnguidedGame, ADialogIsTypedAndTappedThroughWhileTheGameStandsStill) {
+    Tutorial().EnableTutorial = true;
+    const TutorialDialog dialog{.DialogList = {{.IDT = "<color=#b5362a>Hi</color>"}, {.IDT = "A much longer line"}}};
+    const TutorialDialogManager& box = *TutorialDialogManager::Instance();
+    Tutorial().RunGuide(GuideId::Task, DialogGuide(GuideId::Task, &dialog));
+    game.Wait(0.1);
+    EXPECT_EQ(Engine::Time::Scale(), 0) << "The dialog stills the game";
+    EXPECT_TRUE(box.IsTyping());
+    game.Wait(0.15);
+    EXPECT_FALSE(box.IsTyping()) << "Two letters at ten a second";
+    EXPECT_EQ(box.DialogIndex(), 0);
+
+    game.Tap("NextButton");
+    EXPECT_EQ(box.DialogIndex(), 1);
+    EXPECT_TRUE(box.IsTyping());
+    game.Tap("NextButton");
+    EXPECT_FALSE(box.IsTyping()) << "A tap completes the line";
+    EXPECT_EQ(box.DialogIndex(), 1);
+    game.Tap("NextButton");
+    game.Wait(1);
+    EXPECT_FALSE(box.IsOpen());
+    EXPECT_FALSE(box.Object().IsActiveSelf()) << "The box has closed";
+    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Task));
+    EXPECT_GT(Engine::Time::Scale(), 0) << "The game runs again";
+
+    const TutorialDialog unwritten;
+    Tutorial().RunGuide(GuideId::ReleasePrisoner, DialogGuide(GuideId::ReleasePrisoner, &unwritten));
+    game.Wait(0.5);
+    EXPECT_EQ(box.Shown(), "没有配置对话！！！");
 }
 
 // Tasks beside a script's live only as long as its main task. A fault in one of them stops the guide as one in the
