@@ -158,31 +158,27 @@ TEST_F(UnguidedGame, AForwardedClickCountsOnlyWhenItsPageTakesIt) {
     TutorialInputManager::Instance()->Hide();
 }
 
-// The mouse is a finger: its click is forwarded as a tap is, while a second finger's is not.
-TEST_F(UnguidedGame, AMouseClickIsForwardedAndASecondFingerIsNot) {
-    UIManager::Instance()->OpenPage(UIPageID::SettingsPage);
-    game.Until("SettingsPage");
-    const Engine::Ref<Engine::SceneObject> close =
-        UIManager::Instance()->GetPage(UIPageID::SettingsPage)->Object().Find("Panel/closeBtn");
-    ASSERT_TRUE(close);
-    TutorialInputManager::Instance()->Show();
-    const Engine::Ref<TutorialButton> button = TutorialInputManager::Instance()->AddClickAreaAndSync(close);
-    const Engine::Vec2 point = button->Rectangle().ScreenCenter();
-    const auto click = [&](int pointer) {
+// The mouse is a finger: its click is forwarded as a tap is. So is a finger's besides the first, as a control takes it.
+TEST_F(UnguidedGame, AMouseClickAndAnotherFingersAreForwarded) {
+    for (const int pointer : {Engine::Input::kMouse, 1}) {
+        UIManager::Instance()->OpenPage(UIPageID::SettingsPage);
+        game.Until("SettingsPage");
+        const Engine::Ref<Engine::SceneObject> close =
+            UIManager::Instance()->GetPage(UIPageID::SettingsPage)->Object().Find("Panel/closeBtn");
+        ASSERT_TRUE(close);
+        TutorialInputManager::Instance()->Show();
+        const Engine::Ref<TutorialButton> button = TutorialInputManager::Instance()->AddClickAreaAndSync(close);
+        const Engine::Vec2 point = button->Rectangle().ScreenCenter();
+        const int clicks = button->Clicks();
         Engine::Input::Instance().Press(pointer, point);
         game.Wait(0.1);
         Engine::Input::Instance().Release(pointer, point);
         game.Wait(0.5);
-    };
-
-    click(1);
-    EXPECT_EQ(button->Clicks(), 0);
-    EXPECT_TRUE(game.IsOpen("SettingsPage"));
-    click(Engine::Input::kMouse);
-    EXPECT_EQ(button->Clicks(), 1);
-    game.Wait(1);
-    EXPECT_FALSE(game.IsOpen("SettingsPage")) << "The click reached the close button";
-    TutorialInputManager::Instance()->Hide();
+        EXPECT_EQ(button->Clicks(), clicks + 1) << pointer;
+        game.Wait(1);
+        EXPECT_FALSE(game.IsOpen("SettingsPage")) << "The click reached the close button: " << pointer;
+        TutorialInputManager::Instance()->Hide();
+    }
 }
 
 // A script that finds a piece missing stops with an error, and the game goes on as if the guide had not begun: whether
