@@ -181,6 +181,44 @@ TEST_F(UnguidedGame, AMouseClickAndAnotherFingersAreForwarded) {
     }
 }
 
+// A hidden piece of UI is all but transparent and takes no touch, and a piece inside it with a control of its own can
+// be shown. The guide's end puts a group that a piece had back as it was, and takes away one that it had not.
+TEST_F(UnguidedGame, HiddenUiTakesNoTouchAndIsPutBackAsItWas) {
+    Tutorial().EnableTutorial = true;
+    game.Until("MainPage");
+    Engine::SceneObject& page = UIManager::Instance()->GetPage(UIPageID::MainPage)->Object();
+    const Engine::Ref<Engine::SceneObject> menu = page.FindDescendant("Menu");
+    const Engine::Ref<Engine::SceneObject> settings = page.FindDescendant("btnSetting");
+    const Engine::Ref<Engine::CanvasGroup> pageGroup = page.GetComponent<Engine::CanvasGroup>();
+    ASSERT_TRUE(menu && settings && pageGroup);
+    ASSERT_FALSE(menu->GetComponent<Engine::CanvasGroup>());
+    const float alpha = pageGroup->Alpha();
+    const auto takes = [&](std::string_view name) {
+        return Engine::Inspect::PressPoint(*page.FindDescendant(name)).has_value();
+    };
+
+    Tutorial().StartGuide(GuideId::Task, GuideStep::Task_Start);
+    Tutorial().HideUi(Engine::Ref(&page));
+    Tutorial().HideUi(menu);
+    EXPECT_FLOAT_EQ(pageGroup->Alpha(), 0.001f);
+    EXPECT_FLOAT_EQ(menu->GetComponent<Engine::CanvasGroup>()->Alpha(), 0.001f);
+    EXPECT_FALSE(takes("btnSetting"));
+    Tutorial().Start(TutorialUiControl::Create(settings)->Show(0.2f));
+    EXPECT_TRUE(takes("btnSetting")) << "It takes touches at once";
+    EXPECT_FALSE(takes("btnStatistics"));
+    game.Wait(0.5);
+    EXPECT_FLOAT_EQ(settings->GetComponent<Engine::CanvasGroup>()->Alpha(), 1);
+
+    Tutorial().EndGuide();
+    EXPECT_FLOAT_EQ(pageGroup->Alpha(), alpha);
+    EXPECT_FALSE(pageGroup->IgnoreParentGroups());
+    EXPECT_FALSE(menu->GetComponent<Engine::CanvasGroup>()) << "The group that it added is gone at once";
+    EXPECT_FALSE(settings->GetComponent<Engine::CanvasGroup>());
+    EXPECT_TRUE(takes("btnStatistics"));
+    game.Tap("btnSetting");
+    EXPECT_TRUE(game.IsOpen("SettingsPage"));
+}
+
 // A script that finds a piece missing stops with an error, and the game goes on as if the guide had not begun: whether
 // the script asked for it, or used an actor that has gone meanwhile.
 TEST_F(UnguidedGame, AMissingPieceStopsItsGuideAndNotTheGame) {
