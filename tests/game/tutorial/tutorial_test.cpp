@@ -17,6 +17,9 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/game_test.h"
+#include "game/presentation/camera/camera_manager.h"
+#include "game/presentation/camera/main_camera_controller.h"
+#include "game/presentation/camera/ortho_camera.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
@@ -52,6 +55,26 @@ Engine::Routine DialogGuide(GuideId guide, const TutorialDialog* dialog) {
     Tutorial().StartGuide(guide, GuideStep::Task_Start);
     co_await Tutorial().Dialog(*dialog);
     Tutorial().EndGuide();
+}
+
+/// The camera's steps one after another, with the frame in which each ends: setting it takes no frame, a move to where
+/// it stands two, and a follow that is to stop at once none.
+Engine::Routine CameraSteps(std::vector<std::int64_t>* frames, Engine::Ref<Engine::SceneObject> target,
+                            std::vector<Engine::Vec3>* offsets) {
+    const Engine::Ref<OrthoCamera> camera = CameraManager::Instance()->CurrLevelCameraController()->GetOrthoCamera();
+    frames->push_back(Engine::Time::Frame());
+    Tutorial().SetCameraPosition({.Position = target->Position(), .CameraSize = 9});
+    frames->push_back(Engine::Time::Frame());
+    co_await Tutorial().MoveCameraPosition({.Position = target->Position(), .CameraSize = 9});
+    frames->push_back(Engine::Time::Frame());
+    offsets->push_back(camera->FinalOffset());
+    co_await Tutorial().CameraFollow({.Offset = Engine::Vec3(2, 0, 0), .CameraSize = 7}, target, [] { return true; });
+    frames->push_back(Engine::Time::Frame());
+    offsets->push_back(camera->FinalOffset());
+    int followed = 0;
+    co_await Tutorial().CameraFollow({.Offset = Engine::Vec3(2, 0, 0), .CameraSize = 7}, target,
+                                     [&followed] { return ++followed > 60; });
+    frames->push_back(Engine::Time::Frame());
 }
 
 /// Touches what the guides ask for until that guide runs.
@@ -179,6 +202,32 @@ TEST_F(UnguidedGame, AMouseClickAndAnotherFingersAreForwarded) {
         EXPECT_FALSE(game.IsOpen("SettingsPage")) << "The click reached the close button: " << pointer;
         TutorialInputManager::Instance()->Hide();
     }
+}
+
+// The camera's steps run while the game stands still: setting it takes no frame, a move to where it stands takes two,
+// and a follow ends in the frame in which it is told to stop, having moved onto its target by then.
+TEST_F(UnguidedGame, TheCamerasStepsTakeTheirFramesWhileTheGameStandsStill) {
+    const Engine::Ref<OrthoCamera> camera = CameraManager::Instance()->CurrLevelCameraController()->GetOrthoCamera();
+    const Engine::Ref<Engine::SceneObject> target(&RoomInstanceManager::Current()->GetRoomInstance(210501)->Object());
+    Tutorial().PauseGame();
+    game.Wait(0.1);
+    std::vector<std::int64_t> frames;
+    std::vector<Engine::Vec3> offsets;
+    Tutorial().Start(CameraSteps(&frames, target, &offsets));
+    ASSERT_EQ(frames.size(), 2U);
+    EXPECT_EQ(frames[1], frames[0]);
+    game.Wait(0.2);
+    ASSERT_EQ(frames.size(), 4U);
+    EXPECT_EQ(frames[2], frames[1] + 2);
+    EXPECT_EQ(frames[3], frames[2]);
+    EXPECT_EQ(offsets[1], offsets[0]) << "A follow that stops at once moves nothing";
+    game.Wait(2);
+    ASSERT_EQ(frames.size(), 5U);
+    EXPECT_EQ(frames[4], frames[3] + 60);
+    EXPECT_NEAR(glm::distance(camera->FinalOffset(), target->Position() + Engine::Vec3(2, 0, 0)), 0, 0.01);
+    EXPECT_NEAR(camera->Size(), 7, 0.01);
+    EXPECT_EQ(Engine::Time::Scale(), 0);
+    Tutorial().StartGame();
 }
 
 // A hidden piece of UI is all but transparent and takes no touch, and a piece inside it with a control of its own can
