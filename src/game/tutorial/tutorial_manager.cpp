@@ -163,6 +163,7 @@ void TutorialManager::MarkPassedGoals(const GameRecord& record) {
         {GuideId::ReleasePrisoner, record.officerPrisonerMoralize > 0},
         {GuideId::WoodAndWater, record.levelProgress > 1},
         {GuideId::Trial, record.officerCase > 0},
+        {GuideId::OfficialBusiness, !record.OfficialBusiness.FinishedPriorityOfficialEventIds.empty()},
     };
     for (const auto& [guide, isPassed] : passed)
         if (isPassed)

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui.h"
+#include "game/config/table_manager.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/trial/pages/trial_main_page_entry.h"
 #include "game/features/trial/trial_manager.h"
@@ -420,10 +421,14 @@ TEST_F(UnguidedGame, ASaveFromBeforeTheGuidesPastTheFirstIncidentStillMeetsTheCo
     game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::Trial); }, "the court's guide", 60);
 }
 
-TEST_F(UnguidedGame, ASaveFromBeforeTheGuidesWithACaseWonHasSeenTheCourt) {
+// One that has won a case has seen the court, and one that has done a task of official business has seen that.
+TEST_F(UnguidedGame, ASaveFromBeforeTheGuidesWithACaseWonAndATaskDoneHasSeenTheCourtAndTheTasks) {
     AccountManager::Instance()->AddOfficerCase();
+    OfficialBusinessManager& host = *OfficialBusinessManager::Instance();
+    host.FinishedPriorityOfficialEventIds.insert(TableManager::TbPriorityOfficialEvent().DataList().front().Id);
     ResumeGuidedOnTheSecondMorning();
     EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Trial));
+    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::OfficialBusiness));
 }
 
 // The court's guide comes on a later day than the first incident, while the day court sits by the clock. The court's
