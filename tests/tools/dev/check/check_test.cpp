@@ -212,26 +212,25 @@ TEST(CheckTest, FindsPointsThatAWallCutsOff) {
     EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("county_gaol"), HasSubstr("cannot be reached on foot"))));
 }
 
-TEST(CheckTest, NamesTheSettingOfAGuideThatNamesWhatIsNotThere) {
+// A guide that named a room, item, event, instrument, jailer, rank or line that is not there would stop in the middle
+// of a new player's game, so the check names each.
+TEST(CheckTest, NamesEachIdOfTheGuidesThatTheFirstPrisonDoesNotHave) {
     GameDriver game;
     Spoil("config/TutorialConfig.json", [](Engine::Json& config) {
-        config.Set("Simulation_FirstRoomId", 999).Set("Event_TriggerEvent_ID", 99999);
-        config.Set("HoldJailer_GachaJailerID", 999).Set("Penalty_TortureInstrumentId", 1);
+        config.Set("Simulation_BuildRoomId", config["Simulation_FirstRoomId"].AsNumber());
+        config.Set("Simulation_FirstItemInstanceId", 1);
+        config.Set("Event_TriggerEvent_ID", 999);
+        config.Set("Penalty_TortureInstrumentId", 9999);
+        config.Set("HoldJailer_GachaJailerID", 999);
+        config.Set("SwitchMap_level", 4);
+        config.Find("Task_Dialog1")->Find("DialogList")->Items()[0].Set("IDT", "no_such_line");
         config.Find("Simulation_InitDialog")->Set("DialogList", Engine::Json::Array());
-        config.Find("Trial_DialogSection1_1")->Find("DialogList")->Items()[0].Set("IDT", "no_such_line");
     });
-    game.UntilInPrison();
     Faults faults;
-    CheckGuides(faults);
-    const auto fault = [&](std::string_view where, std::string_view what) {
-        EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr(where), HasSubstr(what)))) << where << ": " << what;
-    };
-    fault("Simulation_FirstRoomId 999", "a cell that stands from the start");
-    fault("Event_TriggerEvent_ID 99999", "stages a fight");
-    fault("TutorialConfig.json", "jailer 999, who is not in the table");
-    fault("TutorialConfig.json", "no instrument 1");
-    fault("Simulation_InitDialog", "no lines");
-    fault("Trial_DialogSection1_1", "no_such_line");
+    CheckPrisons(faults, game);
+    for (const char* fault : {"Simulation_BuildRoomId", "its item 1 is the cell's bed", "Event_TriggerEvent_ID 999",
+                              "no instrument 9999", "jailer 999", "rank 4", "no_such_line", "has no lines"})
+        EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("TutorialConfig.json"), HasSubstr(fault)))) << fault;
 }
 
 TEST(ScriptTest, AFailingStepNamesItsLine) {
