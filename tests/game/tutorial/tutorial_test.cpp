@@ -235,7 +235,6 @@ TEST_F(UnguidedGame, AMouseClickAndAnotherFingersAreForwarded) {
     }
 }
 
-<<<<<<< HEAD
 // The camera's steps run while the game stands still: setting it takes no frame, a move to where it stands takes two,
 // and a follow ends in the frame in which it is told to stop, having moved onto its target by then.
 TEST_F(UnguidedGame, TheCamerasStepsTakeTheirFramesWhileTheGameStandsStill) {
@@ -300,9 +299,6 @@ TEST_F(UnguidedGame, HiddenUiTakesNoTouchAndIsPutBackAsItWas) {
     EXPECT_TRUE(game.IsOpen("SettingsPage"));
 }
 
-// A script that finds a piece missing stops with an error, and the game goes on as if the guide had not begun: whether
-// the script asked for it, or used an actor that has gone meanwhile.
-=======
 // A tap on an introduction page that is still being typed completes its text and turns nothing; the next tap slides it
 // out and the next page in. Past the last page, which stays, the page says it has ended.
 TEST_F(UnguidedGame, AnIntroductionPageIsTypedInFullBeforeATapTurnsIt) {
@@ -328,8 +324,8 @@ TEST_F(UnguidedGame, AnIntroductionPageIsTypedInFullBeforeATapTurnsIt) {
     EXPECT_TRUE(page->Object().FindDescendant("Trouble")->IsActiveSelf()) << "The last page is not slid out";
 }
 
-// A script that finds a piece missing stops with an error, and the game goes on as if the guide had not begun.
->>>>>>> main
+// A script that finds a piece missing stops with an error, and the game goes on as if the guide had not begun: whether
+// the script asked for it, or used an actor that has gone meanwhile.
 TEST_F(UnguidedGame, AMissingPieceStopsItsGuideAndNotTheGame) {
     Tutorial().EnableTutorial = true;
     const auto script = [](GuideId guide, bool isGone) -> Engine::Routine {
