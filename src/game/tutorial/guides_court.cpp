@@ -51,18 +51,16 @@ bool TutorialManager::TrialGuideEnterCheck() const {
         !TrialManager::Instance()->CheckIsInTrialTime(true) || !levels || !GameLevelManager::GameLevelValid() ||
         levels->CurrentGameLevelId != 1 || !IsGuideCompleted(GuideId::Simulation))
         return false;
-    // A guide done on no day was passed in a save from before the guides: on an earlier day than this.
     const int today = SimGameTimer::Instance()->GameDay();
     if (GameConfig::Instance().GameVersionBranch == GameVersionBranch::A) {
         int day = -1;
         if (!TryGetGuideCompleteDay(GuideId::Simulation, day))
-            return true;
+            return false;
         return day == today ? SimGameTimer::Instance()->GameHour() >= TrialConfig::Instance().TrialGuideStartGameHour
                             : day < today;
     }
     int day = -1;
-    return IsGuideCompleted(GuideId::PrisonEvent) &&
-           (!TryGetGuideCompleteDay(GuideId::PrisonEvent, day) || day < today);
+    return IsGuideCompleted(GuideId::PrisonEvent) && TryGetGuideCompleteDay(GuideId::PrisonEvent, day) && day < today;
 }
 
 Routine TutorialManager::ClickTrialOption(int index, const TutorialFingerConfig& finger) {
