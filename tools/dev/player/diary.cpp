@@ -9,6 +9,12 @@ namespace Dev {
 using Engine::Json;
 using Engine::RoundToInt;
 
+void Diary::Note(const std::string& what, double at) {
+    if (!milestones.Contains(what))
+        milestones[what] = at;
+    ++counts[what];
+}
+
 double Diary::LongestLull(double from, double to) const {
     double longest = 0;
     for (const double time : purchases)
@@ -32,7 +38,11 @@ Json Diary::ToJson() const {
     Json minutes = Json::Object();
     for (const auto& [name, time] : milestones)
         minutes.Set(name, RoundToInt(time / 60));
-    return json.Set("milestoneMinutes", minutes);
+    json.Set("milestoneMinutes", minutes);
+    Json times = Json::Object();
+    for (const auto& [name, count] : counts)
+        times.Set(name, count);
+    return json.Set("counts", times).Set("awayHours", RoundToInt(awaySeconds / 3600));
 }
 
 } // namespace Dev
