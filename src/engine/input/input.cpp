@@ -77,6 +77,10 @@ void Input::Play(const RawEvent& event) {
             _touches.erase(found);
         if (isClaimed)
             _receiver->OnRelease(event.pointer, event.position);
+        else if (_receiver && _receiver->Covers(event.position)) {
+            gestures.Move(event.pointer, event.position);
+            gestures.Cancel(event.pointer);
+        }
         else
             gestures.Release(event.pointer, event.position);
         break;
