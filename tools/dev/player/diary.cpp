@@ -28,6 +28,7 @@ Json Diary::ToJson() const {
     json.Set("purchases", purchases.size());
     if (!purchases.empty())
         json.Set("firstPurchaseSecond", RoundToInt(purchases.front()))
+            .Set("longestLullFirstHalfHourSeconds", RoundToInt(LongestLull(purchases.front(), 30 * 60)))
             .Set("longestLullSeconds", RoundToInt(LongestLull(purchases.front(), purchases.back())));
     json.Set("quests", quests)
         .Set("events", events)
@@ -37,7 +38,7 @@ Json Diary::ToJson() const {
     json.Set("highestPressurePercent", RoundToInt(highestPressure * 100));
     Json minutes = Json::Object();
     for (const auto& [name, time] : milestones)
-        minutes.Set(name, RoundToInt(time / 60));
+        minutes.Set(name, RoundToInt(time / 6) / 10.0);
     json.Set("milestoneMinutes", minutes);
     Json times = Json::Object();
     for (const auto& [name, count] : counts)

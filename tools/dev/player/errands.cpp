@@ -166,10 +166,13 @@ int Hands::Dispatch() {
 }
 
 bool Hands::PlayGame() {
-    const std::optional<OfficialEventType> kind = RunningGame();
-    if (!kind && !OfficialBusinessManager::Instance()->IsProcessing())
+    if (!RunningGame() && !OfficialBusinessManager::Instance()->IsProcessing())
         return false;
-    const bool isWon = PlayOfficialGame(_game);
+    // The level is put up a few frames after the game is entered.
+    _game.WaitUntil([] { return RunningGame() || !OfficialBusinessManager::Instance()->IsProcessing(); },
+                    "the game's level", 10);
+    const std::optional<OfficialEventType> kind = RunningGame();
+    const bool isWon = PlayOfficialGame(_game, [this](const std::string& what) { Note(what); });
     const std::string name = "game" + (kind ? Engine::EnumName(*kind) : std::string("Unknown"));
     Note(name);
     if (isWon)

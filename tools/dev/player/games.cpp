@@ -60,7 +60,7 @@ std::optional<OfficialEventType> RunningGame() {
     return host.CurrentProcesssEvent()->EventType();
 }
 
-bool PlayOfficialGame(GameDriver& game) {
+bool PlayOfficialGame(GameDriver& game, const std::function<void(const std::string&)>& note) {
     const OfficialBusinessManager& host = *OfficialBusinessManager::Instance();
     bool isWon = false;
     for (double waited = 0; host.CurrentGameLevel() || host.State != OfficialBusinesState::Activation;
@@ -69,6 +69,8 @@ bool PlayOfficialGame(GameDriver& game) {
             throw Engine::Error("The player could not finish a game of official business on " + game.Ui().Dump());
         // The first game of each kind explains itself, and the player follows.
         if (TutorialManager::IsGuideRunning() && !TutorialManager::IsLeftToPlayer() && game.GuideTouch()) {
+            if (TutorialManager::IsGuideRunning(GuideId::WhackMole))
+                note("guideWhackMole");
             game.FollowGuides(1);
             continue;
         }

@@ -6,7 +6,9 @@
 #include "dev/game_driver.h"
 #include "game/features/official_business/official_event_state.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace Dev {
 
@@ -14,7 +16,7 @@ namespace Dev {
 std::optional<Gaolwick::OfficialEventType> RunningGame();
 
 /// Plays the running game to its end and takes the way back to the prison. True when it was won. Throws when the game
-/// does not end.
-bool PlayOfficialGame(GameDriver& game);
+/// does not end. Each tip about a kind of mole that the player follows is noted as "guideWhackMole".
+bool PlayOfficialGame(GameDriver& game, const std::function<void(const std::string&)>& note);
 
 } // namespace Dev

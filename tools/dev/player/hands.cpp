@@ -283,7 +283,7 @@ bool Hands::TakeHearingStep(bool& isWon) {
     if (const auto hunt = TrialManager::Instance()->CurrMiniGame().As<TrialMiniGameCollectClue>()) {
         if (!OpenPage(UIPageID::TrialMiniGamePanel))
             return false;
-        if (std::exchange(_investigation, hunt.Get()) != hunt.Get())
+        if (std::exchange(_investigation, hunt->DataID()) != hunt->DataID())
             Note("investigation" + InvestigationKind());
         if (TouchCaseGame(_game)) {
             _game.Wait(kRestSeconds);
@@ -295,6 +295,7 @@ bool Hands::TakeHearingStep(bool& isWon) {
         PressAt(Engine::Vec2(Engine::Camera::Main()->WorldToScreenPoint(clue->Object().Position())));
         return true;
     }
+    _investigation = 0;
     if (OpenPage(UIPageID::TrialResultPopup)) {
         if (TryPress("btnGet")) {
             isWon = true;

@@ -81,8 +81,8 @@ private:
     bool TakeHearingStep(bool& isWon);
 
     GameDriver& _game;
-    /// The investigation that was last noted.
-    const void* _investigation = nullptr;
+    /// The investigation under way, which has been noted; 0 outside one.
+    int _investigation = 0;
 };
 
 } // namespace Dev

@@ -31,9 +31,9 @@ constexpr double kTouchingFrameSeconds = 0.1;
 constexpr double kIdleFrameSeconds = 0.25;
 constexpr double kIdleSeconds = 3;
 constexpr double kDeadEndSeconds = 3 * 3600;
-/// The player plays two hours a day, and comes back the next day.
-constexpr double kSittingSeconds = 2 * 3600;
-constexpr double kBreakSeconds = 22 * 3600;
+/// The player plays three hours a day, long enough for the day's last online gift, and comes back the next day.
+constexpr double kSittingSeconds = 3 * 3600;
+constexpr double kBreakSeconds = 21 * 3600;
 /// How often he looks whether the clock has brought him anything.
 constexpr double kErrandSeconds = 60;
 /// Ingots kept back for the lessons that quests ask for, besides the price of a card.
