@@ -23,13 +23,25 @@ double Diary::LongestLull(double from, double to) const {
     return std::max(longest, to - from);
 }
 
+double Diary::LongestLullEnd() const {
+    double longest = 0;
+    double end = 0;
+    for (std::size_t i = 1; i < purchases.size(); ++i)
+        if (purchases[i] - purchases[i - 1] > longest) {
+            longest = purchases[i] - purchases[i - 1];
+            end = purchases[i];
+        }
+    return end;
+}
+
 Json Diary::ToJson() const {
     Json json;
     json.Set("purchases", purchases.size());
     if (!purchases.empty())
         json.Set("firstPurchaseSecond", RoundToInt(purchases.front()))
             .Set("longestLullFirstHalfHourSeconds", RoundToInt(LongestLull(purchases.front(), 30 * 60)))
-            .Set("longestLullSeconds", RoundToInt(LongestLull(purchases.front(), purchases.back())));
+            .Set("longestLullSeconds", RoundToInt(LongestLull(purchases.front(), purchases.back())))
+            .Set("longestLullEndMinute", RoundToInt(LongestLullEnd() / 60));
     json.Set("quests", quests)
         .Set("events", events)
         .Set("releases", releases)

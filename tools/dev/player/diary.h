@@ -32,6 +32,8 @@ struct Diary {
 
     /// The longest time without a purchase between those two moments.
     double LongestLull(double from, double to) const;
+    /// When the longest time without a purchase of the whole game ended.
+    double LongestLullEnd() const;
     Engine::Json ToJson() const;
 };
 

@@ -85,7 +85,8 @@ bool Hands::TakeFreeGems() {
     PressOnMainPage("shopButton");
     _game.Until("ShopPanel");
     // The gems are further down the list: the player scrolls until he sees them.
-    const auto list = UIManager::Instance()->GetPage<ShopPanel>(UIPageID::ShopPanel)->GetComponentInChildren<Engine::RecyclingList>();
+    const auto list =
+        UIManager::Instance()->GetPage<ShopPanel>(UIPageID::ShopPanel)->GetComponentInChildren<Engine::RecyclingList>();
     constexpr int kDrags = 12;
     std::optional<Engine::Vec2> point;
     for (int drag = 0; drag < kDrags && !(point = ShopButton(kFreeGems)); ++drag) {

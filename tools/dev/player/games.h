@@ -1,6 +1,6 @@
 // How a player gets on in the three games of official business: he taps the diggers and never a jailer, taps every
-// difference of the inspection, and draws to nine at cards. He takes what a won game pays and leaves a lost one, without
-// a video.
+// difference of the inspection, and draws to nine at cards. He takes what a won game pays and leaves a lost one,
+// without a video.
 #pragma once
 
 #include "dev/game_driver.h"

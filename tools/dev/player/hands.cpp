@@ -34,9 +34,9 @@ constexpr double kRestSeconds = 0.45;
 constexpr int kMaxTries = 8;
 
 /// The controls that leave a page without a video or a purchase.
-constexpr const char* kWaysOut[] = {"getButton",  "getBtn", "btnContinue",        "SkipButton",       "exitButtonBale",
-                                    "exitButton", "closeButton",        "closeBtn",         "btnClose",
-                                    "btnCancel",  "closeRewardedVideo", "SettlementGetBtn", "SettlementExitBtn"};
+constexpr const char* kWaysOut[] = {
+    "getButton", "getBtn",   "btnContinue", "SkipButton",         "exitButtonBale",   "exitButton",       "closeButton",
+    "closeBtn",  "btnClose", "btnCancel",   "closeRewardedVideo", "SettlementGetBtn", "SettlementExitBtn"};
 
 /// By `PrisonOfficialType`.
 constexpr const char* kStaffPanels[] = {"jailerSubPanel", "factotumSubPanel", "cookSubPanel", "doctorSubPanel"};
@@ -227,8 +227,9 @@ bool Hands::AnswerEvent(bool withFirstChoice) {
     const bool isAnswered = TryPress("prisonEventButton") && TryPress(withFirstChoice ? "choiceA" : "choiceB");
     // A choice may lead into a game, which is entered at the next frame.
     if (isAnswered)
-        _game.WaitUntil([] { return RunningGame().has_value() || !OfficialBusinessManager::Instance()->IsProcessing(); },
-                        "the game to begin", 5);
+        _game.WaitUntil(
+            [] { return RunningGame().has_value() || !OfficialBusinessManager::Instance()->IsProcessing(); },
+            "the game to begin", 5);
     PlayGame();
     ReturnToMainPage();
     return isAnswered;

@@ -231,8 +231,10 @@ void Player::Observe() {
         if (holds && !_diary.milestones.Contains(milestone))
             _diary.milestones[milestone] = Played();
     };
-    for (const GuideId guide : Engine::EnumValues<GuideId>())
-        note(TutorialManager::IsGuideCompleted(guide), "guide" + Engine::EnumName(guide));
+    // Without the tutorial every guide counts as done from the start.
+    if (TutorialManager::Instance()->EnableTutorial)
+        for (const GuideId guide : Engine::EnumValues<GuideId>())
+            note(TutorialManager::IsGuideCompleted(guide), "guide" + Engine::EnumName(guide));
     // Purchases are seen in what the prison holds, for a guide makes some of them.
     const int holdings = Holdings();
     if (PrisonId() == _holdingsPrison && holdings > _holdings) {
