@@ -29,8 +29,11 @@ bool IsRewardFlying() {
     });
 }
 
+// Without the guides, whatever the game's configuration says: these measure the bare game.
 class PlaythroughLongRun : public GameTest {
 protected:
+    PlaythroughLongRun() : GameTest({.tutorial = false}) {}
+
     void Read(std::string_view control, std::string_view page, std::string_view expectedText) {
         hands.PressOnMainPage(control);
         EXPECT_TRUE(game.IsOpen(page)) << page;
@@ -41,7 +44,10 @@ protected:
     Dev::Hands hands{game};
 };
 
-using PlaythroughTest = GameTest;
+class PlaythroughTest : public GameTest {
+protected:
+    PlaythroughTest() : GameTest({.tutorial = false}) {}
+};
 
 // Short enough to run under the sanitizers.
 TEST_F(PlaythroughTest, TheFirstChapterIsDoneInMinutes) {
