@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
+#include "game/config/table_manager.h"
 #include "game/debug/debug_gui.h"
 #include "game/debug/gm_manager.h"
 #include "game/features/quests/quest_manager.h"
@@ -124,6 +125,24 @@ void TutorialManager::Load(const GameRecord& record) {
     MarkPassedGoals(record);
 }
 
+namespace {
+
+/// Whether an item of a built room of that kind has been upgraded, in any prison.
+bool HasUpgradedRoom(const GameRecord& record, PrisonRoomType type) {
+    for (const PrisonRoomInstance& room : TableManager::TbPrisonRoomInstance().DataList()) {
+        const RoomRecordData* saved = record._roomRecordData.Find(room.Id);
+        if (!room.PrototypeId_Ref || room.PrototypeId_Ref->Type != type || !saved ||
+            saved->State != RoomState::Unlocked)
+            continue;
+        for (const int item : room.ItemInstanceList)
+            if (const ItemRecordData* kept = record._itemRecordData.Find(item); kept && kept->Level > 1)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
 // A save written while the guides were off lists only the comic, which every entry into a prison marks as seen, and
 // no day on which a guide was completed: a guide that ends records one. Each guide whose goal such a save has plainly
 // passed counts as completed, so that nobody is led through a first day that lies behind them.
@@ -137,6 +156,8 @@ void TutorialManager::MarkPassedGoals(const GameRecord& record) {
     const GameLevelRecordData* first = record.gameLevelRecordData.Find(1);
     const bool isPastEventHour =
         record.levelProgress > 1 || (first && (first->GameDay > 0 || first->GameHour > config.Event_TriggerTime_Hour));
+    const bool hasHeardCases = record.VitalCaseSucceed > 0 || record.GeneralCaseSucceed > 0 ||
+                               !record.VitalCasePassedDic.IsEmpty() || !record.GeneralCasePassedDic.IsEmpty();
     const std::pair<GuideId, bool> passed[] = {
         {GuideId::Comic, true},
         // Its carriage came within the first minute, and the opening cannot begin again in a running prison.
@@ -148,11 +169,18 @@ void TutorialManager::MarkPassedGoals(const GameRecord& record) {
         {GuideId::OfficerLevelUp, record.officerLevel > 1},
         {GuideId::SwitchMap, record.levelProgress > 1},
         {GuideId::ReleasePrisoner, record.officerPrisonerMoralize > 0},
-        {GuideId::WoodAndWater, record.levelProgress > 1},
+        // Its guide leads to the storehouse and the water station, to upgrade them.
+        {GuideId::WoodAndWater, record.levelProgress > 1 || (HasUpgradedRoom(record, PrisonRoomType::Storehouse) &&
+                                                             HasUpgradedRoom(record, PrisonRoomType::WaterStation))},
+        // The court opens only through its guide, which would lock it again for a warden who has sat in it.
+        {GuideId::Trial, hasHeardCases},
     };
     for (const auto& [guide, isPassed] : passed)
         if (isPassed)
             _completedGuideList.insert(guide);
+    // The court's guide waits for a later day than the first incident's, which came on the first day.
+    if (isPastEventHour)
+        _guideCompleteDay[GuideId::PrisonEvent] = 0;
 }
 
 void TutorialManager::Save(GameRecord& record) const {

@@ -1,5 +1,6 @@
 // The guide engine in the real game: one guide at a time, forwarded taps that count only when taken, a script that
 // stops on a missing piece without stopping the game, and saves around a guide.
+#include "engine/core/files.h"
 #include "engine/input/input.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui.h"
@@ -14,10 +15,13 @@
 #include "game/framework/language/language_manager.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/save/record_manager.h"
+#include "game/framework/save/save_cipher.h"
+#include "game/framework/save/save_folder.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/game_test.h"
+#include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
@@ -25,6 +29,8 @@
 #include "game/tutorial/pages/tutorial_pressure_page.h"
 #include "game/tutorial/tutorial_dialog.h"
 #include "game/tutorial/tutorial_manager.h"
+
+#include <filesystem>
 
 namespace Gaolwick {
 namespace {
@@ -258,6 +264,86 @@ TEST_F(UnguidedGame, ASaveFromBeforeTheGuidesSkipsThoseItHasPassed) {
         EXPECT_TRUE(TutorialManager::IsGuideCompleted(passed)) << Engine::EnumName(passed);
     for (const GuideId ahead : {GuideId::SwitchMap, GuideId::ReleasePrisoner, GuideId::PrisonEvent})
         EXPECT_FALSE(TutorialManager::IsGuideCompleted(ahead)) << Engine::EnumName(ahead);
+}
+
+// The last save of a game played through touches for an hour, until the first prison was built, by the version whose
+// guides were off (made with `gaolwick-dev drive --no-tutorial --now 2030-01-01T07:00:00` and `play 62`), loaded with
+// the guides on, after `change` has been made to it.
+void StartOnOldSave(Dev::GameDriver& game, const std::function<void(GameRecord&)>& change = {}) {
+    constexpr const char* kOldSave = "SaveData-2030-01-01-08-02-03.sav";
+    GameRecord record = GameRecord::Parse(IOUtils::RijndaelDecrypt(
+        Engine::ReadFile(std::string(GAOLWICK_TEST_FOLDER) + "/game/tutorial/saves/" + kOldSave)));
+    ASSERT_THAT(record.CompletedGuide, testing::ElementsAre(GuideId::Comic));
+    if (change)
+        change(record);
+    RecordManager::Current()->WaitForWrites();
+    const SaveFolder folder(RecordManager::SaveFolderPath());
+    std::filesystem::remove_all(folder.Path());
+    folder.Write(kOldSave, IOUtils::RijndaelEncrypt(record.Serialize()));
+    SetTutorialSwitch(true);
+    game.Restart();
+    game.UntilInPrison();
+    SetTutorialSwitch(std::nullopt);
+    ASSERT_TRUE(Tutorial().EnableTutorial);
+    ASSERT_EQ(GameLevelManager::Instance()->CurrentGameLevelId, 1) << "The old save was not loaded";
+    // What the game has earned meanwhile.
+    if (game.IsOpen("OfflinePage"))
+        UIManager::Instance()->ClosePage(UIPageID::OfflinePage);
+    game.Wait(1);
+}
+
+// None of the first day's guides comes back, and the court that its warden has sat in stays open. (Official business,
+// which that version kept to the prison's events, may still be shown.)
+TEST_F(UnguidedGame, AnOldSaveOfABuiltPrisonStartsNoFirstGuideAndKeepsItsCourt) {
+    StartOnOldSave(game);
+    constexpr GuideId kFirstGuides[] = {GuideId::Comic,          GuideId::Simulation,   GuideId::Task,
+                                        GuideId::PrisonEvent,    GuideId::Penalty,      GuideId::ReleasePrisoner,
+                                        GuideId::OfficerLevelUp, GuideId::WoodAndWater, GuideId::Trial};
+    std::set<GuideId> begun;
+    const auto watch = [&](double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.25) {
+            game.Wait(0.25);
+            if (const std::optional<GuideId> guide = Tutorial().CurrentGuide();
+                guide && std::ranges::find(kFirstGuides, *guide) != std::end(kFirstGuides))
+                begun.insert(*guide);
+        }
+    };
+    // The quest scroll, a room's page, the first incident's hour, the night and the next day's court.
+    UIManager::Instance()->OpenPage(UIPageID::QuestPanel);
+    watch(3);
+    UIManager::Instance()->ClosePage(UIPageID::QuestPanel);
+    game.TapRoom(210501);
+    watch(3);
+    UIManager::Instance()->CloseAll({UIPageID::MainPage, UIPageID::MainInfoBarPage});
+    SimGameTimer& clock = *SimGameTimer::Instance();
+    clock.SetGameTime(16, 59);
+    watch(60);
+    clock.SetGameTime(23, 59);
+    clock.SetGameTime(9, 0);
+    watch(60);
+    EXPECT_THAT(begun, testing::IsEmpty()) << "Guides began: " << testing::PrintToString(begun);
+    for (const GuideId passed : kFirstGuides)
+        EXPECT_TRUE(TutorialManager::IsGuideCompleted(passed)) << Engine::EnumName(passed);
+
+    const auto page = UIManager::Instance()->GetPage(UIPageID::MainPage);
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->Object().FindDescendant("imgTrialNotVaild")->IsActiveSelf()) << "The court is shown locked";
+    EXPECT_TRUE(page->Object().GetComponentInChildren<TrialMainPageEntry>()->IsDrumBeating());
+    EXPECT_TRUE(TrialManager::Instance()->IsCurrLvTrialEnable());
+}
+
+// A warden of such a save who has heard no case yet is led into the court by its guide, on the next day that it sits.
+TEST_F(UnguidedGame, AnOldSaveThatHasHeardNoCaseStillMeetsTheCourtsGuide) {
+    StartOnOldSave(game, [](GameRecord& record) {
+        record.VitalCasePassedDic.Clear();
+        record.GeneralCasePassedDic.Clear();
+        record.VitalCaseSucceed = record.GeneralCaseSucceed = 0;
+    });
+    ASSERT_FALSE(TutorialManager::IsGuideCompleted(GuideId::Trial));
+    SimGameTimer& clock = *SimGameTimer::Instance();
+    clock.SetGameTime(23, 59);
+    clock.SetGameTime(6, 58);
+    game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::Trial); }, "the court's guide", 120);
 }
 
 // The court's guide comes on a later day than the first incident, while the day court sits by the clock. The court's
