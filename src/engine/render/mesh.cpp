@@ -5,18 +5,37 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 
 void Mesh::Set(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices) {
-    const auto isOutside = [&](std::uint32_t index) { return index >= vertices.size(); };
-    if (indices.size() % 3 != 0 || std::ranges::any_of(indices, isOutside))
-        throw std::invalid_argument("The indices of mesh '" + _name + "' do not describe triangles of its vertices");
+    SetIndices(indices, vertices.size());
     _vertices.assign(vertices.begin(), vertices.end());
-    _indices.assign(indices.begin(), indices.end());
     _boneWeights.clear();
     _bindPoses.clear();
     Measure();
+}
+
+std::vector<MeshVertex> Mesh::Replace(std::vector<MeshVertex>&& vertices, std::span<const std::uint32_t> indices) {
+    SetIndices(indices, vertices.size());
+    std::vector<MeshVertex> old = std::exchange(_vertices, std::move(vertices));
+    old.clear();
+    _boneWeights.clear();
+    _bindPoses.clear();
+    Measure();
+    return old;
+}
+
+// A mesh set again in every frame mostly moves its vertices and keeps its triangles, which were checked against as
+// many vertices before.
+void Mesh::SetIndices(std::span<const std::uint32_t> indices, std::size_t vertexCount) {
+    if (vertexCount == _vertices.size() && std::ranges::equal(indices, _indices))
+        return;
+    const auto isOutside = [&](std::uint32_t index) { return index >= vertexCount; };
+    if (indices.size() % 3 != 0 || std::ranges::any_of(indices, isOutside))
+        throw std::invalid_argument("The indices of mesh '" + _name + "' do not describe triangles of its vertices");
+    _indices.assign(indices.begin(), indices.end());
 }
 
 void Mesh::SetSkin(std::vector<BoneWeight> weights, std::vector<Mat4> bindPoses) {

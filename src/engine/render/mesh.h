@@ -53,6 +53,9 @@ public:
 
     /// Replaces the triangles, drops the skin and measures the bounds. Throws when an index names no vertex.
     void Set(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices);
+    /// As Set, but takes the vertices without copying them, and gives back those that it held, emptied: a mesh that is
+    /// built anew in every frame, such as the shadows', then neither copies nor allocates.
+    std::vector<MeshVertex> Replace(std::vector<MeshVertex>&& vertices, std::span<const std::uint32_t> indices);
     /// Throws unless each vertex has a weight and each weight names one of the bind poses.
     void SetSkin(std::vector<BoneWeight> weights, std::vector<Mat4> bindPoses);
     /// Overrides the measured bounds, for a mesh that its shader moves.
@@ -64,6 +67,8 @@ public:
 
 private:
     void Append(const Piece& piece);
+    /// Throws, and keeps the old ones, when an index names none of that many vertices.
+    void SetIndices(std::span<const std::uint32_t> indices, std::size_t vertexCount);
     void Measure();
 
     std::string _name;

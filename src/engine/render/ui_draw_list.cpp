@@ -25,6 +25,11 @@ std::uint64_t NextFilling() {
 UiDrawList::UiDrawList() : _filling(NextFilling()) {}
 
 void UiDrawList::Reserve(std::size_t vertexCount, std::size_t indexCount) {
+    if (_vertices.size() < _vertexCount + vertexCount || _indices.size() < _indexCount + indexCount) [[unlikely]]
+        Grow(vertexCount, indexCount);
+}
+
+void UiDrawList::Grow(std::size_t vertexCount, std::size_t indexCount) {
     if (_vertices.size() < _vertexCount + vertexCount)
         _vertices.resize(_vertexCount + vertexCount);
     if (_indices.size() < _indexCount + indexCount)
@@ -90,15 +95,22 @@ void UiDrawList::Clear() {
     _lastFilling = std::exchange(_filling, NextFilling());
 }
 
+// Nearly every quad joins the batch before it; a new batch is the rare case.
 void UiDrawList::Extend(const UiDrawState& state, std::size_t firstIndex, std::size_t indexCount) {
     if (indexCount == 0)
         return;
-    if (_batches.empty() || !CanJoin(_batches.back().state, state))
-        _batches.push_back({state, static_cast<std::uint32_t>(firstIndex), 0});
+    if (_batches.empty() || !CanJoin(_batches.back().state, state)) [[unlikely]] {
+        StartBatch(state, firstIndex, indexCount);
+        return;
+    }
     UiBatch& batch = _batches.back();
     batch.indexCount += static_cast<std::uint32_t>(indexCount);
     if (state.sprites)
         batch.state.sprites = state.sprites;
+}
+
+void UiDrawList::StartBatch(const UiDrawState& state, std::size_t firstIndex, std::size_t indexCount) {
+    _batches.push_back({state, static_cast<std::uint32_t>(firstIndex), static_cast<std::uint32_t>(indexCount)});
 }
 
 } // namespace Engine

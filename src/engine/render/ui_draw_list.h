@@ -97,8 +97,10 @@ public:
 
 private:
     void Extend(const UiDrawState& state, std::size_t firstIndex, std::size_t indexCount);
+    [[gnu::noinline]] void StartBatch(const UiDrawState& state, std::size_t firstIndex, std::size_t indexCount);
     /// Room for that many more of each, the memory beyond the end kept as it was.
     void Reserve(std::size_t vertexCount, std::size_t indexCount);
+    [[gnu::noinline]] void Grow(std::size_t vertexCount, std::size_t indexCount);
     /// The indices count from the first of the vertices.
     void AppendUnbatched(std::span<const UiVertex> vertices, std::span<const std::uint32_t> indices);
 

@@ -4,6 +4,9 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/features/official_business/official_business_manager.h"
+#include "game/features/official_business/pages/official_business_page.h"
+#include "game/features/official_business/whack_mole/whack_mole_level.h"
+#include "game/features/official_business/whack_mole/whack_mole_ui.h"
 #include "game/features/trial/pages/trial_main_page_entry.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
@@ -19,6 +22,8 @@
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/root/cheats.h"
+#include "game/tutorial/pages/tutorial_comic_page.h"
+#include "game/tutorial/pages/tutorial_pressure_page.h"
 #include "game/tutorial/tutorial_dialog.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -74,6 +79,31 @@ TEST_F(GuidedGame, AGameQuitInAGuideRunsItAgainFromItsStartAndLosesNothingElse) 
 
     game.FollowGuides();
     EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Simulation));
+}
+
+// A tap on a panel that is still coming in shows it whole, the next turns it, and taps less than a second apart count
+// once. The tap after the last panel ends the comic, and the opening follows.
+TEST_F(GuidedGame, TheComicShowsAPanelWholeTurnsItAndTakesCloseTapsAsOne) {
+    const auto comic = UIManager::Instance()->GetPage<TutorialComicPage>(UIPageID::TutorialComicPage);
+    ASSERT_TRUE(comic);
+    const auto panel = [&](int number) { return comic->Object().FindDescendant("Panel" + std::to_string(number)); };
+    game.WaitUntil([&] { return panel(1)->IsActiveSelf() && game.GuideTouch(); }, "the first panel");
+    const Engine::Vec2 point = *game.GuideTouch();
+
+    game.TapAt(point);
+    game.TapAt(point);
+    game.Wait(1.5);
+    EXPECT_EQ(comic->CurrentIndex(), 0) << "The first tap showed the panel whole and the second came too soon";
+    for (int number = 2; number <= 4; ++number) {
+        game.TapAt(point);
+        game.Wait(1.5);
+        EXPECT_TRUE(panel(number)->IsActiveSelf());
+        EXPECT_FALSE(panel(number - 1)->IsActiveSelf());
+    }
+    ASSERT_TRUE(TutorialManager::IsGuideRunning(GuideId::Comic));
+    game.TapAt(point);
+    game.Wait(0.1);
+    EXPECT_TRUE(TutorialManager::IsGuideRunning(GuideId::Simulation)) << "One tap after the last panel ends the comic";
 }
 
 class UnguidedGame : public GameTest {
@@ -145,6 +175,31 @@ TEST_F(UnguidedGame, AMouseClickIsForwardedAndASecondFingerIsNot) {
     game.Wait(1);
     EXPECT_FALSE(game.IsOpen("SettingsPage")) << "The click reached the close button";
     TutorialInputManager::Instance()->Hide();
+}
+
+// A tap on an introduction page that is still being typed completes its text and turns nothing; the next tap slides it
+// out and the next page in. Past the last page, which stays, the page says it has ended.
+TEST_F(UnguidedGame, AnIntroductionPageIsTypedInFullBeforeATapTurnsIt) {
+    const auto page = UIManager::Instance()->OpenPage<TutorialPressurePage>(UIPageID::TutorialPressurePage);
+    ASSERT_TRUE(page);
+    game.Until("TutorialPressurePage");
+    const std::vector<std::string> names = {"Needs", "Pressure", "Trouble"};
+    for (std::size_t step = 0; step < names.size(); ++step) {
+        const auto stepPage = page->Object().FindDescendant(names[step]);
+        const auto text = stepPage->FindDescendant("ContentText")->GetComponent<Engine::Text>();
+        game.Wait(0.5);
+        ASSERT_NE(text->VisibleCount(), -1) << names[step] << " is being typed";
+        game.Tap("MainNextButton");
+        EXPECT_EQ(page->CurrentStep(), static_cast<int>(step)) << names[step];
+        EXPECT_EQ(text->VisibleCount(), -1) << names[step] << " is typed in full";
+        game.Tap("MainNextButton");
+        game.Wait(0.5);
+        if (step + 1 < names.size()) {
+            EXPECT_FALSE(stepPage->IsActiveSelf()) << names[step] << " slid out";
+        }
+    }
+    EXPECT_TRUE(page->IsEnd());
+    EXPECT_TRUE(page->Object().FindDescendant("Trouble")->IsActiveSelf()) << "The last page is not slid out";
 }
 
 // A script that finds a piece missing stops with an error, and the game goes on as if the guide had not begun.
@@ -296,36 +351,98 @@ TEST_F(UnguidedGame, EachKindOfMoleIsExplainedOnceWithWhatItGivesTakesOrNeeds) {
     EXPECT_FALSE(TutorialManager::IsGuideRunning());
 }
 
-// Official business's guide hands out a task and sends the player into its game. One who leaves it halfway is told that
-// it went wrong, and the guide ends.
-TEST_F(UnguidedGame, OfficialBusinesssGuideTellsOfAFailureWhenItsTaskIsLeftHalfway) {
-    Tutorial().EnableTutorial = true;
-    for (const GuideId guide : Engine::EnumValues<GuideId>())
-        if (guide != GuideId::OfficialBusiness && guide != GuideId::WhackMole) {
-            Tutorial().StartGuide(guide, GuideStep::Task_Start);
-            Tutorial().EndGuide();
-        }
-    SimGameTimer::Instance()->SetPlayedTime(SimGameTimer::Instance()->PlayedTime() + 24 * 3600);
-    game.WaitUntil([] { return Tutorial().TryStartGuide_OfficialBusiness(); }, "official business's guide");
-    OfficialBusinessManager& host = *OfficialBusinessManager::Instance();
-    ASSERT_EQ(host.CurrentEvents.size(), 1U) << "It hands out the first task";
+class OfficialBusinessGuide : public UnguidedGame {
+protected:
+    struct Told {
+        std::vector<std::string> lines;
+        /// What was bright while the last line showed, and where the time left on the first task waiting stood.
+        std::vector<Engine::Rect> holesOfTheLastLine;
+        std::optional<Engine::Rect> timeLeft;
+    };
 
-    for (int touch = 0; host.State != OfficialBusinesState::Processing; ++touch) {
-        ASSERT_LT(touch, 40) << "The guide never sent the player into the task's game";
-        game.FollowGuides(1);
+    /// Follows the guide into the first task's game, which the player leaves halfway or lets run out, and on to its
+    /// end.
+    Told FollowIt(bool isLeftHalfway) {
+        Tutorial().EnableTutorial = true;
+        for (const GuideId guide : Engine::EnumValues<GuideId>())
+            if (guide != GuideId::OfficialBusiness && guide != GuideId::WhackMole) {
+                Tutorial().StartGuide(guide, GuideStep::Task_Start);
+                Tutorial().EndGuide();
+            }
+        SimGameTimer::Instance()->SetPlayedTime(SimGameTimer::Instance()->PlayedTime() + 24 * 3600);
+        game.WaitUntil([] { return Tutorial().TryStartGuide_OfficialBusiness(); }, "official business's guide");
+        OfficialBusinessManager& host = *OfficialBusinessManager::Instance();
+        EXPECT_EQ(host.CurrentEvents.size(), 2U) << "It hands out the first tasks";
+
+        Told told;
+        for (int touch = 0; host.State != OfficialBusinesState::Processing; ++touch) {
+            if (touch == 40) {
+                ADD_FAILURE() << "The guide never sent the player into the task's game";
+                return told;
+            }
+            game.FollowGuides(1);
+        }
+        if (isLeftHalfway) {
+            host.StartExitGame();
+        } else {
+            const auto settled = [&host] {
+                const auto level = host.CurrentGameLevel();
+                const auto whack = level ? level->GetComponent<WhackMoleLevel>() : nullptr;
+                return whack && whack->GameUi()->Settlement()->SettlementState == WhackMoleSettlementState::Waiting;
+            };
+            for (double played = 0; !settled(); played += 0.5) {
+                if (played > 120) {
+                    ADD_FAILURE() << "The task's game never ran out";
+                    return told;
+                }
+                if (game.GuideTouch())
+                    game.FollowGuides(1);
+                else
+                    game.Wait(0.5);
+            }
+            game.Wait(0.5);
+            game.Tap("SettlementExitBtn");
+        }
+        for (int touch = 0; TutorialManager::IsGuideRunning(GuideId::OfficialBusiness); ++touch) {
+            if (touch == 80) {
+                ADD_FAILURE() << "The guide did not end";
+                return told;
+            }
+            game.FollowGuides(1);
+            game.Wait(0.2);
+            const TutorialDialogManager& dialog = *TutorialDialogManager::Instance();
+            if (!dialog.IsOpen() || dialog.IsTyping())
+                continue;
+            told.lines.emplace_back(dialog.Shown());
+            if (told.lines.back() == Loc::GetText("guide_business_7")) {
+                told.holesOfTheLastLine = TutorialMaskManager::Instance()->Holes();
+                const auto page = UIManager::Instance()->GetPage<OfficialBusinessPage>(UIPageID::OfficialBusinessPage);
+                if (const auto cell = page ? page->GetFirstCell() : nullptr)
+                    told.timeLeft = cell->Tutorial_TimeoutMaskUi->ScreenRect();
+            }
+        }
+        EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::OfficialBusiness));
+        return told;
     }
-    host.StartExitGame();
-    std::vector<std::string> lines;
-    for (int touch = 0; TutorialManager::IsGuideRunning(GuideId::OfficialBusiness); ++touch) {
-        ASSERT_LT(touch, 80) << "The guide did not end";
-        game.FollowGuides(1);
-        game.Wait(0.2);
-        if (TutorialDialogManager::Instance()->IsOpen() && !TutorialDialogManager::Instance()->IsTyping())
-            lines.emplace_back(TutorialDialogManager::Instance()->Shown());
-    }
-    EXPECT_THAT(lines, testing::Contains(Loc::GetText("guide_business_6_fail")));
-    EXPECT_THAT(lines, testing::Not(testing::Contains(Loc::GetText("guide_business_6_success"))));
-    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::OfficialBusiness));
+};
+
+// Official business's guide hands out the first tasks and sends the player into the first one's game. One who leaves it
+// halfway is told that it went wrong, and is shown the time left on the task, which still waits.
+TEST_F(OfficialBusinessGuide, TellsOfAFailureWhenItsTaskIsLeftHalfway) {
+    const Told told = FollowIt(true);
+    EXPECT_THAT(told.lines, testing::Contains(Loc::GetText("guide_business_6_fail")));
+    EXPECT_THAT(told.lines, testing::Not(testing::Contains(Loc::GetText("guide_business_6_success"))));
+    ASSERT_TRUE(told.timeLeft);
+    EXPECT_EQ(told.holesOfTheLastLine, std::vector{*told.timeLeft});
+}
+
+// A game that runs out takes its task away; the time left is then shown on the next task.
+TEST_F(OfficialBusinessGuide, ShowsTheTimeLeftOnTheNextTaskWhenTheFirstIsLost) {
+    const Told told = FollowIt(false);
+    EXPECT_THAT(told.lines, testing::Contains(Loc::GetText("guide_business_6_fail")));
+    EXPECT_EQ(OfficialBusinessManager::Instance()->CurrentEvents.size(), 1U) << "The lost task is gone";
+    ASSERT_TRUE(told.timeLeft) << "A task still waits";
+    EXPECT_EQ(told.holesOfTheLastLine, std::vector{*told.timeLeft});
 }
 
 } // namespace

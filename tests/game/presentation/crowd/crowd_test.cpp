@@ -246,13 +246,19 @@ TEST_F(CrowdTest, ASkeletalModelSwapsItsMeshUpToItsLast) {
 
 TEST_F(CrowdTest, ShadowsLastOneFrameAndAreCapped) {
     const Ref<ActorShadowsManager> shadows = ActorShadowsManager::Instance();
-    for (const auto& [asked, drawn] : {std::pair(1, 0), {2, 2}, {676, 675}, {0, 0}}) {
+    struct Case {
+        int asked;
+        int drawn;
+        float x;
+    };
+    // The same shadows in another place, and again standing still, keep their count and follow.
+    for (const auto& [asked, drawn, x] : {Case{1, 0, 3}, {2, 2, 3}, {2, 2, 5}, {2, 2, 5}, {676, 675, 3}, {0, 0, 3}}) {
         for (int count = 0; count < asked; ++count)
-            shadows->Show({3, 1, 0});
+            shadows->Show({x, 1, 0});
         RunFrames();
         const MeshRenderer& renderer = *shadows->GetComponent<MeshRenderer>();
         EXPECT_EQ(renderer.GetMesh()->TriangleCount(), 2 * drawn);
-        EXPECT_TRUE(drawn == 0 || IsNear(renderer.WorldBounds().max, {3.5f, 1.1f, 0.5f}));
+        EXPECT_TRUE(drawn == 0 || IsNear(renderer.WorldBounds().max, {x + 0.5f, 1.1f, 0.5f}));
     }
 }
 

@@ -212,6 +212,26 @@ TEST(CheckTest, FindsPointsThatAWallCutsOff) {
     EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("county_gaol"), HasSubstr("cannot be reached on foot"))));
 }
 
+// A guide that named a room, item, event, instrument, jailer, rank or line that is not there would stop in the middle
+// of a new player's game, so the check names each.
+TEST(CheckTest, NamesEachIdOfTheGuidesThatTheFirstPrisonDoesNotHave) {
+    GameDriver game;
+    Spoil("config/TutorialConfig.json", [](Engine::Json& config) {
+        config.Set("Simulation_BuildRoomId", config["Simulation_FirstRoomId"].AsNumber());
+        config.Set("Simulation_FirstItemInstanceId", 1);
+        config.Set("Event_TriggerEvent_ID", 999);
+        config.Set("Penalty_TortureInstrumentId", 9999);
+        config.Set("HoldJailer_GachaJailerID", 999);
+        config.Set("SwitchMap_level", 4);
+        config.Find("Task_Dialog1")->Find("DialogList")->Items()[0].Set("IDT", "no_such_line");
+    });
+    Faults faults;
+    CheckPrisons(faults, game);
+    for (const char* fault : {"Simulation_BuildRoomId", "its item 1 is the cell's bed", "Event_TriggerEvent_ID 999",
+                              "no instrument 9999", "jailer 999", "rank 4", "no_such_line"})
+        EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("TutorialConfig.json"), HasSubstr(fault)))) << fault;
+}
+
 TEST(ScriptTest, AFailingStepNamesItsLine) {
     const std::pair<const char*, const char*> cases[] = {{"dance", "no such step"},
                                                          {"wait", "wait SECONDS"},

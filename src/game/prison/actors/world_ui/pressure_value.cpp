@@ -57,6 +57,7 @@ void PressureValue::Init(PrisonerController& prisoner, Point targetPoint, Engine
     _prisoner = prisoner;
     _timeCount = Engine::Random::Range(0.0f, kStaggerSeconds);
     _order = 0;
+    _shownPressure.reset();
     ShowPressure();
     SetCurrentState();
 }
@@ -111,8 +112,11 @@ void PressureValue::OnDisable() {
     _prisoner = nullptr;
 }
 
+// The gauge's colour follows the pressure alone, which stays as it was in most frames.
 void PressureValue::ShowPressure() {
-    _pressureImage->SetColor(Evaluate(_gradient, _prisoner->FinalPressureCache));
+    const float pressure = _prisoner->FinalPressureCache;
+    if (std::exchange(_shownPressure, pressure) != pressure)
+        _pressureImage->SetColor(Evaluate(_gradient, pressure));
 }
 
 void PressureValue::Pop(Engine::Image& image) {

@@ -47,6 +47,8 @@ private:
 
     Engine::Ref<PrisonerController> _prisoner;
     float _timeCount = 0;
+    /// The pressure that the gauge's colour shows.
+    std::optional<float> _shownPressure;
     std::size_t _order = 0;
     Engine::Tween _pop;
 

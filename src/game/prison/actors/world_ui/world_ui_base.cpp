@@ -26,10 +26,24 @@ bool WorldUiBase::ManualUpdate() {
         return false;
     }
     if (_isUpdatePosition)
-        Object().SetPosition(_targetPoint->Position());
+        Follow();
     if (_isUpdateScaleWithCamera && _show)
         ApplyScale();
     return true;
+}
+
+// Most anchors stand still in most frames, and so do the canvases. Setting the position again would give the same
+// place, so it is skipped while the anchor, the parent and the widget's own place are all as they were.
+void WorldUiBase::Follow() {
+    Engine::SceneObject& widget = Object();
+    const Engine::Vec3 target = _targetPoint->Position();
+    const Engine::Ref<Engine::SceneObject> parent = widget.Parent();
+    const std::uint32_t parentVersion = parent ? parent->TransformVersion() : 0;
+    if (_followed.has_value() && _followed->target == target && _followed->parent == parent.Get() &&
+        _followed->parentVersion == parentVersion && _followed->local == widget.LocalPosition())
+        return;
+    widget.SetPosition(target);
+    _followed = Followed{target, parent.Get(), parentVersion, widget.LocalPosition()};
 }
 
 void WorldUiBase::ManualDisable() {

@@ -36,6 +36,15 @@ protected:
     bool _isUpdateScaleWithCamera = false;
 
 private:
+    /// Where the widget was last put on its anchor, and what that place was worked out from.
+    struct Followed {
+        Engine::Vec3 target;
+        const Engine::SceneObject* parent = nullptr;
+        std::uint32_t parentVersion = 0;
+        Engine::Vec3 local;
+    };
+
+    void Follow();
     void ApplyScale();
     float CameraScale() const;
 
@@ -43,6 +52,7 @@ private:
     std::optional<float> _maxCameraScale;
     Engine::Vec3 _defaultScale{1};
     Engine::Callback<> _onDisable;
+    std::optional<Followed> _followed;
     bool _show = true;
 
     FIELDS(_isUpdateScaleWithCamera, _maxCameraScale)

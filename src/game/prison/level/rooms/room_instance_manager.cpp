@@ -255,9 +255,10 @@ void RoomInstanceManager::UpdateActorsInRoom() {
         index = (index + 1) % count;
         const Engine::Vec3 position = actor->Object().Position();
         for (const auto& [room, box] : _unlockedBounds) {
+            // Most rooms are empty, and an actor can leave only a room that holds someone.
             if (box.Contains(position))
                 room->OnActorEnterRoom(actor);
-            else
+            else if (!room->ActorsInRoom().empty())
                 room->OnActorLeaveRoom(actor);
         }
     }

@@ -22,6 +22,7 @@
 #include "game/prison/level/items/item_attributes.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
+#include "support/test_shapes.h"
 
 #include <map>
 
@@ -328,6 +329,23 @@ TEST_F(WorldUiTest, TheGaugeShowsHisComplaintsInTurn) {
         gauge->SetCurrentState();
     }
     EXPECT_THAT(isAngry, ElementsAre(true, false, false, true));
+}
+
+// A widget is set on its anchor again only when something moved: the anchor, the canvas or the widget itself.
+TEST_F(WorldUiTest, AWidgetThatStoodStillFollowsWhateverMovesNext) {
+    ActorWorldUi& hub = Dummy();
+    hub.ShowHp();
+    game.Frame();
+    game.Frame();
+    const Ref<WUI_Hp> widget = Over<WUI_Hp>(hub);
+    ASSERT_TRUE(widget);
+    const Vec3 above = widget->Object().Position() - hub.Object().Position();
+    Engine::SceneObject* const moved[] = {&hub.Object(), &widget->Object(), WorldUI::Instance()->ImageParent().Get()};
+    for (Engine::SceneObject* const object : moved) {
+        object->SetLocalPosition(object->LocalPosition() + Vec3(0.5f, 0, -0.25f));
+        game.Frame();
+        EXPECT_TRUE(IsNear(widget->Object().Position() - hub.Object().Position(), above)) << object->Name();
+    }
 }
 
 TEST_F(WorldUiTest, ACountFollowsItsSourceUntilItsAnchorGoes) {
