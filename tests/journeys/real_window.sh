@@ -122,10 +122,11 @@ for _ in {1..10}; do
 done
 is_done 1 || fail "The clicks did not get through the opening"
 
-# With the guides done, the settings take the clicks.
-for _ in {1..10}; do
-    click "${lines[2 * touches]}" && sleep 1.5
-    click "${lines[2 * touches + 1]}" && sleep 1.5
+# With the guides done, the settings take the clicks. A page that is still opening loses a click, and a slow window
+# opens it slowly, so each try gives it longer.
+for attempt in {1..10}; do
+    click "${lines[2 * touches]}" && sleep $((1 + attempt))
+    click "${lines[2 * touches + 1]}" && sleep 2
     if grep -Eq '"settings_IsMusicEnabled": *(0|false)' "$data/preferences.json" 2>/dev/null; then
         if grep '^error' "$work/log" >&2; then
             exit 1
