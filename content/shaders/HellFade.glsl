@@ -1,20 +1,31 @@
-// A court actor fading in or out of the underworld's court: lit like Lit, tinted by _Color's colour and seen through
-// by as much as its alpha lacks.
+// A court actor fading in or out of the underworld's court: one of the crowd, tinted by _Color's colour and seen
+// through by as much as its alpha lacks. A character whose frames are not baked yet stands in its bind pose.
 #include "mesh"
 #include "light"
+#include "baked"
 
-varying vec4 vColor;
+varying vec3 vAlbedo;
+varying vec3 vWorld;
+varying vec4 vTint;
 
 #ifdef VERTEX
-#define _Color aObject0
+#define _AnimFrameIndex aObject0.x
+#define _VertexCount aObject1.x
+#define _AnimStartPos aObject2.xy
+#define _MinMaxBonePosBounds aObject3.xy
+#define _Color aObject4
 
 void main() {
-    vec3 lit = AtThisHour(aColor.rgb * Daylight(WorldNormal())) * _Color.rgb;
-    vColor = vec4(lit, clamp(_Color.a, 0.0, 1.0));
-    gl_Position = ToClip(WorldPosition());
+    vec3 local = _VertexCount > 0.5
+                     ? AnimatedPosition(_AnimFrameIndex, _VertexCount, _AnimStartPos, _MinMaxBonePosBounds)
+                     : aPosition;
+    vWorld = ToWorld(vec4(local, 1.0));
+    vAlbedo = aColor.rgb;
+    vTint = vec4(_Color.rgb, clamp(_Color.a, 0.0, 1.0));
+    gl_Position = ToClip(vWorld);
 }
 #else
 void main() {
-    outColor = vec4(vColor.rgb * vColor.a, vColor.a);
+    outColor = vec4(CrowdColor(vAlbedo, vWorld) * vTint.rgb * vTint.a, vTint.a);
 }
 #endif

@@ -39,7 +39,7 @@ STAFF = {
                     extras=(wear.straw_hat, wear.forelock, wear.apron("#cfe0a8"))),
 }
 
-# The court's people. They walk by script, so each gets a skeletal player, like a citizen.
+# The court's people.
 COURT = {
     "Court_Judge": Look(coat=palette.VERMILION, trim=palette.GOLD, sash=palette.GOLD, trousers=palette.LACQUER,
                         whiskers=palette.HAIR, brow=0.036, girth=1.15, hem=0.16,
@@ -115,8 +115,8 @@ def build(package):
     for name, look in all_looks().items():
         model = f"models/characters/{name}_Model"
         write_model(package, model, _model(name, look))
-        # Nothing steps a citizen's crowd animation, and a cutscene drives bones, so these two get a skeletal player.
-        templates = {name: SKELETAL_TEMPLATE if name.endswith("_Citizen") or name in COURT else CROWD_TEMPLATE}
+        # Everybody who walks the gaol is one of the crowd, whose owner steps his clips; a cutscene drives bones.
+        templates = {name: CROWD_TEMPLATE}
         if name in PRISONERS or name in STAFF or name.endswith("_Naked"):
             templates[name + "_Stage"] = SKELETAL_TEMPLATE
         for address, template in templates.items():

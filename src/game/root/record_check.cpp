@@ -105,6 +105,21 @@ void FitPrisoners(PrisonerRoomRecordData& cell) {
     });
 }
 
+/// A mission at a point of the map, or of a kind, that the tables do not know would stop the missions at every step: it
+/// is dropped, and the jailers whom it held come home.
+void FitMissions(GameRecord& record) {
+    std::vector<int> unknown, freed;
+    for (const auto& [pointId, mission] : record.dispatchRecordDic)
+        if (mission.AreaId != pointId || !TableManager::TbDispatchPoint().GetOrDefault(pointId) ||
+            !TableManager::TbDispatch().GetOrDefault(mission.Id)) {
+            unknown.push_back(pointId);
+            freed.insert(freed.end(), mission.HoldJailerUsed.begin(), mission.HoldJailerUsed.end());
+        }
+    for (const int pointId : unknown)
+        record.dispatchRecordDic.Remove(pointId);
+    std::erase_if(record.occupiedJailerList, [&freed](int jailer) { return std::ranges::count(freed, jailer) > 0; });
+}
+
 /// After the clock has been set back, whatever began "in the future" would keep the player waiting until then.
 void FitToClock(GameRecord& record) {
     const Engine::DateTime now = Engine::Time::Now();
@@ -169,6 +184,7 @@ void Fit(GameRecord& record) {
         for (auto& [cellId, cell] : prison.PrisonerRoomRecord)
             FitPrisoners(cell);
     }
+    FitMissions(record);
     FitToClock(record);
 }
 

@@ -3,7 +3,9 @@
 #include "engine/assets/assets.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
+#include "game/config/table_manager.h"
 #include "game/framework/app_util.h"
+#include "game/framework/save/planted_record.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
@@ -30,11 +32,12 @@ protected:
     static constexpr const char* kBefore = "SaveData-2030-01-01-08-00-00.sav";
     static constexpr const char* kNewest = "SaveData-2030-01-01-08-00-01.sav";
 
+    /// A filled prison, in a save that holds every feature's members too.
     void SetUp() override {
         GameTest::SetUp();
         Dev::FillPrison(game, 1);
         game.Wait(1);
-        sound = game.Record();
+        sound = Saves::StartWithEveryFeature(game);
     }
 
     /// Leaves a sound save and, after it, a file with these bytes.
@@ -117,6 +120,56 @@ TEST_F(DamagedFiles, ASaveWithSenselessValuesIsPlayableOrPassedOver) {
     Feed(5000, [this](const std::string& json) {
         return IOUtils::RijndaelEncrypt(mutator.MutateValues(Json::Parse(json), 1).Dump());
     });
+}
+
+// A newest file that is damaged or gone: the game starts on the save before, with every feature's members as they were.
+TEST_F(DamagedFiles, EveryFeatureComesBackFromTheSaveBeforeADamagedOne) {
+    const std::string good = IOUtils::RijndaelEncrypt(sound.Dump());
+    std::string flipped = good;
+    flipped[flipped.size() / 2] = flipped[flipped.size() / 2] == 'A' ? 'B' : 'A';
+    const struct {
+        const char* name;
+        std::optional<std::string> newest;
+    } cases[] = {
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"with a byte changed", flipped},
+        {"empty", ""},
+        {"not encrypted", sound.Dump()},
+        {"removed", std::nullopt},
+    };
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        LeaveSaves(damaged.newest.value_or(""));
+        if (!damaged.newest)
+            std::filesystem::remove(RecordManager::SaveFolderPath() + "/" + kNewest);
+        Restart();
+        game.TakeErrors();
+        const Json saved = Saves::SaveNow(game);
+        EXPECT_EQ(saved["UserName"].AsString(), kFallbackMark);
+        EXPECT_EQ(saved["Gem"].AsNumber(), sound["Gem"].AsNumber());
+        EXPECT_THAT(Saves::FeatureDifferences(sound, saved, Saves::RunningPaths()), testing::IsEmpty());
+    }
+}
+
+// A mission at a point of the map, or of a kind, that the tables do not know is dropped, and its jailer comes home.
+TEST_F(DamagedFiles, AMissionThatTheTablesDoNotKnowIsDropped) {
+    const std::string point = std::to_string(TableManager::TbDispatchPoint().DataList().back().Id);
+    const Json out = sound["dispatchRecordDic"][point];
+    const int jailer = static_cast<int>(out["HoldJailerUsed"].Items().at(0).AsNumber());
+    const Json missions[] = {
+        Json::Object().Set("0", Json(out).Set("AreaId", 0)),
+        Json::Object().Set(point, Json(out).Set("AreaId", 0)),
+        Json::Object().Set(point, Json(out).Set("Id", 0)),
+    };
+    for (const Json& damaged : missions) {
+        SCOPED_TRACE(damaged.Dump());
+        LeaveSaves(IOUtils::RijndaelEncrypt(Json(sound).Set("dispatchRecordDic", damaged).Dump()));
+        ExpectPlayable();
+        const Json saved = Saves::SaveNow(game);
+        EXPECT_THAT(saved["dispatchRecordDic"].Members(), testing::IsEmpty());
+        for (const Json& occupied : saved["occupiedJailerList"].Items())
+            EXPECT_NE(occupied.AsNumber(), jailer);
+    }
 }
 
 TEST_F(DamagedFiles, AnEmptyRecordIsNotTakenForANewPlayer) {

@@ -5,7 +5,9 @@
 #include "game/framework/build_config.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/app_messages.h"
+#include "game/framework/save/planted_record.h"
 #include "game/framework/save/record_manager.h"
+#include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
 #include "game/game_test.h"
 #include "game/prison/level/economy/accelerate_manager.h"
@@ -83,14 +85,33 @@ private:
     int _reports = 0;
 };
 
+Engine::Json NewestSave(const std::string& dataDir) {
+    const SaveFolder folder(dataDir + "/Save");
+    std::vector<std::string> saves = folder.List();
+    std::erase_if(saves, [](const std::string& name) { return !SaveFolder::IsSave(name); });
+    if (saves.empty())
+        throw Engine::Error("No save is left");
+    return Engine::Json::Parse(IOUtils::RijndaelDecrypt(folder.Read(saves.back())));
+}
+
+// The game starts on a save that holds every feature's members, which each start must load as they were.
 TEST(Killed, EveryRestartLoadsTheLastSaveOrTheOneBeingWritten) {
     constexpr int kLongestDelayMicroseconds = 30'000;
     const Engine::TempFolder folder;
+    std::vector<std::string> running;
+    {
+        // In this process, before any game is forked from it.
+        Dev::GameDriver planter({.dataDir = folder.Path(), .tutorial = false, .festivalOpen = true});
+        planter.UntilInPrison();
+        Saves::StartWithEveryFeature(planter);
+        running = Saves::RunningPaths();
+    }
+    const Engine::Json sound = NewestSave(folder.Path());
     Damage::Mutator chance;
     std::optional<int> saved;
     // One more start than kills, to check the last of them.
     for (int round = 0; round <= Damage::Rounds(200); ++round) {
-        const SavingGame game({.dataDir = folder.Path()});
+        const SavingGame game({.dataDir = folder.Path(), .tutorial = false, .festivalOpen = true});
         const std::optional<int> loaded = game.NextReport();
         ASSERT_TRUE(loaded) << "The game did not come up cleanly in round " << round;
         if (saved) {
@@ -103,6 +124,8 @@ TEST(Killed, EveryRestartLoadsTheLastSaveOrTheOneBeingWritten) {
         game.Kill();
         while (const std::optional<int> report = game.NextReport())
             saved = report;
+        ASSERT_THAT(Saves::FeatureDifferences(sound, NewestSave(folder.Path()), running), testing::IsEmpty())
+            << "in round " << round;
     }
 }
 
@@ -124,7 +147,35 @@ private:
     rlimit _limit{};
 };
 
-using Mishaps = GameTest;
+/// A game whose save holds every feature's members (planted_record.h), which no mishap may lose.
+class Mishaps : public GameTest {
+protected:
+    Mishaps() : GameTest({.tutorial = false, .festivalOpen = true}) {}
+
+    void SetUp() override {
+        GameTest::SetUp();
+        sound = Saves::StartWithEveryFeature(game);
+    }
+
+    /// The features' members of the game's next save, where they differ from those of the first, apart from the
+    /// paths `changed` and the running ones.
+    std::vector<std::string> LostFeatures(std::vector<std::string> changed = {}) {
+        std::ranges::copy(Saves::RunningPaths(), std::back_inserter(changed));
+        return Saves::FeatureDifferences(sound, Saves::SaveNow(game), changed);
+    }
+
+    /// Quits, and starts again on that record alone, with the device's clock at `now`.
+    void RestartOn(const Engine::Json& record, Engine::DateTime now) {
+        RecordManager::Current()->WaitForWrites();
+        const SaveFolder folder(RecordManager::SaveFolderPath());
+        std::filesystem::remove_all(folder.Path());
+        folder.Write("SaveData-2030-01-01-08-00-00.sav", IOUtils::RijndaelEncrypt(record.Dump()));
+        game.Host().now = now;
+        Restart();
+    }
+
+    Engine::Json sound;
+};
 
 TEST_F(Mishaps, AFullDiskCostsNoFileAndSavingResumesWithSpace) {
     const int before = Gems();
@@ -142,10 +193,12 @@ TEST_F(Mishaps, AFullDiskCostsNoFileAndSavingResumesWithSpace) {
     EXPECT_THAT(game.TakeErrors(), testing::HasSubstr("cannot be saved"));
     EXPECT_EQ(folder.List(), files);
     EXPECT_EQ(Gems(), before);
+    EXPECT_THAT(LostFeatures(), testing::IsEmpty());
 
     Cheats::AddGems(5);
     Restart();
     EXPECT_EQ(Gems(), before + 5);
+    EXPECT_THAT(LostFeatures(), testing::IsEmpty());
 }
 
 TEST_F(Mishaps, AFailingSaveIsToldOnceAndSoIsItsReturn) {
@@ -181,6 +234,7 @@ TEST_F(Mishaps, AFailingSaveIsToldOnceAndSoIsItsReturn) {
     EXPECT_GT(SaveFolder(path).List().size(), files.size());
     Restart();
     EXPECT_EQ(Gems(), gems + 4);
+    EXPECT_THAT(LostFeatures(), testing::IsEmpty());
 }
 
 TEST_F(Mishaps, AClockSetBackAYearLosesNoProgressAndDelaysNoBuilding) {
@@ -224,6 +278,45 @@ TEST_F(Mishaps, AClockSetBackAndPutRightPaysNothingForTheTimeItRanBackOver) {
     EXPECT_TRUE(game.IsOpen("OfflinePage"));
     EXPECT_GE(away(), 3600);
     EXPECT_LT(away(), 3900);
+}
+
+// The device's clock moved between two runs, either way. Every feature keeps its members, except that a new device day,
+// however far away, counts one more day of the sign-in and starts the day's stock of the shop, videos, online rewards
+// and festival afresh; a clock set back counts no day. A mission out comes back once its time has passed, and one that
+// began in the future of a clock set back begins again.
+TEST_F(Mishaps, AClockMovedEitherWayLosesNoFeatureAndCountsANewDayOnce) {
+    constexpr int kSignInDays = 3;
+    const std::string mission =
+        "dispatchRecordDic." + std::to_string(TableManager::TbDispatchPoint().DataList().back().Id);
+    std::vector<std::string> daily = {
+        "lastSynDate",           "GoldVideoCount",      "ShopPenaltyRefreshCount",
+        "giftPacksBuyCountLeft", "BonusAfterSevenDays", "OnlineRewardGroupActiveTimeStamp",
+        "CurrOnlineRewardGroup", "adSlotToday",         mission + ".StageType"};
+    for (const PrisonShopInfo& row : TableManager::TbShop().DataList())
+        for (const char* stock : {".PurchaseCount", ".Discount"})
+            daily.push_back("ShopRecordDataDic." + std::to_string(row.Id) + stock);
+    const Engine::DateTime right = game.Host().now;
+    const struct {
+        const char* name;
+        double seconds;
+        int newDays;
+        std::vector<std::string> changed;
+    } moves[] = {
+        {"back a year", -kSecondsPerYear, 0, {"lastSynDate", mission + ".StartTime"}},
+        {"on an hour", 3600, 0, {}},
+        {"to the next day", 86400, 1, daily},
+        {"ten years on", 10 * kSecondsPerYear, 1, daily},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.name);
+        RestartOn(Engine::Json(sound).Set("SevenDaysSignInCount", kSignInDays), right.AddSeconds(move.seconds));
+        game.Wait(5);
+        std::vector<std::string> changed = move.changed;
+        changed.emplace_back("SevenDaysSignInCount");
+        EXPECT_THAT(LostFeatures(changed), testing::IsEmpty());
+        EXPECT_EQ(Saves::SaveNow(game)["SevenDaysSignInCount"].AsNumber(), kSignInDays + move.newDays);
+    }
+    game.Host().now = right;
 }
 
 TEST_F(Mishaps, ASessionTenYearsAheadHoldsBackNoDailyResetAndNoBoost) {

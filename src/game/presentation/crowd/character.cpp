@@ -20,6 +20,7 @@ constexpr PropertyId kAnimFrameIndex = "_AnimFrameIndex";
 constexpr PropertyId kVertexCount = "_VertexCount";
 constexpr PropertyId kAnimStartPos = "_AnimStartPos";
 constexpr PropertyId kMinMaxBonePosBounds = "_MinMaxBonePosBounds";
+constexpr PropertyId kColor = "_Color";
 
 /// The bones of one frame at the finest level, or none if the clip's data is faulty, which its bake has reported.
 std::span<const Mat4> BonesOf(const AnimClip& clip, int frame, int boneCount) {
@@ -87,6 +88,17 @@ void Character::PlayAnimByIndex(int animClipIndex, std::optional<bool> loop, flo
 void Character::ManualUpdate(float deltaTime) {
     UpdateAnim(deltaTime);
     UpdateGpuAnimState();
+}
+
+void Character::SetLook(std::shared_ptr<Material> look, const Color& color) {
+    _lookColor = color;
+    if (std::exchange(_look, std::move(look)) != _look) {
+        UpdateMaterial();
+        // The new material starts with no values, and is drawn before the next step.
+        UpdateGpuAnimState();
+    }
+    if (_look)
+        Renderer().Properties().SetColor(kColor, _lookColor);
 }
 
 const AnimClip* Character::CurrentAnimClip() const {
@@ -173,15 +185,22 @@ void Character::UpdateMaterial() {
     std::shared_ptr<Material> material;
     if (_characterAsset && _characterAsset->Material) {
         const AnimTexture* target = _currentBakeAnimData ? _currentBakeAnimData->TargetAnimTexture() : nullptr;
-        material =
-            GetCrowdMaterial(renderer.GetMesh(), _characterAsset->Material, target ? target->Texture() : nullptr);
+        material = GetCrowdMaterial(renderer.GetMesh(), _look ? _look : _characterAsset->Material,
+                                    target ? target->Texture() : nullptr);
     }
     if (material == renderer.GetMaterial())
         return;
     renderer.SetMaterial(std::move(material));
     // The values point into the old material's texture, and may be drawn before the next step.
-    renderer.Properties().Clear();
+    ClearValues();
     _needUpdateGpuAnimState = true;
+}
+
+void Character::ClearValues() {
+    PropertyBlock& values = Renderer().Properties();
+    values.Clear();
+    if (_look)
+        values.SetColor(kColor, _lookColor);
 }
 
 void Character::UpdateGpuAnimState() {
@@ -191,7 +210,7 @@ void Character::UpdateGpuAnimState() {
 
     PropertyBlock& values = Renderer().Properties();
     if (!_currentBakeAnimData || !_currentBakeAnimData->Ready()) {
-        values.Clear();
+        ClearValues();
         return;
     }
     const CharacterLodData& lod = _characterAsset->SkinnedMeshLodList[ShownLod()];

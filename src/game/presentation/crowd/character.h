@@ -8,8 +8,9 @@
 #include "engine/scene/component.h"
 
 namespace Engine {
+class Material;
 class MeshRenderer;
-}
+} // namespace Engine
 
 namespace Gaolwick {
 
@@ -37,6 +38,10 @@ public:
     /// Shows the frame of the present time, and then advances the time. A step of 0 holds the pose.
     void ManualUpdate(float deltaTime);
 
+    /// Draws the character in another material that reads the animation texture as the crowd's does, with that
+    /// `_Color`, such as the court's fade; null gives it back its own.
+    void SetLook(std::shared_ptr<Engine::Material> look, const Engine::Color& color = {1, 1, 1, 1});
+
     /// Null when none is playing.
     const AnimClip* CurrentAnimClip() const;
     float AnimTime() const { return _time; }
@@ -61,6 +66,8 @@ private:
     void UpdateMesh();
     void UpdateMaterial();
     void UpdateGpuAnimState();
+    /// Clears the renderer's values, but for the look's colour.
+    void ClearValues();
     void InitBoneSocket();
     void UpdateBondSocketPos();
 
@@ -75,6 +82,8 @@ private:
     int _currentLod = 0;
     std::optional<int> _currentAnimClipIndex;
     std::shared_ptr<BakeAnimData> _currentBakeAnimData;
+    std::shared_ptr<Engine::Material> _look;
+    Engine::Color _lookColor{1, 1, 1, 1};
     bool _needUpdateGpuAnimState = false;
 
     std::string _targetAnimNameOrAlias;

@@ -26,16 +26,21 @@ struct CrowdMaterials {
 std::shared_ptr<Material> GetCrowdMaterial(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& srcMat,
                                            const std::shared_ptr<Texture>& animTexture) {
     CrowdMaterials& materials = RunState<CrowdMaterials>();
+    // A see-through look, such as a fade, is drawn after the opaque world, in its own queue.
+    const auto numbered = [&](Material& material) {
+        if (!material.transparent)
+            material.renderQueue = materials.renderQueue++;
+    };
     if (!animTexture) {
         if (materials.srcMaterials.insert(srcMat).second)
-            srcMat->renderQueue = materials.renderQueue++;
+            numbered(*srcMat);
         return srcMat;
     }
     std::shared_ptr<Material>& copy = materials.materialCache[{mesh, srcMat, animTexture}];
     if (!copy) {
         copy = std::make_shared<Material>(*srcMat);
         copy->properties.SetTexture("_AnimTexture", animTexture);
-        copy->renderQueue = materials.renderQueue++;
+        numbered(*copy);
     }
     return copy;
 }

@@ -1,5 +1,5 @@
 // The materials of crowd characters. All who share a mesh, a source material and an animation texture get the same one,
-// and so are drawn in one call. Each material has a render queue of its own, numbered in the order of first use.
+// and so are drawn in one call. Each opaque material has a render queue of its own, numbered in the order of first use.
 #pragma once
 
 #include <memory>

@@ -1,8 +1,5 @@
-// Every member of the record, and every member of the records in it, comes back from a save made by the real game.
-//
-// The record that the game starts on is made from the FIELDS of the record types, so that a member added later is
-// covered without a change here: each member gets a value that is not its default, and only the members whose value
-// the game's rules fix (a rank that the tables must know, today's date, the clock) are then set by hand.
+// Every member of the record, and every member of the records in it, comes back from a save made by the real game,
+// which starts on the planted record (planted_record.h).
 #include "engine/core/codec.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"
@@ -11,6 +8,7 @@
 #include "game/framework/assets/app_config.h"
 #include "game/framework/assets/dynamic_pressure.h"
 #include "game/framework/save/game_record.h"
+#include "game/framework/save/planted_record.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
@@ -30,201 +28,8 @@ namespace {
 
 using Engine::Json;
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-template <class T>
-struct IsMap : std::false_type {};
-template <class K, class V>
-struct IsMap<Engine::OrderedMap<K, V>> : std::true_type {
-    using Key = K;
-};
-template <class T>
-struct IsShared : std::false_type {};
-template <class T>
-struct IsShared<std::shared_ptr<T>> : std::true_type {};
-
-/// Gives every member a value that is not its default, and no two scalars the same one, so that a member that is
-/// saved under another's name shows.
-class NonDefaultFiller {
-public:
-    template <class T>
-    void Fill(T& value) {
-        if constexpr (std::is_same_v<T, bool>) {
-            value = true;
-        } else if constexpr (std::is_integral_v<T>) {
-            value = static_cast<T>(Next());
-        } else if constexpr (std::is_floating_point_v<T>) {
-            value = static_cast<T>(Next()) + T(0.5);
-        } else if constexpr (Engine::DescribedEnum<T>) {
-            // The first enumerator is the usual default; the second is some other valid value.
-            value = static_cast<T>(Engine::Enumerators<T>()[1].value);
-        } else if constexpr (std::is_enum_v<T>) {
-            value = static_cast<T>(1);
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            value = Engine::Format("text {0}", Next());
-        } else if constexpr (std::is_same_v<T, Engine::DateTime>) {
-            // In the past of the test's clock: a time to come would be taken for a clock set back.
-            value = Engine::DateTime::From(2029, 1, 1).AddSeconds(3600.0 * Next());
-        } else if constexpr (std::is_same_v<T, Json>) {
-            value = Json::Object().Set("kept", Next());
-        } else if constexpr (IsOptional<T>::value) {
-            Fill(value.emplace());
-        } else if constexpr (IsShared<T>::value) {
-            value = std::make_shared<typename T::element_type>();
-            Fill(*value);
-        } else if constexpr (IsVector<T>::value) {
-            Fill(value.emplace_back());
-        } else if constexpr (IsMap<T>::value) {
-            typename IsMap<T>::Key key{};
-            Fill(key);
-            Fill(value[key]);
-        } else {
-            static_assert(Engine::Described<T>, "The filler needs to learn this type");
-            T defaults{};
-            std::vector<Json> before;
-            defaults.VisitFields([&before](std::string_view, auto& field) { before.push_back(Engine::ToJson(field)); });
-            std::size_t index = 0;
-            value.VisitFields([&](std::string_view name, auto& field) {
-                Fill(field);
-                if (Engine::ToJson(field).Dump() == before[index++].Dump())
-                    _atDefault.emplace_back(name);
-            });
-        }
-    }
-
-    /// The members that it could not move off their defaults.
-    const std::vector<std::string>& AtDefault() const { return _atDefault; }
-
-private:
-    std::vector<std::string> _atDefault;
-    int Next() { return _next++; }
-    int _next = 11;
-};
-
-/// The paths, such as "gameLevelRecordData.1.Cash", at which two documents differ, with both values.
-void Compare(const Json& expected, const Json& actual, const std::string& path, std::vector<std::string>& differences) {
-    if (expected.IsObject() && actual.IsObject()) {
-        for (const auto& member : expected.Members()) {
-            const Json* other = actual.Find(member.key);
-            const std::string at = path.empty() ? member.key : path + "." + member.key;
-            if (!other)
-                differences.push_back(at + " is missing");
-            else
-                Compare(member.value, *other, at, differences);
-        }
-        for (const auto& member : actual.Members())
-            if (!expected.Find(member.key))
-                differences.push_back((path.empty() ? "" : path + ".") + member.key + " is new");
-    } else if (expected.IsArray() && actual.IsArray() && expected.Items().size() == actual.Items().size()) {
-        for (std::size_t i = 0; i < expected.Items().size(); ++i)
-            Compare(expected.Items()[i], actual.Items()[i], path + "." + std::to_string(i), differences);
-    } else if (expected.Dump() != actual.Dump()) {
-        differences.push_back(path + ": " + expected.Dump() + " became " + actual.Dump());
-    }
-}
-
-std::vector<std::string> Differences(const Json& expected, const Json& actual) {
-    std::vector<std::string> differences;
-    Compare(expected, actual, "", differences);
-    return differences;
-}
-
 class RoundTrip : public GameTest {
 protected:
-    /// A record that the first prison can be entered on, with no member at its default.
-    static GameRecord Planted() {
-        GameRecord record;
-        NonDefaultFiller filler;
-        filler.Fill(record);
-        EXPECT_THAT(filler.AtDefault(), testing::IsEmpty());
-        // What the rules of the game fix: a version that is written, a rank that the tables know, the prisons there
-        // are, today's date and hour, and a player who was here a moment ago.
-        record.version = GameRecordVersion::GlobalTimeToLeveTime;
-        record.officerLevel = 3;
-        record.levelProgress = 1;
-        record.LastSavedBundleVersion = AppConfig::Instance().BundleVersionCode;
-        record.lastSynDate = TimeManager::GetDateStr();
-        record.lastHour = TimeManager::GetCurrentHour();
-        record.accelerationPower = 0.5f;
-        record.currentGameLevel = GameLevelConfig::Instance().firstGameLevelId;
-        // Entering a prison marks the comic as seen.
-        record.CompletedGuide.insert(record.CompletedGuide.begin(), GuideId::Comic);
-        const GameLevelRecordData planted = record.gameLevelRecordData.begin()->second;
-        record.gameLevelRecordData.Clear();
-        for (const PrisonLevelInfo& level : TableManager::TbPrisonLevel().DataList()) {
-            GameLevelRecordData& prison = record.gameLevelRecordData[level.Id] = planted;
-            // Within what the prison may hire, and not what a prison starts with, which a staff that loaded nothing
-            // would take.
-            if (const auto* staffing = TableManager::TbPrisonLevelOfficial().GetOrDefault(level.Id))
-                for (const PrisonOfficialInfo& terms : staffing->OfficialList)
-                    prison.StaffCount(terms.Type) = std::min(terms.InitialNumber + 1, terms.MaxNumber);
-            for (auto& [cellId, cell] : prison.PrisonerRoomRecord)
-                for (PrisonerRecordData& prisoner : cell.PrisonerList) {
-                    prisoner.ActorId = AnyPrisonerActorId();
-                    for (DynamicPressureData& pressure : prisoner.DynamicPressures)
-                        pressure.Type = static_cast<int>(DynamicPressureType::Add_Current);
-                }
-        }
-        GameLevelRecordData& current = record.gameLevelRecordData[record.currentGameLevel];
-        current.GameHour = 10;
-        current.GameMinute = 30;
-        current.GameDay = 2;
-        current.LatestLvActiveTimeStamp = Engine::Time::Now();
-        // Official business keeps only events that its tables know, and deals every event into one of the rounds.
-        // (The tables hold no event that is handed out first, so the event on offer is a whack-a-mole.)
-        const auto& events = TableManager::TbOfficialEvent().DataList();
-        OfficialEventRecordState& event = record.OfficialBusiness.EventStates.at(0);
-        event.PriorityOfficialEventId.reset();
-        event.OfficialEventId = 1;
-        event.OfficialEventLevelId = TableManager::TbWhackMoleLevel().DataList().at(0).Id;
-        if (const auto& priority = TableManager::TbPriorityOfficialEvent().DataList(); !priority.empty())
-            event = {priority[0].Id, priority[0].OfficialEventId, priority[0].OfficialEventLevelId, event.EventTimeout};
-        record.OfficialBusiness.A_RoundOfficialEventIds = {events.at(0).Id};
-        record.OfficialBusiness.B_RoundOfficialEventIds.clear();
-        for (std::size_t i = 1; i < events.size(); ++i)
-            record.OfficialBusiness.B_RoundOfficialEventIds.push_back(events[i].Id);
-        // The court keeps as many side cases on offer as it is told to, of cases that its tables know, and counts the
-        // progress through its order of cases under that order's id.
-        const auto& sideCases = TableManager::TbTrialGeneralCase().DataList();
-        record.ActiveGeneralCaseList.clear();
-        for (int i = 0; i < TrialConfig::Instance().GeneralCaseActiveCount; ++i)
-            record.ActiveGeneralCaseList.push_back(sideCases.at(i).Id);
-        record.GeneralCasePassedDic[TableManager::TbTrialConfig().DataList().at(0).ActiveFixedOrderTable] = 2;
-        // Every jailer of the table has a record once the collected jailers have started, and a mission stands at a
-        // point of the map, finished, so that no step of the dispatch changes it.
-        for (const auto& jailer : TableManager::TbHoldJailer().DataList())
-            record.HoldJailerDataDic.TryAdd(jailer.Id, {jailer.Id, 0, 0});
-        DispatchRecord mission = record.dispatchRecordDic.begin()->second;
-        mission.Id = TableManager::TbDispatch().DataList().at(0).Id;
-        mission.AreaId = TableManager::TbDispatchPoint().DataList().at(0).Id;
-        mission.StageType = DispatchStageType::Completed;
-        record.dispatchRecordDic = {{mission.AreaId, mission}};
-        // The shop keeps a state for each row of its table.
-        const ShopItemRecordData goods = record.ShopRecordDataDic.begin()->second;
-        record.ShopRecordDataDic.Clear();
-        for (const PrisonShopInfo& row : TableManager::TbShop().DataList()) {
-            ShopItemRecordData& state = record.ShopRecordDataDic[row.Id] = goods;
-            state.ItemID = row.Id;
-        }
-        // The next run is told of today's rank as the one before.
-        record.lastExitOfficerLevel = record.officerLevel;
-        record.lastExitOfficerExp = record.officerExp;
-        return record;
-    }
-
-    static int AnyPrisonerActorId() {
-        for (const Actor& actor : TableManager::TbActor().DataList())
-            if (actor.As<Prisoner>())
-                return actor.Id;
-        throw Engine::Error("No actor is a prisoner");
-    }
-
     void StartOn(const GameRecord& record) {
         if (const auto saver = RecordManager::Current())
             saver->WaitForWrites();
@@ -232,12 +37,6 @@ protected:
         std::filesystem::remove_all(folder.Path());
         folder.Write("SaveData-2030-01-01-08-00-00.sav", IOUtils::RijndaelEncrypt(record.Serialize()));
         Restart();
-    }
-
-    /// Saves through the real game, and reads the file back.
-    Json SaveNow() {
-        { const ScopedTransaction transaction(ETransactionName::GemChange); }
-        return game.Record();
     }
 };
 
@@ -302,10 +101,10 @@ Json Expected(const GameRecord& planted, const Json& saved) {
 }
 
 TEST_F(RoundTrip, EveryMemberComesBackFromASave) {
-    const GameRecord planted = Planted();
+    const GameRecord planted = Saves::PlantedRecord();
     StartOn(planted);
-    const Json saved = SaveNow();
-    const std::vector<std::string> differences = Differences(Expected(planted, saved), saved);
+    const Json saved = Saves::SaveNow(game);
+    const std::vector<std::string> differences = Saves::RecordDifferences(Expected(planted, saved), saved);
     std::string text;
     for (const std::string& d : differences)
         text += d + "\n";
@@ -324,10 +123,10 @@ TEST_F(RoundTrip, EveryMemberComesBackFromASave) {
         blank.Set(member, full[member]);
     copy = Engine::FromJson<GameLevelRecordData>(blank, Engine::Decoder::Rules::Stored, "the blank record");
 
-    const Json again = SaveNow();
+    const Json again = Saves::SaveNow(game);
     const std::string prison = std::to_string(planted.currentGameLevel);
     const std::vector<std::string> lost =
-        Differences(saved["gameLevelRecordData"][prison], again["gameLevelRecordData"][prison]);
+        Saves::RecordDifferences(saved["gameLevelRecordData"][prison], again["gameLevelRecordData"][prison]);
     EXPECT_THAT(lost, testing::IsEmpty()) << "No manager of the prison wrote these: " << testing::PrintToString(lost);
 }
 

@@ -196,38 +196,83 @@ TEST_F(CrowdTest, ALevelSwitchKeepsTheFrameAndAMissingLevelIsClamped) {
     }
 }
 
-TEST_F(CrowdTest, TheShaderPlaysTheSamePoseAsTheSkeletonInOneCallForAll) {
-    host.screenSize = {160, 160};
-    Build(R"(<Camera name="Eye" position="-10 1 0" rotation="0 90 0" orthographicSize="1.5" clearColor="#00000000"/>)");
-    Platform::OffscreenRenderer gl;
-    const auto outline = [&] { return gl.Capture(Rendering::Get().BuildFrame()).pixels; };
-    const auto difference = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+/// A figure seen from the side, in silhouette.
+class CrowdPictureTest : public CrowdTest {
+protected:
+    void SetUp() override {
+        CrowdTest::SetUp();
+        host.screenSize = {160, 160};
+        Build(R"(<Camera name="Eye" position="-10 1 0" rotation="0 90 0" orthographicSize="1.5" clearColor="#00000000"/>)");
+    }
+    std::vector<std::uint8_t> Outline() { return gl.Capture(Rendering::Get().BuildFrame()).pixels; }
+    /// The pixels that one outline covers and the other does not.
+    static int Difference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
         int count = 0;
         for (std::size_t alpha = 3; alpha < a.size(); alpha += 4)
             count += std::abs(a[alpha] - b[alpha]) > 128;
         return count;
-    };
+    }
+    /// Runs that far into the clip, which has been baked.
+    static void ShowRunAt(const Ref<Character>& character, float time) {
+        character->ManualUpdate(time);
+        character->ManualUpdate(0);
+    }
 
+    Platform::OffscreenRenderer gl;
+};
+
+TEST_F(CrowdPictureTest, TheShaderPlaysTheSamePoseAsTheSkeletonInOneCallForAll) {
     std::vector<Ref<Character>> crowd;
     for (int count = 0; count < 20; ++count) {
         crowd.push_back(Instantiate("characters/Jailer")->GetComponent<Character>());
         crowd.back()->PlayAnim("Run");
     }
-    const std::vector<std::uint8_t> atRest = outline();
+    const std::vector<std::uint8_t> atRest = Outline();
     RunFrames();
     const float time = 3.001f / crowd[0]->CurrentAnimClip()->FrameRate;
-    for (const Ref<Character>& character : crowd) {
-        character->ManualUpdate(time);
-        character->ManualUpdate(0);
-    }
-    const std::vector<std::uint8_t> baked = outline();
+    for (const Ref<Character>& character : crowd)
+        ShowRunAt(character, time);
+    const std::vector<std::uint8_t> baked = Outline();
     EXPECT_EQ(Rendering::Get().BuildFrame().Stats().drawCalls, 1);
 
     for (const Ref<Character>& character : crowd)
         character->Object().SetActive(false);
     Instantiate("characters/Jailer_Stage")->GetComponent<SkeletalPlayer>()->Sample("Run", time);
-    EXPECT_GT(difference(baked, atRest), 200);
-    EXPECT_LT(difference(baked, outline()), 10);
+    EXPECT_GT(Difference(baked, atRest), 200);
+    EXPECT_LT(Difference(baked, Outline()), 10);
+}
+
+TEST_F(CrowdPictureTest, TheCourtsFadeShowsTheBakedPoseSeenThroughByWhatItsAlphaLacksWhateverTheLevel) {
+    const Ref<Character> character = Instantiate("characters/Court_Ghost")->GetComponent<Character>();
+    const MeshRenderer& renderer = RendererOf(character);
+    character->PlayAnim("Run");
+    const std::vector<std::uint8_t> atRest = Outline();
+    RunFrames();
+    ShowRunAt(character, 3.001f / character->CurrentAnimClip()->FrameRate);
+    const std::vector<std::uint8_t> baked = Outline();
+    const std::shared_ptr<Material> own = renderer.GetMaterial();
+
+    const std::shared_ptr<Material> fade = Material::Load("HellFade");
+    const Color tint{0.5f, 0.6f, 0.7f, 1};
+    character->SetLook(fade);
+    character->SetLook(fade, tint);
+    EXPECT_EQ(renderer.GetMaterial()->shader, fade->shader);
+    EXPECT_EQ(renderer.GetMaterial()->renderQueue, fade->renderQueue) << "A see-through look keeps its queue";
+    EXPECT_GT(Difference(baked, atRest), 200);
+    EXPECT_LT(Difference(baked, Outline()), 10) << "The fade shows the baked pose, not the bind pose";
+
+    // A new level is a new material, whose values begin again: the colour stays.
+    character->SwitchLod(1);
+    ShowRunAt(character, 0);
+    EXPECT_EQ(renderer.Properties().GetColor("_Color"), tint);
+    character->SwitchLod(0);
+    character->SetLook(fade, {1, 1, 1, 0});
+    EXPECT_LT(Difference(Outline(), std::vector<std::uint8_t>(baked.size())), 10) << "Faded out";
+
+    character->SetLook(nullptr);
+    EXPECT_EQ(renderer.GetMaterial(), own);
+    EXPECT_FALSE(renderer.Properties().FindVector("_Color"));
+    EXPECT_LT(Difference(baked, Outline()), 10);
 }
 
 TEST_F(CrowdTest, ASkeletalModelSwapsItsMeshUpToItsLast) {

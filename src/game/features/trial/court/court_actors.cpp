@@ -11,6 +11,7 @@
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/assets/ui_config.h"
 #include "game/framework/pools/prefab_pool.h"
+#include "game/presentation/crowd/character.h"
 #include "game/prison/actors/world_ui/world_ui.h"
 
 namespace Gaolwick {
@@ -37,6 +38,9 @@ void CommonActorController::Init(int actorId) {
     ActorController::Init(actorId);
     IsEnterCinematicProcessing = false;
     IsExitCinematicProcessing = false;
+    // A fade that was cut short when the actor last went back to its pool.
+    if (const Engine::Ref<Character> figure = Figure())
+        figure->SetLook(nullptr);
 }
 
 void CommonActorController::OnUpdate() {
@@ -131,43 +135,30 @@ void CommonActorController::DisableSelf() {
     Object().SetActive(false);
 }
 
-// The model is put under the actor at run time, with a fine and a coarse level.
-std::vector<Engine::Ref<Engine::Renderer>> CommonActorController::Renderers() const {
-    return Object().GetComponentsInChildren<Engine::Renderer>(Engine::Search::IncludeInactive);
+// The model is put under the actor at run time.
+Engine::Ref<Character> CommonActorController::Figure() const {
+    return Object().GetComponentInChildren<Character>(Engine::Search::IncludeInactive);
 }
 
 void CommonActorController::SetAlpha(float value) {
     const Engine::Color tint = TrialConfig::Instance().HellFadeColor;
-    for (const auto& renderer : Renderers())
-        renderer->Properties().SetColor("_Color", Engine::Color{tint.r, tint.g, tint.b, Engine::Clamp01(value)});
+    if (const Engine::Ref<Character> figure = Figure())
+        figure->SetLook(Engine::Material::Load(TrialConfig::Instance().Mat_HellFade),
+                        {tint.r, tint.g, tint.b, Engine::Clamp01(value)});
 }
 
 // A fade that is cut short leaves the fading look on, where it stands.
 Engine::Routine CommonActorController::Fade(bool isIn, float time) {
     const float from = isIn ? 0.0f : 1.0f;
     const float to = isIn ? 1.0f : 0.0f;
-    if (time <= 0) {
-        SetAlpha(to);
-        co_return;
-    }
-    const std::vector<Engine::Ref<Engine::Renderer>> renderers = Renderers();
-    std::vector<std::shared_ptr<Engine::Material>> own;
-    const std::shared_ptr<Engine::Material> fading = Engine::Material::Load(TrialConfig::Instance().Mat_HellFade);
-    for (const auto& renderer : renderers) {
-        own.push_back(renderer->GetMaterial());
-        renderer->SetMaterial(fading);
-    }
-    SetAlpha(from);
     for (float elapsed = 0; elapsed < time; elapsed += Engine::Time::Delta()) {
         SetAlpha(from + Engine::Clamp01(elapsed / time) * (to - from));
         co_await Engine::NextFrame();
         if (!Object().IsActiveInHierarchy())
             co_return;
     }
-    SetAlpha(to);
-    for (std::size_t i = 0; i < renderers.size(); ++i)
-        if (renderers[i])
-            renderers[i]->SetMaterial(own[i]);
+    if (const Engine::Ref<Character> figure = Figure())
+        figure->SetLook(nullptr);
 }
 
 void TrialFixedActorController::InitData(ActorType actor, Engine::Ref<Engine::WaypointPath> pathToLobby,

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/motion/path_mover.h"
-#include "engine/render/renderer.h"
 #include "engine/tasks/routine.h"
 #include "game/features/trial/trial_types.h"
 #include "game/prison/actors/actor_controller.h"
@@ -12,6 +11,7 @@
 
 namespace Gaolwick {
 
+class Character;
 class WUI_TrialActorName;
 
 class CommonActorController : public ActorController {
@@ -35,7 +35,7 @@ public:
     /// Goes back to the pool.
     void DisableSelf();
     /// Fades the actor in from nothing or out to nothing over that time, tinted with the night's colour; the actor's
-    /// own look comes back at the end. With no time it shows the end at once.
+    /// own look comes back at the end, and at once with no time.
     Engine::Routine Fade(bool isIn, float time);
     void SetAlpha(float value);
 
@@ -44,7 +44,7 @@ protected:
 
 private:
     Engine::Routine WaitThen(std::function<void()> action, float seconds);
-    std::vector<Engine::Ref<Engine::Renderer>> Renderers() const;
+    Engine::Ref<Character> Figure() const;
 
     std::function<void()> _onWalkEnd;
 };

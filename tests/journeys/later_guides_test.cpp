@@ -1,0 +1,116 @@
+// The guides that come after the first hour, followed by touches alone: the way into the second prison, the collected
+// jailers and their first mission, and the screens of the first spot-the-difference and card games.
+#include "engine/ui/inspect.h"
+#include "game/features/dispatch/dispatch_manager.h"
+#include "game/features/dispatch/hold_jailer_manager.h"
+#include "game/features/official_business/official_business_manager.h"
+#include "game/framework/account/account_manager.h"
+#include "game/framework/app_util.h"
+#include "game/framework/save/record_manager.h"
+#include "game/game_test.h"
+#include "game/prison/level/game_level_manager.h"
+#include "game/tutorial/tutorial_config.h"
+#include "game/tutorial/tutorial_dialog.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace Gaolwick {
+namespace {
+
+TutorialManager& Tutorial() {
+    return *TutorialManager::Instance();
+}
+
+class LaterGuides : public GameTest {
+protected:
+    /// Every guide but these is done, the warden holds that rank with its reward taken, and the game is taken up again
+    /// with the guides on.
+    void ResumeAtRank(int officerLevel, std::initializer_list<GuideId> ahead) {
+        Tutorial().EnableTutorial = true;
+        for (const GuideId guide : Engine::EnumValues<GuideId>())
+            if (std::ranges::find(ahead, guide) == ahead.end()) {
+                Tutorial().StartGuide(guide, GuideStep::Task_Start);
+                Tutorial().EndGuide();
+            }
+        AccountManager::Instance()->DebugLevelUp(officerLevel);
+        AccountManager::Instance()->SetLevelUpCash(officerLevel);
+        const int saves = RecordManager::Current()->SaveCount();
+        game.WaitUntil([&] { return RecordManager::Current()->SaveCount() > saves; }, "a save", 300);
+        SetTutorialSwitch(true);
+        Restart();
+        SetTutorialSwitch(std::nullopt);
+    }
+
+    void ExpectTheGameGoesOn() {
+        EXPECT_FALSE(TutorialManager::IsGuideRunning());
+        EXPECT_GT(AppUtil::TimeScale(), 0) << "The game runs again";
+        EXPECT_FALSE(RecordManager::Current()->InTransaction()) << "and saves again";
+    }
+};
+
+TEST_F(LaterGuides, TheRankOfTheSecondPrisonLeadsTheWardenIntoIt) {
+    ResumeAtRank(TutorialConfig::Instance().SwitchMap_level, {GuideId::SwitchMap});
+    game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::SwitchMap); }, "the switch-map guide", 30);
+    game.FollowGuides();
+    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::SwitchMap));
+    EXPECT_EQ(GameLevelManager::Instance()->CurrentGameLevelId, 2);
+    ExpectTheGameGoesOn();
+}
+
+// The guide draws its jailer, raises him four levels with the cash that it hands out, and sends him on the first of
+// the two missions that it lays; the second, which asks for wits, waits.
+TEST_F(LaterGuides, TheCollectedJailersGuideSendsItsDrawnJailerOnTheFirstMission) {
+    ResumeAtRank(TutorialConfig::Instance().HoldJailer_UnlockLevel, {GuideId::HoldJailer});
+    const TutorialConfig& config = TutorialConfig::Instance();
+    game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::HoldJailer); }, "the collected-jailer guide",
+                   30);
+    game.FollowGuides();
+    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::HoldJailer));
+
+    const auto* jailer = HoldJailerManager::Instance()->FindDetail(config.HoldJailer_GachaJailerID);
+    ASSERT_TRUE(jailer);
+    EXPECT_EQ((*jailer)->Record->Level, 5) << "Drawn at the first level and raised four";
+    const DispatchManager& dispatch = *DispatchManager::Instance();
+    const auto first = dispatch.GetDispatchRecord(1);
+    const auto second = dispatch.GetDispatchRecord(2);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->StageType, DispatchStageType::Dispatching);
+    EXPECT_EQ(first->HoldJailerUsed, std::vector{config.HoldJailer_GachaJailerID});
+    EXPECT_EQ(second->StageType, DispatchStageType::NotStarted);
+    EXPECT_TRUE(second->IsSpecialReward);
+    EXPECT_TRUE(second->PropertyRequire.Contains(HoldJailerPropertyType::IQ));
+    EXPECT_EQ(dispatch.DispatchStock(), dispatch.StockMax());
+    ExpectTheGameGoesOn();
+}
+
+// The first game of each kind explains its screen with tips, one after another, each confirmed.
+TEST_F(LaterGuides, TheFirstSpotTheDifferenceAndCardGamesExplainTheirScreens) {
+    Tutorial().EnableTutorial = true;
+    for (const GuideId guide : Engine::EnumValues<GuideId>())
+        if (guide != GuideId::SpotIt && guide != GuideId::PlayCards) {
+            Tutorial().StartGuide(guide, GuideStep::Task_Start);
+            Tutorial().EndGuide();
+        }
+    OfficialBusinessManager& host = *OfficialBusinessManager::Instance();
+    for (const auto& [kind, guide, tips] : {std::tuple{OfficialEventType::SpotIt, GuideId::SpotIt, 3},
+                                            std::tuple{OfficialEventType::PlayCards, GuideId::PlayCards, 4}}) {
+        ASSERT_TRUE(host.EnterRandomGame(kind));
+        game.WaitUntil([guide] { return TutorialManager::IsGuideRunning(guide); }, Engine::EnumName(guide), 30);
+        std::set<std::string> shown;
+        for (int touch = 0; TutorialManager::IsGuideRunning(guide); ++touch) {
+            ASSERT_LT(touch, 20) << Engine::EnumName(guide) << " did not end";
+            const auto tip = TutorialTipManager::Instance();
+            ASSERT_TRUE(tip->IsWaiting()) << Engine::EnumName(guide) << " waits on nothing but its tips";
+            shown.emplace(tip->Text());
+            game.TapAt(*Engine::Inspect::PressPoint(tip->ConfirmButton()->Object()));
+            game.Wait(0.3);
+        }
+        EXPECT_EQ(shown.size(), static_cast<std::size_t>(tips)) << Engine::EnumName(guide);
+        EXPECT_TRUE(TutorialManager::IsGuideCompleted(guide));
+        host.StartExitGame();
+        game.WaitUntil([&host] { return host.State == OfficialBusinesState::Activation; }, "the way back", 10);
+    }
+    ExpectTheGameGoesOn();
+}
+
+} // namespace
+} // namespace Gaolwick
