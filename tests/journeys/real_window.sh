@@ -33,7 +33,8 @@ touches=$(find "$work/shots" -name '*.png' | wc -l)
 mapfile -t lines < <(
     {
         for _ in $(seq "$touches"); do printf 'locate-guide\nstats\nguide-touches 1\n'; done
-        printf 'wait 2\nlocate btnSetting\ntap btnSetting\nuntil SettingsPage\nwait 1\nlocate btnMusic\n'
+        printf 'wait 2\nrestart\nuntil MainPage\nwait 2\nlocate btnSetting\ntap btnSetting\nuntil SettingsPage\nwait 1\n'
+        printf 'locate btnMusic\n'
     } | headless
 )
 if ((touches < 20 || ${#lines[@]} != 2 * touches + 2)); then
@@ -58,11 +59,15 @@ done
 
 data="$work/data"
 mkdir "$data"
-SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$build/gaolwick" --data-dir "$data" 2>"$work/log" &
-game=$!
+game=
+start_game() {
+    SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$build/gaolwick" --data-dir "$data" 2>>"$work/log" &
+    game=$!
+    window="$(timeout 60 xdotool search --sync --onlyvisible --name '^Gaolwick$')"
+    xdotool windowsize --sync "$window" $width $height
+}
 trap 'kill "$game" 2>/dev/null && wait "$game" || true; rm -rf "$work"' EXIT
-window="$(timeout 60 xdotool search --sync --onlyvisible --name '^Gaolwick$')"
-xdotool windowsize --sync "$window" $width $height
+start_game
 
 click() {
     read -r x y <<<"$1"
@@ -95,20 +100,16 @@ for attempt in {1..90}; do
     fi
 done
 is_done 0 || fail "The clicks did not get through the comic"
-for ((r = 0; r < ${#runs[@]} - 1; ++r)); do
+# A touch anywhere reads a dialog on, so the touches of the last runs may end the opening early: there each is made
+# only while it has not ended, since a touch after it would be the game's own.
+for ((r = 0; r < ${#runs[@]}; ++r)); do
     IFS=';' read -r point count seconds <<<"${runs[r]}"
     ((r > 0)) || count=$((count / 2))
     for ((k = 0; k < count + 1 || k < seconds + 2; ++k)); do
+        ((r < ${#runs[@]} - 3)) || ! is_done 1 || break 2
         click "$point"
         sleep 1
     done
-done
-# The last run ends the opening, and a touch after it would be the game's own.
-IFS=';' read -r point count _ <<<"${runs[-1]}"
-for ((k = 0; k < count + 5; ++k)); do
-    is_done 1 && break
-    click "$point"
-    sleep 1
 done
 # Whatever came too soon is made up for by touching every place of the opening in turn, until the opening is done:
 # after it, those places are the game's own.
@@ -121,6 +122,11 @@ for _ in {1..10}; do
     done
 done
 is_done 1 || fail "The clicks did not get through the opening"
+
+# The game quits, as at any moment; it comes back in the gaol with the opening behind it, and with no page open that a
+# touch after the opening's end may have opened.
+kill "$game" && wait "$game" || fail "The game did not quit cleanly"
+start_game
 
 # With the guides done, the settings take the clicks. A page that is still opening loses a click, and a slow window
 # opens it slowly, so each try gives it longer.

@@ -481,7 +481,7 @@ void StartOnOldSave(Dev::GameDriver& game, const std::function<void(GameRecord&)
     SetTutorialSwitch(true);
     game.Restart();
     game.UntilInPrison();
-    SetTutorialSwitch(std::nullopt);
+    SetTutorialSwitch(false);
     ASSERT_TRUE(Tutorial().EnableTutorial);
     ASSERT_EQ(GameLevelManager::Instance()->CurrentGameLevelId, 1) << "The old save was not loaded";
     // What the game has earned meanwhile.
