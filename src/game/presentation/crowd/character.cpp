@@ -88,6 +88,7 @@ void Character::PlayAnimByIndex(int animClipIndex, std::optional<bool> loop, flo
 void Character::ManualUpdate(float deltaTime) {
     UpdateAnim(deltaTime);
     UpdateGpuAnimState();
+    PlaceBoneSockets();
 }
 
 void Character::SetLook(std::shared_ptr<Material> look, const Color& color) {
@@ -206,7 +207,6 @@ void Character::ClearValues() {
 void Character::UpdateGpuAnimState() {
     if (!std::exchange(_needUpdateGpuAnimState, false))
         return;
-    UpdateBondSocketPos();
 
     PropertyBlock& values = Renderer().Properties();
     if (!_currentBakeAnimData || !_currentBakeAnimData->Ready()) {
@@ -240,19 +240,23 @@ void Character::InitBoneSocket() {
             socket.object->SetActive(false);
 }
 
-void Character::UpdateBondSocketPos() {
-    if (_boneSockets.empty())
-        return;
-    const CharacterLodData& finest = _characterAsset->SkinnedMeshLodList.front();
-    const AnimClip* clip = CurrentAnimClip();
-    const std::span<const Mat4> bones = clip ? BonesOf(*clip, _frameIndex, finest.BoneCount) : std::span<const Mat4>();
-    for (const BoneSocket& socket : _boneSockets) {
-        if (!socket.object)
+// Nothing reads a socket but what hangs on it, and most hold nothing, so they are left where they are until they do.
+void Character::PlaceBoneSockets() {
+    const std::pair<int, int> shown(_currentAnimClipIndex.value_or(-1), _frameIndex);
+    std::optional<std::span<const Mat4>> bones;
+    for (BoneSocket& socket : _boneSockets) {
+        if (!socket.object || socket.object->ChildCount() == 0 || socket.shown == shown)
             continue;
-        if (socket.boneIndex < std::ssize(bones))
-            Place(*socket.object, bones[socket.boneIndex]);
+        const CharacterLodData& finest = _characterAsset->SkinnedMeshLodList.front();
+        if (!bones) {
+            const AnimClip* clip = CurrentAnimClip();
+            bones = clip ? BonesOf(*clip, _frameIndex, finest.BoneCount) : std::span<const Mat4>();
+        }
+        if (socket.boneIndex < std::ssize(*bones))
+            Place(*socket.object, (*bones)[socket.boneIndex]);
         else if (socket.boneIndex < std::ssize(finest.BindPoses))
             Place(*socket.object, Inverse(finest.BindPoses[socket.boneIndex]));
+        socket.shown = shown;
     }
 }
 
