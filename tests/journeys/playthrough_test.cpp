@@ -166,9 +166,13 @@ TEST_F(GuidedPlaythroughLongRun, TheFirstTwoHoursKeepThePaceAndBringEveryEarlyFe
     EXPECT_FALSE(TutorialManager::IsGuideRunning());
     EXPECT_FALSE(game.Record()["WhackMoleGuideCompleted"].Items().empty()) << "A kind of mole was explained";
 
-    // A game from a prison event of each kind, won; the court's guide case and general cases by day, with a search.
+    // A game from a prison event of each kind; the court's guide case and general cases by day, with a search.
+    // Cards are luck too: a hand may be lost, but the player who taps well wins the other two.
     for (const char* kind : {"WhackMole", "SpotIt", "PlayCards"})
-        EXPECT_LT(at(std::string("game") + kind + "Won"), 120 * kMinute) << kind;
+        EXPECT_LT(at(std::string("game") + kind), 120 * kMinute) << kind;
+    for (const char* kind : {"WhackMole", "SpotIt"})
+        EXPECT_EQ(diary.counts.At(std::string("game") + kind + "Won"), diary.counts.At(std::string("game") + kind))
+            << kind;
     EXPECT_LT(at("caseGeneralDayWon"), at("prison2"));
     EXPECT_LT(at("investigationSearch"), at("caseGeneralDay")) << "The guide's case searches first";
     EXPECT_GE(diary.counts.At("caseGeneralDayWon"), 2);

@@ -54,15 +54,22 @@ Ref<OrthoCamera> LevelCamera() {
     return Need(controller, "the prison's camera").GetOrthoCamera();
 }
 
-/// Runs a task beside a script, and hands what stops it to the script.
-Routine KeepFault(Routine task, std::shared_ptr<std::exception_ptr> fault) {
+/// What stops one of the tasks of `Parallel`, and its main task, which that stops too.
+struct ParallelFault {
+    std::exception_ptr fault;
+    TaskHandle main;
+};
+
+/// Runs a task of `Parallel`, and hands what stops it to the script.
+Routine KeepFault(Routine task, std::shared_ptr<ParallelFault> shared) {
     try {
         co_await std::move(task);
     } catch (const Cancelled&) {
         throw;
     } catch (...) {
-        if (!*fault)
-            *fault = std::current_exception();
+        if (!shared->fault)
+            shared->fault = std::current_exception();
+        shared->main.Stop();
     }
 }
 
@@ -407,17 +414,16 @@ void TutorialManager::SetCameraPosition(const TutorialCameraPosition& inConfig) 
 
 // A fault in any of the tasks is the script's: it stops them all, and goes on up to the guide.
 Routine TutorialManager::Parallel(Routine mainTask, std::vector<Routine> subTasks) {
-    const auto fault = std::make_shared<std::exception_ptr>();
-    const TaskHandle main = Start(KeepFault(std::move(mainTask), fault));
+    const auto shared = std::make_shared<ParallelFault>();
+    shared->main = Start(KeepFault(std::move(mainTask), shared));
     std::vector<TaskHandle> running;
     for (Routine& sub : subTasks)
-        running.push_back(Start(KeepFault(std::move(sub), fault)));
-    co_await Until([&main, &fault] { return !main.IsRunning() || *fault; });
-    main.Stop();
+        running.push_back(Start(KeepFault(std::move(sub), shared)));
+    co_await shared->main;
     for (const TaskHandle& task : running)
         task.Stop();
-    if (*fault)
-        std::rethrow_exception(*fault);
+    if (shared->fault)
+        std::rethrow_exception(shared->fault);
 }
 
 Routine TutorialManager::PlayHomingAnim(std::shared_ptr<TutorialUiControl> target, Ref<RectTransform> maskRect,

@@ -254,6 +254,34 @@ TEST_F(UnguidedGame, TheCamerasStepsTakeTheirFramesWhileTheGameStandsStill) {
     Tutorial().StartGame();
 }
 
+// Forwarding buttons over two controls both hand on a press, and hiding the input layer lets both controls go, so that
+// neither stays pressed.
+TEST_F(UnguidedGame, HidingTheForwardingButtonsLetsTheirControlsGo) {
+    game.Until("MainPage");
+    Engine::SceneObject& page = UIManager::Instance()->GetPage(UIPageID::MainPage)->Object();
+    TutorialInputManager& input = *TutorialInputManager::Instance();
+    input.Show();
+    std::vector<Engine::Ref<Engine::Button>> controls;
+    std::vector<Engine::Vec2> points;
+    for (const char* name : {"btnSetting", "btnStatistics"}) {
+        const Engine::Ref<Engine::SceneObject> object = page.FindDescendant(name);
+        controls.push_back(object->GetComponent<Engine::Button>());
+        ASSERT_TRUE(controls.back()) << name;
+        points.push_back(input.AddClickAreaAndSync(object)->Rectangle().ScreenCenter());
+    }
+    for (int finger = 0; finger < 2; ++finger)
+        Engine::Input::Instance().Press(finger, points[finger]);
+    game.Wait(0.1);
+    for (const Engine::Ref<Engine::Button>& control : controls)
+        EXPECT_EQ(control->CurrentState(), Engine::SelectionState::Pressed) << control->Object().Name();
+    input.Hide();
+    for (const Engine::Ref<Engine::Button>& control : controls)
+        EXPECT_NE(control->CurrentState(), Engine::SelectionState::Pressed) << control->Object().Name();
+    for (int finger = 0; finger < 2; ++finger)
+        Engine::Input::Instance().Release(finger, points[finger]);
+    game.Wait(0.5);
+}
+
 // A hidden piece of UI is all but transparent and takes no touch, and a piece inside it with a control of its own can
 // be shown. The guide's end puts a group that a piece had back as it was, and takes away one that it had not.
 TEST_F(UnguidedGame, HiddenUiTakesNoTouchAndIsPutBackAsItWas) {

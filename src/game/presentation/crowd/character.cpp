@@ -15,11 +15,9 @@ using namespace Engine;
 
 namespace {
 
-constexpr PropertyId kIsAnim = "_IsAnim";
-constexpr PropertyId kAnimFrameIndex = "_AnimFrameIndex";
-constexpr PropertyId kVertexCount = "_VertexCount";
-constexpr PropertyId kAnimStartPos = "_AnimStartPos";
-constexpr PropertyId kMinMaxBonePosBounds = "_MinMaxBonePosBounds";
+/// The texel at which the shown frame starts, the bounds of the stored positions, and 1: all that the shader needs of
+/// the baked frames, in one value, which each draw looks up for each character.
+constexpr PropertyId kAnimState = "_AnimState";
 constexpr PropertyId kColor = "_Color";
 
 /// The bones of one frame at the finest level, or none if the clip's data is faulty, which its bake has reported.
@@ -215,11 +213,9 @@ void Character::UpdateGpuAnimState() {
     }
     const CharacterLodData& lod = _characterAsset->SkinnedMeshLodList[ShownLod()];
     const TexelPos start = _currentBakeAnimData->StartPos();
-    values.SetFloat(kIsAnim, 1);
-    values.SetFloat(kAnimFrameIndex, static_cast<float>(_frameIndex));
-    values.SetFloat(kVertexCount, static_cast<float>(lod.StaticMesh->VertexCount()));
-    values.SetVector(kAnimStartPos, Vec4(start.x, start.y, 0, 0));
-    values.SetVector(kMinMaxBonePosBounds, Vec4(lod.MinMaxBonePosBounds, lod.MinMaxBonePosBounds));
+    // A float holds it exactly, as a texture has fewer than 2^24 texels.
+    const int first = start.x + AnimTexture::kSide * start.y + _frameIndex * lod.StaticMesh->VertexCount();
+    values.SetVector(kAnimState, Vec4(static_cast<float>(first), lod.MinMaxBonePosBounds, 1));
 }
 
 void Character::InitBoneSocket() {

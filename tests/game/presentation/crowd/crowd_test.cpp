@@ -193,12 +193,12 @@ TEST_F(CrowdTest, AClipOfOneFrameReplacesThePoseOfTheClipBefore) {
     RunFrames();
     character->ManualUpdate(0.55f);
     character->ManualUpdate(0);
-    ASSERT_EQ(RendererOf(character).Properties().GetFloat("_AnimFrameIndex"), 5);
+    ASSERT_EQ(character->AnimFrameIndex(), 5);
 
     character->PlayAnim("Once");
     character->ManualUpdate(0.1f);
-    EXPECT_EQ(RendererOf(character).Properties().GetFloat("_AnimFrameIndex"), 0);
-    EXPECT_EQ(RendererOf(character).Properties().GetFloat("_AnimStartPos"), 0);
+    EXPECT_EQ(character->AnimFrameIndex(), 0);
+    EXPECT_EQ(RendererOf(character).Properties().GetVector("_AnimState"), Vec4(0, -2, 2, 1));
 }
 
 TEST_F(CrowdTest, ALevelSwitchKeepsTheFrameAndAMissingLevelIsClamped) {
@@ -215,8 +215,9 @@ TEST_F(CrowdTest, ALevelSwitchKeepsTheFrameAndAMissingLevelIsClamped) {
         character->SwitchLod(asked);
         EXPECT_EQ(renderer.GetMesh(), asset->SkinnedMeshLodList[shown].StaticMesh);
         EXPECT_EQ(renderer.GetMaterial()->renderQueue, 2001 + shown);
-        EXPECT_EQ(renderer.Properties().GetFloat("_AnimFrameIndex"), 5);
-        EXPECT_EQ(renderer.Properties().GetFloat("_AnimStartPos"), shown * 4 * kFrameCount);
+        EXPECT_EQ(character->AnimFrameIndex(), 5);
+        // The clip's frames of the finer level come first, and this frame starts five of four vertices in.
+        EXPECT_EQ(renderer.Properties().GetFloat("_AnimState"), shown * 4 * kFrameCount + 5 * 4);
     }
 }
 
