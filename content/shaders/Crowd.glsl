@@ -7,16 +7,10 @@ varying vec3 vAlbedo;
 varying vec3 vWorld;
 
 #ifdef VERTEX
-#define _IsAnim aObject0.x
-#define _AnimFrameIndex aObject1.x
-#define _VertexCount aObject2.x
-#define _AnimStartPos aObject3.xy
-#define _MinMaxBonePosBounds aObject4.xy
+#define _AnimState aObject0
 
 void main() {
-    vec3 local = _IsAnim > 0.5 ? AnimatedPosition(_AnimFrameIndex, _VertexCount, _AnimStartPos, _MinMaxBonePosBounds)
-                               : aPosition;
-    vWorld = ToWorld(vec4(local, 1.0));
+    vWorld = ToWorld(vec4(IsAnimated(_AnimState) ? AnimatedPosition(_AnimState) : aPosition, 1.0));
     vAlbedo = aColor.rgb;
     gl_Position = ToClip(vWorld);
 }

@@ -9,17 +9,11 @@ varying vec3 vWorld;
 varying vec4 vTint;
 
 #ifdef VERTEX
-#define _AnimFrameIndex aObject0.x
-#define _VertexCount aObject1.x
-#define _AnimStartPos aObject2.xy
-#define _MinMaxBonePosBounds aObject3.xy
-#define _Color aObject4
+#define _AnimState aObject0
+#define _Color aObject1
 
 void main() {
-    vec3 local = _VertexCount > 0.5
-                     ? AnimatedPosition(_AnimFrameIndex, _VertexCount, _AnimStartPos, _MinMaxBonePosBounds)
-                     : aPosition;
-    vWorld = ToWorld(vec4(local, 1.0));
+    vWorld = ToWorld(vec4(IsAnimated(_AnimState) ? AnimatedPosition(_AnimState) : aPosition, 1.0));
     vAlbedo = aColor.rgb;
     vTint = vec4(_Color.rgb, clamp(_Color.a, 0.0, 1.0));
     gl_Position = ToClip(vWorld);

@@ -1,5 +1,6 @@
-// Particles: squares that face the camera, each with a shape drawn on it. A vertex gives its particle's middle as its
-// position, its corner as its uv, and the particle's radius, angle and look as its normal.
+// Particles: squares that face the camera, each with a shape drawn on it. Each is an instance of one square, whose
+// vertices give their corners as their uv: the instance gives the particle's middle and radius, its angle and look, and
+// its colour.
 #include "mesh"
 #include "light"
 
@@ -12,16 +13,21 @@ varying vec2 vCorner;
 flat varying int vShape;
 
 #ifdef VERTEX
+#define _Middle aObject0.xyz
+#define _Radius aObject0.w
+#define _Angle aObject1.x
+#define _Look aObject1.y
+#define _Color aObject2
+
 void main() {
-    float radius = aNormal.x;
-    float angle = aNormal.y;
-    int look = int(aNormal.z);
-    vec2 offset = mat2(cos(angle), sin(angle), -sin(angle), cos(angle)) * aUv * radius;
+    int look = int(_Look);
+    vec2 offset = mat2(cos(_Angle), sin(_Angle), -sin(_Angle), cos(_Angle)) * aUv * _Radius;
+    vec4 color = clamp(_Color, 0.0, 1.0);
     vCorner = aUv;
     vShape = look % kGlowing;
-    vColor = vec4(look >= kGlowing ? aColor.rgb : AtThisHour(aColor.rgb), aColor.a);
+    vColor = vec4(look >= kGlowing ? color.rgb : AtThisHour(color.rgb), color.a);
     // Coming forward by its radius keeps a puff from being cut off by the floor that it rises from.
-    gl_Position = ToClip(aPosition + uCameraRight * offset.x + uCameraUp * offset.y - uCameraForward * radius * 1.5);
+    gl_Position = ToClip(_Middle + uCameraRight * offset.x + uCameraUp * offset.y - uCameraForward * _Radius * 1.5);
 }
 #else
 // Negative inside the shape.

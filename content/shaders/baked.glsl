@@ -4,13 +4,18 @@
 #ifdef VERTEX
 uniform highp sampler2D _AnimTexture;
 
-// The vertex in the frame that starts `frame * vertexCount` texels after `start`, as a place between the two bounds.
-vec3 AnimatedPosition(float frame, float vertexCount, vec2 start, vec2 bounds) {
+// Whether the character shows a baked frame, as the character's _AnimState has it: the texel at which its frame
+// starts, the two bounds of the stored positions, and 1.
+bool IsAnimated(vec4 state) {
+    return state.w > 0.5;
+}
+
+// The vertex in that frame, as a place between the two bounds.
+vec3 AnimatedPosition(vec4 state) {
     int width = textureSize(_AnimTexture, 0).x;
-    ivec2 first = ivec2(start);
-    int texel = first.x + width * first.y + int(frame) * int(vertexCount) + gl_VertexID;
+    int texel = int(state.x) + gl_VertexID;
     vec3 stored = texelFetch(_AnimTexture, ivec2(texel % width, texel / width), 0).rgb;
-    return bounds.x + stored * (bounds.y - bounds.x);
+    return state.y + stored * (state.z - state.y);
 }
 #else
 // The texture holds no normals, but the faces are flat, so the slope of the surface gives them.

@@ -1,4 +1,4 @@
-// Whole stretches of a new game, played by touches alone.
+// Whole stretches of a new game, played by touches alone, with the guides and without them.
 #include "dev/player/player.h"
 #include "engine/scene/scenes.h"
 #include "game/features/quests/quest_manager.h"
@@ -7,6 +7,7 @@
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/inmates/staff/staff_service.h"
 #include "game/prison/level/game_level_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/main/fly_item.h"
 
 namespace Gaolwick {
@@ -28,8 +29,11 @@ bool IsRewardFlying() {
     });
 }
 
+// Without the guides, whatever the game's configuration says: these measure the bare game.
 class PlaythroughLongRun : public GameTest {
 protected:
+    PlaythroughLongRun() : GameTest({.tutorial = false}) {}
+
     void Read(std::string_view control, std::string_view page, std::string_view expectedText) {
         hands.PressOnMainPage(control);
         EXPECT_TRUE(game.IsOpen(page)) << page;
@@ -40,7 +44,10 @@ protected:
     Dev::Hands hands{game};
 };
 
-using PlaythroughTest = GameTest;
+class PlaythroughTest : public GameTest {
+protected:
+    PlaythroughTest() : GameTest({.tutorial = false}) {}
+};
 
 // Short enough to run under the sanitizers.
 TEST_F(PlaythroughTest, TheFirstChapterIsDoneInMinutes) {
@@ -94,7 +101,7 @@ TEST_F(PlaythroughLongRun, ANewWardenTriesEverythingAndTravelsThereAndBack) {
 
     const auto hasClinic = [] { return StaffService::Of(PrisonOfficialType::Doctor)->HasWorkplace(); };
     ASSERT_TRUE(player.PlayUntil(hasClinic, 60));
-    EXPECT_GE(player.Notes().events, 3);
+    EXPECT_GE(player.Notes().events, 2) << "One of them may be a game, which takes a minute or two";
     {
         const Dev::TouchDriver::LongFrames frames(game, 0.25);
         game.WaitUntil([] { return Cash() > 1500; }, "the savings for a round of hiring", 10 * kMinute);
@@ -124,19 +131,79 @@ TEST_F(PlaythroughLongRun, ANewWardenTriesEverythingAndTravelsThereAndBack) {
     EXPECT_EQ(PrisonerManager::Current()->TotalBedCount(), beds);
 }
 
-std::string RecordAfterPlaying(std::uint64_t seed) {
-    Dev::DriverOptions options;
-    options.seed = seed;
-    Dev::GameDriver game(options);
-    Dev::Player(game).Play(15);
-    EXPECT_EQ(game.TakeErrors(), "");
-    return game.Record().Dump();
+class GuidedPlaythroughLongRun : public GameTest {
+protected:
+    GuidedPlaythroughLongRun() : GameTest({.tutorial = true}) {}
+
+    Dev::Player player{game};
+};
+
+// A new player's first two hours with the guides on: the pace of the opening, and each feature that those hours bring,
+// met in the way that the game leads to it.
+TEST_F(GuidedPlaythroughLongRun, TheFirstTwoHoursKeepThePaceAndBringEveryEarlyFeature) {
+    player.Play(120);
+    const Dev::Diary& diary = player.Notes();
+    const auto at = [&](const std::string& milestone) {
+        EXPECT_TRUE(diary.milestones.Contains(milestone)) << milestone << " within two hours";
+        return diary.milestones.Contains(milestone) ? diary.milestones.At(milestone) : 1e9;
+    };
+
+    // Once the comic has been read, the guide's first purchase comes at once, and another at least every four minutes.
+    ASSERT_FALSE(diary.purchases.empty());
+    EXPECT_LT(diary.purchases.front() - at("guideComic"), 30);
+    EXPECT_LT(diary.LongestLull(diary.purchases.front(), 30 * kMinute), 4 * kMinute);
+    EXPECT_GT(at("prison2"), 60 * kMinute);
+    EXPECT_LT(at("prison2"), 120 * kMinute) << "The second prison comes within one to two hours";
+    EXPECT_LT(at("prison1Quests"), at("prison2")) << "Every quest of the first prison can be done";
+    EXPECT_EQ(diary.rebellions, 0);
+
+    // Every guide of those hours is followed to its end: only the collected jailers' waits for the fourth level.
+    for (const GuideId guide : Engine::EnumValues<GuideId>()) {
+        if (guide == GuideId::HoldJailer || guide == GuideId::WhackMole)
+            continue;
+        EXPECT_TRUE(TutorialManager::IsGuideCompleted(guide)) << Engine::EnumName(guide);
+    }
+    EXPECT_FALSE(TutorialManager::IsGuideRunning());
+    EXPECT_FALSE(game.Record()["WhackMoleGuideCompleted"].Items().empty()) << "A kind of mole was explained";
+
+    // A game from a prison event of each kind; the court's guide case and general cases by day, with a search.
+    // Cards are luck too: a hand may be lost, but the player who taps well wins the other two.
+    for (const char* kind : {"WhackMole", "SpotIt", "PlayCards"})
+        EXPECT_LT(at(std::string("game") + kind), 120 * kMinute) << kind;
+    for (const char* kind : {"WhackMole", "SpotIt"})
+        EXPECT_EQ(diary.counts.At(std::string("game") + kind + "Won"), diary.counts.At(std::string("game") + kind))
+            << kind;
+    EXPECT_LT(at("caseGeneralDayWon"), at("prison2"));
+    EXPECT_LT(at("investigationSearch"), at("caseGeneralDay")) << "The guide's case searches first";
+    EXPECT_GE(diary.counts.At("caseGeneralDayWon"), 2);
+
+    // The errands of the clock: the sign-in of the first day, the shop's free gems and the online gifts.
+    EXPECT_LT(at("signInDay1"), 30 * kMinute);
+    EXPECT_LT(at("shopFreeGems"), 10 * kMinute);
+    EXPECT_GE(diary.counts.At("onlineGift"), 4) << "The gifts of 5, 25, 60 and 100 minutes online";
 }
 
+std::string DiaryAfterPlaying(std::uint64_t seed, double minutes, std::string& record) {
+    Dev::GameDriver game({.seed = seed, .tutorial = true});
+    Dev::Player player(game);
+    player.Play(minutes);
+    EXPECT_EQ(game.TakeErrors(), "");
+    record = game.Record().Dump();
+    return player.Notes().ToJson().Dump();
+}
+
+// Four hours take in the guides, the games, a hearing by night, a night away and the draw.
 TEST(SeedLongRun, OneSeedGivesTheSameRecordTwice) {
-    const std::string record = RecordAfterPlaying(5);
-    EXPECT_EQ(RecordAfterPlaying(5), record);
-    EXPECT_NE(RecordAfterPlaying(6), record);
+    constexpr double kMinutes = 240;
+    std::string first;
+    std::string second;
+    std::string other;
+    const std::string diary = DiaryAfterPlaying(5, kMinutes, first);
+    EXPECT_THAT(diary, testing::HasSubstr("signInDay2"));
+    EXPECT_EQ(DiaryAfterPlaying(5, kMinutes, second), diary);
+    EXPECT_EQ(second, first);
+    DiaryAfterPlaying(6, kMinutes, other);
+    EXPECT_NE(other, first);
 }
 
 } // namespace

@@ -16,6 +16,10 @@
 #include "game/framework/start_game.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/prison/actors/actor_controller.h"
+#include "game/prison/actors/cook/cook_controller.h"
+#include "game/prison/actors/doctor/doctor_controller.h"
+#include "game/prison/actors/factotum/factotum_controller.h"
+#include "game/prison/actors/jailer/jailer_controller.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "platform/desktop/desktop_app.h"
 
@@ -40,9 +44,9 @@ constexpr double kCrowdSettleSeconds = 60;
 constexpr int kSaveSamples = 21;
 /// A save is asked for every third of a second, more often than any player buys.
 constexpr int kFramesBetweenSaves = 20;
-/// An actor's cost is measured among few and among many: each as the step between two crowds.
+/// An actor's cost is measured among few and among many: each as the difference between two crowds.
 constexpr std::array kCrowds{100, 200, 900, 1000};
-/// How many times each pair of crowds is stepped up, and as many down but one.
+/// How many turns each crowd of a pair is measured in.
 constexpr int kCrowdSteps = 2;
 constexpr int kCrowdHour = 9;
 /// The share of the main measurement's length that each crowd is measured for.
@@ -112,6 +116,16 @@ double Rounded(double value) {
 
 int ActorCount() {
     return static_cast<int>(ActorController::Actors().size());
+}
+
+/// The jailers, cooks, doctors and factotums, and not the court's people or the citizens, who come and go with the
+/// hours.
+int StaffCount() {
+    return static_cast<int>(std::ranges::count_if(ActorController::Actors(), [](const auto& actor) {
+        const ActorController* one = actor.Get();
+        return dynamic_cast<const JailerController*>(one) || dynamic_cast<const CookController*>(one) ||
+               dynamic_cast<const DoctorController*>(one) || dynamic_cast<const FactotumController*>(one);
+    }));
 }
 
 /// Everything that a frame in a window does, but for the GL calls.
@@ -206,56 +220,50 @@ int Settled(GameDriver& game, int actors) {
     return there;
 }
 
-/// Brings the prison to at least that many actors, with prisoners and staff in the proportion that they have in
-/// `prisonerShare`. The court's people come with its hours, so a small crowd may have a few more than asked for.
+/// Brings the prison to at least that many actors, the newcomers making prisoners and staff what `prisonerShare` of
+/// the two together says. The court's people come with its hours, so a small crowd may have a few more than asked for.
 Added CrowdTo(int actors, double prisonerShare) {
     const int prisoners = PrisonerManager::Current()->PrisonerCount();
-    const Added added{std::max(0, Engine::RoundToInt(actors * prisonerShare) - prisoners), 0};
-    const Added both{added.prisoners, std::max(0, actors - ActorCount() - added.prisoners)};
-    AddCrowd(both.prisoners, both.staff);
-    return both;
+    const int staff = StaffCount();
+    const int others = ActorCount() - prisoners - staff;
+    const int prisonersWanted = Engine::RoundToInt((actors - others) * prisonerShare);
+    const Added added{std::max(0, prisonersWanted - prisoners), std::max(0, actors - others - prisonersWanted - staff)};
+    AddCrowd(added.prisoners, added.staff);
+    return added;
 }
 
-/// The median frame, since a step between two crowds is smaller than what a busy machine adds to a few frames.
-Crowd MedianFrame(GameDriver& game, int actors, double gameHours) {
-    const int there = Settled(game, actors);
-    return {Percentile(Measure(game, gameHours).milliseconds, 0.5), there};
-}
-
-/// What one more actor costs between two crowds, in milliseconds: the crowd steps from the smaller to the larger and
-/// back, `kCrowdSteps` times, and each step gives a slope, so that a load that changes slowly cancels out. Each is
-/// measured for `gameHours` in all. The median slope, and the median frame of each crowd.
-struct Steps {
-    double slope = 0;
+/// Two crowds, each measured in turns: the crowd steps from the smaller to the larger and back, `kCrowdSteps` times,
+/// so that a load that changes slowly weighs on both alike. Each is measured for `gameHours` in all, and gives the
+/// median of its frames over all its turns.
+struct Pair {
     Crowd low;
     Crowd high;
+
+    /// What one more actor costs between the two, in milliseconds. A crowd larger than asked for counts as what it is.
+    double Slope() const { return (high.ms - low.ms) / (high.actors - low.actors); }
 };
 
-Steps StepBetween(GameDriver& game, int low, int high, double prisonerShare, double gameHours) {
+Pair StepBetween(GameDriver& game, int low, int high, double prisonerShare, double gameHours) {
     const double window = gameHours / kCrowdSteps;
-    CrowdTo(low, prisonerShare);
-    Crowd before = MedianFrame(game, low, window);
-    std::vector<double> slopes;
-    std::vector<double> lows{before.ms};
+    std::vector<double> lows;
     std::vector<double> highs;
-    Steps steps{.low = before};
+    Pair pair;
+    CrowdTo(low, prisonerShare);
     Added added;
-    for (int step = 0; step < 2 * kCrowdSteps - 1; ++step) {
-        const bool up = step % 2 == 0;
+    for (int step = 0; step < 2 * kCrowdSteps; ++step) {
+        const bool up = step % 2 == 1;
         if (up)
             added = CrowdTo(high, prisonerShare);
-        else
+        else if (step > 0)
             RemoveCrowd(added.prisoners, added.staff);
-        const Crowd after = MedianFrame(game, up ? high : low, window);
-        (up ? highs : lows).push_back(after.ms);
-        (up ? steps.high : steps.low).actors = after.actors;
-        slopes.push_back((after.ms - before.ms) / (after.actors - before.actors));
-        before = after;
+        const int there = Settled(game, up ? high : low);
+        const std::vector<double> frames = Measure(game, window).milliseconds;
+        (up ? highs : lows).insert((up ? highs : lows).end(), frames.begin(), frames.end());
+        (up ? pair.high : pair.low).actors = there;
     }
-    steps.slope = Percentile(slopes, 0.5);
-    steps.low.ms = Percentile(lows, 0.5);
-    steps.high.ms = Percentile(highs, 0.5);
-    return steps;
+    pair.low.ms = Percentile(lows, 0.5);
+    pair.high.ms = Percentile(highs, 0.5);
+    return pair;
 }
 
 } // namespace
@@ -272,7 +280,8 @@ Engine::Json RunBench(double gameHours) {
     const Saves saves = MeasureSaves(game);
     const double fullPrisonPeakMiB = ProcessMeter::PeakResidentMiB();
     const int actors = ActorCount();
-    const double prisonerShare = static_cast<double>(PrisonerManager::Current()->PrisonerCount()) / actors;
+    const int prisoners = PrisonerManager::Current()->PrisonerCount();
+    const double prisonerShare = static_cast<double>(prisoners) / (prisoners + StaffCount());
 
     Engine::Json result;
     result.Set("startMs", Engine::RoundToInt(startMs))
@@ -288,14 +297,13 @@ Engine::Json RunBench(double gameHours) {
         .Set("saveMs", Rounded(saves.medianMs))
         .Set("peakRssMiB", Engine::RoundToInt(fullPrisonPeakMiB));
 
-    // An actor's own cost among many over that among few; each is a slope, so a crowd larger than asked for counts
-    // as what it is.
-    const Steps few = StepBetween(game, kCrowds[0], kCrowds[1], prisonerShare, gameHours * kCrowdShare);
-    const Steps many = StepBetween(game, kCrowds[2], kCrowds[3], prisonerShare, gameHours * kCrowdShare);
+    // An actor's own cost among many over that among few, from the crowds' median frames.
+    const Pair few = StepBetween(game, kCrowds[0], kCrowds[1], prisonerShare, gameHours * kCrowdShare);
+    const Pair many = StepBetween(game, kCrowds[2], kCrowds[3], prisonerShare, gameHours * kCrowdShare);
     Engine::Json crowds;
     for (const Crowd& crowd : {few.low, few.high, many.low, many.high})
         crowds.Set(std::to_string(crowd.actors), Rounded(crowd.ms));
-    result.Set("growth", Rounded(many.slope / few.slope))
+    result.Set("growth", Rounded(many.Slope() / few.Slope()))
         .Set("logicMsAmong", std::move(crowds))
         .Set("processPeakRssMiB", Engine::RoundToInt(ProcessMeter::PeakResidentMiB()));
 

@@ -12,8 +12,20 @@
 namespace Engine {
 namespace {
 
+/// Sound effects are short and come again and again. Music is long, and one piece plays at a time.
+constexpr std::size_t kLargestKeptSamples = 512 * 1024;
+
+struct DecodedSound {
+    /// A short sound, kept for the run.
+    std::shared_ptr<const SoundData> kept;
+    /// A long one, for as long as a source or a voice holds it.
+    std::weak_ptr<const SoundData> held;
+    double seconds = 0;
+    bool isKnown = false;
+};
+
 struct DecodedSounds {
-    std::map<std::string, std::shared_ptr<const SoundData>> byPath;
+    std::map<std::string, DecodedSound> byPath;
 };
 
 } // namespace
@@ -34,21 +46,33 @@ std::string AudioClip::Name() const {
 }
 
 float AudioClip::Length() const {
-    return *this ? static_cast<float>(Data()->Seconds()) : 0;
+    if (!*this)
+        return 0;
+    const DecodedSound& known = RunState<DecodedSounds>().byPath[_path];
+    return static_cast<float>(known.isKnown ? known.seconds : Data()->Seconds());
 }
 
 std::shared_ptr<const SoundData> AudioClip::Data() const {
     if (!*this)
         return nullptr;
-    std::shared_ptr<const SoundData>& sound = RunState<DecodedSounds>().byPath[_path];
-    if (!sound) {
-        const std::string bytes = Assets::Read(_path);
-        try {
-            sound = std::make_shared<SoundData>(DecodeWav(bytes));
-        } catch (const Error& error) {
-            throw Error(Format("{0}: {1}", _path, error.what()));
-        }
+    DecodedSound& known = RunState<DecodedSounds>().byPath[_path];
+    if (known.kept)
+        return known.kept;
+    if (std::shared_ptr<const SoundData> held = known.held.lock())
+        return held;
+    const std::string bytes = Assets::Read(_path);
+    std::shared_ptr<const SoundData> sound;
+    try {
+        sound = std::make_shared<SoundData>(DecodeWav(bytes));
+    } catch (const Error& error) {
+        throw Error(Format("{0}: {1}", _path, error.what()));
     }
+    known.seconds = sound->Seconds();
+    known.isKnown = true;
+    if (sound->samples.size() <= kLargestKeptSamples)
+        known.kept = sound;
+    else
+        known.held = sound;
     return sound;
 }
 

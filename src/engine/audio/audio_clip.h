@@ -1,5 +1,6 @@
 // A sound of the asset package, as a value that is cheap to copy. As a field it is written as its address.
-// The file is decoded when it is first needed and then kept for the run.
+// The file is decoded when it is first needed. A short sound is then kept for the run; a long one, such as music, for
+// as long as something holds its data.
 #pragma once
 
 #include <memory>
@@ -25,7 +26,7 @@ public:
 
     /// In seconds; 0 for no clip. Like `Data`, it throws an error that names a malformed file.
     float Length() const;
-    /// Null for no clip.
+    /// Null for no clip. A long sound is decoded again after every holder of its data has let it go.
     std::shared_ptr<const SoundData> Data() const;
 
     void ReadFrom(const Json& json, Decoder& decoder);

@@ -42,6 +42,7 @@ void AudioSource::SetClip(AudioClip clip) {
     Stop();
     _length = clip.Length();
     _clip = std::move(clip);
+    _sound = nullptr;
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -114,8 +115,11 @@ void AudioSource::StartAt(double seconds) {
     HaltAt(seconds);
     _isRunning = true;
     _since = Time::Real();
-    if (Device())
-        _voice = Device()->Start(_clip.Data(), AsHeard(), static_cast<float>(seconds));
+    if (Device()) {
+        if (!_sound)
+            _sound = _clip.Data();
+        _voice = Device()->Start(_sound, AsHeard(), static_cast<float>(seconds));
+    }
 }
 
 void AudioSource::HaltAt(double seconds) {

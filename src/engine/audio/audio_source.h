@@ -51,6 +51,8 @@ private:
     void HaltAt(double seconds);
 
     AudioClip _clip;
+    /// The clip's sound once it has played, so that playing it again decodes nothing.
+    std::shared_ptr<const SoundData> _sound;
     VoiceSettings _settings;
     AudioDevice::Voice _voice = 0;
     bool _isRunning = false;

@@ -17,6 +17,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace Engine {
 
@@ -86,6 +87,20 @@ struct Codec;
 template <class T>
 Json ToJson(const T& value) {
     return Codec<T>::Write(value);
+}
+
+/// `ToJson(value).Dump()` at the end of `out`, written straight from the value where its codec can (`Append`), so that
+/// a large record costs no tree of values.
+template <class T>
+void AppendJson(std::string& out, const T& value) {
+    if constexpr (std::is_same_v<T, std::string>)
+        Json::AppendText(out, value);
+    else if constexpr (std::is_same_v<T, Json>)
+        value.AppendTo(out);
+    else if constexpr (requires { Codec<T>::Append(out, value); })
+        Codec<T>::Append(out, value);
+    else
+        Codec<T>::Write(value).AppendTo(out);
 }
 
 template <class T>
@@ -182,6 +197,32 @@ struct Codec {
             return json;
         }
     }
+
+    static void Append(std::string& out, const T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            out += value ? "true" : "false";
+        } else if constexpr (std::is_integral_v<T>) {
+            Json::AppendInteger(out, static_cast<long long>(value));
+        } else if constexpr (std::is_floating_point_v<T>) {
+            // As the tree keeps it: a float as its shortest decimal.
+            Json::AppendNumber(out, Json(value).AsNumber());
+        } else if constexpr (std::is_enum_v<T>) {
+            Json::AppendInteger(out, static_cast<int>(value));
+        } else if constexpr (requires { value.ToJson(); }) {
+            value.ToJson().AppendTo(out);
+        } else {
+            out += '{';
+            bool isFirst = true;
+            const_cast<T&>(value).VisitFields([&](std::string_view name, const auto& field) {
+                if (!std::exchange(isFirst, false))
+                    out += ',';
+                Json::AppendText(out, name);
+                out += ':';
+                AppendJson(out, field);
+            });
+            out += '}';
+        }
+    }
 };
 
 #define ENGINE_DECLARE_CODEC(Type)                                                                                     \
@@ -221,6 +262,12 @@ struct NullableCodec {
         decoder.Read(json, *holder);
     }
     static Json Write(const Holder& holder) { return holder ? ToJson(*holder) : Json(); }
+    static void Append(std::string& out, const Holder& holder) {
+        if (holder)
+            AppendJson(out, *holder);
+        else
+            out += "null";
+    }
 };
 
 template <class List>
@@ -229,6 +276,18 @@ Json WriteList(const List& list) {
     for (const typename List::value_type& item : list)
         json.Add(ToJson(item));
     return json;
+}
+
+template <class List>
+void AppendList(std::string& out, const List& list) {
+    out += '[';
+    bool isFirst = true;
+    for (const typename List::value_type& item : list) {
+        if (!std::exchange(isFirst, false))
+            out += ',';
+        AppendJson(out, item);
+    }
+    out += ']';
 }
 } // namespace Detail
 
@@ -254,6 +313,7 @@ struct Codec<std::vector<T>> {
         }
     }
     static Json Write(const std::vector<T>& list) { return Detail::WriteList(list); }
+    static void Append(std::string& out, const std::vector<T>& list) { Detail::AppendList(out, list); }
 };
 
 template <class T, std::size_t N>
@@ -266,6 +326,7 @@ struct Codec<std::array<T, N>> {
             decoder.Read(std::to_string(i), source.Items()[i], list[i]);
     }
     static Json Write(const std::array<T, N>& list) { return Detail::WriteList(list); }
+    static void Append(std::string& out, const std::array<T, N>& list) { Detail::AppendList(out, list); }
 };
 
 /// A list of two.
@@ -279,6 +340,13 @@ struct Codec<std::pair<A, B>> {
         decoder.Read("1", source.Items()[1], pair.second);
     }
     static Json Write(const std::pair<A, B>& pair) { return Json().Add(ToJson(pair.first)).Add(ToJson(pair.second)); }
+    static void Append(std::string& out, const std::pair<A, B>& pair) {
+        out += '[';
+        AppendJson(out, pair.first);
+        out += ',';
+        AppendJson(out, pair.second);
+        out += ']';
+    }
 };
 
 /// An object whose keys are texts, numbers or enumerator names. Null reads as empty.
@@ -300,6 +368,24 @@ struct Codec<OrderedMap<K, V>> {
         for (const auto& [key, value] : map)
             json.Members().push_back({KeyText(key), ToJson(value)});
         return json;
+    }
+    static void Append(std::string& out, const OrderedMap<K, V>& map) {
+        out += '{';
+        bool isFirst = true;
+        for (const auto& [key, value] : map) {
+            if (!std::exchange(isFirst, false))
+                out += ',';
+            if constexpr (DescribedEnum<K> || std::is_same_v<K, std::string>)
+                Json::AppendText(out, KeyText(key));
+            else {
+                out += '"';
+                Json::AppendInteger(out, static_cast<long long>(key));
+                out += '"';
+            }
+            out += ':';
+            AppendJson(out, value);
+        }
+        out += '}';
     }
 
 private:

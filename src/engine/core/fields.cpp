@@ -7,16 +7,6 @@
 
 namespace Engine::Detail {
 
-std::string_view TakeName(std::string_view& names) {
-    const std::size_t comma = std::min(names.find(','), names.size());
-    std::string_view name = names.substr(0, comma);
-    names.remove_prefix(std::min(comma + 1, names.size()));
-    // The preprocessor leaves at most one blank on either side.
-    name.remove_prefix(name.starts_with(' '));
-    name.remove_suffix(name.ends_with(' '));
-    return name;
-}
-
 std::vector<Enumerator> ParseEnumerators(std::string_view declaration) {
     std::vector<Enumerator> enumerators;
     int next = 0;

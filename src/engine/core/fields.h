@@ -12,6 +12,8 @@
 // In a class, put FIELDS last: it opens a public section. It may list private members.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,7 +25,8 @@
 public:                                                                                                                \
     template <class Visitor>                                                                                           \
     void VisitFields(Visitor&& visitor) {                                                                              \
-        ::Engine::Detail::VisitNamed(visitor, #__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__);                                \
+        static constexpr auto kFieldNames = ::Engine::Detail::SplitNames<#__VA_ARGS__>();                              \
+        ::Engine::Detail::VisitNamed(visitor, kFieldNames __VA_OPT__(, ) __VA_ARGS__);                                 \
     }
 
 /// The fields of `Base`, then these.
@@ -32,7 +35,8 @@ public:                                                                         
     template <class Visitor>                                                                                           \
     void VisitFields(Visitor&& visitor) {                                                                              \
         Base::VisitFields(visitor);                                                                                    \
-        ::Engine::Detail::VisitNamed(visitor, #__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__);                                \
+        static constexpr auto kFieldNames = ::Engine::Detail::SplitNames<#__VA_ARGS__>();                              \
+        ::Engine::Detail::VisitNamed(visitor, kFieldNames __VA_OPT__(, ) __VA_ARGS__);                                 \
     }
 
 /// Declares `enum class Name` at namespace scope. Values must be plain decimal numbers.
@@ -52,14 +56,50 @@ struct Enumerator {
 
 namespace Detail {
 /// Takes the first name off a comma-separated list.
-std::string_view TakeName(std::string_view& names);
+constexpr std::string_view TakeName(std::string_view& names) {
+    const std::size_t comma = std::min(names.find(','), names.size());
+    std::string_view name = names.substr(0, comma);
+    names.remove_prefix(std::min(comma + 1, names.size()));
+    // The preprocessor leaves at most one blank on either side.
+    name.remove_prefix(name.starts_with(' '));
+    name.remove_suffix(name.ends_with(' '));
+    return name;
+}
 std::vector<Enumerator> ParseEnumerators(std::string_view declaration);
 std::string EnumeratorName(std::span<const Enumerator> enumerators, int value);
 std::optional<int> EnumeratorValue(std::span<const Enumerator> enumerators, std::string_view name);
 
+/// A string literal as a template argument.
+template <std::size_t N>
+struct Literal {
+    constexpr Literal(const char (&text)[N]) { std::copy_n(text, N, chars); }
+    constexpr std::string_view View() const { return {chars, N - 1}; }
+    char chars[N];
+};
+
+/// The names of a FIELDS list, taken apart once when compiling rather than in every visit.
+template <Literal kList>
+constexpr auto SplitNames() {
+    constexpr std::size_t kCount = kList.View().empty() ? 0 : std::ranges::count(kList.View(), ',') + 1;
+    std::array<std::string_view, kCount> names{};
+    std::string_view rest = kList.View();
+    for (std::string_view& name : names)
+        name = TakeName(rest);
+    return names;
+}
+
+/// For a list of names written by hand.
 template <class Visitor, class... Fields>
 void VisitNamed([[maybe_unused]] Visitor& visitor, [[maybe_unused]] std::string_view names, Fields&... fields) {
     (visitor(TakeName(names), fields), ...);
+}
+
+template <class Visitor, std::size_t N, class... Fields>
+void VisitNamed([[maybe_unused]] Visitor& visitor, [[maybe_unused]] const std::array<std::string_view, N>& names,
+                Fields&... fields) {
+    static_assert(N == sizeof...(Fields));
+    [[maybe_unused]] std::size_t index = 0;
+    (visitor(names[index++], fields), ...);
 }
 
 struct IgnoreFields {

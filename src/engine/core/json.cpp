@@ -6,32 +6,51 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace Engine {
 namespace {
 
+bool IsPlain(char c) {
+    return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20;
+}
+
 void WriteString(std::string& out, std::string_view text) {
     out += '"';
-    for (const char c : text) {
+    // Most texts need no escapes, and go in whole runs.
+    for (auto at = text.begin(); at != text.end();) {
+        const auto plain = std::find_if_not(at, text.end(), IsPlain);
+        out.append(at, plain);
+        if (plain == text.end())
+            break;
+        const char c = *plain;
         if (c == '"' || c == '\\')
             out.append({'\\', c});
         else if (c == '\n')
             out += "\\n";
-        else if (static_cast<unsigned char>(c) < 0x20)
-            out += fmt::format("\\u{:04x}", static_cast<int>(c));
         else
-            out += c;
+            fmt::format_to(std::back_inserter(out), "\\u{:04x}", static_cast<int>(c));
+        at = plain + 1;
     }
     out += '"';
+}
+
+void WriteInteger(std::string& out, long long number) {
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    out.append(digits.data(), end);
 }
 
 void WriteNumber(std::string& out, double number) {
     if (!std::isfinite(number))
         return WriteString(out, std::isnan(number) ? "NaN" : number > 0 ? "Infinity" : "-Infinity");
-    const std::string text = fmt::format("{}", number);
-    out += text;
-    if (text.find_first_of(".e") == text.npos)
+    const std::size_t start = out.size();
+    fmt::format_to(std::back_inserter(out), "{}", number);
+    if (out.find_first_of(".e", start) == out.npos)
         out += ".0";
 }
 
@@ -60,7 +79,7 @@ void Write(std::string& out, const Json& json, bool indented, std::size_t depth)
         out += json.AsBool() ? "true" : "false";
         break;
     case Json::Kind::Integer:
-        out += std::to_string(json.AsInteger());
+        WriteInteger(out, json.AsInteger());
         break;
     case Json::Kind::Number:
         WriteNumber(out, json.AsNumber());
@@ -115,6 +134,22 @@ std::string Json::Dump(bool indented) const {
     std::string out;
     Write(out, *this, indented, 0);
     return out;
+}
+
+void Json::AppendTo(std::string& out) const {
+    Write(out, *this, false, 0);
+}
+
+void Json::AppendText(std::string& out, std::string_view text) {
+    WriteString(out, text);
+}
+
+void Json::AppendInteger(std::string& out, long long number) {
+    WriteInteger(out, number);
+}
+
+void Json::AppendNumber(std::string& out, double number) {
+    WriteNumber(out, number);
 }
 
 void Json::Expect(bool isRightKind, const char* expected) const {

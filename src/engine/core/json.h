@@ -39,6 +39,13 @@ public:
     static Json Parse(std::string_view text, std::string_view source = "JSON");
     /// On one line, or indented by two blanks. Numbers that JSON cannot hold are written as "NaN" and "Infinity".
     std::string Dump(bool indented = false) const;
+    /// `Dump()`, on one line, at the end of `out`.
+    void AppendTo(std::string& out) const;
+
+    /// The pieces of the compact text, for writers that make it without building the values first.
+    static void AppendText(std::string& out, std::string_view text);
+    static void AppendInteger(std::string& out, long long number);
+    static void AppendNumber(std::string& out, double number);
 
     Kind GetKind() const { return _kind; }
     bool IsNull() const { return _kind == Kind::Null; }

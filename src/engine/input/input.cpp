@@ -75,10 +75,14 @@ void Input::Play(const RawEvent& event) {
     case Action::Release:
         if (touch)
             _touches.erase(found);
-        if (isClaimed)
+        if (isClaimed) {
             _receiver->OnRelease(event.pointer, event.position);
-        else
+        } else if (_receiver && _receiver->Covers(event.position)) {
+            gestures.Move(event.pointer, event.position);
+            gestures.Cancel(event.pointer);
+        } else {
             gestures.Release(event.pointer, event.position);
+        }
         break;
     case Action::CancelAll:
         for (const Touch each : std::exchange(_touches, {}))

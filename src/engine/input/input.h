@@ -1,8 +1,9 @@
 // The queue of raw touches that a platform feeds. Positions are screen pixels from the bottom left.
 //
 // Nothing happens when an event is queued: the queue is played in order in the next frame's Input phase, at any time
-// scale. A touch is offered to the UI first, and becomes a gesture only if it did not begin over it. The mouse is one
-// more finger, so there is no hovering: a move of a pointer that is not down is dropped.
+// scale. A touch is offered to the UI first, and becomes a gesture only if it did not begin over it; a gesture that
+// ends over the UI, which came up meanwhile, is no tap. The mouse is one more finger, so there is no hovering: a move
+// of a pointer that is not down is dropped.
 #pragma once
 
 #include "engine/core/math.h"
@@ -22,6 +23,8 @@ public:
     virtual void OnCancel(int pointer) = 0;
     /// True keeps the wheel from the world.
     virtual bool OnWheel(Vec2 position, float notches) = 0;
+    /// Whether a touch that began there now would be claimed.
+    virtual bool Covers(Vec2 position) const = 0;
 
 protected:
     ~PointerReceiver() = default;

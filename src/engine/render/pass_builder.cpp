@@ -61,6 +61,14 @@ bool Frustum::MaySee(const Bounds& bounds) const {
     return true;
 }
 
+PassBuilder::PassBuilder() {
+    // Its corners, which the shader turns to face the camera.
+    std::array<MeshVertex, 4> corners;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner)
+        corners[corner].uv = std::array{Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}[corner];
+    _particleSquare.Set(corners, std::array{0u, 1u, 2u, 0u, 2u, 3u});
+}
+
 void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> renderers,
                         std::span<ParticleSystem* const> particleSystems, DrawList& list) {
     const Mat4 viewProjection = camera.ViewProjection();
@@ -88,12 +96,11 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
     }
     WriteInstances(std::span(list.draws).subspan(firstDraw), list);
 
-    _particleVertices.clear();
-    _particleIndices.clear();
+    const std::size_t firstParticle = list.instances.size();
     for (const ParticleSystem* system : particleSystems)
         if (IsOnLayers(*system, camera.cullingMask))
-            AddQuads(*system, frustum);
-    AddParticleDraw(list);
+            AddParticles(*system, frustum, list);
+    AddParticleDraw(firstParticle, list);
 
     // The first instance tells the order in which the draws were found, which keeps the result repeatable.
     const std::span<MeshDraw> draws = std::span(list.draws).subspan(firstDraw);
@@ -145,7 +152,8 @@ void PassBuilder::WriteInstances(std::span<MeshDraw> draws, DrawList& list) cons
     }
 }
 
-void PassBuilder::AddQuads(const ParticleSystem& system, const Frustum& frustum) {
+// As content/shaders/Particle.glsl reads them: the middle and the radius, the angle and the look, and the colour.
+void PassBuilder::AddParticles(const ParticleSystem& system, const Frustum& frustum, DrawList& list) {
     if (system.Particles().empty())
         return;
     const Mat4& world = system.Object().WorldMatrix();
@@ -157,25 +165,20 @@ void PassBuilder::AddQuads(const ParticleSystem& system, const Frustum& frustum)
         const float radius = particle.size * scale * 0.5f;
         if (!frustum.MaySee({position - radius, position + radius}))
             continue;
-        const auto first = static_cast<std::uint32_t>(_particleVertices.size());
-        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
-            _particleIndices.push_back(first + corner);
-        const Vec3 form(radius, particle.angle * kDegToRad, look);
-        const Color32 color = ToColor32(particle.color);
-        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
-            _particleVertices.push_back({position, form, color, corner});
+        std::array<Vec4, kMaxObjectProperties>& values = list.instances.emplace_back().properties;
+        values[0] = Vec4(position, radius);
+        values[1] = Vec4(particle.angle * kDegToRad, look, 0, 0);
+        values[2] = Vec4(particle.color.r, particle.color.g, particle.color.b, particle.color.a);
     }
 }
 
-void PassBuilder::AddParticleDraw(DrawList& list) {
-    if (_particleIndices.empty())
+void PassBuilder::AddParticleDraw(std::size_t firstParticle, DrawList& list) {
+    if (list.instances.size() == firstParticle)
         return;
-    _particleMesh.Set(_particleVertices, _particleIndices);
-    list.draws.push_back({.mesh = &_particleMesh,
+    list.draws.push_back({.mesh = &_particleSquare,
                           .material = Material::Load("Particle").get(),
-                          .firstInstance = static_cast<std::uint32_t>(list.instances.size()),
-                          .instanceCount = 1});
-    list.instances.emplace_back();
+                          .firstInstance = static_cast<std::uint32_t>(firstParticle),
+                          .instanceCount = static_cast<std::uint32_t>(list.instances.size() - firstParticle)});
 }
 
 } // namespace Engine

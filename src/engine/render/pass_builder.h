@@ -1,5 +1,6 @@
 // Lists what one camera sees. Renderers outside its view are left out, those that share a mesh and a material become
-// one draw call, and all particles another. Calls are ordered by render queue alone: nothing is sorted by depth.
+// one draw call, and all particles another, in which each particle is an instance of one square. Calls are ordered by
+// render queue alone: nothing is sorted by depth.
 #pragma once
 
 #include "engine/render/draw_list.h"
@@ -25,6 +26,8 @@ private:
 
 class PassBuilder {
 public:
+    PassBuilder();
+
     /// Appends a pass and its draws to the list.
     void Build(const Camera& camera, std::span<Renderer* const> renderers,
                std::span<ParticleSystem* const> particleSystems, DrawList& list);
@@ -38,8 +41,8 @@ private:
     /// `guess` is the draw, counted from the pass's first, that the renderer joined in the last frame.
     std::size_t DrawFor(const Renderer& renderer, std::size_t firstDraw, std::size_t guess, DrawList& list) const;
     void WriteInstances(std::span<MeshDraw> draws, DrawList& list) const;
-    void AddQuads(const ParticleSystem& system, const Frustum& frustum);
-    void AddParticleDraw(DrawList& list);
+    static void AddParticles(const ParticleSystem& system, const Frustum& frustum, DrawList& list);
+    void AddParticleDraw(std::size_t firstParticle, DrawList& list);
 
     /// What the last frame found of a renderer, by its place in the list. A pass finds nearly the same renderers in
     /// view, and the same draws in the same order, in every frame.
@@ -55,9 +58,7 @@ private:
     std::vector<Visible> _visible;
     std::vector<Last> _last;
     Mat4 _lastViewProjection{0};
-    std::vector<MeshVertex> _particleVertices;
-    std::vector<std::uint32_t> _particleIndices;
-    Mesh _particleMesh{"Particles"};
+    Mesh _particleSquare{"Particle"};
 };
 
 } // namespace Engine

@@ -151,4 +151,8 @@ bool PointerRouter::OnWheel(Vec2 position, float notches) {
     return static_cast<bool>(hit);
 }
 
+bool PointerRouter::Covers(Vec2 position) const {
+    return static_cast<bool>(UiSystem::Get().HitTest(position));
+}
+
 } // namespace Engine

@@ -30,6 +30,7 @@ public:
     void OnRelease(int pointer, Vec2 position) override;
     void OnCancel(int pointer) override;
     bool OnWheel(Vec2 position, float notches) override;
+    bool Covers(Vec2 position) const override;
 
 private:
     struct Touch {

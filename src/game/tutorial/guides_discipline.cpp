@@ -5,6 +5,7 @@
 #include "game/features/quests/events/pages/prison_event_page.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/framework/account/account_manager.h"
+#include "game/framework/assets/game_config.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
@@ -33,8 +34,11 @@ constexpr float kHomingDelay = 0.5f;
 
 } // namespace
 
+// Where the court's guide comes first, the first incident waits for it.
 void TutorialManager::TryStartGuide_PrisonEvent() {
     if (!MayStart(GuideId::PrisonEvent) || !GameLevelManager::GameLevelValid() || _isEventWaiting)
+        return;
+    if (GameConfig::Instance().GameVersionBranch == GameVersionBranch::A && !IsGuideCompleted(GuideId::Trial))
         return;
     if (SimGameTimer::Instance()->GameHour() == _config->Event_TriggerTime_Hour)
         Start(WaitForRunGuide_Event());

@@ -1,7 +1,5 @@
 #include "game/tutorial/tutorial_canvas.h"
 
-#include "engine/input/input.h"
-
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
@@ -133,9 +131,8 @@ void TutorialButton::OnPointerClick(const PointerEvent& event) {
         ++_clicks;
         return;
     }
-    // The first finger or the mouse, which is a finger on a desktop; further fingers are not forwarded.
-    if (event.pointer != 0 && event.pointer != Input::kMouse)
-        return;
+    // Every finger is pressed with the primary button, and only the mouse's left one reaches the game: all are
+    // forwarded.
     const bool takes = DoesTargetTakeInput();
     if (PointerHandler* handler = TargetHandler())
         handler->OnPointerClick(event);

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
+#include "engine/tasks/async.h"
 #include "game/config/table_manager.h"
 #include "game/debug/debug_gui.h"
 #include "game/debug/gm_manager.h"
@@ -51,6 +52,25 @@ constexpr float kHomingFadeSeconds = 0.5f;
 Ref<OrthoCamera> LevelCamera() {
     const Ref<MainCameraController> controller = CameraManager::Instance()->CurrLevelCameraController();
     return Need(controller, "the prison's camera").GetOrthoCamera();
+}
+
+/// What stops one of the tasks of `Parallel`, and its main task, which that stops too.
+struct ParallelFault {
+    std::exception_ptr fault;
+    TaskHandle main;
+};
+
+/// Runs a task of `Parallel`, and hands what stops it to the script.
+Routine KeepFault(Routine task, std::shared_ptr<ParallelFault> shared) {
+    try {
+        co_await std::move(task);
+    } catch (const Cancelled&) {
+        throw;
+    } catch (...) {
+        if (!shared->fault)
+            shared->fault = std::current_exception();
+        shared->main.Stop();
+    }
 }
 
 } // namespace
@@ -174,11 +194,14 @@ void TutorialManager::MarkPassedGoals(const GameRecord& record) {
                                                              HasUpgradedRoom(record, PrisonRoomType::WaterStation))},
         // The court opens only through its guide, which would lock it again for a warden who has sat in it.
         {GuideId::Trial, hasHeardCases},
+        {GuideId::OfficialBusiness, !record.OfficialBusiness.FinishedPriorityOfficialEventIds.empty()},
     };
     for (const auto& [guide, isPassed] : passed)
         if (isPassed)
             _completedGuideList.insert(guide);
-    // The court's guide waits for a later day than the first incident's, which came on the first day.
+    // The court's guide waits for a later day than the first incident's, which came on the first day, or, where it
+    // follows the opening, than the opening's, which was that day too.
+    _guideCompleteDay[GuideId::Simulation] = 0;
     if (isPastEventHour)
         _guideCompleteDay[GuideId::PrisonEvent] = 0;
 }
@@ -326,9 +349,14 @@ void TutorialManager::RunGuide(GuideId guideId, Routine script) {
 }
 
 Routine TutorialManager::Guarded(GuideId guideId, Routine script) {
+    // An actor or a page that has gone while the script held it is as missing as one never found.
     std::optional<std::string> fault;
     try {
         co_await std::move(script);
+    } catch (const Cancelled&) {
+        throw;
+    } catch (const Error& error) {
+        fault = error.what();
     } catch (const GuideError& error) {
         fault = error.what();
     }
@@ -384,14 +412,18 @@ void TutorialManager::SetCameraPosition(const TutorialCameraPosition& inConfig) 
     LevelCamera()->DirectSet(inConfig.Position, inConfig.CameraSize);
 }
 
+// A fault in any of the tasks is the script's: it stops them all, and goes on up to the guide.
 Routine TutorialManager::Parallel(Routine mainTask, std::vector<Routine> subTasks) {
-    const TaskHandle main = Start(std::move(mainTask));
+    const auto shared = std::make_shared<ParallelFault>();
+    shared->main = Start(KeepFault(std::move(mainTask), shared));
     std::vector<TaskHandle> running;
     for (Routine& sub : subTasks)
-        running.push_back(Start(std::move(sub)));
-    co_await main;
+        running.push_back(Start(KeepFault(std::move(sub), shared)));
+    co_await shared->main;
     for (const TaskHandle& task : running)
         task.Stop();
+    if (shared->fault)
+        std::rethrow_exception(shared->fault);
 }
 
 Routine TutorialManager::PlayHomingAnim(std::shared_ptr<TutorialUiControl> target, Ref<RectTransform> maskRect,

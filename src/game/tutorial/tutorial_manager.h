@@ -5,8 +5,9 @@
 // runs the transaction `FinishGuide` stays open, so nothing is saved until it ends: a game quit in the middle of one
 // runs it again from its start. Everything a guide shows runs on real time, so it works while the game stands still.
 //
-// A script that finds a page, room or actor missing stops with a `GuideError`: the guide is abandoned for the run,
-// everything it laid over the screen is taken away, and the game goes on. `gaolwick-dev check` verifies every id.
+// A script that finds a page, room or actor missing stops with a `GuideError`, and one that uses an actor gone
+// meanwhile with the engine's error: the guide is abandoned for the run, everything it laid over the screen is taken
+// away, and the game goes on. `gaolwick-dev check` verifies every id.
 #pragma once
 
 #include "engine/tasks/routine.h"

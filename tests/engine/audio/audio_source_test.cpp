@@ -18,6 +18,19 @@ std::string BeepFile() {
     return file;
 }
 
+/// Quiet mono at 8192 samples a second, written as a little-endian WAV file.
+std::string SilentFile(int seconds) {
+    const auto word = [](std::uint32_t value, int bytes) {
+        std::string text;
+        for (int i = 0; i < bytes; ++i)
+            text += static_cast<char>(value >> 8 * i & 0xFF);
+        return text;
+    };
+    const std::uint32_t dataBytes = seconds * 8192 * 2;
+    return "RIFF" + word(36 + dataBytes, 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(1, 2) + word(8192, 4) +
+           word(16384, 4) + word(2, 2) + word(16, 2) + "data" + word(dataBytes, 4) + std::string(dataBytes, '\0');
+}
+
 class AudioSourceTest : public EngineTest {
 protected:
     AudioSourceTest() {
@@ -48,6 +61,30 @@ TEST_F(AudioSourceTest, KeepsRealTimeWithoutADevice) {
     source->Play();
     RunLongFrame(1.75);
     EXPECT_FLOAT_EQ(source->Time(), 0.5f);
+}
+
+TEST_F(AudioSourceTest, KeepsShortSoundsForTheRunAndLongOnesWhileHeld) {
+    Assets::Provide("test_music.wav", SilentFile(70));
+    const AudioClip beep = AudioClip::Load("test_beep");
+    const AudioClip music = AudioClip::Load("test_music");
+    const std::weak_ptr<const SoundData> beepSound = beep.Data();
+    std::weak_ptr<const SoundData> musicSound = music.Data();
+    EXPECT_FALSE(beepSound.expired());
+    EXPECT_TRUE(musicSound.expired());
+    EXPECT_FLOAT_EQ(music.Length(), 70);
+    EXPECT_TRUE(musicSound.expired());
+
+    // A source that has played it holds it until its clip changes.
+    source->SetClip(music);
+    SetAudioDevice(Platform::OpenAlDevice::OpenLoopback(44100));
+    source->Play();
+    source->Stop();
+    musicSound = music.Data();
+    source->Play();
+    EXPECT_EQ(music.Data(), musicSound.lock());
+    source->SetClip(beep);
+    SetAudioDevice(nullptr);
+    EXPECT_TRUE(musicSound.expired());
 }
 
 TEST_F(AudioSourceTest, IsHeardOnlyWhileItPlays) {

@@ -25,6 +25,22 @@ struct Cell {
     FIELDS(Beds, Built)
 };
 
+/// Every kind of member that a save holds, for comparing the text written straight with that of the tree.
+struct Ledger {
+    std::string Note;
+    std::vector<bool> Flags;
+    std::array<float, 5> Floats{};
+    double Ratio = 0;
+    long long Largest = 0;
+    std::pair<int, std::string> Entry;
+    OrderedMap<Mood, int> ByMood;
+    OrderedMap<std::string, std::shared_ptr<Bed>> ByName;
+    std::unique_ptr<Cell> Prison;
+    std::optional<Vec3> Place;
+    Json Extra;
+    FIELDS(Note, Flags, Floats, Ratio, Largest, Entry, ByMood, ByName, Prison, Place, Extra)
+};
+
 TEST(FormatTest, NumberStyles) {
     const std::pair<std::string, const char*> cases[] = {
         {Format("{1:D2}:{0:00}", 5, 7), "07:05"}, {ToText(1234567.5, "N0"), "1,234,568"}, {ToText(-2.5f, "0"), "-3"},
@@ -60,6 +76,31 @@ TEST(CodecTest, StoredFilesRoundTripAndPassOverUnknownKeys) {
         R"({"Beds":{"7":[{"Level":2,"Comfort":0.1,"Temper":5}],"3":[]},"Built":"2030-01-01T09:00:00+00:00"})";
     const Json json = Json::Parse(text).Set("Later", 1);
     EXPECT_EQ(ToJson(FromJson<Cell>(json, Decoder::Rules::Stored, "save")).Dump(), text);
+}
+
+TEST(CodecTest, TextWrittenStraightIsThatOfTheTree) {
+    Ledger ledger{.Note = "a \"quoted\" \\ line\nwith \x01 and 牢",
+                  .Flags = {true, false},
+                  .Floats = {0.1f, -0.0f, 1e30f, std::numeric_limits<float>::quiet_NaN(), 3},
+                  .Ratio = -std::numeric_limits<double>::infinity(),
+                  .Largest = std::numeric_limits<long long>::min(),
+                  .Entry = {-7, ""},
+                  .ByMood = {},
+                  .ByName = {},
+                  .Prison = std::make_unique<Cell>(),
+                  .Place = Vec3(1.5f, 2e-7f, 0),
+                  .Extra = Json::Parse(R"({"a":[1,2.5,null,"x"]})")};
+    ledger.ByMood[Mood::VeryAngry] = 3;
+    ledger.ByName["him"] = std::make_shared<Bed>(Bed{.Level = 2, .Comfort = 0.3f, .Temper = Mood::Spent});
+    ledger.ByName["nobody"] = nullptr;
+    ledger.Prison->Beds[-3].push_back({});
+    ledger.Prison->Built = DateTime::From(2030, 1, 1, 9);
+    Ledger empty;
+    for (const Ledger* written : {&ledger, &empty}) {
+        std::string text = "before ";
+        AppendJson(text, *written);
+        EXPECT_EQ(text, "before " + ToJson(*written).Dump());
+    }
 }
 
 TEST(CodecTest, AuthoredFaultsNameTheFileAndThePath) {

@@ -87,6 +87,21 @@ TEST_F(UiControlsTest, GroupSettingsAreIndependent) {
     }
 }
 
+// A page, or a guide's veil, that comes up while a finger is on the world takes the tap that it covers.
+TEST_F(UiControlsTest, ATapOnTheWorldIsLostUnderWhatCameUpMeanwhile) {
+    Show(R"(<Button name="Veil" active="false"/>)");
+    Listen("Veil");
+    Tap(kMiddle);
+    EXPECT_EQ(worldTaps, 1);
+    Press(kMiddle);
+    Get("Veil").Object().SetActive(true);
+    Release(kMiddle);
+    EXPECT_EQ(std::pair(clicks, worldTaps), std::pair(0, 1)) << "Neither the veil nor the world hears it";
+    Get("Veil").Object().SetActive(false);
+    Tap(kMiddle);
+    EXPECT_EQ(worldTaps, 2) << "The world hears the next tap";
+}
+
 TEST_F(UiControlsTest, AButtonLooksPressedOrDisabledWithoutMoving) {
     Show(
         R"(<Image name="Ok" color="#ffffff" anchor="bottom-left" size="100" touchPadding="20"><Button pressShrink="0.1"/></Image>)");

@@ -1,7 +1,7 @@
 // The penalty guide on a fight in a built prison: a turnkey comes to stand over it, the attacker is punished with the
 // county's instrument, and the turnkey goes. A game quit in the middle of it runs it again, with nothing else lost.
+#include "engine/core/time.h"
 #include "game/framework/account/account_manager.h"
-#include "game/framework/app_util.h"
 #include "game/framework/save/record_manager.h"
 #include "game/prison/inmates/discipline_fixture.h"
 #include "game/prison/inmates/fights/fight_context.h"
@@ -76,7 +76,7 @@ TEST_F(PenaltyGuideTest, ATurnkeyStandsOverTheFightUntilTheAttackerIsPunishedAnd
     EXPECT_TRUE(FightContext::List().empty()) << "The punishment ended the fight";
     EXPECT_EQ(Instruments(), instruments) << "The county's instrument was given and used";
     EXPECT_EQ(Jailers().AllJailer().size(), jailers) << "The turnkey is gone";
-    EXPECT_GT(AppUtil::TimeScale(), 0);
+    EXPECT_GT(Engine::Time::Scale(), 0);
     EXPECT_FALSE(RecordManager::Current()->InTransaction());
 }
 

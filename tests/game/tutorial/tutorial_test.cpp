@@ -1,9 +1,11 @@
 // The guide engine in the real game: one guide at a time, forwarded taps that count only when taken, a script that
 // stops on a missing piece without stopping the game, and saves around a guide.
 #include "engine/core/files.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui.h"
+#include "game/config/table_manager.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/pages/official_business_page.h"
 #include "game/features/official_business/whack_mole/whack_mole_level.h"
@@ -12,6 +14,7 @@
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
+#include "game/framework/assets/game_config.h"
 #include "game/framework/language/language_manager.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/save/record_manager.h"
@@ -21,6 +24,9 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/game_test.h"
+#include "game/presentation/camera/camera_manager.h"
+#include "game/presentation/camera/main_camera_controller.h"
+#include "game/presentation/camera/ortho_camera.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance.h"
@@ -37,6 +43,50 @@ namespace {
 
 TutorialManager& Tutorial() {
     return *TutorialManager::Instance();
+}
+
+Engine::Routine CountAfter(float seconds, int* done, bool isFault) {
+    co_await Engine::RealSeconds(seconds);
+    if (isFault)
+        Need(Engine::Ref<Engine::SceneObject>(), "a page");
+    ++*done;
+}
+
+/// A guide that runs a task of half a second beside one of a second, or beside one that fails at once.
+Engine::Routine ParallelGuide(GuideId guide, int* done, bool isSubFault) {
+    Tutorial().StartGuide(guide, GuideStep::Task_Start);
+    std::vector<Engine::Routine> subTasks;
+    subTasks.push_back(CountAfter(isSubFault ? 0.1f : 1, done, isSubFault));
+    co_await Tutorial().Parallel(CountAfter(0.5f, done, false), std::move(subTasks));
+    co_await Engine::RealSeconds(1);
+    Tutorial().EndGuide();
+}
+
+/// A guide that only says its dialog.
+Engine::Routine DialogGuide(GuideId guide, const TutorialDialog* dialog) {
+    Tutorial().StartGuide(guide, GuideStep::Task_Start);
+    co_await Tutorial().Dialog(*dialog);
+    Tutorial().EndGuide();
+}
+
+/// The camera's steps one after another, with the frame in which each ends: setting it takes no frame, a move to where
+/// it stands two, and a follow that is to stop at once none.
+Engine::Routine CameraSteps(std::vector<std::int64_t>* frames, Engine::Ref<Engine::SceneObject> target,
+                            std::vector<Engine::Vec3>* offsets) {
+    const Engine::Ref<OrthoCamera> camera = CameraManager::Instance()->CurrLevelCameraController()->GetOrthoCamera();
+    frames->push_back(Engine::Time::Frame());
+    Tutorial().SetCameraPosition({.Position = target->Position(), .CameraSize = 9});
+    frames->push_back(Engine::Time::Frame());
+    co_await Tutorial().MoveCameraPosition({.Position = target->Position(), .CameraSize = 9});
+    frames->push_back(Engine::Time::Frame());
+    offsets->push_back(camera->FinalOffset());
+    co_await Tutorial().CameraFollow({.Offset = Engine::Vec3(2, 0, 0), .CameraSize = 7}, target, [] { return true; });
+    frames->push_back(Engine::Time::Frame());
+    offsets->push_back(camera->FinalOffset());
+    int followed = 0;
+    co_await Tutorial().CameraFollow({.Offset = Engine::Vec3(2, 0, 0), .CameraSize = 7}, target,
+                                     [&followed] { return ++followed > 60; });
+    frames->push_back(Engine::Time::Frame());
 }
 
 /// Touches what the guides ask for until that guide runs.
@@ -155,31 +205,119 @@ TEST_F(UnguidedGame, AForwardedClickCountsOnlyWhenItsPageTakesIt) {
     TutorialInputManager::Instance()->Hide();
 }
 
-// The mouse is a finger: its click is forwarded as a tap is, while a second finger's is not.
-TEST_F(UnguidedGame, AMouseClickIsForwardedAndASecondFingerIsNot) {
-    UIManager::Instance()->OpenPage(UIPageID::SettingsPage);
-    game.Until("SettingsPage");
-    const Engine::Ref<Engine::SceneObject> close =
-        UIManager::Instance()->GetPage(UIPageID::SettingsPage)->Object().Find("Panel/closeBtn");
-    ASSERT_TRUE(close);
-    TutorialInputManager::Instance()->Show();
-    const Engine::Ref<TutorialButton> button = TutorialInputManager::Instance()->AddClickAreaAndSync(close);
-    const Engine::Vec2 point = button->Rectangle().ScreenCenter();
-    const auto click = [&](int pointer) {
+// The mouse is a finger: its click is forwarded as a tap is. So is a finger's besides the first, as a control takes it.
+TEST_F(UnguidedGame, AMouseClickAndAnotherFingersAreForwarded) {
+    for (const int pointer : {Engine::Input::kMouse, 1}) {
+        UIManager::Instance()->OpenPage(UIPageID::SettingsPage);
+        game.Until("SettingsPage");
+        const Engine::Ref<Engine::SceneObject> close =
+            UIManager::Instance()->GetPage(UIPageID::SettingsPage)->Object().Find("Panel/closeBtn");
+        ASSERT_TRUE(close);
+        TutorialInputManager::Instance()->Show();
+        const Engine::Ref<TutorialButton> button = TutorialInputManager::Instance()->AddClickAreaAndSync(close);
+        const Engine::Vec2 point = button->Rectangle().ScreenCenter();
+        const int clicks = button->Clicks();
         Engine::Input::Instance().Press(pointer, point);
         game.Wait(0.1);
         Engine::Input::Instance().Release(pointer, point);
         game.Wait(0.5);
+        EXPECT_EQ(button->Clicks(), clicks + 1) << pointer;
+        game.Wait(1);
+        EXPECT_FALSE(game.IsOpen("SettingsPage")) << "The click reached the close button: " << pointer;
+        TutorialInputManager::Instance()->Hide();
+    }
+}
+
+// The camera's steps run while the game stands still: setting it takes no frame, a move to where it stands takes two,
+// and a follow ends in the frame in which it is told to stop, having moved onto its target by then.
+TEST_F(UnguidedGame, TheCamerasStepsTakeTheirFramesWhileTheGameStandsStill) {
+    const Engine::Ref<OrthoCamera> camera = CameraManager::Instance()->CurrLevelCameraController()->GetOrthoCamera();
+    const Engine::Ref<Engine::SceneObject> target(&RoomInstanceManager::Current()->GetRoomInstance(210501)->Object());
+    Tutorial().PauseGame();
+    game.Wait(0.1);
+    std::vector<std::int64_t> frames;
+    std::vector<Engine::Vec3> offsets;
+    Tutorial().Start(CameraSteps(&frames, target, &offsets));
+    ASSERT_EQ(frames.size(), 2U);
+    EXPECT_EQ(frames[1], frames[0]);
+    game.Wait(0.2);
+    ASSERT_EQ(frames.size(), 4U);
+    EXPECT_EQ(frames[2], frames[1] + 2);
+    EXPECT_EQ(frames[3], frames[2]);
+    EXPECT_EQ(offsets[1], offsets[0]) << "A follow that stops at once moves nothing";
+    game.Wait(2);
+    ASSERT_EQ(frames.size(), 5U);
+    EXPECT_EQ(frames[4], frames[3] + 60);
+    EXPECT_NEAR(glm::distance(camera->FinalOffset(), target->Position() + Engine::Vec3(2, 0, 0)), 0, 0.01);
+    EXPECT_NEAR(camera->Size(), 7, 0.01);
+    EXPECT_EQ(Engine::Time::Scale(), 0);
+    Tutorial().StartGame();
+}
+
+// Forwarding buttons over two controls both hand on a press, and hiding the input layer lets both controls go, so that
+// neither stays pressed.
+TEST_F(UnguidedGame, HidingTheForwardingButtonsLetsTheirControlsGo) {
+    game.Until("MainPage");
+    Engine::SceneObject& page = UIManager::Instance()->GetPage(UIPageID::MainPage)->Object();
+    TutorialInputManager& input = *TutorialInputManager::Instance();
+    input.Show();
+    std::vector<Engine::Ref<Engine::Button>> controls;
+    std::vector<Engine::Vec2> points;
+    for (const char* name : {"btnSetting", "btnStatistics"}) {
+        const Engine::Ref<Engine::SceneObject> object = page.FindDescendant(name);
+        controls.push_back(object->GetComponent<Engine::Button>());
+        ASSERT_TRUE(controls.back()) << name;
+        points.push_back(input.AddClickAreaAndSync(object)->Rectangle().ScreenCenter());
+    }
+    for (int finger = 0; finger < 2; ++finger)
+        Engine::Input::Instance().Press(finger, points[finger]);
+    game.Wait(0.1);
+    for (const Engine::Ref<Engine::Button>& control : controls)
+        EXPECT_EQ(control->CurrentState(), Engine::SelectionState::Pressed) << control->Object().Name();
+    input.Hide();
+    for (const Engine::Ref<Engine::Button>& control : controls)
+        EXPECT_NE(control->CurrentState(), Engine::SelectionState::Pressed) << control->Object().Name();
+    for (int finger = 0; finger < 2; ++finger)
+        Engine::Input::Instance().Release(finger, points[finger]);
+    game.Wait(0.5);
+}
+
+// A hidden piece of UI is all but transparent and takes no touch, and a piece inside it with a control of its own can
+// be shown. The guide's end puts a group that a piece had back as it was, and takes away one that it had not.
+TEST_F(UnguidedGame, HiddenUiTakesNoTouchAndIsPutBackAsItWas) {
+    Tutorial().EnableTutorial = true;
+    game.Until("MainPage");
+    Engine::SceneObject& page = UIManager::Instance()->GetPage(UIPageID::MainPage)->Object();
+    const Engine::Ref<Engine::SceneObject> menu = page.FindDescendant("Menu");
+    const Engine::Ref<Engine::SceneObject> settings = page.FindDescendant("btnSetting");
+    const Engine::Ref<Engine::CanvasGroup> pageGroup = page.GetComponent<Engine::CanvasGroup>();
+    ASSERT_TRUE(menu && settings && pageGroup);
+    ASSERT_FALSE(menu->GetComponent<Engine::CanvasGroup>());
+    const float alpha = pageGroup->Alpha();
+    const auto takes = [&](std::string_view name) {
+        return Engine::Inspect::PressPoint(*page.FindDescendant(name)).has_value();
     };
 
-    click(1);
-    EXPECT_EQ(button->Clicks(), 0);
+    Tutorial().StartGuide(GuideId::Task, GuideStep::Task_Start);
+    Tutorial().HideUi(Engine::Ref(&page));
+    Tutorial().HideUi(menu);
+    EXPECT_FLOAT_EQ(pageGroup->Alpha(), 0.001f);
+    EXPECT_FLOAT_EQ(menu->GetComponent<Engine::CanvasGroup>()->Alpha(), 0.001f);
+    EXPECT_FALSE(takes("btnSetting"));
+    Tutorial().Start(TutorialUiControl::Create(settings)->Show(0.2f));
+    EXPECT_TRUE(takes("btnSetting")) << "It takes touches at once";
+    EXPECT_FALSE(takes("btnStatistics"));
+    game.Wait(0.5);
+    EXPECT_FLOAT_EQ(settings->GetComponent<Engine::CanvasGroup>()->Alpha(), 1);
+
+    Tutorial().EndGuide();
+    EXPECT_FLOAT_EQ(pageGroup->Alpha(), alpha);
+    EXPECT_FALSE(pageGroup->IgnoreParentGroups());
+    EXPECT_FALSE(menu->GetComponent<Engine::CanvasGroup>()) << "The group that it added is gone at once";
+    EXPECT_FALSE(settings->GetComponent<Engine::CanvasGroup>());
+    EXPECT_TRUE(takes("btnStatistics"));
+    game.Tap("btnSetting");
     EXPECT_TRUE(game.IsOpen("SettingsPage"));
-    click(Engine::Input::kMouse);
-    EXPECT_EQ(button->Clicks(), 1);
-    game.Wait(1);
-    EXPECT_FALSE(game.IsOpen("SettingsPage")) << "The click reached the close button";
-    TutorialInputManager::Instance()->Hide();
 }
 
 // A tap on an introduction page that is still being typed completes its text and turns nothing; the next tap slides it
@@ -207,27 +345,110 @@ TEST_F(UnguidedGame, AnIntroductionPageIsTypedInFullBeforeATapTurnsIt) {
     EXPECT_TRUE(page->Object().FindDescendant("Trouble")->IsActiveSelf()) << "The last page is not slid out";
 }
 
-// A script that finds a piece missing stops with an error, and the game goes on as if the guide had not begun.
+// A script that finds a piece missing stops with an error, and the game goes on as if the guide had not begun: whether
+// the script asked for it, or used an actor that has gone meanwhile.
 TEST_F(UnguidedGame, AMissingPieceStopsItsGuideAndNotTheGame) {
     Tutorial().EnableTutorial = true;
-    const auto script = []() -> Engine::Routine {
-        Tutorial().StartGuide(GuideId::Task, GuideStep::Task_Start);
+    const auto script = [](GuideId guide, bool isGone) -> Engine::Routine {
+        Tutorial().StartGuide(guide, GuideStep::Task_Start);
         Tutorial().BlockGameRaycaster(true);
         Tutorial().PauseGame();
+        const Engine::Ref<Engine::CanvasGroup> part = Tutorial().Object().AddComponent<Engine::CanvasGroup>();
         co_await Engine::NextFrame();
+        Tutorial().Object().RemoveComponent(*part);
+        if (isGone)
+            part->SetAlpha(1);
         Need(Engine::Ref<Engine::SceneObject>(), "a room");
     };
-    Tutorial().RunGuide(GuideId::Task, script());
-    game.Wait(0.5);
+    for (const auto& [guide, isGone, error] :
+         {std::tuple(GuideId::Task, false, "The guide Task stopped: The guide needs a room"),
+          std::tuple(GuideId::ReleasePrisoner, true, "The guide ReleasePrisoner stopped: Use of a reference")}) {
+        Tutorial().RunGuide(guide, script(guide, isGone));
+        game.Wait(0.5);
 
-    EXPECT_THAT(game.TakeErrors(), testing::HasSubstr("The guide Task stopped: The guide needs a room"));
-    EXPECT_FALSE(TutorialManager::IsGuideRunning());
-    EXPECT_FALSE(TutorialManager::IsGuideCompleted(GuideId::Task));
-    EXPECT_GT(AppUtil::TimeScale(), 0) << "The game runs again";
-    EXPECT_FALSE(RecordManager::Current()->InTransaction()) << "and saves again";
-    EXPECT_TRUE(game.Locate("btnSetting")) << "and takes touches";
+        EXPECT_THAT(game.TakeErrors(), testing::HasSubstr(error));
+        EXPECT_FALSE(TutorialManager::IsGuideRunning());
+        EXPECT_FALSE(TutorialManager::IsGuideCompleted(guide));
+        EXPECT_GT(Engine::Time::Scale(), 0) << "The game runs again";
+        EXPECT_FALSE(RecordManager::Current()->InTransaction()) << "and saves again";
+        EXPECT_TRUE(game.Locate("btnSetting")) << "and takes touches";
+    }
     Tutorial().TryStartGuide_Task();
     EXPECT_FALSE(TutorialManager::IsGuideRunning()) << "The guide is not tried again in this run";
+}
+
+// A dialog runs while the game stands still. Its lines are typed at the settings' speed, with their tags not counted; a
+// tap completes a line that is being typed, the next tap brings the next line, and one on the last closes the box. A
+// dialog without lines says so.
+TEST_F(UnguidedGame, ADialogIsTypedAndTappedThroughWhileTheGameStandsStill) {
+    Tutorial().EnableTutorial = true;
+    const TutorialDialog dialog{.DialogList = {{.IDT = "<color=#b5362a>Hi</color>"}, {.IDT = "A much longer line"}}};
+    const TutorialDialogManager& box = *TutorialDialogManager::Instance();
+    Tutorial().RunGuide(GuideId::Task, DialogGuide(GuideId::Task, &dialog));
+    game.Wait(0.1);
+    EXPECT_EQ(Engine::Time::Scale(), 0) << "The dialog stills the game";
+    EXPECT_TRUE(box.IsTyping());
+    game.Wait(0.15);
+    EXPECT_FALSE(box.IsTyping()) << "Two letters at ten a second";
+    EXPECT_EQ(box.DialogIndex(), 0);
+
+    game.Tap("NextButton");
+    EXPECT_EQ(box.DialogIndex(), 1);
+    EXPECT_TRUE(box.IsTyping());
+    game.Tap("NextButton");
+    EXPECT_FALSE(box.IsTyping()) << "A tap completes the line";
+    EXPECT_EQ(box.DialogIndex(), 1);
+    game.Tap("NextButton");
+    game.Wait(1);
+    EXPECT_FALSE(box.IsOpen());
+    EXPECT_FALSE(box.Object().IsActiveSelf()) << "The box has closed";
+    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Task));
+    EXPECT_GT(Engine::Time::Scale(), 0) << "The game runs again";
+
+    const TutorialDialog unwritten;
+    Tutorial().RunGuide(GuideId::ReleasePrisoner, DialogGuide(GuideId::ReleasePrisoner, &unwritten));
+    game.Wait(0.5);
+    EXPECT_EQ(box.Shown(), "没有配置对话！！！");
+}
+
+// Tasks beside a script's live only as long as its main task. A fault in one of them stops the guide as one in the
+// script would.
+TEST_F(UnguidedGame, ParallelTasksLiveAsLongAsTheMainOneAndAFaultInOneStopsTheGuide) {
+    Tutorial().EnableTutorial = true;
+    int done = 0;
+    Tutorial().RunGuide(GuideId::Task, ParallelGuide(GuideId::Task, &done, false));
+    game.Wait(2.5);
+    EXPECT_EQ(done, 1) << "The task beside the main one never ended";
+    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Task));
+
+    done = 0;
+    Tutorial().RunGuide(GuideId::ReleasePrisoner, ParallelGuide(GuideId::ReleasePrisoner, &done, true));
+    game.Wait(2.5);
+    EXPECT_THAT(game.TakeErrors(), testing::HasSubstr("The guide ReleasePrisoner stopped: The guide needs a page"));
+    EXPECT_EQ(done, 0) << "The main task stopped with it";
+    EXPECT_FALSE(TutorialManager::IsGuideRunning());
+    EXPECT_FALSE(TutorialManager::IsGuideCompleted(GuideId::ReleasePrisoner));
+}
+
+// The first incident comes at five in the afternoon: in the game where the court's guide comes first, only once that
+// one is done.
+TEST_F(UnguidedGame, TheFirstIncidentWaitsForTheCourtsGuideWhereThatComesFirst) {
+    Tutorial().EnableTutorial = true;
+    for (const GuideId guide : Engine::EnumValues<GuideId>())
+        if (guide != GuideId::Trial && guide != GuideId::PrisonEvent) {
+            Tutorial().StartGuide(guide, GuideStep::Task_Start);
+            Tutorial().EndGuide();
+        }
+    auto& config = const_cast<GameConfig&>(GameConfig::Instance());
+    const auto atFive = [&](GameVersionBranch branch) {
+        config.GameVersionBranch = branch;
+        SimGameTimer::Instance()->SetGameTime(16, 59);
+        game.WaitUntil([] { return SimGameTimer::Instance()->GameHour() == 17; }, "five o'clock", 120);
+        game.Wait(1);
+        return TutorialManager::IsGuideRunning(GuideId::PrisonEvent);
+    };
+    EXPECT_FALSE(atFive(GameVersionBranch::A));
+    EXPECT_TRUE(atFive(GameVersionBranch::B));
 }
 
 // The quest guide keeps the finger on the upgrade button until the quest is met, with the game paused. An upgrade that
@@ -245,7 +466,7 @@ TEST_F(UnguidedGame, TheQuestGuideGoesOnWhenTheUpgradeCannotBePaidFor) {
             game.Wait(0.1);
     }
     EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Task));
-    EXPECT_GT(AppUtil::TimeScale(), 0) << "The game runs again";
+    EXPECT_GT(Engine::Time::Scale(), 0) << "The game runs again";
     EXPECT_FALSE(RecordManager::Current()->InTransaction()) << "and saves again";
 }
 
@@ -346,6 +567,29 @@ TEST_F(UnguidedGame, AnOldSaveThatHasHeardNoCaseStillMeetsTheCourtsGuide) {
     game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::Trial); }, "the court's guide", 120);
 }
 
+// Where the court's guide follows the opening, it comes on such a save too: the opening was passed on its first day.
+TEST_F(UnguidedGame, AnOldSaveMeetsTheCourtsGuideWhereItFollowsTheOpening) {
+    StartOnOldSave(game, [](GameRecord& record) {
+        record.VitalCasePassedDic.Clear();
+        record.GeneralCasePassedDic.Clear();
+        record.VitalCaseSucceed = record.GeneralCaseSucceed = 0;
+    });
+    const_cast<GameConfig&>(GameConfig::Instance()).GameVersionBranch = GameVersionBranch::A;
+    SimGameTimer& clock = *SimGameTimer::Instance();
+    clock.SetGameTime(23, 59);
+    clock.SetGameTime(6, 58);
+    game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::Trial); }, "the court's guide", 120);
+}
+
+// One whose warden has done a first task of official business has seen what its guide shows.
+TEST_F(UnguidedGame, AnOldSaveWithAFirstTaskDoneHasSeenOfficialBusiness) {
+    StartOnOldSave(game, [](GameRecord& record) {
+        record.OfficialBusiness.FinishedPriorityOfficialEventIds = {
+            TableManager::TbPriorityOfficialEvent().DataList().front().Id};
+    });
+    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::OfficialBusiness));
+}
+
 // The court's guide comes on a later day than the first incident, while the day court sits by the clock. The court's
 // own state keeps the hour of the prison's entry until the guide is done, so a session begun at night would otherwise
 // never see it, and one begun by day would start it at night.
@@ -362,6 +606,18 @@ TEST_F(UnguidedGame, TheCourtsGuideWaitsForTheDayCourtByTheClock) {
     EXPECT_EQ(clock()->GameHour(), 7) << "It begins once the court opens";
     game.Wait(0.5);
     EXPECT_FALSE(TrialManager::Instance()->IsGuideCheckRunning()) << "Its trigger stops then";
+}
+
+// The court's trigger waits while another guide runs, rather than take over from it, and begins once it is done.
+TEST_F(UnguidedGame, TheCourtsGuideWaitsWhileAnotherGuideRuns) {
+    ResumeAtNightBeforeTheCourtsGuide();
+    Tutorial().StartGuide(GuideId::Task, GuideStep::Task_Start);
+    SimGameTimer::Instance()->SetGameTime(6, 58);
+    game.WaitUntil([] { return SimGameTimer::Instance()->GameHour() == 7; }, "the day court", 60);
+    game.Wait(5);
+    EXPECT_TRUE(TutorialManager::IsGuideRunning(GuideId::Task));
+    Tutorial().EndGuide();
+    game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::Trial); }, "the court's guide", 10);
 }
 
 // Before the court's guide, the main page's court button is shown locked and its drum is still; a tap only pops the

@@ -9,8 +9,15 @@
 namespace Dev {
 
 struct Diary {
-    /// When each was first seen: "level2", "prison2", "prison1Built", "prison1Quests", "prison1Finished" and so on.
+    /// When each was first seen: "level2", "prison2", "prison1Built", "prison1Quests", "prison1Finished", a guide done
+    /// ("guideTrial"), a kind of case heard ("caseVitalNight") or won ("caseGeneralDayWon"), an investigation
+    /// ("investigationRobe"), a game ("gameWhackMole", "gameWhackMoleWon"), "signInDay2", "onlineGift", "shopFreeGems",
+    /// "draw", "dispatch" and so on. Seconds of play.
     Engine::OrderedMap<std::string, double> milestones;
+    /// How often each of those that are done was done.
+    Engine::OrderedMap<std::string, int> counts;
+    /// Seconds spent away from the game.
+    double awaySeconds = 0;
     std::vector<double> purchases;
     /// Taps that collected a reward. One tap takes all that are due.
     int quests = 0;
@@ -20,8 +27,13 @@ struct Diary {
     int rebellions = 0;
     float highestPressure = 0;
 
+    /// Notes a milestone the first time, and counts it each time.
+    void Note(const std::string& what, double at);
+
     /// The longest time without a purchase between those two moments.
     double LongestLull(double from, double to) const;
+    /// When the longest time without a purchase of the whole game ended.
+    double LongestLullEnd() const;
     Engine::Json ToJson() const;
 };
 

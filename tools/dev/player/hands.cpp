@@ -1,11 +1,13 @@
 #include "dev/player/hands.h"
 
 #include "dev/court_reading.h"
+#include "dev/player/games.h"
 #include "dev/player/investigator.h"
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/render/camera.h"
 #include "engine/ui/inspect.h"
+#include "game/features/official_business/official_business_manager.h"
 #include "game/features/trial/minigames/clue_objects.h"
 #include "game/features/trial/pages/trial_dialogue_flow_panel.h"
 #include "game/features/trial/trial_manager.h"
@@ -32,9 +34,9 @@ constexpr double kRestSeconds = 0.45;
 constexpr int kMaxTries = 8;
 
 /// The controls that leave a page without a video or a purchase.
-constexpr const char* kWaysOut[] = {"getButton",  "btnContinue",        "SkipButton",       "exitButtonBale",
-                                    "exitButton", "closeButton",        "closeBtn",         "btnClose",
-                                    "btnCancel",  "closeRewardedVideo", "SettlementGetBtn", "SettlementExitBtn"};
+constexpr const char* kWaysOut[] = {
+    "getButton", "getBtn",   "btnContinue", "SkipButton",         "exitButtonBale",   "exitButton",       "closeButton",
+    "closeBtn",  "btnClose", "btnCancel",   "closeRewardedVideo", "SettlementGetBtn", "SettlementExitBtn"};
 
 /// By `PrisonOfficialType`.
 constexpr const char* kStaffPanels[] = {"jailerSubPanel", "factotumSubPanel", "cookSubPanel", "doctorSubPanel"};
@@ -103,6 +105,9 @@ void Hands::ReturnToMainPage() {
     constexpr int kPatience = 200;
     for (int tries = 0; (_game.FollowGuides(), !IsMainPageOnTop()); ++tries) {
         Expect(tries < kPatience, "get back to the main page from " + _game.Ui().Dump());
+        // A game of official business is played to its end: its own way out would give it up.
+        if (PlayGame())
+            continue;
         // A hearing has no way out but its verdict.
         if (bool isWon = false; TrialManager::Instance()->IsTrialProcessing()) {
             // Pages that were opened over the hearing are closed first.
@@ -220,6 +225,12 @@ void Hands::MoveToPrison(int levelId) {
 bool Hands::AnswerEvent(bool withFirstChoice) {
     ReturnToMainPage();
     const bool isAnswered = TryPress("prisonEventButton") && TryPress(withFirstChoice ? "choiceA" : "choiceB");
+    // A choice may lead into a game, which is entered at the next frame.
+    if (isAnswered)
+        _game.WaitUntil(
+            [] { return RunningGame().has_value() || !OfficialBusinessManager::Instance()->IsProcessing(); },
+            "the game to begin", 5);
+    PlayGame();
     ReturnToMainPage();
     return isAnswered;
 }
@@ -239,6 +250,9 @@ bool Hands::HearCase() {
         ReturnToMainPage();
         return false;
     }
+    const std::string kind = Format("case{0}{1}", trials.CurrProcessGeneralCase() ? "General" : "Vital",
+                                    trials.TimeState() == TrialTimeState::HellTrial ? "Night" : "Day");
+    Note(kind);
     constexpr double kPatienceSeconds = 600;
     bool isWon = false;
     for (double waited = 0; trials.IsTrialProcessing(); waited += kRestSeconds) {
@@ -247,6 +261,8 @@ bool Hands::HearCase() {
             _game.Wait(kRestSeconds);
     }
     ReturnToMainPage();
+    if (isWon)
+        Note(kind + "Won");
     return isWon;
 }
 
@@ -254,9 +270,7 @@ void Hands::PlayWhereGuideLeaves() {
     bool isWon = false;
     if (TrialManager::Instance()->IsTrialProcessing() && TakeHearingStep(isWon))
         return;
-    // A game of official business: the player stops drawing cards at once, and at the end takes what it pays or leaves.
-    if (OpenPage(UIPageID::OfficialBusinesLevelPage) &&
-        (TryPress("SettlementGetBtn") || TryPress("SettlementExitBtn") || TryPress("StopTakeCardBtn")))
+    if (PlayGame())
         return;
     _game.Wait(kRestSeconds);
 }
@@ -270,6 +284,8 @@ bool Hands::TakeHearingStep(bool& isWon) {
     if (const auto hunt = TrialManager::Instance()->CurrMiniGame().As<TrialMiniGameCollectClue>()) {
         if (!OpenPage(UIPageID::TrialMiniGamePanel))
             return false;
+        if (std::exchange(_investigation, hunt->DataID()) != hunt->DataID())
+            Note("investigation" + InvestigationKind());
         if (TouchCaseGame(_game)) {
             _game.Wait(kRestSeconds);
             return true;
@@ -284,6 +300,7 @@ bool Hands::TakeHearingStep(bool& isWon) {
         PressAt(point);
         return true;
     }
+    _investigation = 0;
     if (OpenPage(UIPageID::TrialResultPopup)) {
         if (TryPress("btnGet")) {
             isWon = true;

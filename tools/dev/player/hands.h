@@ -5,6 +5,8 @@
 #include "dev/game_driver.h"
 #include "game/config/enums/prison_enums.h"
 
+#include <functional>
+
 namespace Gaolwick {
 class ItemInstance;
 class RoomInstance;
@@ -48,7 +50,26 @@ public:
     /// official business. Waits a little when there is nothing to do yet.
     void PlayWhereGuideLeaves();
 
+    // The errands away from the rooms. Each returns false, or 0, when there is nothing to do.
+
+    bool SignIn();
+    bool CollectOnlineReward();
+    bool TakeFreeGems();
+    /// One card of the jailers' draw, for ingots.
+    bool DrawJailer();
+    /// Collects the missions that are back, and sends a team on each that waits. Says how many went out.
+    int Dispatch();
+    /// Plays the running game of official business to its end, and goes back to the prison.
+    bool PlayGame();
+
+    /// Told of each thing done that the diary keeps: "gameWhackMole", "signInDay2", "dispatch" and so on.
+    std::function<void(const std::string&)> onNote;
+
 private:
+    void Note(const std::string& what) {
+        if (onNote)
+            onNote(what);
+    }
     bool TryPress(std::string_view control);
     void PressAt(Engine::Vec2 point);
     void OpenRoom(const Gaolwick::RoomInstance& room);
@@ -60,6 +81,8 @@ private:
     bool TakeHearingStep(bool& isWon);
 
     GameDriver& _game;
+    /// The investigation under way, which has been noted; 0 outside one.
+    int _investigation = 0;
 };
 
 } // namespace Dev

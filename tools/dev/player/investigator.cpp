@@ -80,6 +80,18 @@ bool TurnMirror(GameDriver& game) {
 
 } // namespace
 
+std::string InvestigationKind() {
+    if (InGame<CaseGameItem_RiceBag>())
+        return "Bags";
+    if (InGame<HitClothController>())
+        return "Robe";
+    if (InGame<AncientMirrorController>())
+        return "Mirror";
+    if (InGame<RotateMirrorController>())
+        return "SoulMirror";
+    return "Search";
+}
+
 bool TouchCaseGame(GameDriver& game) {
     return ShoveBag(game) || BeatRobe(game) || HoldMirrorOver(game) || TurnMirror(game);
 }

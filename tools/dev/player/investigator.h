@@ -4,10 +4,16 @@
 
 #include "dev/game_driver.h"
 
+#include <string>
+
 namespace Dev {
 
 /// Makes the next touch that the running investigation's own way asks for. False when it asks for none just now: the
 /// clues are then to be found by looking.
 bool TouchCaseGame(GameDriver& game);
+
+/// What the running investigation asks of the player: "Bags", "Robe", "Mirror", "SoulMirror", or "Search" for a plain
+/// hunt for clues.
+std::string InvestigationKind();
 
 } // namespace Dev

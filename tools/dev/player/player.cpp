@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "game/config/table_manager.h"
+#include "game/features/dispatch/dispatch_config.h"
 #include "game/features/quests/events/event_rules.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/features/quests/quest_manager.h"
@@ -30,6 +31,13 @@ constexpr double kTouchingFrameSeconds = 0.1;
 constexpr double kIdleFrameSeconds = 0.25;
 constexpr double kIdleSeconds = 3;
 constexpr double kDeadEndSeconds = 3 * 3600;
+/// The player plays three hours a day, long enough for the day's last online gift, and comes back the next day.
+constexpr double kSittingSeconds = 3 * 3600;
+constexpr double kBreakSeconds = 21 * 3600;
+/// How often he looks whether the clock has brought him anything.
+constexpr double kErrandSeconds = 60;
+/// Ingots kept back for the lessons that quests ask for, besides the price of a card.
+constexpr int kGemReserve = 30;
 
 int PrisonId() {
     return GameLevelManager::Instance()->CurrentGameLevelId;
@@ -56,6 +64,9 @@ int Merit(const PrisonEventChoiceInfo& choice) {
         return AccountManager::Instance()->GetTortureInstrumentState(*instrument).Count > 0 ? 3 : 0;
     if (EventRules::IsVideo(choice.ActionType) || EventRules::IsPenalty(choice.ActionType))
         return 0;
+    // A game pays more than a plain answer when it is won.
+    if (EventRules::IsMiniGame(choice.ActionType))
+        return 3;
     return choice.Reward.empty() ? 1 : 2;
 }
 
@@ -88,15 +99,21 @@ void Player::Play(double minutes) {
     PlayUntil(&IsPlayedOut, minutes);
 }
 
+double Player::Played() const {
+    return Time::Real() - _diary.awaySeconds;
+}
+
 bool Player::PlayUntil(const std::function<bool()>& goal, double minutes) {
-    const double end = Time::Real() + minutes * 60;
+    const double end = Played() + minutes * 60;
     _game.UntilInPrison();
     const TouchDriver::LongFrames frames(_game, kTouchingFrameSeconds);
-    _lastProgress = Time::Real();
-    for (Observe(); !goal() && Time::Real() < end; Observe()) {
+    _lastProgress = Played();
+    for (Observe(); !goal() && Played() < end; Observe()) {
         if (!DoSomething())
             Idle();
         ExpectProgress();
+        if (Played() - _sittingSince >= kSittingSeconds && Played() < end)
+            TakeBreak();
     }
     _hands.ReturnToMainPage();
     return goal();
@@ -122,6 +139,8 @@ bool Player::DoSomething() {
             return true;
         }
     }
+    if (_hands.PlayGame())
+        return true;
     if (HasQuestReward()) {
         _hands.CollectQuestRewards();
         ++_diary.quests;
@@ -129,7 +148,7 @@ bool Player::DoSomething() {
     }
     if (!account.IsOfficerLevelMax() && account.CanLevelUp()) {
         _hands.TakePromotion();
-        _lastProgress = Time::Real();
+        _lastProgress = Played();
         return true;
     }
     if (const int newest = account.LevelProgress() + (account.CheckIfAnyNewMapAvailable() ? 1 : 0);
@@ -138,8 +157,8 @@ bool Player::DoSomething() {
         constexpr double kGuidePatienceSeconds = 60;
         if (!TutorialManager::IsGuideCompleted(GuideId::SwitchMap) && newest == 2) {
             if (_guideWaitSince < 0)
-                _guideWaitSince = Time::Real();
-            if (Time::Real() - _guideWaitSince < kGuidePatienceSeconds)
+                _guideWaitSince = Played();
+            if (Played() - _guideWaitSince < kGuidePatienceSeconds)
                 return false;
         }
         _hands.MoveToPrison(newest);
@@ -158,6 +177,8 @@ bool Player::DoSomething() {
         Buy(*wish);
         return true;
     }
+    if (RunErrand())
+        return true;
     // Cases are heard while the next purchase is being saved for.
     if (CanHearCase()) {
         _diary.cases += _hands.HearCase();
@@ -173,8 +194,30 @@ void Player::Buy(const Wish& wish) {
         _hands.Build(*wish.plot);
     else
         _hands.Hire(*wish.staff);
-    _lastProgress = Time::Real();
-    _diary.purchases.push_back(_lastProgress);
+    _lastProgress = Played();
+}
+
+bool Player::RunErrand() {
+    if (Played() < _nextErrandAt)
+        return false;
+    const bool isDone = _hands.SignIn() || _hands.CollectOnlineReward() || _hands.TakeFreeGems() ||
+                        (AccountManager::Instance()->Gem() >= kGemReserve + DispatchConfig::Instance().GachaGemCost &&
+                         _hands.DrawJailer()) ||
+                        _hands.Dispatch() > 0;
+    if (!isDone)
+        _nextErrandAt = Played() + kErrandSeconds;
+    return isDone;
+}
+
+void Player::TakeBreak() {
+    _hands.ReturnToMainPage();
+    _game.Away(kBreakSeconds);
+    _diary.awaySeconds += kBreakSeconds;
+    _sittingSince = Played();
+    _nextErrandAt = 0;
+    _diary.Note("break", Played());
+    // What happened while he was away greets him.
+    _hands.ReturnToMainPage();
 }
 
 void Player::Idle() {
@@ -186,8 +229,20 @@ void Player::Idle() {
 void Player::Observe() {
     const auto note = [this](bool holds, const std::string& milestone) {
         if (holds && !_diary.milestones.Contains(milestone))
-            _diary.milestones[milestone] = Time::Real();
+            _diary.milestones[milestone] = Played();
     };
+    // Without the tutorial every guide counts as done from the start.
+    if (TutorialManager::Instance()->EnableTutorial)
+        for (const GuideId guide : Engine::EnumValues<GuideId>())
+            note(TutorialManager::IsGuideCompleted(guide), "guide" + Engine::EnumName(guide));
+    // Purchases are seen in what the prison holds, for a guide makes some of them.
+    const int holdings = Holdings();
+    if (PrisonId() == _holdingsPrison && holdings > _holdings) {
+        _diary.purchases.push_back(Played());
+        _lastProgress = Played();
+    }
+    _holdings = holdings;
+    _holdingsPrison = PrisonId();
     const std::string prison = Format("prison{0}", PrisonId());
     note(true, Format("level{0}", AccountManager::Instance()->OfficerLevel()));
     note(true, prison);
@@ -201,8 +256,10 @@ void Player::Observe() {
         ++_diary.rebellions;
 }
 
-void Player::ExpectProgress() const {
-    if (Time::Real() - _lastProgress < kDeadEndSeconds)
+void Player::ExpectProgress() {
+    if (const std::string errors = _game.TakeErrors(); !errors.empty())
+        throw Engine::Error("The game logged an error: " + errors);
+    if (Played() - _lastProgress < kDeadEndSeconds)
         return;
     const std::shared_ptr<QuestData> quest = QuestManager::Instance()->CurrentQuest();
     throw Engine::Error(Format("A dead end in prison {0}: no purchase and no promotion for hours. The quest is \"{1}\"",

@@ -14,7 +14,14 @@ struct Wish;
 
 class Player {
 public:
-    explicit Player(GameDriver& game) : _game(game), _hands(game) {}
+    explicit Player(GameDriver& game) : _game(game), _hands(game) {
+        _hands.onNote = [this](const std::string& what) { _diary.Note(what, Played()); };
+    }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    /// Seconds of play since the game was started, without the time away from it.
+    double Played() const;
 
     /// Plays for that long, or until the game has been played out.
     void Play(double minutes);
@@ -31,7 +38,11 @@ private:
     void Buy(const Wish& wish);
     void Idle();
     void Observe();
-    void ExpectProgress() const;
+    void ExpectProgress();
+    /// The errands that come round with the clock: sign-in, online gifts, the shop's free goods, the draw, dispatch.
+    bool RunErrand();
+    /// Leaves the game at the end of a sitting, and comes back the next day.
+    void TakeBreak();
 
     GameDriver& _game;
     Hands _hands;
@@ -40,6 +51,10 @@ private:
     double _lastProgress = 0;
     /// Since when the player has waited for a guide to show him the way; below 0 while he does not.
     double _guideWaitSince = -1;
+    double _sittingSince = 0;
+    double _nextErrandAt = 0;
+    int _holdings = 0;
+    int _holdingsPrison = 0;
 };
 
 } // namespace Dev

@@ -165,6 +165,17 @@ bool IsEveryRoomBuilt() {
     return std::ranges::all_of(Rooms(), [](const Ref<RoomInstance>& room) { return room->IsUnlocked(); });
 }
 
+int Holdings() {
+    int holdings = 0;
+    for (const Ref<RoomInstance>& room : Rooms())
+        holdings += room->State() >= RoomState::Unlocking;
+    for (const auto& [id, item] : RoomInstanceManager::Current()->ItemInstanceMap())
+        holdings += item->Level();
+    for (const PrisonOfficialType kind : kStaffKinds)
+        holdings += StaffService::Of(kind)->SavedCount();
+    return holdings;
+}
+
 bool IsEveryItemFinished() {
     return std::ranges::all_of(RoomInstanceManager::Current()->ItemInstanceMap(), [](const auto& entry) {
         return entry.second->IsFullLevel() || entry.second->IsArtifact();

@@ -36,6 +36,8 @@ std::optional<int> NextLesson();
 
 /// Whether every room of the running prison stands.
 bool IsEveryRoomBuilt();
+/// The rooms built or being built, the items' levels and the staff of the running prison: what purchases add to.
+int Holdings();
 /// Whether every item of the running prison that cash can buy is at its last level.
 bool IsEveryItemFinished();
 

@@ -5,7 +5,11 @@
 namespace Gaolwick {
 
 std::string GameRecord::Serialize() const {
-    return Engine::ToJson(*this).Dump();
+    std::string json;
+    // A prison's record is some 40 KB.
+    json.reserve(64 * 1024);
+    Engine::AppendJson(json, *this);
+    return json;
 }
 
 GameRecord GameRecord::Parse(std::string_view json) {

@@ -50,7 +50,10 @@ void SimGameTimer::Advance(double gameSeconds) {
     if (minutes / kMinutesPerDay > before / kMinutesPerDay)
         _onDay();
     if (minutes / kMinutesPerHour > before / kMinutesPerHour) {
-        { const ScopedTransaction hourlySave(ETransactionName::GameHourPass); }
+        {
+            const ScopedTransaction hourlySave(ETransactionName::GameHourPass);
+            _onHourlySave();
+        }
         _onHour();
     }
     _onMinute();

@@ -1,8 +1,8 @@
 // The prison's clock. It runs while the simulation does, GameConfig::GameTimeScale times as fast as scaled time.
 //
 // A frame raises at most one minute, so the alarms of skipped minutes do not fire. At a new minute the order is: day
-// listeners, the hourly save, hour listeners, minute listeners, alarms. Each prison keeps its own time; listeners and
-// alarms outlast a switch of prison, but not their owners.
+// listeners, the hourly save (with what its own listeners change), hour listeners, minute listeners, alarms. Each
+// prison keeps its own time; listeners and alarms outlast a switch of prison, but not their owners.
 #pragma once
 
 #include "engine/core/date_time.h"
@@ -29,9 +29,12 @@ public:
     void AddMinuteListener(Engine::Callback<> onMinute) { _onMinute.Add(std::move(onMinute)); }
     void AddHourListener(Engine::Callback<> onHour) { _onHour.Add(std::move(onHour)); }
     void AddDayListener(Engine::Callback<> onDay) { _onDay.Add(std::move(onDay)); }
+    /// Called on the hour inside the hourly save's transaction, so that what it changes is saved with it in one go.
+    void AddHourlySaveListener(Engine::Callback<> onHour) { _onHourlySave.Add(std::move(onHour)); }
     void RemoveMinuteListener(const Engine::Callback<>& onMinute) { _onMinute.Remove(onMinute); }
     void RemoveHourListener(const Engine::Callback<>& onHour) { _onHour.Remove(onHour); }
     void RemoveDayListener(const Engine::Callback<>& onDay) { _onDay.Remove(onDay); }
+    void RemoveHourlySaveListener(const Engine::Callback<>& onHour) { _onHourlySave.Remove(onHour); }
 
     /// Calls `onAlarm` each day at that time, or `advanceMinutes` before it.
     void AddAlarm(int hour, int minute, Engine::Callback<> onAlarm);
@@ -69,6 +72,7 @@ private:
     /// The whole minutes that have been announced.
     std::int64_t _minutes = 0;
     Engine::Event<> _onMinute;
+    Engine::Event<> _onHourlySave;
     Engine::Event<> _onHour;
     Engine::Event<> _onDay;
     std::vector<Alarm> _alarms;

@@ -8,6 +8,7 @@
 #include <glm/gtc/packing.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <list>
 #include <utility>
 
@@ -33,13 +34,14 @@ TextureFormat FormatOf(AnimAccuracy accuracy) {
     throw std::out_of_range("Unknown AnimAccuracy");
 }
 
-template <class Pack>
-void Store(Texture& texture, std::size_t first, std::span<const Vec3> positions, Vec2 bounds, Pack pack) {
-    std::vector<std::invoke_result_t<Pack, Vec4>> texels;
-    texels.reserve(positions.size());
-    for (const Vec3& position : positions)
-        texels.push_back(pack(Vec4((position - bounds.x) / (bounds.y - bounds.x), 1)));
-    texture.Store(first, texels.size(), texels.data());
+template <class Texel>
+std::vector<std::uint8_t> PackAs(std::span<const Vec3> positions, Vec2 bounds, Texel (*pack)(Vec4)) {
+    std::vector<std::uint8_t> bytes(positions.size() * sizeof(Texel));
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const Texel texel = pack(Vec4((positions[i] - bounds.x) / (bounds.y - bounds.x), 1));
+        std::memcpy(bytes.data() + i * sizeof(Texel), &texel, sizeof(Texel));
+    }
+    return bytes;
 }
 
 } // namespace
@@ -58,14 +60,25 @@ AnimTexture::Range AnimTexture::Reserve(long long length, AnimAccuracy accuracy)
 AnimTexture::AnimTexture(AnimAccuracy accuracy)
     : _texture(std::make_shared<Engine::Texture>(kSide, kSide, FormatOf(accuracy), TextureFilter::Nearest)) {}
 
-void AnimTexture::Write(TexelPos start, std::span<const Vec3> positions, Vec2 bounds) {
-    const std::size_t first = start.x + kSide * start.y;
-    if (_texture->Format() == TextureFormat::Rgba8)
-        Store(*_texture, first, positions, bounds, [](Vec4 v) { return ToColor32({v.r, v.g, v.b, v.a}); });
-    else if (_texture->Format() == TextureFormat::RgbaHalf)
-        Store(*_texture, first, positions, bounds, [](Vec4 v) { return glm::packHalf(v); });
-    else
-        Store(*_texture, first, positions, bounds, [](Vec4 v) { return v; });
+std::vector<std::uint8_t> AnimTexture::Pack(TextureFormat format, std::span<const Vec3> positions, Vec2 bounds) {
+    switch (format) {
+    case TextureFormat::Rgba8:
+        return PackAs<Color32>(positions, bounds, [](Vec4 v) { return ToColor32({v.r, v.g, v.b, v.a}); });
+    case TextureFormat::RgbaHalf:
+        return PackAs<glm::uint64>(positions, bounds, [](Vec4 v) { return glm::packHalf4x16(v); });
+    case TextureFormat::RgbaFloat:
+        return PackAs<Vec4>(positions, bounds, [](Vec4 v) { return v; });
+    case TextureFormat::R8:
+        break;
+    }
+    throw std::out_of_range("An animation texture has no such format");
+}
+
+void AnimTexture::Write(TexelPos start, std::span<const std::uint8_t> texels) {
+    const std::size_t size = _texture->BytesPerTexel();
+    if (texels.size() % size != 0)
+        throw Error("The texels do not fit the animation texture's format");
+    _texture->Store(start.x + kSide * start.y, texels.size() / size, texels.data());
     _needApply = true;
 }
 

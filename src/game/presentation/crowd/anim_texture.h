@@ -35,8 +35,16 @@ public:
     TexelPos WritePos() const { return {_used % kSide, _used / kSide}; }
     int AvailableSize() const { return kTexelCount - _used; }
 
-    /// Stores one texel for each position, as its place between the two `bounds`, row after row.
-    void Write(TexelPos start, std::span<const Engine::Vec3> positions, Engine::Vec2 bounds);
+    /// One texel for each position, as its place between the two `bounds`, in the bytes of that format. It touches
+    /// nothing else, so a worker can make them.
+    static std::vector<std::uint8_t> Pack(Engine::TextureFormat format, std::span<const Engine::Vec3> positions,
+                                          Engine::Vec2 bounds);
+    /// Stores texels that `Pack` made for this texture's format, row after row.
+    void Write(TexelPos start, std::span<const std::uint8_t> texels);
+    /// Both of those at once.
+    void Write(TexelPos start, std::span<const Engine::Vec3> positions, Engine::Vec2 bounds) {
+        Write(start, Pack(_texture->Format(), positions, bounds));
+    }
     /// Uploads what has been written since the last call, if anything has.
     void Apply();
 

@@ -65,10 +65,15 @@ std::vector<Vec3> BakeAnimData::Skin(Job job) {
     return positions;
 }
 
+std::vector<std::uint8_t> BakeAnimData::SkinAndPack(Job job, TextureFormat format, Vec2 bounds) {
+    return AnimTexture::Pack(format, Skin(std::move(job)), bounds);
+}
+
+// The worker skins and packs, and the main thread only copies the texels in.
 Async<> BakeAnimData::BakeAnimAsync(Job job, Vec2 bounds) {
-    auto skinning = OnWorker(&Skin, std::move(job));
-    const std::vector<Vec3> positions = co_await skinning;
-    _range.texture->Write(_range.start, positions, bounds);
+    auto skinning = OnWorker(&SkinAndPack, std::move(job), _range.texture->Texture()->Format(), bounds);
+    const std::vector<std::uint8_t> texels = co_await skinning;
+    _range.texture->Write(_range.start, texels);
     // Waiting lets all the ranges that are written in one frame share an upload.
     co_await EndOfFrame();
     _range.texture->Apply();

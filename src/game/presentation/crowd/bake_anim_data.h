@@ -27,6 +27,7 @@ private:
     struct Job;
     static Job PrepareJob(int lod, const AnimClip& animClip, CharacterAsset& asset);
     static std::vector<Engine::Vec3> Skin(Job job);
+    static std::vector<std::uint8_t> SkinAndPack(Job job, Engine::TextureFormat format, Engine::Vec2 bounds);
     Engine::Async<> BakeAnimAsync(Job job, Engine::Vec2 bounds);
 
     AnimTexture::Range _range{};

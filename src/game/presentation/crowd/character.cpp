@@ -15,11 +15,9 @@ using namespace Engine;
 
 namespace {
 
-constexpr PropertyId kIsAnim = "_IsAnim";
-constexpr PropertyId kAnimFrameIndex = "_AnimFrameIndex";
-constexpr PropertyId kVertexCount = "_VertexCount";
-constexpr PropertyId kAnimStartPos = "_AnimStartPos";
-constexpr PropertyId kMinMaxBonePosBounds = "_MinMaxBonePosBounds";
+/// The texel at which the shown frame starts, the bounds of the stored positions, and 1: all that the shader needs of
+/// the baked frames, in one value, which each draw looks up for each character.
+constexpr PropertyId kAnimState = "_AnimState";
 constexpr PropertyId kColor = "_Color";
 
 /// The bones of one frame at the finest level, or none if the clip's data is faulty, which its bake has reported.
@@ -88,6 +86,7 @@ void Character::PlayAnimByIndex(int animClipIndex, std::optional<bool> loop, flo
 void Character::ManualUpdate(float deltaTime) {
     UpdateAnim(deltaTime);
     UpdateGpuAnimState();
+    PlaceBoneSockets();
 }
 
 void Character::SetLook(std::shared_ptr<Material> look, const Color& color) {
@@ -206,7 +205,6 @@ void Character::ClearValues() {
 void Character::UpdateGpuAnimState() {
     if (!std::exchange(_needUpdateGpuAnimState, false))
         return;
-    UpdateBondSocketPos();
 
     PropertyBlock& values = Renderer().Properties();
     if (!_currentBakeAnimData || !_currentBakeAnimData->Ready()) {
@@ -215,11 +213,9 @@ void Character::UpdateGpuAnimState() {
     }
     const CharacterLodData& lod = _characterAsset->SkinnedMeshLodList[ShownLod()];
     const TexelPos start = _currentBakeAnimData->StartPos();
-    values.SetFloat(kIsAnim, 1);
-    values.SetFloat(kAnimFrameIndex, static_cast<float>(_frameIndex));
-    values.SetFloat(kVertexCount, static_cast<float>(lod.StaticMesh->VertexCount()));
-    values.SetVector(kAnimStartPos, Vec4(start.x, start.y, 0, 0));
-    values.SetVector(kMinMaxBonePosBounds, Vec4(lod.MinMaxBonePosBounds, lod.MinMaxBonePosBounds));
+    // A float holds it exactly, as a texture has fewer than 2^24 texels.
+    const int first = start.x + AnimTexture::kSide * start.y + _frameIndex * lod.StaticMesh->VertexCount();
+    values.SetVector(kAnimState, Vec4(static_cast<float>(first), lod.MinMaxBonePosBounds, 1));
 }
 
 void Character::InitBoneSocket() {
@@ -240,19 +236,23 @@ void Character::InitBoneSocket() {
             socket.object->SetActive(false);
 }
 
-void Character::UpdateBondSocketPos() {
-    if (_boneSockets.empty())
-        return;
-    const CharacterLodData& finest = _characterAsset->SkinnedMeshLodList.front();
-    const AnimClip* clip = CurrentAnimClip();
-    const std::span<const Mat4> bones = clip ? BonesOf(*clip, _frameIndex, finest.BoneCount) : std::span<const Mat4>();
-    for (const BoneSocket& socket : _boneSockets) {
-        if (!socket.object)
+// Nothing reads a socket but what hangs on it, and most hold nothing, so they are left where they are until they do.
+void Character::PlaceBoneSockets() {
+    const std::pair<int, int> shown(_currentAnimClipIndex.value_or(-1), _frameIndex);
+    std::optional<std::span<const Mat4>> bones;
+    for (BoneSocket& socket : _boneSockets) {
+        if (!socket.object || socket.object->ChildCount() == 0 || socket.shown == shown)
             continue;
-        if (socket.boneIndex < std::ssize(bones))
-            Place(*socket.object, bones[socket.boneIndex]);
+        const CharacterLodData& finest = _characterAsset->SkinnedMeshLodList.front();
+        if (!bones) {
+            const AnimClip* clip = CurrentAnimClip();
+            bones = clip ? BonesOf(*clip, _frameIndex, finest.BoneCount) : std::span<const Mat4>();
+        }
+        if (socket.boneIndex < std::ssize(*bones))
+            Place(*socket.object, (*bones)[socket.boneIndex]);
         else if (socket.boneIndex < std::ssize(finest.BindPoses))
             Place(*socket.object, Inverse(finest.BindPoses[socket.boneIndex]));
+        socket.shown = shown;
     }
 }
 

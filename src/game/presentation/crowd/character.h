@@ -1,6 +1,6 @@
 // A crowd character: a plain mesh that the shader moves through baked frames, so that all characters of one model cost
 // one draw call. It does nothing by itself; its owner picks the clips and steps it. Children named "BoneSocket_" + a
-// bone's name follow that bone, for props and effects to hang on.
+// bone's name follow that bone, for props and effects to hang on, from the step after something hangs on them.
 //
 //     <Character asset="characters/Cook_Model" clips="characters/CharacterClips"/>
 #pragma once
@@ -54,6 +54,8 @@ private:
     struct BoneSocket {
         int boneIndex;
         Engine::Ref<Engine::SceneObject> object;
+        /// The clip, or -1, and the frame whose pose it stands in; none before anything has hung on it.
+        std::optional<std::pair<int, int>> shown;
     };
 
     Engine::MeshRenderer& Renderer();
@@ -69,7 +71,7 @@ private:
     /// Clears the renderer's values, but for the look's colour.
     void ClearValues();
     void InitBoneSocket();
-    void UpdateBondSocketPos();
+    void PlaceBoneSockets();
 
     /// The addresses of the model, and of the model with the clips if that is another.
     std::string _asset;

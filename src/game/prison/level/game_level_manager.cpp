@@ -99,7 +99,8 @@ void GameLevelManager::Init() {
         std::make_shared<AutoPopEvent>(Engine::Callback<>{this, &GameLevelManager::HandleOfflineEarning});
     const bool canResume = _saved.IsFirstGameLevel && TableManager::TbPrisonLevel().Contains(CurrentGameLevelId);
     LoadGameLevel(canResume ? CurrentGameLevelId : GameLevelConfig::Instance().firstGameLevelId, false);
-    SimGameTimer::Instance()->AddHourListener({this, &GameLevelManager::ApplyOnlineEarningPerHour});
+    // The hour's earnings are saved with the hour.
+    SimGameTimer::Instance()->AddHourlySaveListener({this, &GameLevelManager::ApplyOnlineEarningPerHour});
 
     EnableLvActiveTimeStampUpdate = false;
     if (!TutorialManager::IsGuideCompleted(GuideId::Simulation))

@@ -1,6 +1,7 @@
 #include "game/config/table_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/save/record_manager.h"
+#include "game/framework/save/scoped_transaction.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/time/time_manager.h"
 #include "game/framework/time/update_manager.h"
@@ -48,11 +49,16 @@ TEST_F(Clocks, MidnightRaisesEverythingInOrder) {
     clock.AddMinuteListener(diary.Note("minute"));
     clock.AddHourListener(diary.Note("hour"));
     clock.AddDayListener(diary.Note("day"));
+    // What the hour's own save takes in is not saved apart.
+    clock.AddHourlySaveListener({&diary, [this] {
+                                     diary.entries.push_back("earnings");
+                                     const ScopedTransaction cash(ETransactionName::CashChange);
+                                 }});
     clock.SetPlayedTime(kDay - 1);
     clock.Advance(0.5);
     EXPECT_THAT(diary.Take(), ElementsAre());
     clock.Advance(0.5);
-    EXPECT_THAT(diary.Take(), ElementsAre("day", "GameHourPass", "hour", "minute", "alarm"));
+    EXPECT_THAT(diary.Take(), ElementsAre("day", "earnings", "GameHourPass", "hour", "minute", "alarm"));
 }
 
 TEST_F(Clocks, AlarmsFireOnlyInTheirOwnMinuteAndCanBeAheadOfMidnight) {

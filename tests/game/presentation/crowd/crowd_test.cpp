@@ -137,6 +137,7 @@ TEST_F(CrowdTest, TimeWrapsOrHoldsAndTheFrameComesFromBeforeTheStep) {
         {"Loop", {}, 2}, {"Once", {}, 9}, {"Loop", false, 9}, {"Once", true, 2}, {"Wave", {}, 9}};
     for (const auto& [clip, loop, frame] : cases) {
         const Ref<Character> character = Spawn();
+        SceneObject::Create("Prop", character->Object().Find("BoneSocket_Hand"));
         character->PlayAnim(clip, loop, 2);
         character->ManualUpdate(0.625f);
         EXPECT_EQ(character->AnimFrameIndex(), 0);
@@ -145,6 +146,29 @@ TEST_F(CrowdTest, TimeWrapsOrHoldsAndTheFrameComesFromBeforeTheStep) {
         EXPECT_TRUE(IsNear(character->Object().Find("BoneSocket_Hand")->Position(), {0, frame * 0.1f, 0}));
         EXPECT_EQ(character->Object().ChildCount(), 1);
     }
+}
+
+TEST_F(CrowdTest, AnEmptySocketWaitsAndFollowsItsBoneFromTheStepAfterSomethingHangsOnIt) {
+    const Ref<Character> character = Spawn();
+    const Ref<SceneObject> socket = character->Object().Find("BoneSocket_Hand");
+    character->PlayAnim("Loop");
+    character->ManualUpdate(0.35f);
+    character->ManualUpdate(0);
+    EXPECT_EQ(socket->Position(), Vec3(0)) << "Nothing hangs on it";
+
+    SceneObject::Create("Prop", socket);
+    character->ManualUpdate(0);
+    EXPECT_TRUE(IsNear(socket->Position(), {0, 0.3f, 0}));
+    character->ManualUpdate(0.2f);
+    character->ManualUpdate(0);
+    EXPECT_TRUE(IsNear(socket->Position(), {0, 0.5f, 0}));
+
+    // Another asset's sockets start again, and one whose clip is gone stands in the bind pose.
+    asset = MakeAsset();
+    asset->AnimClips.clear();
+    character->SetAsset(asset);
+    character->ManualUpdate(0);
+    EXPECT_TRUE(IsNear(socket->Position(), Vec3(0)));
 }
 
 TEST_F(CrowdTest, ANameRestartsAnIndexGoesOnAndAnUnknownOneKeepsTheClip) {
@@ -169,12 +193,12 @@ TEST_F(CrowdTest, AClipOfOneFrameReplacesThePoseOfTheClipBefore) {
     RunFrames();
     character->ManualUpdate(0.55f);
     character->ManualUpdate(0);
-    ASSERT_EQ(RendererOf(character).Properties().GetFloat("_AnimFrameIndex"), 5);
+    ASSERT_EQ(character->AnimFrameIndex(), 5);
 
     character->PlayAnim("Once");
     character->ManualUpdate(0.1f);
-    EXPECT_EQ(RendererOf(character).Properties().GetFloat("_AnimFrameIndex"), 0);
-    EXPECT_EQ(RendererOf(character).Properties().GetFloat("_AnimStartPos"), 0);
+    EXPECT_EQ(character->AnimFrameIndex(), 0);
+    EXPECT_EQ(RendererOf(character).Properties().GetVector("_AnimState"), Vec4(0, -2, 2, 1));
 }
 
 TEST_F(CrowdTest, ALevelSwitchKeepsTheFrameAndAMissingLevelIsClamped) {
@@ -191,8 +215,9 @@ TEST_F(CrowdTest, ALevelSwitchKeepsTheFrameAndAMissingLevelIsClamped) {
         character->SwitchLod(asked);
         EXPECT_EQ(renderer.GetMesh(), asset->SkinnedMeshLodList[shown].StaticMesh);
         EXPECT_EQ(renderer.GetMaterial()->renderQueue, 2001 + shown);
-        EXPECT_EQ(renderer.Properties().GetFloat("_AnimFrameIndex"), 5);
-        EXPECT_EQ(renderer.Properties().GetFloat("_AnimStartPos"), shown * 4 * kFrameCount);
+        EXPECT_EQ(character->AnimFrameIndex(), 5);
+        // The clip's frames of the finer level come first, and this frame starts five of four vertices in.
+        EXPECT_EQ(renderer.Properties().GetFloat("_AnimState"), shown * 4 * kFrameCount + 5 * 4);
     }
 }
 
@@ -202,7 +227,8 @@ protected:
     void SetUp() override {
         CrowdTest::SetUp();
         host.screenSize = {160, 160};
-        Build(R"(<Camera name="Eye" position="-10 1 0" rotation="0 90 0" orthographicSize="1.5" clearColor="#00000000"/>)");
+        Build(
+            R"(<Camera name="Eye" position="-10 1 0" rotation="0 90 0" orthographicSize="1.5" clearColor="#00000000"/>)");
     }
     std::vector<std::uint8_t> Outline() { return gl.Capture(Rendering::Get().BuildFrame()).pixels; }
     /// The pixels that one outline covers and the other does not.

@@ -224,11 +224,12 @@ TEST(CheckTest, NamesEachIdOfTheGuidesThatTheFirstPrisonDoesNotHave) {
         config.Set("HoldJailer_GachaJailerID", 999);
         config.Set("SwitchMap_level", 4);
         config.Find("Task_Dialog1")->Find("DialogList")->Items()[0].Set("IDT", "no_such_line");
+        config.Find("Simulation_InitDialog")->Set("DialogList", Engine::Json::Array());
     });
     Faults faults;
     CheckPrisons(faults, game);
     for (const char* fault : {"Simulation_BuildRoomId", "its item 1 is the cell's bed", "Event_TriggerEvent_ID 999",
-                              "no instrument 9999", "jailer 999", "rank 4", "no_such_line"})
+                              "no instrument 9999", "jailer 999", "rank 4", "no_such_line", "has no lines"})
         EXPECT_THAT(faults.List(), Contains(AllOf(HasSubstr("TutorialConfig.json"), HasSubstr(fault)))) << fault;
 }
 
