@@ -1,6 +1,7 @@
 // The heap stays flat while the warden moves between the prisons and sits in court day after day: what a prison, a
 // hearing or a day leaves behind is freed, beyond what the first few of them load once. The figures are printed, the
 // resident size beside them.
+#include "dev/full_prison.h"
 #include "dev/player/hands.h"
 #include "dev/process_meter.h"
 #include "game/features/trial/trial_manager.h"
@@ -49,8 +50,11 @@ protected:
     }
 };
 
+// Through the map, by touches, between the three prisons filled.
 TEST_F(MemoryLongRun, TheHeapIsFlatOverFiftyMovesBetweenThePrisons) {
     AccountManager::Instance()->LevelSet(7);
+    for (int prison = 3; prison >= 1; --prison)
+        Dev::FillPrison(game, prison);
     Dev::Hands hands(game);
     ExpectFlat("Moves", [&](int i) {
         hands.MoveToPrison((i + 1) % 3 + 1);
