@@ -248,10 +248,13 @@ TEST_P(MonkeyTest, LeavesTheGamePlayable) {
         return;
     ASSERT_EQ(game.TakeErrors(), "") << "on the way to the start";
 
-    for (int left = Damage::Rounds(kTouchesPerSeed), batch = 0; left > 0; left -= kTouchesBetweenChecks, ++batch) {
+    // A scaled count still comes back to its start once.
+    const int touches = Damage::Rounds(kTouchesPerSeed);
+    const int perBatch = std::clamp(touches / 2, 1, kTouchesBetweenChecks);
+    for (int left = touches, batch = 0; left > 0; left -= perBatch, ++batch) {
         if (batch > 0 && start->again)
             start->again(game);
-        game.Monkey(std::min(left, kTouchesBetweenChecks));
+        game.Monkey(std::min(left, perBatch));
         game.UntilInPrison();
         Hands(game).ReturnToMainPage();
         ASSERT_EQ(game.TakeErrors(), "") << "in batch " << batch;
