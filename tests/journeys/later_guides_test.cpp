@@ -37,7 +37,7 @@ protected:
         game.WaitUntil([&] { return RecordManager::Current()->SaveCount() > saves; }, "a save", 300);
         SetTutorialSwitch(true);
         Restart();
-        SetTutorialSwitch(std::nullopt);
+        SetTutorialSwitch(false);
     }
 
     void ExpectTheGameGoesOn() {

@@ -68,6 +68,8 @@ void AddDriveCommand(CLI::App& app) {
     command.add_option("--now", arguments->now, "The date and time at the start")->capture_default_str();
     AddDeviceOptions(command, arguments->options);
     command.add_flag("--verbose", arguments->isVerbose, "Print the game's whole log");
+    // A script plays what a player gets, guides and all, unless it says otherwise.
+    arguments->options.tutorial.reset();
     command.add_flag_function(
         "--tutorial{true},--no-tutorial{false}", [arguments](std::int64_t on) { arguments->options.tutorial = on > 0; },
         "Guide a new player through the game, or not, whatever the game's configuration says");

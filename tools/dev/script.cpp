@@ -211,6 +211,12 @@ const Step kSteps[] = {
          const Engine::Vec2 at = c.driver.Require(c.Text(0));
          c.result.Set("x", Engine::RoundToInt(at.x)).Set("y", Engine::RoundToInt(at.y));
      }},
+    {"locate-guide",
+     [](Call& c) {
+         c.driver.WaitUntil([&c] { return c.driver.GuideTouch().has_value(); }, "a guide to ask for a touch");
+         const Engine::Vec2 at = *c.driver.GuideTouch();
+         c.result.Set("x", Engine::RoundToInt(at.x)).Set("y", Engine::RoundToInt(at.y));
+     }},
     {"ui", [](Call& c) { c.result = c.driver.Ui(); }},
     {"record", [](Call& c) { c.result = c.driver.Record(); }},
     {"stats", [](Call& c) { c.result = c.driver.Stats(); }},

@@ -27,8 +27,9 @@ struct DriverOptions {
     Engine::Vec2 size{720, 1280};
     /// The device's language, such as "zh-CN".
     std::string language = "en";
-    /// Guides new players, or not, whatever the game's configuration says; empty leaves that to it.
-    std::optional<bool> tutorial;
+    /// Guides new players, or not, whatever the game's configuration says; empty leaves that to it, which guides them.
+    /// Off, so that a test or a tool that is not about the guides need not get through them.
+    std::optional<bool> tutorial = false;
     /// When set, every touch that a guide asks for is pictured first, into this folder.
     std::string guideShots;
     /// The sign-in pops up when a prison is entered, as in the game. Off, so that a script need not close it.

@@ -5,6 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 
+#include <limits>
 #include <utility>
 
 namespace Engine {
@@ -152,7 +153,8 @@ void PassBuilder::WriteInstances(std::span<MeshDraw> draws, DrawList& list) cons
     }
 }
 
-// As content/shaders/Particle.glsl reads them: the middle and the radius, the angle and the look, and the colour.
+// As content/shaders/Particle.glsl reads them: the middle and the radius, the angle and the look, and the colour. An
+// effect is small, so it is seen or left out whole, by the box around all its particles.
 void PassBuilder::AddParticles(const ParticleSystem& system, const Frustum& frustum, DrawList& list) {
     if (system.Particles().empty())
         return;
@@ -160,16 +162,19 @@ void PassBuilder::AddParticles(const ParticleSystem& system, const Frustum& frus
     const float scale = system.local ? glm::length(Vec3(world[1])) : 1;
     const auto look = static_cast<float>(static_cast<int>(system.shape) + (system.glowing ? kGlowingParticle : 0));
 
+    const std::size_t first = list.instances.size();
+    Bounds around{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
     for (const Particle& particle : system.Particles()) {
         const Vec3 position = system.local ? TransformPoint(world, particle.position) : particle.position;
         const float radius = particle.size * scale * 0.5f;
-        if (!frustum.MaySee({position - radius, position + radius}))
-            continue;
+        around.Encapsulate({position - radius, position + radius});
         std::array<Vec4, kMaxObjectProperties>& values = list.instances.emplace_back().properties;
         values[0] = Vec4(position, radius);
         values[1] = Vec4(particle.angle * kDegToRad, look, 0, 0);
         values[2] = Vec4(particle.color.r, particle.color.g, particle.color.b, particle.color.a);
     }
+    if (!frustum.MaySee(around))
+        list.instances.resize(first);
 }
 
 void PassBuilder::AddParticleDraw(std::size_t firstParticle, DrawList& list) {

@@ -87,7 +87,7 @@ struct PrisonerAttributesConfig {
 
 struct TutorialConfig : ScriptableObjectSingleton<TutorialConfig> {
     /// Whether new players are guided. Tests and tools can force it with `TutorialSwitch`.
-    bool EnableTutorial = false;
+    bool EnableTutorial = true;
 
     // The prison-event guide, and the punishment that it and the penalty guide teach.
     int Event_TriggerTime_Hour = 17;

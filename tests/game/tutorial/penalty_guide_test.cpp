@@ -91,7 +91,7 @@ TEST_F(PenaltyGuideTest, AGameQuitInItRunsItAgainWithNothingElseLost) {
 
     SetTutorialSwitch(true);
     Restart();
-    SetTutorialSwitch(std::nullopt);
+    SetTutorialSwitch(false);
     CloseSignIn();
     EXPECT_FALSE(TutorialManager::IsGuideCompleted(GuideId::Penalty));
     EXPECT_EQ(Instruments(), instruments) << "Nothing that the guide did was saved";

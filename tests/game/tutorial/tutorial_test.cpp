@@ -31,6 +31,7 @@
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
+#include "game/root/cheats.h"
 #include "game/tutorial/pages/tutorial_comic_page.h"
 #include "game/tutorial/pages/tutorial_pressure_page.h"
 #include "game/tutorial/tutorial_dialog.h"
@@ -179,7 +180,7 @@ protected:
         game.WaitUntil([&] { return RecordManager::Current()->SaveCount() > saves; }, "a save of the night", 300);
         SetTutorialSwitch(true);
         Restart();
-        SetTutorialSwitch(std::nullopt);
+        SetTutorialSwitch(false);
     }
 };
 
@@ -474,13 +475,17 @@ TEST_F(UnguidedGame, TheQuestGuideGoesOnWhenTheUpgradeCannotBePaidFor) {
 // passed count as done; the others still come.
 TEST_F(UnguidedGame, ASaveFromBeforeTheGuidesSkipsThoseItHasPassed) {
     game.Wait(60);
+    Cheats::BuildEverything();
     AccountManager::Instance()->DebugLevelUp(2);
     game.Wait(2);
     SetTutorialSwitch(true);
     Restart();
-    SetTutorialSwitch(std::nullopt);
+    SetTutorialSwitch(false);
 
-    EXPECT_FALSE(TutorialManager::IsGuideRunning()) << "No opening in a prison that is running";
+    for (int second = 0; second < 30; ++second) {
+        game.Wait(1);
+        ASSERT_FALSE(TutorialManager::IsGuideRunning()) << "No comic and no opening in a built prison";
+    }
     for (const GuideId passed : {GuideId::Comic, GuideId::Simulation, GuideId::OfficerLevelUp})
         EXPECT_TRUE(TutorialManager::IsGuideCompleted(passed)) << Engine::EnumName(passed);
     for (const GuideId ahead : {GuideId::SwitchMap, GuideId::ReleasePrisoner, GuideId::PrisonEvent})
@@ -504,7 +509,7 @@ void StartOnOldSave(Dev::GameDriver& game, const std::function<void(GameRecord&)
     SetTutorialSwitch(true);
     game.Restart();
     game.UntilInPrison();
-    SetTutorialSwitch(std::nullopt);
+    SetTutorialSwitch(false);
     ASSERT_TRUE(Tutorial().EnableTutorial);
     ASSERT_EQ(GameLevelManager::Instance()->CurrentGameLevelId, 1) << "The old save was not loaded";
     // What the game has earned meanwhile.
