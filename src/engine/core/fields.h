@@ -57,7 +57,7 @@ struct Enumerator {
 namespace Detail {
 /// Takes the first name off a comma-separated list.
 constexpr std::string_view TakeName(std::string_view& names) {
-    // By hand: under the undefined-behaviour sanitizer, the library's find is no constant expression.
+    // A loop rather than find(): the sanitizers' build cannot run the library's search while compiling.
     std::size_t comma = 0;
     while (comma < names.size() && names[comma] != ',')
         ++comma;
