@@ -54,6 +54,28 @@ TEST_F(TrialCourtTest, ACourtPutInPlaceAtOnceIsNotWalkingInAfterACaptureAndEmpti
     EXPECT_FALSE(Court().FixedActors().empty());
 }
 
+// When the clock passes the court's closing without its alarm, as the clock's shortcut does, the next sitting sends the
+// court that still stands away before its own walks in: one court, and no people of the day before left behind.
+TEST_F(TrialCourtTest, ACourtWhoseClosingWasSkippedStandsOnceTheNextMorning) {
+    const auto courtPeople = [] {
+        return std::ranges::count_if(ActorController::Actors(), [](const Engine::Ref<ActorController>& actor) {
+            return actor->Object().IsActiveSelf() && (actor->GetComponent<TrialFixedActorController>() ||
+                                                      actor->GetComponent<TrialJailerActorController>() ||
+                                                      actor->GetComponent<TrialLitigantActorController>());
+        });
+    };
+    OpenCourt();
+    game.WaitUntil([] { return !Court().IsTrialStartCinematicProcessing(); }, "the court to walk in", 120);
+    const auto oneCourt = courtPeople();
+    ASSERT_GT(oneCourt, 0);
+    SetClock(23, 0);
+    game.Wait(1);
+    OpenCourt();
+    game.Wait(1);
+    EXPECT_EQ(courtPeople(), oneCourt);
+    EXPECT_EQ(Court().Jailers().size(), 6u);
+}
+
 /// A court whose counsellor is no actor of the table.
 class CourtWithoutCounsellorTest : public TrialCourtTest {
 protected:
