@@ -57,7 +57,10 @@ struct Enumerator {
 namespace Detail {
 /// Takes the first name off a comma-separated list.
 constexpr std::string_view TakeName(std::string_view& names) {
-    const std::size_t comma = std::min(names.find(','), names.size());
+    // A loop rather than find(): the sanitizers' build cannot run the library's search while compiling.
+    std::size_t comma = 0;
+    while (comma < names.size() && names[comma] != ',')
+        ++comma;
     std::string_view name = names.substr(0, comma);
     names.remove_prefix(std::min(comma + 1, names.size()));
     // The preprocessor leaves at most one blank on either side.
