@@ -2,7 +2,9 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/json.h"
+#include "game/features/trial/court/trial_actor_name.h"
 #include "game/framework/account/account_manager.h"
+#include "game/framework/app_util.h"
 
 namespace Gaolwick {
 namespace {
@@ -74,6 +76,28 @@ TEST_F(TrialCourtTest, ACourtWhoseClosingWasSkippedStandsOnceTheNextMorning) {
     game.Wait(1);
     EXPECT_EQ(courtPeople(), oneCourt);
     EXPECT_EQ(Court().Jailers().size(), 6u);
+}
+
+// A case may end while a dialog stops the game's clock, as the court's guide does at its end: the names of those who
+// were heard go all the same.
+TEST_F(TrialCourtTest, TheNamesOfTheHeardGoWhenTheirCaseEndsEvenWithTheClockStopped) {
+    OpenCourt();
+    OpenDocket();
+    game.Tap("btnEnter");
+    WinHearing();
+    std::vector<Engine::Ref<WUI_TrialActorName>> names;
+    for (const bool isLeft : {true, false})
+        if (const auto actor = Court().ActorAtBar(isLeft); actor && actor->ActorName())
+            names.push_back(actor->ActorName());
+    ASSERT_FALSE(names.empty());
+    ASSERT_TRUE(std::ranges::all_of(names, [](const auto& name) { return name->Show(); }));
+
+    AppUtil::PauseGame(PauseGameCause::Tutorial);
+    game.Tap("btnGet");
+    game.Wait(1);
+    for (const Engine::Ref<WUI_TrialActorName>& name : names)
+        EXPECT_TRUE(!name || !name->Show()) << "A name still shows over the bar";
+    AppUtil::StartGame(PauseGameCause::Tutorial);
 }
 
 /// A court whose counsellor is no actor of the table.
