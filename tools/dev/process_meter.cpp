@@ -65,6 +65,13 @@ double PeakResidentMiB() {
     return static_cast<double>(usage.ru_maxrss) / kKiB;
 }
 
+double ResidentMiB() {
+    // The second field of statm counts the resident pages.
+    const std::string pages = Engine::ReadFile("/proc/self/statm");
+    const auto fields = Engine::Split(pages, " ");
+    return Engine::ParseNumber(fields.at(1)).value() * static_cast<double>(sysconf(_SC_PAGESIZE)) / kKiB / kKiB;
+}
+
 double HeapMiB() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / kKiB / kKiB;

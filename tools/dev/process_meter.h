@@ -16,6 +16,8 @@ std::optional<double> ThreadInstructions();
 double AgeMilliseconds();
 
 double PeakResidentMiB();
+/// What of the process is in memory now: its code, its heap and what the graphics driver holds.
+double ResidentMiB();
 /// What has been allocated and not freed. Unlike the resident size, it falls as soon as something is freed.
 double HeapMiB();
 

@@ -293,7 +293,11 @@ bool Hands::TakeHearingStep(bool& isWon) {
         const Engine::Ref<MiniGameClueBase> clue = hunt->HintedClue();
         if (!clue)
             return false;
-        PressAt(Engine::Vec2(Engine::Camera::Main()->WorldToScreenPoint(clue->Object().Position())));
+        // A page over the search, such as the offer to skip it, is closed first.
+        const Vec2 point(Engine::Camera::Main()->WorldToScreenPoint(clue->Object().Position()));
+        if (Engine::Inspect::HitTest(point).object)
+            return false;
+        PressAt(point);
         return true;
     }
     _investigation = 0;

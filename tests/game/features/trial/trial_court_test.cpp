@@ -2,7 +2,9 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/json.h"
+#include "game/features/trial/court/trial_actor_name.h"
 #include "game/framework/account/account_manager.h"
+#include "game/framework/app_util.h"
 
 namespace Gaolwick {
 namespace {
@@ -52,6 +54,50 @@ TEST_F(TrialCourtTest, ACourtPutInPlaceAtOnceIsNotWalkingInAfterACaptureAndEmpti
     OpenCourt();
     EXPECT_TRUE(Court().IsTrialStartCinematicProcessing()) << "The next day's court walks in";
     EXPECT_FALSE(Court().FixedActors().empty());
+}
+
+// When the clock passes the court's closing without its alarm, as the clock's shortcut does, the next sitting sends the
+// court that still stands away before its own walks in: one court, and no people of the day before left behind.
+TEST_F(TrialCourtTest, ACourtWhoseClosingWasSkippedStandsOnceTheNextMorning) {
+    const auto courtPeople = [] {
+        return std::ranges::count_if(ActorController::Actors(), [](const Engine::Ref<ActorController>& actor) {
+            return actor->Object().IsActiveSelf() && (actor->GetComponent<TrialFixedActorController>() ||
+                                                      actor->GetComponent<TrialJailerActorController>() ||
+                                                      actor->GetComponent<TrialLitigantActorController>());
+        });
+    };
+    OpenCourt();
+    game.WaitUntil([] { return !Court().IsTrialStartCinematicProcessing(); }, "the court to walk in", 120);
+    const auto oneCourt = courtPeople();
+    ASSERT_GT(oneCourt, 0);
+    SetClock(23, 0);
+    game.Wait(1);
+    OpenCourt();
+    game.Wait(1);
+    EXPECT_EQ(courtPeople(), oneCourt);
+    EXPECT_EQ(Court().Jailers().size(), 6u);
+}
+
+// A case may end while a dialog stops the game's clock, as the court's guide does at its end: the names of those who
+// were heard go all the same.
+TEST_F(TrialCourtTest, TheNamesOfTheHeardGoWhenTheirCaseEndsEvenWithTheClockStopped) {
+    OpenCourt();
+    OpenDocket();
+    game.Tap("btnEnter");
+    WinHearing();
+    std::vector<Engine::Ref<WUI_TrialActorName>> names;
+    for (const bool isLeft : {true, false})
+        if (const auto actor = Court().ActorAtBar(isLeft); actor && actor->ActorName())
+            names.push_back(actor->ActorName());
+    ASSERT_FALSE(names.empty());
+    ASSERT_TRUE(std::ranges::all_of(names, [](const auto& name) { return name->Show(); }));
+
+    AppUtil::PauseGame(PauseGameCause::Tutorial);
+    game.Tap("btnGet");
+    game.Wait(1);
+    for (const Engine::Ref<WUI_TrialActorName>& name : names)
+        EXPECT_TRUE(!name || !name->Show()) << "A name still shows over the bar";
+    AppUtil::StartGame(PauseGameCause::Tutorial);
 }
 
 /// A court whose counsellor is no actor of the table.

@@ -1,10 +1,15 @@
 #include "trial_fixture.h"
 
+#include "engine/render/box_collider.h"
+#include "engine/ui/inspect.h"
 #include "game/features/trial/pages/trial_main_page_entry.h"
 #include "game/features/trial/trial_config.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/language/loc.h"
 #include "game/presentation/lighting/day_night_manager.h"
+#include "game/prison/level/rooms/room_art.h"
+#include "game/prison/level/rooms/room_instance.h"
+#include "game/prison/level/rooms/room_instance_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -52,6 +57,32 @@ TEST_F(TrialHearingTest, AMainCaseLostOnceIsHeardAgainAndItsWinIsSavedWhole) {
     EXPECT_EQ(Trials().VitalTrialSucceed(), 1u);
     EXPECT_EQ(Trials().FreePermission(), free - 1);
     EXPECT_EQ(Trials().GetCaseProgressInCaseSet(1).CaseState, TrialCaseState::CaseInvestigating);
+}
+
+// From the moment a case is entered the hearing owns the screen: taps on the prison while its opening plays select no
+// room, whose page would bring the main page back over the hearing when it closed.
+TEST_F(TrialHearingTest, TapsOnThePrisonWhileACaseOpensSelectNoRoom) {
+    OpenDocket();
+    game.Tap("btnEnter");
+    ASSERT_TRUE(Trials().IsTrialProcessing());
+    game.Wait(0.5);
+    int tapped = 0;
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const Engine::Rect screen{Engine::Vec2(0), game.Host().screenSize};
+    for (const auto& [id, room] : RoomInstanceManager::Current()->RoomInstanceMap()) {
+        const Engine::Vec2 point(camera.WorldToScreenPoint(room->ArtInfo().BoundBox.Center()));
+        const auto hit = Engine::Raycast(camera.ScreenPointToRay(point), Engine::LayerBit(kRoomLayer));
+        if (!screen.Contains(point) || Engine::Inspect::HitTest(point).object || !hit ||
+            hit->collider->GetComponentInParent<RoomInstance>() != room)
+            continue;
+        game.TapAt(point);
+        game.Wait(0.1);
+        ++tapped;
+        EXPECT_FALSE(game.IsOpen("ItemUpgradePage") || game.IsOpen("RoomBuildPage")) << "Room " << id;
+    }
+    ASSERT_GT(tapped, 0) << "The court's opening shows some room of the prison";
+    game.Until("TrialDialogueFlowPanel");
+    EXPECT_FALSE(game.IsOpen("MainPage"));
 }
 
 // Once the court has been shown to the player, the drum on the main page's button beats, and a tap opens the docket

@@ -24,9 +24,12 @@ void WUI_TrialActorName::ShowAnimated() {
     Engine::Tweens::Scale(Object(), _originScale, kScaleSeconds).SetEase(Engine::Ease::OutBack);
 }
 
+// On real time: a case can end under a dialog that stops the game's clock, and the names of those who have been
+// heard must not stay up over it.
 void WUI_TrialActorName::HideAnimated() {
     Engine::Tweens::Scale(Object(), Engine::Vec3{0}, kScaleSeconds)
         .SetEase(Engine::Ease::InBack)
+        .SetRealTime()
         .OnComplete(this, [this] { SetShow(false); });
 }
 

@@ -179,9 +179,7 @@ void TrialCourt::StartTrialCinematic(bool isCut) {
     if (_isStartProcessing || !IsReady())
         return;
     _isStartProcessing = !isCut;
-    _currTrialFixedActorList.clear();
-    _currTrialJailerList.clear();
-    _currLitigantList.clear();
+    DismissSitting();
     GenAllFixedActor();
     GenAllJailerActor();
     const auto finish = [this] { CheckTrialStartCinematicFinish(); };
@@ -198,6 +196,19 @@ void TrialCourt::StartTrialCinematic(bool isCut) {
     } else {
         _manager.Start(ReleaseLitigants(++_generation));
     }
+}
+
+void TrialCourt::DismissSitting() {
+    for (const auto& actor : std::exchange(_currTrialFixedActorList, {}))
+        if (actor)
+            actor->DisableSelf();
+    for (const auto& actor : std::exchange(_currTrialJailerList, {}))
+        if (actor)
+            actor->DisableSelf();
+    for (const auto& actor : std::exchange(_currLitigantList, {}))
+        if (actor)
+            actor->DisableSelf();
+    _queuedLitigantList.clear();
 }
 
 // Litigants go in one after another; a forced completion or the court's closing ends the release.
@@ -228,9 +239,7 @@ void TrialCourt::StartTutorialTrialCinematic(float charaDrumSec, float lastLitiT
     if (!IsReady())
         return;
     _manager.TutorialCinematicCanContinueFlag = false;
-    _currTrialFixedActorList.clear();
-    _currTrialJailerList.clear();
-    _currLitigantList.clear();
+    DismissSitting();
     for (const LitigantData& data : GetAllLitigantData(true))
         GenLitigantActor(data, true);
     ReOrderQueue();

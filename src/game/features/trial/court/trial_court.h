@@ -84,6 +84,9 @@ private:
     Engine::Routine NormalCaseEnter(std::vector<Engine::Ref<TrialLitigantActorController>> litigants);
     Engine::Routine FadeOutAndRemove(std::vector<Engine::Ref<CommonActorController>> actors);
     void Clear();
+    /// Sends away at once the court's people who are still in place, as when the clock passed the court's closing
+    /// without its alarm, so that the next sitting does not stand a second court beside them.
+    void DismissSitting();
 
     TrialManager& _manager;
     Engine::Ref<TrialPathCollector> _pathCollector;

@@ -1,4 +1,5 @@
 // The side of RoomInstance that opens its page.
+#include "game/features/trial/trial_manager.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/prison/level/pages/item_upgrade_page.h"
@@ -7,7 +8,12 @@
 
 namespace Gaolwick {
 
+// A hearing and its search own the screen from the moment the case is entered: a room's page would bring the main page
+// back over them when it closes.
 void RoomInstance::OnSelected() {
+    const Engine::Ref<TrialManager> trials = TrialManager::Instance();
+    if (trials && (trials->IsTrialProcessing() || trials->IsMiniGameProcessing()))
+        return;
     if (UIManager::Instance()->RootGroup().BlocksRaycasts())
         OpenSelectedUi();
 }

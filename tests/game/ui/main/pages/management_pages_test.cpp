@@ -141,7 +141,13 @@ TEST_F(ManagementPages, OneRewardAtATimeExplainsItselfAndAMapNamesThePrisonThatI
 }
 
 TEST_F(ManagementPages, TheMapLeadsToTheSecondPrisonAndBackOnceTheRankAllows) {
+    const auto isSecondLocked = [this] {
+        const Engine::Ref<Engine::SceneObject> lock =
+            _page.As<LevelSwitchWindow>()->GetLevel2EnterBtn()->Object().Parent()->Find("Picture/lockPanel");
+        return lock && lock->IsActiveInHierarchy();
+    };
     Open(UIPageID::LevelSwitchPage);
+    EXPECT_TRUE(isSecondLocked());
     Tap("btnGo");
     EXPECT_EQ(Part("tip").GetComponent<Engine::CanvasGroup>()->Alpha(), 1);
     game.Wait(2.4);
@@ -154,6 +160,7 @@ TEST_F(ManagementPages, TheMapLeadsToTheSecondPrisonAndBackOnceTheRankAllows) {
     window->SetScrollerToLevel2Pos();
     game.Frame();
     EXPECT_TRUE(game.Shows(Loc::GetText("ui_new")));
+    EXPECT_FALSE(isSecondLocked()) << "A prison that is open to the warden shows no lock before he first enters it";
     EXPECT_TRUE(game.Shows(Loc::GetText("level_future_name")));
     game.TapAt(window->GetLevel2EnterBtn()->Rectangle().ScreenCenter());
     game.WaitUntil([] { return GameLevelManager::Instance()->CurrLevelID() == 2; }, "the second prison", 20);

@@ -63,7 +63,7 @@ void LevelSwitchCellView::ShowAccess() {
     const bool canEnter = IsOpen(*_data) && IsWithinRank(*_data);
     const bool hasEntered = canEnter && GameLevelManager::Instance()->GetGameLevel(_data->Id).HasEntered;
     _btnGo->GetComponent<Engine::Image>()->SetGreyed(!canEnter);
-    _lockPanel->SetActive(!hasEntered);
+    _lockPanel->SetActive(!canEnter);
     _redPoint->SetActive(canEnter && !hasEntered);
     if (canEnter) {
         _textUnlock->SetTerm("ui_unlocked");
