@@ -237,6 +237,7 @@ Engine::Json RunSceneBench(const SceneBenchOptions& options) {
     LookAtWholePrison(game);
     RunFor(game, kPrisonSettleSeconds);
     const double saveMs = SaveMs(game);
+    const std::size_t saveBytes = game.Record().Dump().size();
     Engine::Json scenes = MeasureScenes(game, options);
 
     // The same prison again, with every feature's fields in its record.
@@ -255,8 +256,9 @@ Engine::Json RunSceneBench(const SceneBenchOptions& options) {
     result.Set("startMs", Engine::RoundToInt(startMs))
         .Set("scenes", std::move(scenes))
         .Set("saveMs", Rounded(saveMs))
+        .Set("saveBytes", saveBytes)
         .Set("saveMsEveryFeature", Rounded(fullSaveMs))
-        .Set("saveKiBEveryFeature", Engine::RoundToInt(record.Dump().size() / 1024.0));
+        .Set("saveBytesEveryFeature", record.Dump().size());
     if (const std::string errors = game.TakeErrors(); !errors.empty())
         throw Engine::Error("The game logged:\n" + errors);
     return result;
