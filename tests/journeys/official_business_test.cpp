@@ -163,6 +163,17 @@ protected:
         game.Until("OfficialBusinesLevelPausePage");
     }
 
+    /// Pauses, holds that the game's clock stands still while paused, and continues: after `afterwards` it runs again.
+    void PauseAndContinue(const std::function<float()>& countdown, double afterwards) {
+        Pause();
+        const float before = countdown();
+        game.Wait(2);
+        EXPECT_EQ(countdown(), before) << "The clock stands still while paused";
+        game.Tap("ContinueButton");
+        game.Wait(afterwards);
+        EXPECT_LT(countdown(), before);
+    }
+
     void LeaveFromThePause() {
         Pause();
         game.Tap("LeaveButton");
@@ -222,13 +233,7 @@ TEST_F(OfficialBusinessJourney, TheTunnelsAreWonLostPausedRetriedAndLeft) {
 
     // Lost, paused on the panel's way, retried after a video, and given up.
     EnterFromTheEvent();
-    Pause();
-    const float before = Level()->Countdown();
-    game.Wait(2);
-    EXPECT_EQ(Level()->Countdown(), before) << "The clock stands still while paused";
-    game.Tap("ContinueButton");
-    game.Wait(1);
-    EXPECT_LT(Level()->Countdown(), before);
+    PauseAndContinue([] { return Level()->Countdown(); }, 1);
     const Engine::Ref<WhackMoleLevel> first = Level();
     UntilSettled();
     EXPECT_TRUE(game.Shows("They Got Away"));
@@ -294,13 +299,7 @@ TEST_F(OfficialBusinessJourney, TheInspectionIsWonLostPausedRetriedAndLeft) {
     // Paused while playing; lost by wrong taps, retried after a video, lost again and given up.
     EnterTheInspection();
     game.Tap("SpotItSourceButton");
-    Pause();
-    const float before = Inspection()->Countdown();
-    game.Wait(2);
-    EXPECT_EQ(Inspection()->Countdown(), before) << "The clock stands still while paused";
-    game.Tap("ContinueButton");
-    game.Wait(0.5);
-    EXPECT_LT(Inspection()->Countdown(), before);
+    PauseAndContinue([] { return Inspection()->Countdown(); }, 0.5);
     const Engine::Ref<SpotItLevel> first = Inspection();
     TapWhereNothingChanged();
     UntilInspectionSettled();
