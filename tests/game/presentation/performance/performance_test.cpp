@@ -144,6 +144,8 @@ TEST_F(MergingTest, MergesByCellAndMaterialInPlace) {
     grid->RemoveModel(first->Object());
     RunFrames();
     EXPECT_EQ(lit.ModelMergerRenderer().GetMesh()->TriangleCount(), 2);
+    const Mesh& merged = *lit.ModelMergerRenderer().GetMesh();
+    EXPECT_EQ(merged.Vertices().capacity(), merged.Vertices().size()) << "No room is kept for the square that went";
 
     const int objectCount = ModelMergerManager::Instance()->Object().ChildCount();
     ModelMergerManager::Instance()->ClearAll();
