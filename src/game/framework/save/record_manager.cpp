@@ -120,6 +120,12 @@ void RecordManager::OnUpdate() {
     LogFailedWrites();
 }
 
+void RecordManager::OnAppPause(bool isPaused) {
+    // In the background the game may be ended at any moment, with no quitting.
+    if (isPaused)
+        WaitForWrites();
+}
+
 void RecordManager::OnQuit() {
     WaitForWrites();
 }

@@ -48,7 +48,8 @@ public:
     /// What a recorder throws passes through, and nothing is written. A failed write is logged in a later frame, or
     /// by `WaitForWrites`, and harms no file.
     void Save(ETransactionName name, bool checkTransaction);
-    /// Until every save asked for is in its file, or has failed and been logged.
+    /// Until every save asked for is in its file, or has failed and been logged. Going to the background and quitting
+    /// wait for it too.
     void WaitForWrites();
 
     /// Whether the last write failed. The first failure, and the first success after failures, are broadcast with
@@ -71,6 +72,7 @@ private:
     };
 
     void OnUpdate() override;
+    void OnAppPause(bool isPaused) override;
     void OnQuit() override;
     void LogFailedWrites();
     void TellWhetherKept(bool isKept);

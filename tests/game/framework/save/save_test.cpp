@@ -148,6 +148,17 @@ TEST_F(Saves, SavesAskedForFasterThanTheDiskLandInTheirOrderAndTheLastOneIsWritt
     EXPECT_EQ(TakeErrors(), "");
 }
 
+TEST_F(Saves, GoingToTheBackgroundWaitsForTheWritesAskedFor) {
+    // A phone may end the game at any time once it is in the background, so the last save must be in its file then.
+    for (int gems = 1; gems <= 40; ++gems)
+        AskToSaveGems(gems, 0.5);
+    runtime->SetPaused(true);
+    ASSERT_FALSE(Folder().List().empty());
+    EXPECT_EQ(GameRecord::Parse(IOUtils::RijndaelDecrypt(Folder().Read(Folder().List().back()))).Gem, 40);
+    runtime->SetPaused(false);
+    EXPECT_EQ(TakeErrors(), "");
+}
+
 TEST(SaveWriter, SavesAskedForDuringAWriteMakeOneMoreWriteOfTheNewestAndTheEndWaitsForIt) {
     std::mutex mutex;
     std::condition_variable changed;
