@@ -41,13 +41,26 @@ constexpr double kSecondsPerHour = 3600;
 constexpr double kSettleSeconds = 20;
 /// Hundreds of newcomers walk from the gate for longer than that, and cost more while they do.
 constexpr double kCrowdSettleSeconds = 60;
+/// A hundred newcomers, the step within a pair of crowds, have mostly found their places by then.
+constexpr double kStepSettleSeconds = 40;
+/// Those who stay when the newest go need only a moment.
+constexpr double kCrowdLeftSeconds = 5;
 constexpr int kSaveSamples = 21;
 /// A save is asked for every third of a second, more often than any player buys.
 constexpr int kFramesBetweenSaves = 20;
 /// An actor's cost is measured among few and among many: each as the difference between two crowds.
 constexpr std::array kCrowds{100, 200, 900, 1000};
-/// How many turns each crowd of a pair is measured in.
-constexpr int kCrowdSteps = 2;
+/// How many turns each crowd of a pair is measured in, by turns with the other, so that a load that comes and goes
+/// weighs on both crowds alike.
+constexpr int kCrowdSteps = 8;
+/// A turn's frame is the one that this share of its frames are shorter than. On a busy machine a frame that another
+/// process interrupted finds the caches emptied, and among a thousand actors, whose frames read more memory than the
+/// caches hold, that lengthens it by up to a half; the frames that ran undisturbed are the steady measure of the
+/// frame's own cost; a small crowd's lie within a tenth of its median.
+constexpr double kUndisturbedShare = 0.1;
+/// The least that each turn is measured for, in seconds of play: the step from 100 to 200 actors moves a frame by a
+/// tenth of a millisecond, and a few hundred frames of a busy machine move a median by as much.
+constexpr double kCrowdTurnSeconds = 5;
 constexpr int kCrowdHour = 9;
 /// The share of the main measurement's length that each crowd is measured for.
 constexpr double kCrowdShare = 1.0 / 24;
@@ -210,10 +223,12 @@ struct Added {
     int staff = 0;
 };
 
-/// Lets a changed crowd settle, over the same hours of the day each time, which differ in what the prisoners do.
-int Settled(GameDriver& game, int actors) {
-    SimGameTimer::Instance()->SetGameTime(kCrowdHour, 0);
-    Settle(game, kCrowdSettleSeconds);
+/// Lets a changed crowd settle for `seconds`, and ends at the same hour of the day each time, since what the prisoners
+/// do differs with the hours.
+int Settled(GameDriver& game, int actors, double seconds) {
+    const double gameMinutes = (kCrowdSettleSeconds - seconds) * GameConfig::Instance().GameTimeScale / 60;
+    SimGameTimer::Instance()->SetGameTime(kCrowdHour, Engine::RoundToInt(gameMinutes));
+    Settle(game, seconds);
     const int there = ActorCount();
     if (there < actors)
         throw Engine::Error(Engine::Format("{0} actors were to be measured, but {1} are there", actors, there));
@@ -232,34 +247,53 @@ Added CrowdTo(int actors, double prisonerShare) {
     return added;
 }
 
-/// Two crowds, each measured in turns: the crowd steps from the smaller to the larger and back, `kCrowdSteps` times,
-/// so that a load that changes slowly weighs on both alike. Each is measured for `gameHours` in all, and gives the
-/// median of its frames over all its turns.
+/// Two crowds, measured by turns: the smaller, the larger, the smaller again and so on, `kCrowdSteps` turns of the
+/// larger each between two of the smaller. Each turn is measured for `gameHours / kCrowdSteps`, but for at least
+/// `kCrowdTurnSeconds`, and gives the frame that `kUndisturbedShare` of its frames' processor times are below; a
+/// crowd's frame is the median of its turns'.
 struct Pair {
     Crowd low;
     Crowd high;
+    /// What one more actor costs, in milliseconds, from each turn of the larger crowd against the mean of the turns
+    /// just before and after it, so that a load that drifts over the turns weighs on both sides alike.
+    std::vector<double> slopes;
 
-    /// What one more actor costs between the two, in milliseconds. A crowd larger than asked for counts as what it is.
-    double Slope() const { return (high.ms - low.ms) / (high.actors - low.actors); }
+    /// The median of the turns' slopes. A crowd larger than asked for counts as what it is.
+    double Slope() const { return Percentile(slopes, 0.5); }
 };
 
 Pair StepBetween(GameDriver& game, int low, int high, double prisonerShare, double gameHours) {
-    const double window = gameHours / kCrowdSteps;
+    const double window =
+        std::max(gameHours / kCrowdSteps, kCrowdTurnSeconds * GameConfig::Instance().GameTimeScale / kSecondsPerHour);
     std::vector<double> lows;
     std::vector<double> highs;
+    std::vector<Crowd> turns;
     Pair pair;
     CrowdTo(low, prisonerShare);
     Added added;
-    for (int step = 0; step < 2 * kCrowdSteps; ++step) {
+    for (int step = 0; step <= 2 * kCrowdSteps; ++step) {
         const bool up = step % 2 == 1;
         if (up)
             added = CrowdTo(high, prisonerShare);
         else if (step > 0)
             RemoveCrowd(added.prisoners, added.staff);
-        const int there = Settled(game, up ? high : low);
-        const std::vector<double> frames = Measure(game, window).milliseconds;
-        (up ? highs : lows).insert((up ? highs : lows).end(), frames.begin(), frames.end());
+        // Newcomers walk from the gate for a while, and the first turn follows hundreds of them; those who stay
+        // when the newest go have long settled.
+        if (step == 0)
+            Settle(game, kCrowdSettleSeconds);
+        const int there = Settled(game, up ? high : low,
+                                  up          ? kStepSettleSeconds
+                                  : step == 0 ? kCrowdSettleSeconds
+                                              : kCrowdLeftSeconds);
+        turns.push_back({Percentile(Measure(game, window).milliseconds, kUndisturbedShare), there});
+        (up ? highs : lows).push_back(turns.back().ms);
         (up ? pair.high : pair.low).actors = there;
+    }
+    for (std::size_t turn = 1; turn + 1 < turns.size(); turn += 2) {
+        const Crowd& before = turns[turn - 1];
+        const Crowd& after = turns[turn + 1];
+        pair.slopes.push_back((turns[turn].ms - (before.ms + after.ms) / 2) /
+                              (turns[turn].actors - (before.actors + after.actors) / 2.0));
     }
     pair.low.ms = Percentile(lows, 0.5);
     pair.high.ms = Percentile(highs, 0.5);
