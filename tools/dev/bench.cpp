@@ -101,11 +101,12 @@ double Rounded(double value) {
 
 /// The parts that a frame is told apart by: the bench's own request of a save, the phases of the game's frame in their
 /// order, the cameras' passes, the UI (laid out, gathered when it changed, and drawn into its list) and the painting
-/// of pictures for the atlas. Headless, the bench draws nothing, so there is no present and no wait for one.
-constexpr std::array<std::string_view, 13> kPartNames{"asked",      "input",  "update", "tasks", "motion",
-                                                      "lateUpdate", "camera", "layout", "draw",  "endOfFrame",
-                                                      "passes",     "ui",     "paint"};
-enum Part { kAsked, kFirstPhase, kEndOfFrame = kFirstPhase + 8, kPasses, kUi, kPaint, kPartCount };
+/// of pictures for the atlas, and what lies between them: reading the clocks. Headless, the bench draws nothing, so
+/// there is no present and no wait for one.
+constexpr std::array<std::string_view, 14> kPartNames{"asked",      "input",  "update", "tasks",  "motion",
+                                                      "lateUpdate", "camera", "layout", "draw",   "endOfFrame",
+                                                      "passes",     "ui",     "paint",  "between"};
+enum Part { kAsked, kFirstPhase, kEndOfFrame = kFirstPhase + 8, kPasses, kUi, kPaint, kBetween, kPartCount };
 static_assert(kPartCount == kPartNames.size());
 /// How many of the longest frames, on the wall clock and in processor time, are told part by part.
 constexpr std::size_t kWorstTold = 6;
@@ -182,7 +183,7 @@ public:
         told.uiTreeChanged = Engine::UiTreeVersion() != _uiTree;
         // A part that did not run in this frame takes no time.
         double previous = _start;
-        for (int part = 0; part < kPartCount; ++part) {
+        for (int part = 0; part < kBetween; ++part) {
             if (part == kUi)
                 continue;
             if (_marks[part] >= previous) {
@@ -192,6 +193,8 @@ public:
         }
         told.partsMs[kUi] = _uiMs;
         told.partsMs[kPasses] -= _uiMs;
+        // Reading the clocks, where a thread that has lost its core may get it back.
+        told.partsMs[kBetween] = wallMs - (previous - _start);
         Keep(_byWall, told, &FrameTold::wallMs);
         Keep(_byLogic, told, &FrameTold::logicMs);
     }

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -52,6 +53,21 @@ void Texture::Write(int x, int y, int width, int height, const void* source, int
     for (int row = 0; row < height; ++row)
         Store(static_cast<std::size_t>(y + row) * _width + x, width, rows + row * stride);
     Apply();
+}
+
+void Texture::TakeMemory(int x, int y, int width, int height) {
+    if (IsRenderTarget() || x < 0 || y < 0 || width <= 0 || height <= 0 || width > _width - x || height > _height - y)
+        return;
+    // A page that is only read stays the system's shared page of zeroes, so one byte of each is written, as it is.
+    constexpr std::size_t kPage = 4096;
+    const std::size_t texelSize = BytesPerTexel();
+    for (int row = y; row < y + height; ++row) {
+        auto* first = _texels.get() + (static_cast<std::size_t>(row) * _width + x) * texelSize;
+        auto* const end = first + width * texelSize;
+        for (auto* byte = first; byte < end; byte += kPage - reinterpret_cast<std::uintptr_t>(byte) % kPage)
+            *static_cast<volatile std::uint8_t*>(byte) = *static_cast<volatile std::uint8_t*>(byte);
+        *static_cast<volatile std::uint8_t*>(end - 1) = *static_cast<volatile std::uint8_t*>(end - 1);
+    }
 }
 
 void Texture::Clear() {
