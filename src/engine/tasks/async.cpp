@@ -172,11 +172,10 @@ void WorkerBatch::Add(std::function<void()> piece) {
 }
 
 void WorkerBatch::Finish() {
-    // Every piece that no worker has begun first, and only then the wait for those that they have.
-    for (const std::shared_ptr<Detail::Job>& piece : _pieces)
+    for (const std::shared_ptr<Detail::Job>& piece : _pieces) {
         piece->RunUnlessTaken();
-    for (const std::shared_ptr<Detail::Job>& piece : _pieces)
         piece->isDone.wait(false);
+    }
     for (const std::shared_ptr<Detail::Job>& piece : std::exchange(_pieces, {}))
         Detail::RethrowJobFailure(*piece);
 }
