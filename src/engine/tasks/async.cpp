@@ -63,15 +63,24 @@ public:
     void HandOver() {
         if (_waiting.empty())
             return;
+        std::size_t queued = 0;
         {
             const std::unique_lock lock(_mutex, std::try_to_lock);
             if (!lock)
                 return;
             std::ranges::move(_waiting, std::back_inserter(_jobs));
+            queued = _jobs.size();
         }
         _waiting.clear();
         _signal.fetch_add(1);
-        _signal.notify_all();
+        // Waking a worker is a call to the system, and one that may give the worker this thread's core at once, so
+        // no more are woken than the queue needs: an awake worker takes job after job until the queue is empty.
+        const std::size_t sleeping = _sleeping.load();
+        const std::size_t awake = kThreadCount - std::min(sleeping, kThreadCount);
+        if (queued > awake + 1 && sleeping > 1)
+            _signal.notify_all();
+        else if (queued > awake && sleeping > 0)
+            _signal.notify_one();
     }
 
 private:
@@ -92,10 +101,15 @@ private:
             const unsigned seen = _signal.load();
             if (stop.stop_requested())
                 return;
-            if (const std::shared_ptr<Detail::Job> job = Take())
+            if (const std::shared_ptr<Detail::Job> job = Take()) {
                 job->RunUnlessTaken();
-            else
-                _signal.wait(seen);
+                continue;
+            }
+            // Counted before the wait, so that jobs queued now either wake it or are seen by it: the signal has then
+            // moved on from what it saw, and the wait returns at once.
+            ++_sleeping;
+            _signal.wait(seen);
+            --_sleeping;
         }
     }
 
@@ -105,6 +119,8 @@ private:
     std::vector<std::shared_ptr<Detail::Job>> _waiting;
     /// Moves on whenever jobs are queued, or the workers are to stop.
     std::atomic<unsigned> _signal = 0;
+    /// The workers that wait for the signal, or are about to.
+    std::atomic<std::size_t> _sleeping = 0;
     std::vector<std::jthread> _threads; // Last, so that they are joined before the rest goes.
 };
 
