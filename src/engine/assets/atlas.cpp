@@ -69,13 +69,9 @@ struct Atlas::Job {
     Painter painter;
     bool canPaintOnWorker = false;
     int area = 0;
-    /// With the margin.
-    int width = 0;
-    int height = 0;
     std::optional<Bitmap> painted;
     std::exception_ptr failure;
 
-    void TakeMemory() const { texture->TakeMemory(place.x, place.y, width, height); }
     void Paint() {
         try {
             painted = WithMargin(painter());
@@ -99,8 +95,7 @@ AtlasRegion Atlas::Reserve(int width, int height, Painter painter, bool canPaint
     for (std::size_t index = 0;; ++index) {
         Page& page = index < _pages.size() ? _pages[index] : _pages.emplace_back();
         if (const std::optional<Place> place = page.Allocate(width + 2 * kMargin, height + 2 * kMargin)) {
-            _jobs.push_back({page.texture, *place, std::move(painter), canPaintOnWorker, width * height,
-                             width + 2 * kMargin, height + 2 * kMargin});
+            _jobs.push_back({page.texture, *place, std::move(painter), canPaintOnWorker, width * height});
             const Vec2 topLeft = Vec2(place->x + kMargin, place->y + kMargin);
             const float pageSize = kPageSize;
             return {page.texture, (topLeft + Vec2(0, height)) / pageSize, (topLeft + Vec2(width, 0)) / pageSize};
@@ -146,16 +141,8 @@ void Atlas::PaintPending() {
     // A large picture can take longer than all the small ones together, so it should not be left to the last.
     std::ranges::stable_sort(shared, std::greater(), &Job::area);
     WorkerBatch batch;
-    // A page's memory is taken from the system as it is first written to, which costs a thread a fault for every few
-    // rows of a picture: the workers take it while the pictures are painted.
-    for (const Job& job : jobs)
-        if (!job.canPaintOnWorker)
-            batch.Add([&job] { job.TakeMemory(); });
     for (Job* job : shared)
-        batch.Add([job] {
-            job->TakeMemory();
-            job->Paint();
-        });
+        batch.Add([job] { job->Paint(); });
     for (Job& job : jobs) {
         if (!job.canPaintOnWorker)
             job.Paint();

@@ -1,7 +1,6 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -53,22 +52,6 @@ void Texture::Write(int x, int y, int width, int height, const void* source, int
     for (int row = 0; row < height; ++row)
         Store(static_cast<std::size_t>(y + row) * _width + x, width, rows + row * stride);
     Apply();
-}
-
-void Texture::TakeMemory(int x, int y, int width, int height) {
-    if (IsRenderTarget() || x < 0 || y < 0 || width <= 0 || height <= 0 || width > _width - x || height > _height - y)
-        return;
-    // Reading a page that was never written maps the system's shared page of zeroes, and writing it later faults
-    // again, so one byte of each is written without reading it: the block is to be written whole anyway.
-    constexpr std::size_t kPage = 4096;
-    const std::size_t texelSize = BytesPerTexel();
-    for (int row = y; row < y + height; ++row) {
-        auto* first = _texels.get() + (static_cast<std::size_t>(row) * _width + x) * texelSize;
-        auto* const end = first + width * texelSize;
-        for (auto* byte = first; byte < end; byte += kPage - reinterpret_cast<std::uintptr_t>(byte) % kPage)
-            *static_cast<volatile std::uint8_t*>(byte) = 0;
-        *static_cast<volatile std::uint8_t*>(end - 1) = 0;
-    }
 }
 
 void Texture::Clear() {

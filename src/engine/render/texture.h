@@ -40,11 +40,6 @@ public:
     /// Copies a block of texels in, to be seen from the next drawing on. `pitch` is the distance in bytes between the
     /// source's rows, or 0 when they have no padding. Throws when the block does not lie inside the texture.
     void Write(int x, int y, int width, int height, const void* source, int pitch = 0);
-    /// Brings the memory of a block that is about to be written whole in, so that the write finds it there, and leaves
-    /// the block's texels undefined until then. The pages of a large texture are taken from the system only when first
-    /// written to, which costs the writing thread a fault for each; a worker may take them in its stead, as long as no
-    /// other thread writes or reads that block meanwhile.
-    void TakeMemory(int x, int y, int width, int height);
     /// Sets every texel to zero.
     void Clear();
 
