@@ -7,8 +7,10 @@
 #include "engine/core/error.h"
 #include "engine/core/folders.h"
 #include "engine/core/format.h"
+#include "engine/core/frame.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/rendering.h"
+#include "engine/ui/ui.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/scoped_transaction.h"
@@ -28,6 +30,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numeric>
 
 namespace Dev {
@@ -41,13 +44,26 @@ constexpr double kSecondsPerHour = 3600;
 constexpr double kSettleSeconds = 20;
 /// Hundreds of newcomers walk from the gate for longer than that, and cost more while they do.
 constexpr double kCrowdSettleSeconds = 60;
+/// A hundred newcomers, the step within a pair of crowds, have mostly found their places by then.
+constexpr double kStepSettleSeconds = 40;
+/// Those who stay when the newest go need only a moment.
+constexpr double kCrowdLeftSeconds = 5;
 constexpr int kSaveSamples = 21;
 /// A save is asked for every third of a second, more often than any player buys.
 constexpr int kFramesBetweenSaves = 20;
 /// An actor's cost is measured among few and among many: each as the difference between two crowds.
 constexpr std::array kCrowds{100, 200, 900, 1000};
-/// How many turns each crowd of a pair is measured in.
-constexpr int kCrowdSteps = 2;
+/// How many turns each crowd of a pair is measured in, by turns with the other, so that a load that comes and goes
+/// weighs on both crowds alike.
+constexpr int kCrowdSteps = 8;
+/// A turn's frame is the one that this share of its frames are shorter than. On a busy machine a frame that another
+/// process interrupted finds the caches emptied, and among a thousand actors, whose frames read more memory than the
+/// caches hold, that lengthens it by up to a half; the frames that ran undisturbed are the steady measure of the
+/// frame's own cost; a small crowd's lie within a tenth of its median.
+constexpr double kUndisturbedShare = 0.1;
+/// The least that each turn is measured for, in seconds of play: the step from 100 to 200 actors moves a frame by a
+/// tenth of a millisecond, and a few hundred frames of a busy machine move a median by as much.
+constexpr double kCrowdTurnSeconds = 5;
 constexpr int kCrowdHour = 9;
 /// The share of the main measurement's length that each crowd is measured for.
 constexpr double kCrowdShare = 1.0 / 24;
@@ -92,6 +108,180 @@ private:
     std::uint64_t _value = 0xCBF29CE484222325ull;
 };
 
+double Rounded(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
+/// The parts that a frame is told apart by: the bench's own request of a save, the phases of the game's frame in their
+/// order, the cameras' passes, the UI (laid out, gathered when it changed, and drawn into its list) and the painting
+/// of pictures for the atlas, and what lies between them: reading the clocks. Headless, the bench draws nothing, so
+/// there is no present and no wait for one.
+constexpr std::array<std::string_view, 14> kPartNames{"asked",      "input",  "update", "tasks",  "motion",
+                                                      "lateUpdate", "camera", "layout", "draw",   "endOfFrame",
+                                                      "passes",     "ui",     "paint",  "between"};
+enum Part { kAsked, kFirstPhase, kEndOfFrame = kFirstPhase + 8, kPasses, kUi, kPaint, kBetween, kPartCount };
+static_assert(kPartCount == kPartNames.size());
+/// How many of the longest frames, on the wall clock and in processor time, are told part by part.
+constexpr std::size_t kWorstTold = 6;
+
+/// One frame, part by part, and what happened in it that makes a frame long.
+struct FrameTold {
+    int frame = 0;
+    int hour = 0;
+    int minute = 0;
+    double wallMs = 0;
+    double logicMs = 0;
+    /// On the wall clock, which is cheap to read; the processor time of a thread is not.
+    std::array<double, kPartCount> partsMs{};
+    ProcessMeter::Waits waits;
+    bool newHour = false;
+    int saves = 0;
+    bool newStage = false;
+    bool uiTreeChanged = false;
+};
+
+/// Times each frame's parts and keeps the longest frames. A phase's part ends where a step added now runs, after the
+/// steps that the game had added by then; one added later is counted in the next part.
+class FrameTeller : public Engine::Referable {
+public:
+    FrameTeller() {
+        for (int part = kFirstPhase; part < kEndOfFrame; ++part)
+            Engine::EveryFrame(static_cast<Engine::Phase>(part - kFirstPhase),
+                               {this, [this, part] { _marks[part] = ProcessMeter::WallMilliseconds(); }});
+        Engine::Rendering& rendering = Engine::Rendering::Get();
+        _ui = rendering.UiSource();
+        if (_ui)
+            rendering.SetUiSource([this](Engine::UiDrawList& list) {
+                const double before = ProcessMeter::WallMilliseconds();
+                _ui(list);
+                _uiMs = ProcessMeter::WallMilliseconds() - before;
+            });
+    }
+    ~FrameTeller() override {
+        if (_ui)
+            Engine::Rendering::Get().SetUiSource(std::move(_ui));
+    }
+    FrameTeller(const FrameTeller&) = delete;
+    FrameTeller& operator=(const FrameTeller&) = delete;
+
+    /// Before the frame's time is taken.
+    void Before() {
+        _waits = ProcessMeter::ThreadWaits();
+        _hour = SimGameTimer::Instance()->GameHour();
+        _saves = RecordManager::Current()->HandedOverCount();
+        _stage = PrisonerManager::Current()->CurrentStage();
+        _uiTree = Engine::UiTreeVersion();
+    }
+    /// The frame's first moment, and the ends of the bench's own work, the game's frame, the passes and the painting.
+    void Mark(Part part) { _marks[part] = ProcessMeter::WallMilliseconds(); }
+    void BeginFrame() {
+        _marks.fill(0);
+        _start = ProcessMeter::WallMilliseconds();
+        _uiMs = 0;
+    }
+
+    /// After the frame's time is taken.
+    void After(int frame, double wallMs, double logicMs) {
+        FrameTold told{.frame = frame,
+                       .hour = SimGameTimer::Instance()->GameHour(),
+                       .minute = SimGameTimer::Instance()->GameMinute(),
+                       .wallMs = wallMs,
+                       .logicMs = logicMs};
+        const ProcessMeter::Waits waits = ProcessMeter::ThreadWaits();
+        told.waits = {waits.minorFaults - _waits.minorFaults, waits.majorFaults - _waits.majorFaults,
+                      waits.waited - _waits.waited, waits.preempted - _waits.preempted};
+        told.newHour = told.hour != _hour;
+        told.saves = RecordManager::Current()->HandedOverCount() - _saves;
+        told.newStage = PrisonerManager::Current()->CurrentStage() != _stage;
+        told.uiTreeChanged = Engine::UiTreeVersion() != _uiTree;
+        // A part that did not run in this frame takes no time.
+        double previous = _start;
+        for (int part = 0; part < kBetween; ++part) {
+            if (part == kUi)
+                continue;
+            if (_marks[part] >= previous) {
+                told.partsMs[part] = _marks[part] - previous;
+                previous = _marks[part];
+            }
+        }
+        told.partsMs[kUi] = _uiMs;
+        told.partsMs[kPasses] -= _uiMs;
+        // Reading the clocks, where a thread that has lost its core may get it back.
+        told.partsMs[kBetween] = wallMs - (previous - _start);
+        Keep(_byWall, told, &FrameTold::wallMs);
+        Keep(_byLogic, told, &FrameTold::logicMs);
+    }
+
+    /// The longest frames on either clock, the longest on the wall first.
+    std::vector<FrameTold> Worst() const {
+        std::vector<FrameTold> worst = _byWall;
+        for (const FrameTold& told : _byLogic)
+            if (std::ranges::none_of(worst, [&](const FrameTold& one) { return one.frame == told.frame; }))
+                worst.push_back(told);
+        std::ranges::sort(worst, std::greater{}, &FrameTold::wallMs);
+        return worst;
+    }
+
+private:
+    static void Keep(std::vector<FrameTold>& kept, const FrameTold& told, double FrameTold::*by) {
+        if (kept.size() == kWorstTold && kept.back().*by >= told.*by)
+            return;
+        if (kept.size() == kWorstTold)
+            kept.pop_back();
+        kept.insert(std::ranges::upper_bound(kept, told.*by, std::greater{}, by), told);
+    }
+
+    std::function<void(Engine::UiDrawList&)> _ui;
+    std::array<double, kPartCount> _marks{};
+    double _start = 0;
+    double _uiMs = 0;
+    ProcessMeter::Waits _waits;
+    int _hour = 0;
+    int _saves = 0;
+    const ScheduleStage* _stage = nullptr;
+    std::uint64_t _uiTree = 0;
+    std::vector<FrameTold> _byWall;
+    std::vector<FrameTold> _byLogic;
+};
+
+std::string Clock(int hour, int minute) {
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "%02d:%02d", hour, minute);
+    return text.data();
+}
+
+/// The worst frames of a measurement, for the report: what took the time, and what happened in them.
+Engine::Json Told(const std::vector<FrameTold>& frames, std::string_view during) {
+    Engine::Json list = Engine::Json::Array();
+    for (const FrameTold& told : frames) {
+        Engine::Json parts;
+        for (int part = 0; part < kPartCount; ++part)
+            if (told.partsMs[part] >= 0.05)
+                parts.Set(kPartNames[part], Rounded(told.partsMs[part]));
+        Engine::Json events = Engine::Json::Array();
+        if (told.newHour)
+            events.Add("hour");
+        for (int save = 0; save < told.saves; ++save)
+            events.Add("save");
+        if (told.newStage)
+            events.Add("stage");
+        if (told.uiTreeChanged)
+            events.Add("uiTree");
+        list.Add(Engine::Json()
+                     .Set("during", std::string(during))
+                     .Set("frame", told.frame)
+                     .Set("at", Clock(told.hour, told.minute))
+                     .Set("wallMs", Rounded(told.wallMs))
+                     .Set("logicMs", Rounded(told.logicMs))
+                     .Set("parts", std::move(parts))
+                     .Set("events", std::move(events))
+                     .Set("faults", told.waits.minorFaults + told.waits.majorFaults)
+                     .Set("waited", told.waits.waited)
+                     .Set("preempted", told.waits.preempted));
+    }
+    return list;
+}
+
 struct Frames {
     /// The main thread's processor time of each frame.
     std::vector<double> milliseconds;
@@ -100,6 +290,7 @@ struct Frames {
     std::optional<double> instructions;
     Engine::DrawStats most;
     DrawHash drawn;
+    std::vector<FrameTold> worst;
 
     double Mean() const { return std::reduce(milliseconds.begin(), milliseconds.end()) / std::ssize(milliseconds); }
 };
@@ -108,10 +299,6 @@ double Percentile(std::vector<double> samples, double share) {
     const auto chosen = samples.begin() + static_cast<std::ptrdiff_t>(share * (std::ssize(samples) - 1));
     std::ranges::nth_element(samples, chosen);
     return *chosen;
-}
-
-double Rounded(double value) {
-    return std::round(value * 1000) / 1000;
 }
 
 int ActorCount() {
@@ -136,6 +323,17 @@ const Engine::DrawList& WholeFrame(GameDriver& game) {
     return drawn;
 }
 
+/// The same, its parts timed.
+const Engine::DrawList& WholeFrame(GameDriver& game, FrameTeller& teller) {
+    game.Frame();
+    teller.Mark(kEndOfFrame);
+    const Engine::DrawList& drawn = Engine::Rendering::Get().BuildFrame();
+    teller.Mark(kPasses);
+    Engine::Atlas::Instance().PaintPending();
+    teller.Mark(kPaint);
+    return drawn;
+}
+
 /// Drawn, as in a window, so that the first frame measured has no more to catch up with than any other.
 void Settle(GameDriver& game, double seconds = kSettleSeconds) {
     for (int frame = 0; frame < Engine::RoundToInt(seconds / GameDriver::kFrameSeconds); ++frame)
@@ -148,15 +346,21 @@ Frames MeasureFrames(GameDriver& game, int count, BeforeFrame beforeFrame) {
     Frames frames;
     frames.milliseconds.resize(count);
     double instructions = 0;
+    FrameTeller teller;
     for (int i = 0; i < count; ++i) {
+        teller.Before();
         const std::optional<double> instructionsBefore = ProcessMeter::ThreadInstructions();
         const double wallBefore = ProcessMeter::WallMilliseconds();
         const double before = ProcessMeter::ThreadMilliseconds();
+        teller.BeginFrame();
         beforeFrame(i);
-        const Engine::DrawList& list = WholeFrame(game);
+        teller.Mark(kAsked);
+        const Engine::DrawList& list = WholeFrame(game, teller);
         const Engine::DrawStats drawn = list.Stats();
         frames.milliseconds[i] = ProcessMeter::ThreadMilliseconds() - before;
-        frames.worstMs = std::max(frames.worstMs, ProcessMeter::WallMilliseconds() - wallBefore);
+        const double wallMs = ProcessMeter::WallMilliseconds() - wallBefore;
+        frames.worstMs = std::max(frames.worstMs, wallMs);
+        teller.After(i, wallMs, frames.milliseconds[i]);
         if (instructionsBefore)
             instructions += ProcessMeter::ThreadInstructions().value_or(0) - *instructionsBefore;
         // Outside the frame's time.
@@ -166,6 +370,7 @@ Frames MeasureFrames(GameDriver& game, int count, BeforeFrame beforeFrame) {
     }
     if (ProcessMeter::ThreadInstructions())
         frames.instructions = instructions / count;
+    frames.worst = teller.Worst();
     return frames;
 }
 
@@ -184,6 +389,7 @@ struct Saves {
     /// The median of what the main thread spends on a save.
     double medianMs = 0;
     double worstFrameMs = 0;
+    std::vector<FrameTold> worst;
 };
 
 /// Frames in which a save is asked for, and those between them, while the saves before are still being written.
@@ -196,7 +402,7 @@ Saves MeasureSaves(GameDriver& game) {
         RecordManager::Current()->Save(ETransactionName::GameHourPass, true);
         samples.push_back(ProcessMeter::ThreadMilliseconds() - before);
     });
-    return {Percentile(samples, 0.5), frames.worstMs};
+    return {Percentile(samples, 0.5), frames.worstMs, frames.worst};
 }
 
 struct Crowd {
@@ -210,10 +416,12 @@ struct Added {
     int staff = 0;
 };
 
-/// Lets a changed crowd settle, over the same hours of the day each time, which differ in what the prisoners do.
-int Settled(GameDriver& game, int actors) {
-    SimGameTimer::Instance()->SetGameTime(kCrowdHour, 0);
-    Settle(game, kCrowdSettleSeconds);
+/// Lets a changed crowd settle for `seconds`, and ends at the same hour of the day each time, since what the prisoners
+/// do differs with the hours.
+int Settled(GameDriver& game, int actors, double seconds) {
+    const double gameMinutes = (kCrowdSettleSeconds - seconds) * GameConfig::Instance().GameTimeScale / 60;
+    SimGameTimer::Instance()->SetGameTime(kCrowdHour, Engine::RoundToInt(gameMinutes));
+    Settle(game, seconds);
     const int there = ActorCount();
     if (there < actors)
         throw Engine::Error(Engine::Format("{0} actors were to be measured, but {1} are there", actors, there));
@@ -232,34 +440,62 @@ Added CrowdTo(int actors, double prisonerShare) {
     return added;
 }
 
-/// Two crowds, each measured in turns: the crowd steps from the smaller to the larger and back, `kCrowdSteps` times,
-/// so that a load that changes slowly weighs on both alike. Each is measured for `gameHours` in all, and gives the
-/// median of its frames over all its turns.
+/// Two crowds, measured by turns: the smaller, the larger, the smaller again and so on, `kCrowdSteps` turns of the
+/// larger each between two of the smaller. Each turn is measured for `gameHours / kCrowdSteps`, but for at least
+/// `kCrowdTurnSeconds`, and gives the frame that `kUndisturbedShare` of its frames' processor times are below; a
+/// crowd's frame is the median of its turns'.
 struct Pair {
     Crowd low;
     Crowd high;
+    /// What one more actor costs, in milliseconds, from each turn of the larger crowd against the mean of the turns
+    /// just before and after it, so that a load that drifts over the turns weighs on both sides alike.
+    std::vector<double> slopes;
 
-    /// What one more actor costs between the two, in milliseconds. A crowd larger than asked for counts as what it is.
-    double Slope() const { return (high.ms - low.ms) / (high.actors - low.actors); }
+    /// The median of the turns' slopes. A crowd larger than asked for counts as what it is.
+    double Slope() const { return Percentile(slopes, 0.5); }
 };
 
+/// The longest frames of the day and of the saves, longest first, as `worstFrames`.
+void TellWorst(Engine::Json& result, const std::vector<FrameTold>& day, const std::vector<FrameTold>& saves) {
+    Engine::Json worst = Told(day, "day");
+    Engine::Json ofSaves = Told(saves, "saves");
+    for (Engine::Json& one : ofSaves.Items())
+        worst.Add(std::move(one));
+    result.Set("worstFrames", std::move(worst));
+}
+
 Pair StepBetween(GameDriver& game, int low, int high, double prisonerShare, double gameHours) {
-    const double window = gameHours / kCrowdSteps;
+    const double window =
+        std::max(gameHours / kCrowdSteps, kCrowdTurnSeconds * GameConfig::Instance().GameTimeScale / kSecondsPerHour);
     std::vector<double> lows;
     std::vector<double> highs;
+    std::vector<Crowd> turns;
     Pair pair;
     CrowdTo(low, prisonerShare);
     Added added;
-    for (int step = 0; step < 2 * kCrowdSteps; ++step) {
+    for (int step = 0; step <= 2 * kCrowdSteps; ++step) {
         const bool up = step % 2 == 1;
         if (up)
             added = CrowdTo(high, prisonerShare);
         else if (step > 0)
             RemoveCrowd(added.prisoners, added.staff);
-        const int there = Settled(game, up ? high : low);
-        const std::vector<double> frames = Measure(game, window).milliseconds;
-        (up ? highs : lows).insert((up ? highs : lows).end(), frames.begin(), frames.end());
+        // Newcomers walk from the gate for a while, and the first turn follows hundreds of them; those who stay
+        // when the newest go have long settled.
+        if (step == 0)
+            Settle(game, kCrowdSettleSeconds);
+        const int there = Settled(game, up ? high : low,
+                                  up          ? kStepSettleSeconds
+                                  : step == 0 ? kCrowdSettleSeconds
+                                              : kCrowdLeftSeconds);
+        turns.push_back({Percentile(Measure(game, window).milliseconds, kUndisturbedShare), there});
+        (up ? highs : lows).push_back(turns.back().ms);
         (up ? pair.high : pair.low).actors = there;
+    }
+    for (std::size_t turn = 1; turn + 1 < turns.size(); turn += 2) {
+        const Crowd& before = turns[turn - 1];
+        const Crowd& after = turns[turn + 1];
+        pair.slopes.push_back((turns[turn].ms - (before.ms + after.ms) / 2) /
+                              (turns[turn].actors - (before.actors + after.actors) / 2.0));
     }
     pair.low.ms = Percentile(lows, 0.5);
     pair.high.ms = Percentile(highs, 0.5);
@@ -296,6 +532,7 @@ Engine::Json RunBench(double gameHours) {
         .Set("triangles", day.most.triangles)
         .Set("saveMs", Rounded(saves.medianMs))
         .Set("peakRssMiB", Engine::RoundToInt(fullPrisonPeakMiB));
+    TellWorst(result, day.worst, saves.worst);
 
     // An actor's own cost among many over that among few, from the crowds' median frames.
     const Pair few = StepBetween(game, kCrowds[0], kCrowds[1], prisonerShare, gameHours * kCrowdShare);

@@ -37,6 +37,12 @@ double WallMilliseconds() {
     return Milliseconds(CLOCK_MONOTONIC);
 }
 
+Waits ThreadWaits() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return {usage.ru_minflt, usage.ru_majflt, usage.ru_nvcsw, usage.ru_nivcsw};
+}
+
 std::optional<double> ThreadInstructions() {
     // Opened once, for the thread that asks first, which is the main one.
     static const int counter = [] {

@@ -17,6 +17,16 @@ std::optional<double> ThreadInstructions();
 /// The wall time since the process began. The system rounds the beginning down, usually to 10 ms.
 double AgeMilliseconds();
 
+/// What made the calling thread wait so far: pages touched for the first time, and being taken off its core because it
+/// waited (for a lock, the disk or a worker) or because another thread was given the core.
+struct Waits {
+    long minorFaults = 0;
+    long majorFaults = 0;
+    long waited = 0;
+    long preempted = 0;
+};
+Waits ThreadWaits();
+
 double PeakResidentMiB();
 /// What of the process is in memory now: its code, its heap and what the graphics driver holds.
 double ResidentMiB();

@@ -88,8 +88,16 @@ void StateMachineBase::OnLogic() {
         TakeFirstPolled(_fromAny.polled, true);
     if (_active && _activeHasPolled)
         TakeFirstPolled(_activeSlot->transitions.polled, false);
-    if (const std::shared_ptr<State> state = _active)
+    // Its slot keeps the state alive while it runs, even if it changes the machine's state, and `Put` keeps it in
+    // `_retired` if it replaces it: copying the pointer here would cost two atomic steps for each machine in every
+    // frame, which keep a crowd's misses from overlapping.
+    if (State* const state = _active.get()) {
+        State* const outer = std::exchange(_running, state);
         state->OnLogic();
+        _running = outer;
+        if (!outer)
+            _retired.clear();
+    }
 }
 
 void StateMachineBase::OnExit() {
@@ -128,6 +136,8 @@ void StateMachineBase::OnExitRequest() {
 
 void StateMachineBase::Put(Key id, std::shared_ptr<State> state) {
     Slot& slot = SlotOf(id);
+    if (slot.state && slot.state.get() == _running)
+        _retired.push_back(std::move(slot.state));
     slot.state = std::move(state);
     if (!_start)
         _start = &slot;

@@ -159,6 +159,9 @@ private:
     Slot* _activeSlot = nullptr;
     /// The running state, which its slot may already have replaced. Null while it is being left.
     std::shared_ptr<State> _active;
+    /// The state whose logic step runs, and those replaced while they ran, kept until the step ends.
+    State* _running = nullptr;
+    std::vector<std::shared_ptr<State>> _retired;
 };
 
 template <class Id = std::string_view>

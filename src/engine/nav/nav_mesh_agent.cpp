@@ -34,13 +34,23 @@ bool NavMeshAgent::HasPath() {
     return !_corners.empty();
 }
 
-float NavMeshAgent::RemainingDistance() {
+template <class IsEnough>
+float NavMeshAgent::LengthAhead(IsEnough isEnough) {
     Plan();
     float distance = 0;
     Vec3 from = Object().Position();
-    for (auto corner = _corners.rbegin(); corner != _corners.rend(); ++corner)
+    for (auto corner = _corners.rbegin(); corner != _corners.rend() && !isEnough(distance); ++corner)
         distance += glm::distance(std::exchange(from, *corner), *corner);
     return distance;
+}
+
+float NavMeshAgent::RemainingDistance() {
+    return LengthAhead([](float) { return false; });
+}
+
+// Each leg adds to the length, so once it is past `distance` the whole path is too.
+bool NavMeshAgent::RemainsMoreThan(float distance) {
+    return LengthAhead([distance](float length) { return length > distance; }) > distance;
 }
 
 Vec3 NavMeshAgent::SteeringTarget() {
@@ -54,12 +64,17 @@ void NavMeshAgent::OnUpdate() {
     _velocity = Vec3(0);
     if (isStopped || !updatePosition)
         return;
-    const float ahead = RemainingDistance() - stoppingDistance;
+    // Most steps are a full step short of the end, and need not measure the rest of the path.
+    const float step = speed * delta;
+    const float ahead = LengthAhead([&](float length) {
+                            return length - stoppingDistance > 0 && length - stoppingDistance + kArrivalMargin >= step;
+                        }) -
+                        stoppingDistance;
     if (_corners.empty() || ahead <= 0)
         return;
 
     const Vec3 from = Object().Position();
-    const Vec3 to = Walk(from, std::min(speed * delta, ahead + kArrivalMargin));
+    const Vec3 to = Walk(from, std::min(step, ahead + kArrivalMargin));
     Object().SetPosition(to);
     _velocity = (to - from) / delta;
     if (updateRotation)

@@ -31,6 +31,8 @@ public:
     bool HasPath();
     /// Along the path; 0 without one.
     float RemainingDistance();
+    /// Whether more than `distance` is left of the path. It measures only as far as it must.
+    bool RemainsMoreThan(float distance);
     /// The corner that it is walking to; its own position without a path.
     Vec3 SteeringTarget();
     /// Of its last step, in units a scaled second. It is kept while time stands still.
@@ -41,6 +43,11 @@ public:
 
 private:
     void Plan();
+    /// The path's length from the object, added up one leg after another from the object on, so that it comes to the
+    /// same float every time; it stops early once `isEnough` of the length so far holds, which must then hold of any
+    /// longer length too.
+    template <class IsEnough>
+    float LengthAhead(IsEnough isEnough);
     Vec3 Walk(Vec3 position, float distance);
     void Turn();
 

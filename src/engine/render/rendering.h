@@ -42,6 +42,7 @@ public:
 
     /// Sets what adds the UI to each list.
     void SetUiSource(std::function<void(UiDrawList&)> source) { _uiSource = std::move(source); }
+    const std::function<void(UiDrawList&)>& UiSource() const { return _uiSource; }
 
     /// Lists what is to be seen now. The list is reused by the next call.
     const DrawList& BuildFrame();

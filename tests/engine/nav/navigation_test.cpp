@@ -4,6 +4,8 @@
 #include "engine/nav/nav_surface.h"
 #include "support/engine_test.h"
 
+#include <cmath>
+
 namespace Engine {
 namespace {
 
@@ -47,6 +49,10 @@ TEST_F(NavigationTest, AnAgentGoesThroughTheDoorwayAndNeverOvershootsAtEightTime
         RunFrames();
         ASSERT_TRUE(mesh->SamplePosition(walker->Position(), 0.02f)) << frame;
         ASSERT_GE(walker->Position().z, 2);
+        // Measured only as far as it must, the path is still longer than exactly what its whole length is longer than.
+        const float remaining = agent->RemainingDistance();
+        for (const float distance : {0.0f, agent->stoppingDistance, 1.0f, std::nextafter(remaining, 0.0f), remaining})
+            ASSERT_EQ(agent->RemainsMoreThan(distance), remaining > distance) << frame << " " << distance;
     }
     EXPECT_LE(glm::distance(walker->Position(), Vec3(8, 0, 2)), 0.05f);
     EXPECT_LE(agent->RemainingDistance(), agent->stoppingDistance);

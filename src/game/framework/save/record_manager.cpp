@@ -101,6 +101,7 @@ void RecordManager::Save(ETransactionName name, bool checkTransaction) {
                        .history = _history,
                        .unreadable = _unreadable});
         isHandedOver = true;
+        ++_handedOverCount;
     });
     if (!isHandedOver)
         TellWhetherKept(false);

@@ -64,6 +64,8 @@ public:
     bool ErrorOccured() const { return _errorOccured; }
     /// The files written in this run, once the writes asked for are done.
     int SaveCount();
+    /// The records built and handed to the writer in this run, written or not yet.
+    int HandedOverCount() const { return _handedOverCount; }
 
 private:
     struct Recorder {
@@ -88,6 +90,7 @@ private:
     bool _isSaveBlocked = false;
     bool _errorOccured = false;
     bool _isFailing = false;
+    int _handedOverCount = 0;
 };
 
 } // namespace Gaolwick

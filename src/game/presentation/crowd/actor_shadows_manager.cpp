@@ -25,28 +25,27 @@ void ActorShadowsManager::Show(const Vec3& position) {
         Initialize();
         return;
     }
-    const std::size_t first = _vertices.size();
-    if (first >= kMaxShadows * kCorners.size())
-        return;
-    const std::vector<MeshVertex>& shown = _shadowMesh->Vertices();
-    _hasMoved |= first >= shown.size() || shown[first].position != Corner(position, kCorners.front());
-    for (const Vec2& uv : kCorners)
-        _vertices.push_back({Corner(position, uv), kUp, {}, uv});
+    if (_positions.size() < kMaxShadows)
+        _positions.push_back(position);
 }
 
 // At night the whole crowd stands still: the mesh is set again only when a shadow moved, came or went, so that it
-// keeps its version. It takes this frame's vertices and gives back the last frame's to be filled next.
+// keeps its version. The corners are written here, in one go, and not while each actor asks for its shadow, which
+// would write them between the actors' own misses; the mesh gives back the last frame's to be filled next.
 void ActorShadowsManager::OnLateUpdate() {
     if (!_shadowMesh)
         return;
-    if (_hasMoved || _vertices.size() != _shadowMesh->Vertices().size()) {
-        const std::size_t count = _vertices.size() / kCorners.size();
-        _vertices =
-            _shadowMesh->Replace(std::move(_vertices), std::span(_triangles).first(count * kCornerOrder.size()));
+    if (_positions != _shown) {
+        _vertices.clear();
+        for (const Vec3& position : _positions)
+            for (const Vec2& uv : kCorners)
+                _vertices.push_back({Corner(position, uv), kUp, {}, uv});
+        _vertices = _shadowMesh->Replace(std::move(_vertices),
+                                         std::span(_triangles).first(_positions.size() * kCornerOrder.size()));
         _vertices.reserve(kMaxShadows * kCorners.size());
+        std::swap(_shown, _positions);
     }
-    _vertices.clear();
-    _hasMoved = false;
+    _positions.clear();
 }
 
 Vec3 ActorShadowsManager::Corner(const Vec3& position, const Vec2& uv) const {
@@ -54,6 +53,8 @@ Vec3 ActorShadowsManager::Corner(const Vec3& position, const Vec2& uv) const {
 }
 
 void ActorShadowsManager::Initialize() {
+    _positions.reserve(kMaxShadows);
+    _shown.reserve(kMaxShadows);
     _vertices.reserve(kMaxShadows * kCorners.size());
     _triangles.resize(kMaxShadows * kCornerOrder.size());
     for (std::size_t shadow = 0; shadow < kMaxShadows; ++shadow)

@@ -25,11 +25,12 @@ private:
     Engine::Vec3 Corner(const Engine::Vec3& position, const Engine::Vec2& uv) const;
 
     std::shared_ptr<Engine::Mesh> _shadowMesh;
-    /// This frame's corners, and the triangles of as many shadows as there can be.
+    /// Where this frame's shadows stand, and where those of the mesh do.
+    std::vector<Engine::Vec3> _positions;
+    std::vector<Engine::Vec3> _shown;
+    /// The corners to be given to the mesh, and the triangles of as many shadows as there can be.
     std::vector<Engine::MeshVertex> _vertices;
     std::vector<std::uint32_t> _triangles;
-    /// Whether any of this frame's shadows stands where the mesh does not have it.
-    bool _hasMoved = false;
 
     FIELDS(width, height)
 };

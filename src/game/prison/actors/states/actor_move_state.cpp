@@ -102,7 +102,7 @@ bool ActorMoveSate::IsWithin(float distance) const {
 
 bool ActorMoveSate::ShouldWalk() const {
     NavMeshAgent& agent = _owner.Agent();
-    return agent.HasPath() && agent.RemainingDistance() > agent.stoppingDistance &&
+    return agent.HasPath() && agent.RemainsMoreThan(agent.stoppingDistance) &&
            !(EndReachedDistance && IsWithin(*EndReachedDistance)) && _unableMoveDuration < kStuckSeconds;
 }
 
