@@ -255,7 +255,6 @@ void TutorialManager::StartGuide(GuideId guideId, GuideStep beginStep) {
 
 void TutorialManager::SetGuideStep(GuideStep guideStep) {
     _currentGuideStep = guideStep;
-    Messages::OnGuideStepChanged.Broadcast(guideStep);
 }
 
 void TutorialManager::LiftEverything() {
