@@ -1,6 +1,7 @@
 // The budgets of docs/performance.md that can be checked without a stopwatch.
 #include "dev/full_prison.h"
 #include "dev/process_meter.h"
+#include "dev/scene_bench.h"
 #include "engine/render/rendering.h"
 #include "game/game_test.h"
 
@@ -17,6 +18,19 @@ TEST_F(Budget, TheWholeOfTheLargestPrisonIsCheapToDraw) {
     const Engine::DrawStats drawn = Engine::Rendering::Get().BuildFrame().Stats();
     EXPECT_LE(drawn.drawCalls, 100);
     EXPECT_LE(drawn.triangles, 120'000);
+}
+
+TEST_F(Budget, EachMiniGameInvestigationAndHearingIsCheapToDraw) {
+    Dev::FillPrison(game, 3);
+    Dev::LookAtWholePrison(game);
+    const Engine::Json scenes = Dev::MeasureScenes(game);
+    EXPECT_LE(scenes["Prison"]["drawCalls"].AsNumber(), 100);
+    EXPECT_LE(scenes["Prison"]["triangles"].AsNumber(), 120'000);
+    for (const auto& scene : scenes.Members()) {
+        if (scene.key != "Prison") {
+            EXPECT_LE(scene.value["drawCalls"].AsNumber(), 60) << scene.key;
+        }
+    }
 }
 
 TEST_F(BudgetLongRun, MemoryIsFlatOverFiftyMapSwitches) {

@@ -2,6 +2,7 @@
 #include "dev/check/check.h"
 #include "dev/gallery/gallery.h"
 #include "dev/game_driver.h"
+#include "dev/scene_bench.h"
 #include "dev/script.h"
 #include "dev/view_command.h"
 #include "engine/core/error.h"
@@ -80,13 +81,27 @@ void AddDriveCommand(CLI::App& app) {
     command.callback([arguments] { Drive(*arguments); });
 }
 
+/// Besides the full prison's figures, the scenes': `bench --scenes`.
+void AddSceneOptions(CLI::App& command, bool& scenes, Dev::SceneBenchOptions& options) {
+    command.add_flag("--scenes", scenes,
+                     "Measure each mini-game, investigation and a hearing while the court sits, and a save with "
+                     "every feature's fields filled, in place of the day and the crowds");
+    command.add_option("--shots", options.shotsFolder, "With --scenes, picture each scene into DIR as it was measured")
+        ->type_name("DIR");
+}
+
 void AddBenchCommand(CLI::App& app) {
     const auto gameHours = std::make_shared<double>(24);
+    const auto scenes = std::make_shared<bool>(false);
+    const auto sceneOptions = std::make_shared<Dev::SceneBenchOptions>();
     CLI::App& command = *app.add_subcommand("bench", "Measure the third prison, fully built, staffed and filled");
     command.add_option("--hours", *gameHours, "The game hours to measure over")
         ->check(CLI::Range(0.01, 240.0))
         ->capture_default_str();
-    command.callback([gameHours] { PrintLine(Dev::RunBench(*gameHours).Dump()); });
+    AddSceneOptions(command, *scenes, *sceneOptions);
+    command.callback([gameHours, scenes, sceneOptions] {
+        PrintLine((*scenes ? Dev::RunSceneBench(*sceneOptions) : Dev::RunBench(*gameHours)).Dump());
+    });
 }
 
 void AddWindowStartCommand(CLI::App& app) {

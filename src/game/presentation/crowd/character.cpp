@@ -84,6 +84,13 @@ void Character::PlayAnimByIndex(int animClipIndex, std::optional<bool> loop, flo
 }
 
 void Character::ManualUpdate(float deltaTime) {
+    // A bake that has become ready since the last step is shown from this one on.
+    if ((!_showsBake || _shownBakeAnimData != _currentBakeAnimData) && _currentBakeAnimData &&
+        _currentBakeAnimData->Ready()) {
+        if (_shownBakeAnimData != _currentBakeAnimData)
+            ShowNearestBakedLod();
+        _needUpdateGpuAnimState = true;
+    }
     UpdateAnim(deltaTime);
     UpdateGpuAnimState();
     PlaceBoneSockets();
@@ -121,7 +128,7 @@ MeshRenderer& Character::Renderer() {
     return *_renderer;
 }
 
-int Character::ShownLod() const {
+int Character::AskedLod() const {
     return std::clamp(_currentLod, 0, static_cast<int>(_characterAsset->SkinnedMeshLodList.size()) - 1);
 }
 
@@ -143,16 +150,31 @@ void Character::ResetAnimState() {
     _targetAnimNameOrAlias.clear();
     _frameIndex = 0;
     SetPlayback(std::nullopt, 1, true);
-    UpdateMaterial();
+    ShowNearestBakedLod();
 }
 
 void Character::SetCurrentAnimClipIndex(int index) {
-    _currentBakeAnimData = _characterAsset->GetBakeAnimData(index, ShownLod());
+    _currentBakeAnimData = _characterAsset->GetBakeAnimData(index, AskedLod());
     _currentAnimClipIndex = index;
     // The frame that was shown may lie beyond the end of this clip.
     _frameIndex = std::max(0, std::min(_frameIndex, CurrentAnimClip()->FrameCount - 1));
     // The shader must learn of the new range even if the frame's number never changes, as in a clip of one frame.
     _needUpdateGpuAnimState = true;
+    ShowNearestBakedLod();
+}
+
+void Character::ShowNearestBakedLod() {
+    int lod = _characterAsset ? AskedLod() : 0;
+    _shownBakeAnimData = _currentBakeAnimData;
+    if (_currentAnimClipIndex && !_currentBakeAnimData->Ready())
+        if (const std::optional<int> baked = _characterAsset->NearestBakedLod(*_currentAnimClipIndex, lod)) {
+            lod = *baked;
+            _shownBakeAnimData = CurrentAnimClip()->LodAnimDataList[lod];
+        }
+    _shownLod = lod;
+    std::shared_ptr<Mesh> mesh = _characterAsset ? _characterAsset->SkinnedMeshLodList[lod].StaticMesh : nullptr;
+    if (Renderer().GetMesh() != mesh)
+        Renderer().SetMesh(std::move(mesh));
     UpdateMaterial();
 }
 
@@ -169,7 +191,6 @@ void Character::UpdateAnim(float deltaTime) {
 }
 
 void Character::UpdateMesh() {
-    Renderer().SetMesh(_characterAsset ? _characterAsset->SkinnedMeshLodList[ShownLod()].StaticMesh : nullptr);
     const bool hasTarget = _characterAsset && !_targetAnimNameOrAlias.empty();
     if (const std::optional<int> index = hasTarget ? FindClip(_targetAnimNameOrAlias) : std::nullopt)
         SetCurrentAnimClipIndex(*index);
@@ -183,7 +204,7 @@ void Character::UpdateMaterial() {
     MeshRenderer& renderer = Renderer();
     std::shared_ptr<Material> material;
     if (_characterAsset && _characterAsset->Material) {
-        const AnimTexture* target = _currentBakeAnimData ? _currentBakeAnimData->TargetAnimTexture() : nullptr;
+        const AnimTexture* target = _shownBakeAnimData ? _shownBakeAnimData->TargetAnimTexture() : nullptr;
         material = GetCrowdMaterial(renderer.GetMesh(), _look ? _look : _characterAsset->Material,
                                     target ? target->Texture() : nullptr);
     }
@@ -207,12 +228,13 @@ void Character::UpdateGpuAnimState() {
         return;
 
     PropertyBlock& values = Renderer().Properties();
-    if (!_currentBakeAnimData || !_currentBakeAnimData->Ready()) {
+    _showsBake = _shownBakeAnimData && _shownBakeAnimData->Ready();
+    if (!_showsBake) {
         ClearValues();
         return;
     }
-    const CharacterLodData& lod = _characterAsset->SkinnedMeshLodList[ShownLod()];
-    const TexelPos start = _currentBakeAnimData->StartPos();
+    const CharacterLodData& lod = _characterAsset->SkinnedMeshLodList[_shownLod];
+    const TexelPos start = _shownBakeAnimData->StartPos();
     // A float holds it exactly, as a texture has fewer than 2^24 texels.
     const int first = start.x + AnimTexture::kSide * start.y + _frameIndex * lod.StaticMesh->VertexCount();
     values.SetVector(kAnimState, Vec4(static_cast<float>(first), lod.MinMaxBonePosBounds, 1));

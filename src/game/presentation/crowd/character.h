@@ -24,7 +24,8 @@ public:
     const std::shared_ptr<CharacterAsset>& Asset() const { return _characterAsset; }
     /// The clip goes on if the new asset has one of its name.
     void SetAsset(std::shared_ptr<CharacterAsset> asset);
-    /// Keeps the clip and its time. A level that the asset lacks shows the nearest that it has.
+    /// Keeps the clip and its time. A level that the asset lacks shows the nearest that it has. Until the clip is
+    /// baked at the new level, the character goes on showing the nearest level at which it is.
     void SwitchLod(int lodIndex);
 
     /// Starts the clip from its beginning, even if it is playing. `loop` overrides the clip's own setting. An unknown
@@ -59,13 +60,17 @@ private:
     };
 
     Engine::MeshRenderer& Renderer();
-    int ShownLod() const;
+    /// The level that was asked for, or the nearest that the asset has.
+    int AskedLod() const;
     std::optional<int> FindClip(std::string_view nameOrAlias) const;
     void SetPlayback(std::optional<bool> loop, float speed, bool resetTime);
     void ResetAnimState();
     void SetCurrentAnimClipIndex(int index);
     void UpdateAnim(float deltaTime);
     void UpdateMesh();
+    /// Shows the asked level if the clip is baked there, and if not the nearest level at which it is: its mesh, its
+    /// range and their material.
+    void ShowNearestBakedLod();
     void UpdateMaterial();
     void UpdateGpuAnimState();
     /// Clears the renderer's values, but for the look's colour.
@@ -83,7 +88,12 @@ private:
     bool _init = false;
     int _currentLod = 0;
     std::optional<int> _currentAnimClipIndex;
+    /// The clip's bake at the asked level, and the one that is shown, which is another level's while that is baking.
     std::shared_ptr<BakeAnimData> _currentBakeAnimData;
+    std::shared_ptr<BakeAnimData> _shownBakeAnimData;
+    int _shownLod = 0;
+    /// Whether the renderer's values point into a ready bake.
+    bool _showsBake = false;
     std::shared_ptr<Engine::Material> _look;
     Engine::Color _lookColor{1, 1, 1, 1};
     bool _needUpdateGpuAnimState = false;

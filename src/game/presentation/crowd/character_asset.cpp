@@ -1,6 +1,8 @@
 #include "game/presentation/crowd/character_asset.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
 
 namespace Gaolwick {
 namespace {
@@ -31,9 +33,23 @@ std::optional<int> CharacterAsset::FindBoneIndex(std::string_view boneName) cons
 
 std::shared_ptr<BakeAnimData> CharacterAsset::GetBakeAnimData(int animClipIndex, int lodIndex) {
     AnimClip& clip = AnimClips.at(animClipIndex);
-    for (auto lod = std::ssize(clip.LodAnimDataList); lod < std::ssize(SkinnedMeshLodList); ++lod)
-        clip.LodAnimDataList.push_back(std::make_shared<BakeAnimData>(static_cast<int>(lod), clip, *this));
-    return clip.LodAnimDataList.at(lodIndex);
+    if (lodIndex < 0 || lodIndex >= std::ssize(SkinnedMeshLodList))
+        throw std::out_of_range("The crowd character has no such level of detail");
+    clip.LodAnimDataList.resize(SkinnedMeshLodList.size());
+    std::shared_ptr<BakeAnimData>& data = clip.LodAnimDataList[lodIndex];
+    if (!data)
+        data = std::make_shared<BakeAnimData>(lodIndex, clip, *this);
+    return data;
+}
+
+std::optional<int> CharacterAsset::NearestBakedLod(int animClipIndex, int lodIndex) const {
+    const std::vector<std::shared_ptr<BakeAnimData>>& levels = AnimClips.at(animClipIndex).LodAnimDataList;
+    std::optional<int> nearest;
+    for (int lod = 0; lod < std::ssize(levels); ++lod)
+        if (levels[lod] && levels[lod]->Ready() &&
+            (!nearest || std::abs(lod - lodIndex) < std::abs(*nearest - lodIndex)))
+            nearest = lod;
+    return nearest;
 }
 
 } // namespace Gaolwick

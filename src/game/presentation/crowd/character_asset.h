@@ -40,7 +40,7 @@ struct AnimClip {
     bool IsLoop = false;
     /// For each level of detail. Levels and assets with the same skeleton share them.
     std::vector<std::shared_ptr<LodAnimFramesData>> LodAnimFrames;
-    /// For each level of detail; empty until the clip is first played.
+    /// For each level of detail, null until the clip is first played at that level.
     std::vector<std::shared_ptr<BakeAnimData>> LodAnimDataList;
 };
 
@@ -66,9 +66,12 @@ struct CharacterAsset {
     std::optional<int> GetAnimClipIndex(std::string_view animName) const;
     std::optional<int> FindBoneIndex(std::string_view boneName) const;
 
-    /// The clip's range at that level, which may not be ready yet. The first call for a clip starts baking all its
-    /// levels.
+    /// The clip's range at that level, which may not be ready yet. The first call for a clip and a level starts
+    /// baking it at that level alone: a level that is never shown, as the finest is not while the prison is seen from
+    /// afar, takes no room in the animation texture. Throws for a level that the asset lacks.
     std::shared_ptr<BakeAnimData> GetBakeAnimData(int animClipIndex, int lodIndex);
+    /// The level nearest to `lodIndex` at which the clip is ready, if there is one.
+    std::optional<int> NearestBakedLod(int animClipIndex, int lodIndex) const;
 };
 
 } // namespace Gaolwick

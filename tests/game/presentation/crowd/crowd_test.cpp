@@ -86,18 +86,21 @@ TEST_F(CrowdTest, RangesAreHandedOutFirstFit) {
     EXPECT_EQ(first->WritePos(), (TexelPos{0, 2048}));
 }
 
-TEST_F(CrowdTest, AClipIsBakedOnceForAllLevelsInFrameMajorOrderWithOneUpload) {
+TEST_F(CrowdTest, AClipIsBakedOnceForEachLevelItIsShownAtInFrameMajorOrderWithOneUpload) {
     const Texture& texture = *AnimTexture::Reserve(2040, CharacterAsset::kAnimAccuracy).texture->Texture();
     const std::uint32_t version = texture.Version();
     Spawn()->PlayAnim("Loop");
     Spawn()->PlayAnim("Loop");
+    Spawn()->SwitchLod(1);
     const auto& ranges = asset->AnimClips[0].LodAnimDataList;
     ASSERT_EQ(ranges.size(), 2u);
-    EXPECT_EQ(ranges[1]->StartPos(), (TexelPos{32, 1}));
+    EXPECT_FALSE(ranges[1]) << "No character shows the clip at the coarser level";
+    EXPECT_EQ(ranges[0]->StartPos(), (TexelPos{2040, 0}));
     EXPECT_FALSE(ranges[0]->Ready());
 
     RunFrames();
-    EXPECT_TRUE(ranges[0]->Ready() && ranges[1]->Ready());
+    EXPECT_TRUE(ranges[0]->Ready());
+    EXPECT_FALSE(ranges[1]);
     EXPECT_EQ(texture.Version(), version + 1);
     std::uint64_t texel = 0;
     std::memcpy(&texel, &texture.Texels()[(2040 + 7 * 4 + 1) * sizeof texel], sizeof texel);
@@ -201,7 +204,7 @@ TEST_F(CrowdTest, AClipOfOneFrameReplacesThePoseOfTheClipBefore) {
     EXPECT_EQ(RendererOf(character).Properties().GetVector("_AnimState"), Vec4(0, -2, 2, 1));
 }
 
-TEST_F(CrowdTest, ALevelSwitchKeepsTheFrameAndAMissingLevelIsClamped) {
+TEST_F(CrowdTest, ALevelSwitchKeepsTheFrameShowsTheLevelBeforeUntilTheClipIsBakedAndAMissingLevelIsClamped) {
     const Ref<Character> character = Spawn();
     const MeshRenderer& renderer = RendererOf(character);
     EXPECT_EQ(renderer.GetMaterial()->renderQueue, 2000);
@@ -213,10 +216,17 @@ TEST_F(CrowdTest, ALevelSwitchKeepsTheFrameAndAMissingLevelIsClamped) {
 
     for (const auto& [asked, shown] : {std::pair(7, 1), std::pair(-1, 0)}) {
         character->SwitchLod(asked);
+        if (shown == 1) {
+            // The clip is baked at the coarser level only now, and until then the finer one stays.
+            EXPECT_EQ(renderer.GetMesh(), asset->SkinnedMeshLodList[0].StaticMesh);
+            EXPECT_EQ(renderer.Properties().GetFloat("_AnimState"), 5 * 4);
+            RunFrames();
+            character->ManualUpdate(0);
+        }
         EXPECT_EQ(renderer.GetMesh(), asset->SkinnedMeshLodList[shown].StaticMesh);
         EXPECT_EQ(renderer.GetMaterial()->renderQueue, 2001 + shown);
         EXPECT_EQ(character->AnimFrameIndex(), 5);
-        // The clip's frames of the finer level come first, and this frame starts five of four vertices in.
+        // The clip's frames of the finer level were baked first, and this frame starts five of four vertices in.
         EXPECT_EQ(renderer.Properties().GetFloat("_AnimState"), shown * 4 * kFrameCount + 5 * 4);
     }
 }
