@@ -315,13 +315,18 @@ Engine::Json RunBench(double gameHours) {
 Engine::Json RunWindowStart() {
     const Engine::TempFolder saves;
     std::optional<double> startMs;
-    const Platform::DesktopOptions options{.title = "Gaolwick", .userFolder = saves.Path(), .afterPresent = [&startMs] {
-                                               startMs = ProcessMeter::AgeMilliseconds();
-                                               return false;
-                                           }};
+    double startCpuMs = 0;
+    const Platform::DesktopOptions options{
+        .title = "Gaolwick", .userFolder = saves.Path(), .afterPresent = [&startMs, &startCpuMs] {
+            startMs = ProcessMeter::AgeMilliseconds();
+            startCpuMs = ProcessMeter::ProcessMilliseconds();
+            return false;
+        }};
     if (Platform::RunDesktopApp(options, &StartGame) != 0 || !startMs)
         throw Engine::Error("The game did not show its first frame");
-    return Engine::Json().Set("startMs", Engine::RoundToInt(*startMs));
+    return Engine::Json()
+        .Set("startMs", Engine::RoundToInt(*startMs))
+        .Set("startCpuMs", Engine::RoundToInt(startCpuMs));
 }
 
 } // namespace Dev

@@ -29,6 +29,10 @@ double ThreadMilliseconds() {
     return Milliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
+double ProcessMilliseconds() {
+    return Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
 double WallMilliseconds() {
     return Milliseconds(CLOCK_MONOTONIC);
 }

@@ -7,6 +7,8 @@ namespace Dev::ProcessMeter {
 
 /// The processor time that the calling thread has used. Waiting, for the disk or for a core, does not count.
 double ThreadMilliseconds();
+/// The processor time that all the process's threads together have used since it began.
+double ProcessMilliseconds();
 /// The wall time from some fixed moment, which is what a player sees of a frame.
 double WallMilliseconds();
 /// The instructions that the calling thread has run in user space, counted by the processor. Empty where the

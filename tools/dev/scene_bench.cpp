@@ -232,6 +232,7 @@ Engine::Json RunSceneBench(const SceneBenchOptions& options) {
     Engine::Rendering::Get().BuildFrame();
     Engine::Atlas::Instance().PaintPending();
     const double startMs = ProcessMeter::AgeMilliseconds();
+    const double startCpuMs = ProcessMeter::ProcessMilliseconds();
 
     FillPrison(game, kLargestPrison);
     LookAtWholePrison(game);
@@ -254,6 +255,7 @@ Engine::Json RunSceneBench(const SceneBenchOptions& options) {
 
     Engine::Json result;
     result.Set("startMs", Engine::RoundToInt(startMs))
+        .Set("startCpuMs", Engine::RoundToInt(startCpuMs))
         .Set("scenes", std::move(scenes))
         .Set("saveMs", Rounded(saveMs))
         .Set("saveBytes", saveBytes)
