@@ -50,7 +50,6 @@ public:
     void AddOnlineTimeListener(Engine::Callback<int> onChange);
     void RemoveOnlineTimeListener(const Engine::Callback<int>& onChange);
 
-
 private:
     struct Saved {
         int VaildOnlineSeconds = 0;

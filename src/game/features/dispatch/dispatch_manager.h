@@ -95,7 +95,6 @@ public:
     void AddDispatchStock_Debug();
     void CompleteDispatch_Debug();
 
-
 private:
     void OnUpdate() override;
     void OnLevelUp(int officerLevel);

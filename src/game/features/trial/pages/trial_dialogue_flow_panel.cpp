@@ -219,7 +219,3 @@ Engine::Ref<Engine::Button> TrialDialogueFlowPanel::GetCurrOptionBtn(int index) 
 }
 
 } // namespace Gaolwick
-
-namespace Gaolwick {
-
-} // namespace Gaolwick
