@@ -17,23 +17,14 @@ protected:
         OpenCourt();
     }
 
-    static Engine::Ref<TrialMiniGameCollectClue> Hunt() {
-        return Trials().CurrMiniGame().As<TrialMiniGameCollectClue>();
-    }
     template <class T>
     static Engine::Ref<T> InScene() {
         return Hunt()->Object().GetComponentInChildren<T>(Engine::Search::IncludeInactive);
     }
 
-    /// Puts that side case first on the docket, opens it, and takes the option that searches, which is the right one.
+    /// Searches in that side case, and lets the scene settle.
     void Search(int caseId) {
-        Trials().ActiveGeneralCaseList.insert(Trials().ActiveGeneralCaseList.begin(), caseId);
-        OpenDocket();
-        game.Tap("btnEnter#1");
-        game.Until("TrialDialogueFlowPanel");
-        ChooseRight();
-        game.Until("TrialMiniGamePanel");
-        ASSERT_TRUE(Hunt());
+        SearchInSideCase(caseId);
         game.Wait(0.5);
     }
 

@@ -14,19 +14,21 @@ class CourtJourney : public TrialFixture {
 protected:
     static int CasesForRank() { return AccountManager::Instance()->OfficerCase(); }
 
+    /// Taps the button, or watches the video that it offers.
+    void Press(std::string_view button) {
+        if (button == "adButton")
+            WatchVideo(button);
+        else
+            game.Tap(button);
+    }
+
     /// Opens the docket, enters the first case that it offers, and wins it.
     void HearAndWin(std::string_view enter, std::string_view collect) {
         OpenDocket();
-        if (enter == "adButton")
-            WatchVideo(enter);
-        else
-            game.Tap(enter);
+        Press(enter);
         game.Until("TrialDialogueFlowPanel");
         WinHearing();
-        if (collect == "adButton")
-            WatchVideo(collect);
-        else
-            game.Tap(collect);
+        Press(collect);
         game.Until("MainPage");
     }
 };

@@ -22,22 +22,8 @@ protected:
         OpenCourt();
     }
 
-    static Engine::Ref<TrialMiniGameCollectClue> Hunt() {
-        return Trials().CurrMiniGame().As<TrialMiniGameCollectClue>();
-    }
     static Engine::Ref<TrialMiniGamePanel> Panel() {
         return UIManager::Instance()->GetPage<TrialMiniGamePanel>(UIPageID::TrialMiniGamePanel);
-    }
-
-    /// Puts that side case first on the docket, opens it, and chooses the search.
-    void SearchInSideCase(int caseId) {
-        Trials().ActiveGeneralCaseList.insert(Trials().ActiveGeneralCaseList.begin(), caseId);
-        OpenDocket();
-        game.Tap("btnEnter#1");
-        game.Until("TrialDialogueFlowPanel");
-        ChooseRight();
-        game.Until("TrialMiniGamePanel");
-        ASSERT_TRUE(Hunt());
     }
 
     void SkipForAVideo() {

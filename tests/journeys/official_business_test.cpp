@@ -14,6 +14,8 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/prison/inmates/prisoners_fixture.h"
 
+#include <functional>
+
 namespace Gaolwick {
 namespace {
 
@@ -26,18 +28,20 @@ class OfficialBusinessJourney : public PrisonersFixture {
 protected:
     static OfficialBusinessManager& Host() { return *OfficialBusinessManager::Instance(); }
     static PrisonEventManager& Events() { return *PrisonEventManager::Instance(); }
-    static Engine::Ref<WhackMoleLevel> Level() {
-        return Host().CurrentGameLevel() ? Host().CurrentGameLevel()->GetComponent<WhackMoleLevel>() : nullptr;
+    /// The running game, if it is of that kind.
+    template <class Game>
+    static Engine::Ref<Game> Current() {
+        return Host().CurrentGameLevel() ? Host().CurrentGameLevel()->GetComponent<Game>() : nullptr;
     }
+    static Engine::Ref<WhackMoleLevel> Level() { return Current<WhackMoleLevel>(); }
+    static Engine::Ref<PlayCardsLevel> Table() { return Current<PlayCardsLevel>(); }
+    static Engine::Ref<SpotItLevel> Inspection() { return Current<SpotItLevel>(); }
     static int Exp() { return AccountManager::Instance()->OfficerExp(); }
 
-    static Engine::Ref<PlayCardsLevel> Table() {
-        return Host().CurrentGameLevel() ? Host().CurrentGameLevel()->GetComponent<PlayCardsLevel>() : nullptr;
-    }
-
-    static Engine::Ref<SpotItLevel> Inspection() {
-        return Host().CurrentGameLevel() ? Host().CurrentGameLevel()->GetComponent<SpotItLevel>() : nullptr;
-    }
+    /// How a test takes up a game from its event, plays it well, and waits for its settlement.
+    struct Way {
+        std::function<void()> enter, win, settle;
+    };
 
     /// Meets the quarrel over the rooms, and looks at them.
     void EnterTheInspection() {
@@ -153,9 +157,63 @@ protected:
         EXPECT_FALSE(Host().CurrentGameLevel());
         EXPECT_FALSE(Events().IsTriggerEvent()) << "The game ends its prison event";
     }
+
+    void Pause() {
+        game.Tap("PauseButton");
+        game.Until("OfficialBusinesLevelPausePage");
+    }
+
+    /// Pauses, holds that the game's clock stands still while paused, and continues: after `afterwards` it runs again.
+    void PauseAndContinue(const std::function<float()>& countdown, double afterwards) {
+        Pause();
+        const float before = countdown();
+        game.Wait(2);
+        EXPECT_EQ(countdown(), before) << "The clock stands still while paused";
+        game.Tap("ContinueButton");
+        game.Wait(afterwards);
+        EXPECT_LT(countdown(), before);
+    }
+
+    void LeaveFromThePause() {
+        Pause();
+        game.Tap("LeaveButton");
+        UntilBackInThePrison();
+    }
+
+    void PlayToAWin(const Way& way) {
+        way.enter();
+        way.win();
+        way.settle();
+    }
+
+    /// Wins a game and takes its plain reward.
+    void WinAndTake(const Way& way) {
+        PlayToAWin(way);
+        game.Tap("SettlementGetBtn");
+        UntilBackInThePrison();
+    }
+
+    /// Wins a game and takes its reward for a video, which pays more than the plain win's `plainExp`.
+    void WinWithAVideo(const Way& way, int plainExp) {
+        const int before = Exp();
+        PlayToAWin(way);
+        game.Tap("SettlementAdBtn");
+        WatchTheVideo();
+        UntilBackInThePrison();
+        EXPECT_GT(Exp() - before, plainExp) << "The video doubles the game's own share";
+    }
+
+    /// Takes up a game and leaves it from the pause page: nothing is paid.
+    void EnterAndLeave(const Way& way) {
+        const int before = Exp();
+        way.enter();
+        LeaveFromThePause();
+        EXPECT_EQ(Exp(), before);
+    }
 };
 
 TEST_F(OfficialBusinessJourney, TheTunnelsAreWonLostPausedRetriedAndLeft) {
+    const Way tunnels{[this] { EnterFromTheEvent(); }, [this] { PlayWell(); }, [this] { UntilSettled(); }};
     // Won: the game's own reward and the event's both come.
     const int exp = Exp();
     const int cash = Cash();
@@ -175,14 +233,7 @@ TEST_F(OfficialBusinessJourney, TheTunnelsAreWonLostPausedRetriedAndLeft) {
 
     // Lost, paused on the panel's way, retried after a video, and given up.
     EnterFromTheEvent();
-    game.Tap("PauseButton");
-    game.Until("OfficialBusinesLevelPausePage");
-    const float before = Level()->Countdown();
-    game.Wait(2);
-    EXPECT_EQ(Level()->Countdown(), before) << "The clock stands still while paused";
-    game.Tap("ContinueButton");
-    game.Wait(1);
-    EXPECT_LT(Level()->Countdown(), before);
+    PauseAndContinue([] { return Level()->Countdown(); }, 1);
     const Engine::Ref<WhackMoleLevel> first = Level();
     UntilSettled();
     EXPECT_TRUE(game.Shows("They Got Away"));
@@ -198,40 +249,20 @@ TEST_F(OfficialBusinessJourney, TheTunnelsAreWonLostPausedRetriedAndLeft) {
     EXPECT_EQ(Exp(), beforeExit) << "A lost game pays nothing";
 
     // Won with a video: the reward comes twice over.
-    const int beforeVideo = Exp();
-    EnterFromTheEvent();
-    PlayWell();
-    UntilSettled();
-    game.Tap("SettlementAdBtn");
-    WatchTheVideo();
-    UntilBackInThePrison();
-    EXPECT_GT(Exp() - beforeVideo, plainExp) << "The video doubles the game's own share";
+    WinWithAVideo(tunnels, plainExp);
 
     // Left from the pause page: nothing is paid, and the next game starts unpaused.
-    const int beforeLeaving = Exp();
-    EnterFromTheEvent();
-    game.Tap("PauseButton");
-    game.Until("OfficialBusinesLevelPausePage");
-    game.Tap("LeaveButton");
-    UntilBackInThePrison();
-    EXPECT_EQ(Exp(), beforeLeaving);
+    EnterAndLeave(tunnels);
     EnterFromTheEvent();
     const float countdown = Level()->Countdown();
     game.Wait(1);
     EXPECT_LT(Level()->Countdown(), countdown);
-    game.Tap("PauseButton");
-    game.Until("OfficialBusinesLevelPausePage");
-    game.Tap("LeaveButton");
-    UntilBackInThePrison();
+    LeaveFromThePause();
 
     // A restart, and a move to another prison, right after a game are clean.
     Restart();
     EXPECT_EQ(Host().State, OfficialBusinesState::Activation);
-    EnterFromTheEvent();
-    PlayWell();
-    UntilSettled();
-    game.Tap("SettlementGetBtn");
-    UntilBackInThePrison();
+    WinAndTake(tunnels);
     game.EnterPrison(2);
     EXPECT_FALSE(Host().CurrentGameLevel());
     EXPECT_TRUE(Host().EnterRandomGame(OfficialEventType::PlayCards)) << "The games go on in the next prison";
@@ -239,14 +270,15 @@ TEST_F(OfficialBusinessJourney, TheTunnelsAreWonLostPausedRetriedAndLeft) {
 }
 
 TEST_F(OfficialBusinessJourney, TheInspectionIsWonLostPausedRetriedAndLeft) {
+    const Way inspection{[this] { EnterTheInspection(); }, [this] { FindEverything(); },
+                         [this] { UntilInspectionSettled(); }};
     // Paused and continued during the opening, then won: the game's own reward and the event's both come.
     const int exp = Exp();
     const int cash = Cash();
     TakeUpTheEvent(kInspectionEvent);
     game.WaitUntil([] { return Inspection() && Inspection()->GamePhase() == SpotIt::Phase::Opening; }, "the opening",
                    10);
-    game.Tap("PauseButton");
-    game.Until("OfficialBusinesLevelPausePage");
+    Pause();
     game.Wait(1);
     game.Tap("ContinueButton");
     game.Wait(0.3);
@@ -267,14 +299,7 @@ TEST_F(OfficialBusinessJourney, TheInspectionIsWonLostPausedRetriedAndLeft) {
     // Paused while playing; lost by wrong taps, retried after a video, lost again and given up.
     EnterTheInspection();
     game.Tap("SpotItSourceButton");
-    game.Tap("PauseButton");
-    game.Until("OfficialBusinesLevelPausePage");
-    const float before = Inspection()->Countdown();
-    game.Wait(2);
-    EXPECT_EQ(Inspection()->Countdown(), before) << "The clock stands still while paused";
-    game.Tap("ContinueButton");
-    game.Wait(0.5);
-    EXPECT_LT(Inspection()->Countdown(), before);
+    PauseAndContinue([] { return Inspection()->Countdown(); }, 0.5);
     const Engine::Ref<SpotItLevel> first = Inspection();
     TapWhereNothingChanged();
     UntilInspectionSettled();
@@ -297,37 +322,16 @@ TEST_F(OfficialBusinessJourney, TheInspectionIsWonLostPausedRetriedAndLeft) {
     EXPECT_EQ(Exp(), beforeExit) << "A lost game pays nothing";
 
     // Won with a video: the reward comes twice over.
-    const int beforeVideo = Exp();
-    EnterTheInspection();
-    FindEverything();
-    UntilInspectionSettled();
-    game.Tap("SettlementAdBtn");
-    WatchTheVideo();
-    UntilBackInThePrison();
-    EXPECT_GT(Exp() - beforeVideo, plainExp) << "The video doubles the game's own share";
+    WinWithAVideo(inspection, plainExp);
 
     // Left from the pause page: nothing is paid.
-    const int beforeLeaving = Exp();
-    EnterTheInspection();
-    game.Tap("PauseButton");
-    game.Until("OfficialBusinesLevelPausePage");
-    game.Tap("LeaveButton");
-    UntilBackInThePrison();
-    EXPECT_EQ(Exp(), beforeLeaving);
+    EnterAndLeave(inspection);
 
     // A restart right after a game, and a move to another prison right after the next, are clean.
-    EnterTheInspection();
-    FindEverything();
-    UntilInspectionSettled();
-    game.Tap("SettlementGetBtn");
-    UntilBackInThePrison();
+    WinAndTake(inspection);
     Restart();
     EXPECT_EQ(Host().State, OfficialBusinesState::Activation);
-    EnterTheInspection();
-    FindEverything();
-    UntilInspectionSettled();
-    game.Tap("SettlementGetBtn");
-    UntilBackInThePrison();
+    WinAndTake(inspection);
     game.EnterPrison(2);
     EXPECT_FALSE(Host().CurrentGameLevel());
     EXPECT_TRUE(Host().EnterRandomGame(OfficialEventType::SpotIt)) << "The games go on in the next prison";
@@ -347,8 +351,7 @@ TEST_F(OfficialBusinessJourney, HandsOfCardsAreWonLostRetriedAndLeft) {
         TakeUpTheEvent(kCardsEvent);
         if (hands == 0) {
             game.WaitUntil([] { return Table() && Table()->IsWaitingForPlayer(); }, "the first turn", 20);
-            game.Tap("PauseButton");
-            game.Until("OfficialBusinesLevelPausePage");
+            Pause();
             game.Tap("ContinueButton");
         }
         PlayAHand();

@@ -154,32 +154,35 @@ TEST_F(UnguidedGame, AnOldSaveOfABuiltPrisonStartsNoFirstGuideAndKeepsItsCourt) 
     EXPECT_TRUE(TrialManager::Instance()->IsCurrLvTrialEnable());
 }
 
-// A warden of such a save who has heard no case yet is led into the court by its guide, on the next day that it sits.
-TEST_F(UnguidedGame, AnOldSaveThatHasHeardNoCaseStillMeetsTheCourtsGuide) {
+// Such a save whose warden has heard no case yet.
+void StartOnOldSaveWithNoCaseHeard(Dev::GameDriver& game) {
     StartOnOldSave(game, [](GameRecord& record) {
         record.VitalCasePassedDic.Clear();
         record.GeneralCasePassedDic.Clear();
         record.VitalCaseSucceed = record.GeneralCaseSucceed = 0;
     });
-    ASSERT_FALSE(TutorialManager::IsGuideCompleted(GuideId::Trial));
+}
+
+// Past midnight to the morning, until the court's guide begins.
+void UntilTheCourtsGuideNextMorning(Dev::GameDriver& game) {
     SimGameTimer& clock = *SimGameTimer::Instance();
     clock.SetGameTime(23, 59);
     clock.SetGameTime(6, 58);
     game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::Trial); }, "the court's guide", 120);
 }
 
+// A warden of such a save who has heard no case yet is led into the court by its guide, on the next day that it sits.
+TEST_F(UnguidedGame, AnOldSaveThatHasHeardNoCaseStillMeetsTheCourtsGuide) {
+    StartOnOldSaveWithNoCaseHeard(game);
+    ASSERT_FALSE(TutorialManager::IsGuideCompleted(GuideId::Trial));
+    UntilTheCourtsGuideNextMorning(game);
+}
+
 // Where the court's guide follows the opening, it comes on such a save too: the opening was passed on its first day.
 TEST_F(UnguidedGame, AnOldSaveMeetsTheCourtsGuideWhereItFollowsTheOpening) {
-    StartOnOldSave(game, [](GameRecord& record) {
-        record.VitalCasePassedDic.Clear();
-        record.GeneralCasePassedDic.Clear();
-        record.VitalCaseSucceed = record.GeneralCaseSucceed = 0;
-    });
+    StartOnOldSaveWithNoCaseHeard(game);
     const_cast<GameConfig&>(GameConfig::Instance()).GameVersionBranch = GameVersionBranch::A;
-    SimGameTimer& clock = *SimGameTimer::Instance();
-    clock.SetGameTime(23, 59);
-    clock.SetGameTime(6, 58);
-    game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::Trial); }, "the court's guide", 120);
+    UntilTheCourtsGuideNextMorning(game);
 }
 
 // One whose warden has done a first task of official business has seen what its guide shows.

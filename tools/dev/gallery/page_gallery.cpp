@@ -320,16 +320,15 @@ void TourTrouble(Tour& tour) {
     constexpr int kEventId = 1;
     /// The one that leads to spot-the-difference.
     constexpr int kInspectionEventId = 23;
-    tour.Visit("event", [] {
-        PrisonEventManager::Instance()->StartEventDebug(kEventId, true);
-        PrisonEventManager::Instance()->FocusEvent();
-    });
-    PrisonEventManager::Instance()->EndEvent(true);
-    tour.Visit("event-inspection", [] {
-        PrisonEventManager::Instance()->StartEventDebug(kInspectionEventId, true);
-        PrisonEventManager::Instance()->FocusEvent();
-    });
-    PrisonEventManager::Instance()->EndEvent(true);
+    const auto visitEvent = [&tour](const std::string& picture, int eventId) {
+        tour.Visit(picture, [eventId] {
+            PrisonEventManager::Instance()->StartEventDebug(eventId, true);
+            PrisonEventManager::Instance()->FocusEvent();
+        });
+        PrisonEventManager::Instance()->EndEvent(true);
+    };
+    visitEvent("event", kEventId);
+    visitEvent("event-inspection", kInspectionEventId);
     tour.Visit("penalty", "give instruments 2\npunish all");
     tour.Then("penalty-scene", "tap Tutorial_PenaltyUseButton\nwait 1");
     tour.Then("penalty-result", "until PenaltyResultWindow\nwait 2");
@@ -356,12 +355,10 @@ void TourOfficialBusiness(Tour& tour) {
     tour.Then("spot-it-time-up", "tap ContinueButton\nwait 80.2");
     tour.Then("spot-it-lost", "wait 3");
     tour.Then("spot-it-left", "tap SettlementExitBtn\nwait 2\nuntil MainPage");
-    tour.Visit(
-        "spot-it-found",
-        "minigame-level SpotIt 2\nwait 3.5\ntap SpotItSourceButton\nwait 0.25\ntap SpotItSourceButton\nwait 0.25\ntap "
-        "SpotItSourceButton\nwait 0.25\ntap SpotItSourceButton\nwait 0.25\ntap SpotItSourceButton\nwait 0.25\ntap "
-        "SpotItSourceButton\nwait 0.25\ntap SpotItSourceButton\nwait 0.25\ntap SpotItSourceButton\nwait 0.25\ntap "
-        "SpotItSourceButton\nwait 0.25\ntap SpotItSourceButton\nwait 0.25\nwait 0.3");
+    std::string findEverything = "minigame-level SpotIt 2\nwait 3.5\n";
+    for (int difference = 0; difference < 10; ++difference)
+        findEverything += "tap SpotItSourceButton\nwait 0.25\n";
+    tour.Visit("spot-it-found", findEverything + "wait 0.3");
     tour.Then("spot-it-won", "wait 3");
     tour.Then("spot-it-taken", "tap SettlementGetBtn\nwait 2\nuntil MainPage");
     tour.Visit("official-list", [] {
@@ -478,30 +475,29 @@ void TourGuides(Tour& tour) {
         tour.Then(Engine::Format("guide-{0}", 1000 + touch).erase(6, 1), "guide-touches 1");
 }
 
+/// What a tour of a game of its own pictured, for the main tour to count.
+struct SideTour {
+    std::set<std::string> pages;
+    int pictures = 0;
+};
+
+/// Plays that tour in a game of its own, which ends before this returns.
+SideTour TakeSideTour(const std::string& folder, const DriverOptions& options, Faults& faults, void (*walk)(Tour&)) {
+    Tour tour(folder, options, faults);
+    walk(tour);
+    return {tour.PicturedFiles(), tour.PictureCount()};
+}
+
 } // namespace
 
 int PicturePages(const std::string& folder, const DriverOptions& options, Faults& faults) {
     // One game at a time: the festival's tour ends before the main one begins.
-    std::set<std::string> festivalPages;
-    int festivalPictures = 0;
-    {
-        DriverOptions festivalOptions = options;
-        festivalOptions.festivalOpen = true;
-        Tour festival(folder, festivalOptions, faults);
-        TourFestival(festival);
-        festivalPages = festival.PicturedFiles();
-        festivalPictures = festival.PictureCount();
-    }
-    std::set<std::string> guidedPages;
-    int guidedPictures = 0;
-    {
-        DriverOptions guidedOptions = options;
-        guidedOptions.tutorial = true;
-        Tour guided(folder, guidedOptions, faults);
-        TourGuides(guided);
-        guidedPages = guided.PicturedFiles();
-        guidedPictures = guided.PictureCount();
-    }
+    DriverOptions festivalOptions = options;
+    festivalOptions.festivalOpen = true;
+    const SideTour festival = TakeSideTour(folder, festivalOptions, faults, TourFestival);
+    DriverOptions guidedOptions = options;
+    guidedOptions.tutorial = true;
+    const SideTour guided = TakeSideTour(folder, guidedOptions, faults, TourGuides);
     Tour tour(folder, options, faults);
     TourFirstDay(tour);
     TourCourt(tour);
@@ -514,8 +510,8 @@ int PicturePages(const std::string& folder, const DriverOptions& options, Faults
     TourDispatch(tour);
     TourComingAndGoing(tour);
     TourOffers(tour);
-    tour.Absorb(festivalPages, festivalPictures);
-    tour.Absorb(guidedPages, guidedPictures);
+    tour.Absorb(festival.pages, festival.pictures);
+    tour.Absorb(guided.pages, guided.pictures);
     tour.ExpectEveryPagePictured();
     return tour.PictureCount();
 }

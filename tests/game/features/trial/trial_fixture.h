@@ -51,6 +51,22 @@ protected:
         game.Wait(0.5);
     }
 
+    /// The running investigation.
+    static Engine::Ref<TrialMiniGameCollectClue> Hunt() {
+        return Trials().CurrMiniGame().As<TrialMiniGameCollectClue>();
+    }
+
+    /// Puts that side case first on the docket, opens it, and takes the right option, which searches.
+    void SearchInSideCase(int caseId) {
+        Trials().ActiveGeneralCaseList.insert(Trials().ActiveGeneralCaseList.begin(), caseId);
+        OpenDocket();
+        game.Tap("btnEnter#1");
+        game.Until("TrialDialogueFlowPanel");
+        ChooseRight();
+        game.Until("TrialMiniGamePanel");
+        ASSERT_TRUE(Hunt());
+    }
+
     /// Drags the court house into view if need be, and taps its hall.
     void TapCourtHouse() {
         const Engine::Ref<TrialEntry> entry = Trials().Entry();
@@ -113,7 +129,7 @@ protected:
     /// Finds every clue of the running investigation by tapping it, and goes back to the hearing.
     void SolveInvestigation() {
         game.Until("TrialMiniGamePanel");
-        const auto hunt = Trials().CurrMiniGame().As<TrialMiniGameCollectClue>();
+        const auto hunt = Hunt();
         ASSERT_TRUE(hunt);
         for (const auto& clue : hunt->Clues()) {
             if (clue->TriggerCount() > 0)

@@ -118,6 +118,16 @@ void ShopItem::ShowLayer(SceneObject* layer) {
     _discountLayer->SetActive(layer == _discountLayer.Get());
 }
 
+void ShopItem::ShowPriceLayer(const std::string& price) {
+    ShowLayer(_normalLayer.Get());
+    _priceText->SetText(price);
+}
+
+void ShopItem::ShowTextLayer(const char* textKey) {
+    ShowLayer(&_buttonPureText->Object());
+    _buttonPureText->SetText(Loc::GetText(textKey));
+}
+
 void ShopItem::UpdateUI() {
     const PrisonShopInfo* row = TableManager::TbShop().GetOrDefault(_itemID);
     if (!row)
@@ -173,23 +183,19 @@ void ShopItem::ShowRowParts(const PrisonShopInfo& row, const ShopItemRecordData&
     if (state.PurchaseCount > 0 || row.PurchasesNum <= 0) {
         if (row.CostType != ShopCostType::Gold && !account.IsNoAds() &&
             ShopManager::Instance()->GoldVideoCount() < row.CostValue) {
-            ShowLayer(_normalLayer.Get());
-            _priceText->SetText(Format("{0} / {1}", ShopManager::Instance()->GoldVideoCount(), row.CostValue));
+            ShowPriceLayer(Format("{0} / {1}", ShopManager::Instance()->GoldVideoCount(), row.CostValue));
             SetShown(_shineEffect, true);
             _stateType = ShopItemStateType::NeedVideo;
         } else if (row.CostType != ShopCostType::Gold) {
-            ShowLayer(&_buttonPureText->Object());
-            _buttonPureText->SetText(Loc::GetText("Common_Button_Receive"));
+            ShowTextLayer("Common_Button_Receive");
             SetShown(_shineEffect, true);
             _stateType = ShopItemStateType::Available;
         } else {
-            ShowLayer(_normalLayer.Get());
-            _priceText->SetText(ToText(row.CostValue));
+            ShowPriceLayer(ToText(row.CostValue));
             _stateType = ShopItemStateType::Available;
         }
     } else {
-        ShowLayer(&_buttonPureText->Object());
-        _buttonPureText->SetText(Loc::GetText(isGem ? "Shop_Button_Completed1" : "Shop_Button_Completed2"));
+        ShowTextLayer(isGem ? "Shop_Button_Completed1" : "Shop_Button_Completed2");
         _stateType = ShopItemStateType::OutOfStack;
     }
 }
@@ -229,13 +235,11 @@ void ShopItem::ShowInstrumentParts(const PrisonShopInfo& row, const ShopItemReco
             _priceDiscountText->SetText(ToText(ShopManager::DiscountedPrice(row.CostValue, state.Discount)));
             _breathAnim->PlayForward();
         } else {
-            ShowLayer(_normalLayer.Get());
-            _priceText->SetText(ToText(row.CostValue));
+            ShowPriceLayer(ToText(row.CostValue));
         }
         _stateType = ShopItemStateType::Available;
     } else {
-        ShowLayer(&_buttonPureText->Object());
-        _buttonPureText->SetText(Loc::GetText("Shop_Button_Completed1"));
+        ShowTextLayer("Shop_Button_Completed1");
         _stateType = ShopItemStateType::OutOfStack;
     }
     if (isFirework && ShopManager::Instance()->ShopPenaltyRefreshCount() == 1) {

@@ -77,6 +77,8 @@ private:
     void ShowRowParts(const PrisonShopInfo& row, const ShopItemRecordData& state);
     void ShowInstrumentParts(const PrisonShopInfo& row, const ShopItemRecordData& state);
     void ShowLayer(Engine::SceneObject* layer);
+    void ShowPriceLayer(const std::string& price); ///< The price layer, with this price.
+    void ShowTextLayer(const char* textKey);       ///< The plain button, with this text.
     void UpdateIsResourceEnough();
     void OnMainButtonPressed();
     void OnBuyButtonPressed();

@@ -24,10 +24,6 @@ protected:
         game.Until("TrialDialogueFlowPanel");
         ChooseRightUntilSearch();
     }
-
-    static Engine::Ref<TrialMiniGameCollectClue> Hunt() {
-        return Trials().CurrMiniGame().As<TrialMiniGameCollectClue>();
-    }
 };
 
 TEST_F(InvestigationHostTest, ASceneThatCannotBeMadeIsLoggedAndTheHearingGoesOnInSight) {

@@ -48,6 +48,13 @@ protected:
         EXPECT_TRUE(IsPrisonAlive());
     }
 
+    /// Starts a rebellion in which nobody falls of his own.
+    void StartToughRebellion() {
+        StartRebellion();
+        SetHp(Rebellion().AllPrisoner(), kTough);
+        SetHp(Rebellion().AllJailer(), kTough);
+    }
+
     void Lose() {
         StartRebellion();
         SetHp(Rebellion().AllPrisoner(), kTough);
@@ -124,9 +131,7 @@ TEST_F(RebellionTest, BeatenRebelsRecoverInThePenaltyRoomAndGoBackToWork) {
 }
 
 TEST_F(RebellionTest, HoldingOutWinsAndNoGroupOutgrowsItsLimit) {
-    StartRebellion();
-    SetHp(Rebellion().AllPrisoner(), kTough);
-    SetHp(Rebellion().AllJailer(), kTough);
+    StartToughRebellion();
     int largest = 0;
     Until(
         [&] {
@@ -143,9 +148,7 @@ TEST_F(RebellionTest, HoldingOutWinsAndNoGroupOutgrowsItsLimit) {
 }
 
 TEST_F(RebellionTest, RebelsWhoComeFromOneSideSpreadRoundTheirJailer) {
-    StartRebellion();
-    SetHp(Rebellion().AllPrisoner(), kTough);
-    SetHp(Rebellion().AllJailer(), kTough);
+    StartToughRebellion();
     std::vector<Engine::Ref<ActorController>> attackers;
     Until(
         [&] {
@@ -175,9 +178,7 @@ TEST_F(RebellionTest, TheLastBlowsOfBothSidesDecideItOnlyOnce) {
 
 TEST_F(RebellionTest, DismissingTheLastJailerOnHisFeetLosesIt) {
     Jailers().Recruit(false);
-    StartRebellion();
-    SetHp(Rebellion().AllPrisoner(), kTough);
-    SetHp(Rebellion().AllJailer(), kTough);
+    StartToughRebellion();
     Until([] { return Rebellion().Stage() == Countdown; }, "the first blow");
     Fell(*Rebellion().AllJailer().back());
     Jailers().Layoff();
@@ -241,9 +242,7 @@ TEST_F(RebellionTest, WithoutAPenaltyRoomTheRebelsGoBackToTheirSchedule) {
 
 TEST_F(RebellionTest, FightersGetOverAnEnemyWhoIsGone) {
     Jailers().Recruit(false);
-    StartRebellion();
-    SetHp(Rebellion().AllPrisoner(), kTough);
-    SetHp(Rebellion().AllJailer(), kTough);
+    StartToughRebellion();
     Until([] { return Rebellion().Stage() == Countdown; }, "the first blow");
     game.Wait(1);
     Jailers().Layoff();
