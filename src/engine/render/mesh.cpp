@@ -64,6 +64,9 @@ void Mesh::Combine(std::span<const Piece> pieces) {
         vertexCount += piece.mesh->_vertices.size();
         indexCount += piece.mesh->_indices.size();
     }
+    // Room for exactly what it holds now, as a combined mesh shrinks when its pieces become coarser.
+    _vertices = std::vector<MeshVertex>();
+    _indices = std::vector<std::uint32_t>();
     _vertices.reserve(vertexCount);
     _indices.reserve(indexCount);
     for (const Piece& piece : pieces)

@@ -60,7 +60,7 @@ public:
     void SetSkin(std::vector<BoneWeight> weights, std::vector<Mat4> bindPoses);
     /// Overrides the measured bounds, for a mesh that its shader moves.
     void SetLocalBounds(const Bounds& bounds);
-    /// Replaces the triangles with those of all the pieces, each moved to its place.
+    /// Replaces the triangles with those of all the pieces, each moved to its place, and keeps room for just those.
     void Combine(std::span<const Piece> pieces);
     /// Empties the mesh and keeps its memory.
     void Clear();

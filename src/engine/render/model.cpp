@@ -56,6 +56,25 @@ std::shared_ptr<const Model> Model::Load(std::string_view address) {
     return model;
 }
 
+int Model::ReleaseUnused() {
+    const auto isUnused = [](const auto& entry) {
+        const Model& model = *entry.second;
+        if (entry.second.use_count() > 1)
+            return false;
+        // A mesh may serve several parts of its model, and each of those holds it once.
+        std::unordered_map<const Mesh*, long> ownHolds;
+        for (const ModelNode& node : model.nodes)
+            for (const ModelPart& part : node.parts)
+                ++ownHolds[part.mesh.get()];
+        for (const ModelNode& node : model.nodes)
+            for (const ModelPart& part : node.parts)
+                if (part.mesh && part.mesh.use_count() > ownHolds[part.mesh.get()])
+                    return false;
+        return true;
+    };
+    return static_cast<int>(std::erase_if(RunState<LoadedModels>().byPath, isUnused));
+}
+
 bool Model::Exists(std::string_view address) {
     return Assets::Find(address, {".glb"}).has_value();
 }

@@ -71,8 +71,12 @@ struct Model {
     std::vector<ModelNode> nodes;
     std::vector<ModelClip> clips;
 
-    /// Throws, naming the file and the fault, when the model is missing or malformed.
+    /// Throws, naming the file and the fault, when the model is missing or malformed. A model stays loaded until
+    /// ReleaseUnused finds nothing holding it.
     static std::shared_ptr<const Model> Load(std::string_view address);
+    /// Forgets each loaded model that nothing else holds, neither the model nor any of its meshes, as when the level
+    /// that showed it has gone: it is read again when it is asked for again. Returns how many it forgot.
+    static int ReleaseUnused();
     static bool Exists(std::string_view address);
 
     std::optional<int> FindNode(std::string_view name) const;

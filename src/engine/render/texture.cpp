@@ -34,6 +34,8 @@ int Texture::BytesPerTexel() const {
         return 1;
     case TextureFormat::Rgba8:
         return 4;
+    case TextureFormat::RgbHalf:
+        return 6;
     case TextureFormat::RgbaHalf:
         return 8;
     case TextureFormat::RgbaFloat:

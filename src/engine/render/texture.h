@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-enum class TextureFormat { R8, Rgba8, RgbaHalf, RgbaFloat };
+enum class TextureFormat { R8, Rgba8, RgbHalf, RgbaHalf, RgbaFloat };
 enum class TextureFilter { Linear, Nearest };
 
 class Texture : public DeviceResource {

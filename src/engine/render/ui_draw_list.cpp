@@ -54,10 +54,21 @@ void UiDrawList::AppendUnbatched(std::span<const UiVertex> vertices, std::span<c
 }
 
 void UiDrawList::AddQuads(const UiDrawState& state, std::span<const UiVertex> corners, bool areThere) {
+    Reserve(corners.size(), corners.size() / 4 * 6);
+    if (!areThere)
+        std::ranges::copy(corners, _vertices.begin() + static_cast<std::ptrdiff_t>(_vertexCount));
+    CountQuads(state, corners.size());
+}
+
+void UiDrawList::KeepQuads(const UiDrawState& state, std::size_t vertexCount) {
+    Reserve(vertexCount, vertexCount / 4 * 6);
+    CountQuads(state, vertexCount);
+}
+
+void UiDrawList::CountQuads(const UiDrawState& state, std::size_t vertexCount) {
     const std::size_t firstIndex = _indexCount;
-    const std::size_t quadCount = corners.size() / 4;
+    const std::size_t quadCount = vertexCount / 4;
     const std::size_t indexCount = quadCount * 6;
-    Reserve(corners.size(), indexCount);
     // While only quads have been added, their indices are the same in every frame, and already there.
     const bool isAfterQuads = firstIndex == _vertexCount / 4 * 6 && _vertexCount % 4 == 0;
     if (!isAfterQuads || firstIndex + indexCount > _quadIndexCount) {
@@ -76,9 +87,7 @@ void UiDrawList::AddQuads(const UiDrawState& state, std::span<const UiVertex> co
                                                                         : std::min(_quadIndexCount, firstIndex);
     }
     _indexCount += indexCount;
-    if (!areThere)
-        std::ranges::copy(corners, _vertices.begin() + static_cast<std::ptrdiff_t>(_vertexCount));
-    _vertexCount += corners.size();
+    _vertexCount += vertexCount;
     Extend(state, firstIndex, indexCount);
 }
 

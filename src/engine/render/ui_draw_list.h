@@ -81,6 +81,8 @@ public:
     /// Adds quadrilaterals: four vertices each, in order around the edge. `areThere` says that the same quads were
     /// added at this very place in the last filling, as `WasHere` tells, so that they are kept instead of copied.
     void AddQuads(const UiDrawState& state, std::span<const UiVertex> corners, bool areThere = false);
+    /// The same for quads that are there, without their vertices.
+    void KeepQuads(const UiDrawState& state, std::size_t vertexCount);
     /// Adds everything in another list, such as the one that a canvas keeps while nothing on it changes.
     void Append(const UiDrawList& other);
     /// Empties the list for the next filling, and keeps its memory and what it held.
@@ -96,6 +98,9 @@ public:
     const std::vector<UiBatch>& Batches() const { return _batches; }
 
 private:
+    /// Writes the indices of that many vertices of quads from the end of the list on, if they are not there, and counts
+    /// them all in.
+    void CountQuads(const UiDrawState& state, std::size_t vertexCount);
     void Extend(const UiDrawState& state, std::size_t firstIndex, std::size_t indexCount);
     [[gnu::noinline]] void StartBatch(const UiDrawState& state, std::size_t firstIndex, std::size_t indexCount);
     /// Room for that many more of each, the memory beyond the end kept as it was.

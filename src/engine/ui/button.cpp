@@ -10,18 +10,18 @@ REGISTER_COMPONENT(Button);
 
 void Selectable::OnBuilt() {
     Rectangle().parts.control = this;
-    UiSystem::TreeChanged();
+    TreeChanged();
 }
 
 void Selectable::OnEnable() {
-    UiSystem::TreeChanged();
+    TreeChanged();
     _isHeld = _isFingerInside = false;
     _state = CurrentState();
     DoStateTransition(_state, true);
 }
 
 void Selectable::OnDisable() {
-    UiSystem::TreeChanged();
+    TreeChanged();
     _isHeld = _isFingerInside = false;
 }
 

@@ -16,21 +16,21 @@ void Canvas::OnBuilt() {
 }
 
 void Canvas::OnEnable() {
-    UiSystem::TreeChanged();
+    TreeChanged();
 }
 
 void Canvas::OnDisable() {
-    UiSystem::TreeChanged();
+    TreeChanged();
 }
 
 void Canvas::SetSortingOrder(int order) {
     if (std::exchange(_order, order) != order)
-        UiSystem::TreeChanged();
+        TreeChanged();
 }
 
 void Canvas::SetMode(CanvasMode mode) {
     _mode = mode;
-    UiSystem::TreeChanged();
+    TreeChanged();
     if (mode != CanvasMode::Nested)
         UiSystem::Get().Add(*this);
     FitToScreen();
@@ -46,44 +46,40 @@ void Canvas::FitToScreen() {
 }
 
 // A group changes the look of the items below it, which are gathered again.
-template <class T>
-void ChangeItems(T& field, T value) {
-    if (std::exchange(field, value) != value)
-        UiSystem::TreeChanged();
-}
-
 void CanvasGroup::SetBlocksRaycasts(bool blocks) {
-    ChangeItems(_blocksRaycasts, blocks);
+    if (std::exchange(_blocksRaycasts, blocks) != blocks)
+        TreeChanged();
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool ignores) {
-    ChangeItems(_ignoreParentGroups, ignores);
+    if (std::exchange(_ignoreParentGroups, ignores) != ignores)
+        TreeChanged();
 }
 
 void CanvasGroup::OnBuilt() {
     Rectangle().parts.group = this;
-    UiSystem::TreeChanged();
+    TreeChanged();
 }
 
 void CanvasGroup::OnEnable() {
-    UiSystem::TreeChanged();
+    TreeChanged();
 }
 
 void CanvasGroup::OnDisable() {
-    UiSystem::TreeChanged();
+    TreeChanged();
 }
 
 void Clip::OnBuilt() {
     Rectangle().parts.clip = this;
-    UiSystem::TreeChanged();
+    TreeChanged();
 }
 
 void Clip::OnEnable() {
-    UiSystem::TreeChanged();
+    TreeChanged();
 }
 
 void Clip::OnDisable() {
-    UiSystem::TreeChanged();
+    TreeChanged();
 }
 
 } // namespace Engine

@@ -26,40 +26,38 @@ std::uint8_t Scaled(std::uint8_t channel, float factor) {
 
 } // namespace
 
-/// Two stages are kept: the mesh, and its vertices as they were last placed and tinted.
 struct Graphic::Cache {
     UiMesh mesh;
-    Rect meshRect;
-    std::uint32_t atlasGeneration = 0;
-
     std::vector<UiVertex> placed;
-    /// Around the placed vertices; meaningful on screen canvases.
-    Rect bounds;
-    UiItem::Look look;
-    std::uint32_t transformVersion = 0;
-    /// Where the placed vertices were last added to a list.
-    UiDrawList::Mark added;
-
-    void Place(const Mat4& matrix, bool isGreyed) {
-        const Vec3 right = Vec3(matrix[0]) * look.scale;
-        const Vec3 up = Vec3(matrix[1]) * look.scale;
-        const Vec3 origin = Vec3(matrix[3]) * look.scale + look.shift + SnapToPixels(matrix, meshRect.min, look);
-        const bool isTinted = look.alpha != 1 || look.brightness != 1;
-
-        placed.assign(mesh.Vertices().begin(), mesh.Vertices().end());
-        bounds = {Vec2(INFINITY), Vec2(-INFINITY)};
-        for (UiVertex& vertex : placed) {
-            vertex.position = origin + right * vertex.position.x + up * vertex.position.y;
-            if (!look.isInWorld)
-                bounds = {glm::min(bounds.min, Vec2(vertex.position)), glm::max(bounds.max, Vec2(vertex.position))};
-            if (isGreyed)
-                vertex.grey = ToByte(1);
-            if (const Color32 own = vertex.color; isTinted)
-                vertex.color = {Scaled(own.r, look.brightness), Scaled(own.g, look.brightness),
-                                Scaled(own.b, look.brightness), Scaled(own.a, look.alpha)};
-        }
-    }
 };
+
+void Graphic::Place(const Mat4& matrix, bool isGreyed) {
+    Drawn& drawn = _drawn;
+    const UiItem::Look& look = drawn.look;
+    const Vec3 right = Vec3(matrix[0]) * look.scale;
+    const Vec3 up = Vec3(matrix[1]) * look.scale;
+    const Vec3 origin = Vec3(matrix[3]) * look.scale + look.shift + SnapToPixels(matrix, drawn.meshRect.min, look);
+    const bool isTinted = look.alpha != 1 || look.brightness != 1;
+
+    // Copied and placed in one pass.
+    const std::span<const UiVertex> source = _cache->mesh.Vertices();
+    std::vector<UiVertex>& placed = _cache->placed;
+    placed.resize(source.size());
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        UiVertex& vertex = placed[i];
+        vertex = source[i];
+        vertex.position = origin + right * vertex.position.x + up * vertex.position.y;
+        if (!look.isInWorld)
+            bounds = {glm::min(bounds.min, Vec2(vertex.position)), glm::max(bounds.max, Vec2(vertex.position))};
+        if (isGreyed)
+            vertex.grey = ToByte(1);
+        if (const Color32 own = vertex.color; isTinted)
+            vertex.color = {Scaled(own.r, look.brightness), Scaled(own.g, look.brightness),
+                            Scaled(own.b, look.brightness), Scaled(own.a, look.alpha)};
+    }
+    drawn.bounds = bounds;
+}
 
 Graphic::Graphic(bool isRaycastTarget) : _raycastTarget(isRaycastTarget) {}
 
@@ -67,7 +65,7 @@ Graphic::~Graphic() = default;
 
 void Graphic::OnBuilt() {
     Rectangle().parts.graphics.push_back(this);
-    UiSystem::TreeChanged();
+    TreeChanged();
     Rectangle().InvalidateLayout();
 }
 
@@ -86,40 +84,49 @@ void Graphic::InvalidateContent() {
 void Graphic::Draw(const UiItem& item, UiDrawList& list) {
     if (Alpha() <= 0)
         return;
-    if (!_cache)
+    if (!_cache) [[unlikely]]
         _cache = std::make_unique<Cache>();
-    Cache& cache = *_cache;
+    Drawn& drawn = _drawn;
 
     const Rect rect = item.rect->LocalRect();
     const std::uint32_t generation = Atlas::Instance().Generation();
-    const bool needsMesh = IsAnimating() || _isMeshStale || rect != cache.meshRect ||
-                           generation != cache.atlasGeneration || item.look.pixelsPerUnit != cache.look.pixelsPerUnit;
+    const bool needsMesh = IsAnimating() || _isMeshStale || rect != drawn.meshRect ||
+                           generation != drawn.atlasGeneration || item.look.pixelsPerUnit != drawn.look.pixelsPerUnit;
     const bool needsPlacing =
-        needsMesh || item.look != cache.look || Object().TransformVersion() != cache.transformVersion;
+        needsMesh || item.look != drawn.look || Object().TransformVersion() != drawn.transformVersion;
     if (needsMesh) {
-        cache.mesh.Clear();
-        BuildMesh(cache.mesh, item.look.pixelsPerUnit);
-        cache.meshRect = rect;
-        cache.atlasGeneration = generation;
+        UiMesh& mesh = _cache->mesh;
+        mesh.Clear();
+        BuildMesh(mesh, item.look.pixelsPerUnit);
+        drawn.meshRect = rect;
+        drawn.atlasGeneration = generation;
+        drawn.isOneRun = mesh.Runs().size() == 1;
+        drawn.vertexCount = drawn.isOneRun ? static_cast<std::uint32_t>(mesh.Runs().front().vertexCount) : 0;
+        drawn.texture = drawn.isOneRun ? mesh.Runs().front().texture.get() : nullptr;
         _isMeshStale = false;
     }
     if (needsPlacing) {
-        cache.look = item.look;
-        cache.transformVersion = Object().TransformVersion();
-        cache.Place(Object().WorldMatrix(), item.look.isGreyed && GreysWithControl());
+        drawn.look = item.look;
+        drawn.transformVersion = Object().TransformVersion();
+        Place(Object().WorldMatrix(), item.look.isGreyed && GreysWithControl());
     }
 
     UiDrawState state{.space = item.look.isInWorld ? UiSpace::World : UiSpace::Screen};
     if (item.clip) {
-        if (item.clip->Intersection(cache.bounds).IsEmpty())
+        if (item.clip->Intersection(drawn.bounds).IsEmpty())
             return;
         state.clip = UiClip{item.clip->min.x, item.clip->min.y, item.clip->max.x, item.clip->max.y};
     }
     // Unchanged and where they were in the last frame, the vertices are there already.
-    const bool areThere = !needsPlacing && list.WasHere(cache.added);
-    cache.added = list.Here();
-    std::span<const UiVertex> vertices = cache.placed;
-    for (const UiMesh::Run& run : cache.mesh.Runs()) {
+    const bool areThere = !needsPlacing && list.WasHere(drawn.added);
+    drawn.added = list.Here();
+    if (drawn.isOneRun && areThere) {
+        state.sprites = drawn.texture;
+        list.KeepQuads(state, drawn.vertexCount);
+        return;
+    }
+    std::span<const UiVertex> vertices = _cache->placed;
+    for (const UiMesh::Run& run : _cache->mesh.Runs()) {
         state.sprites = run.texture.get();
         list.AddQuads(state, vertices.first(run.vertexCount), areThere);
         vertices = vertices.subspan(run.vertexCount);

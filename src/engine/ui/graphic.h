@@ -1,15 +1,15 @@
 // Base of everything on a canvas that can be seen. Its mesh is kept, and built again only after a change.
 #pragma once
 
+#include "engine/render/ui_draw_list.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_item.h"
 
 #include <memory>
 
 namespace Engine {
 
 class UiMesh;
-class UiDrawList;
-struct UiItem;
 
 class Graphic : public UiComponent {
 public:
@@ -57,11 +57,31 @@ protected:
     bool HasColor() const { return _color.has_value(); }
 
 private:
+    /// The mesh and its vertices as they were last placed and tinted.
     struct Cache;
+    /// What drawing compares in every frame. It is kept in the graphic itself, so that one that has not changed
+    /// reads little memory.
+    struct Drawn {
+        Rect meshRect;
+        std::uint32_t atlasGeneration = 0;
+        std::uint32_t transformVersion = 0;
+        UiItem::Look look;
+        /// Around the placed vertices; meaningful on screen canvases.
+        Rect bounds;
+        /// Where the placed vertices were last added to a list.
+        UiDrawList::Mark added;
+        /// Most meshes take all their quads from one texture: then that texture and their number of vertices.
+        bool isOneRun = false;
+        std::uint32_t vertexCount = 0;
+        const Texture* texture = nullptr;
+    };
+
+    void Place(const Mat4& matrix, bool isGreyed);
 
     std::optional<Color> _color;
     bool _raycastTarget;
     bool _isMeshStale = true;
+    Drawn _drawn;
     std::unique_ptr<Cache> _cache;
     FIELDS(_color, _raycastTarget)
 };

@@ -54,6 +54,13 @@ protected:
     bool TakesColorAsBytes() const override { return true; }
 
 private:
+    // First, next to what the graphic compares in every frame, as every drawing asks whether it shines.
+    bool _shining = false;
+    float _shineDuration = 0.8f;
+    float _shineInterval = 2;
+    /// How far the band of light is across, 0..1; empty between sweeps.
+    std::optional<float> _sweep;
+
     Sprite _sprite;
     Sprite _overrideSprite;
     FillMethod _fillMethod = FillMethod::Horizontal;
@@ -65,12 +72,6 @@ private:
     Vec2 _tileOffset{0};
     bool _greyed = false;
     bool _additive = false;
-    bool _shining = false;
-    float _shineDuration = 0.8f;
-    float _shineInterval = 2;
-
-    /// How far the band of light is across, 0..1; empty between sweeps.
-    std::optional<float> _sweep;
     int _latestRequest = 0;
     bool _wantsSprite = false;
 

@@ -54,7 +54,8 @@ void RectTransform::ReadAuthored() {
 }
 
 void RectTransform::LinkToParent() {
-    UiSystem::TreeChanged();
+    // Both the tree that it leaves and the one that it joins.
+    UiSystem::TreeChanged(*this);
     _parentObject = Object().Parent();
     Ref<RectTransform> parent = _parentObject ? _parentObject->GetComponent<RectTransform>() : nullptr;
     // A plain object between two rectangles becomes one that fills its parent.
@@ -63,6 +64,7 @@ void RectTransform::LinkToParent() {
 
     if (parent != _parent) {
         _parent = parent;
+        UiSystem::TreeChanged(*this);
         if (parent)
             parent->OnChildrenChanged();
     }
@@ -72,13 +74,13 @@ void RectTransform::LinkToParent() {
 }
 
 void RectTransform::OnParentChanged() {
-    UiSystem::TreeChanged();
+    UiSystem::TreeChanged(*this);
     if (!_parent || Object().Parent() != _parentObject)
         LinkToParent();
 }
 
 void RectTransform::OnChildrenChanged() {
-    UiSystem::TreeChanged();
+    UiSystem::TreeChanged(*this);
     _areChildrenStale = true;
     if (ActiveLayout())
         InvalidateLayout();
@@ -87,7 +89,7 @@ void RectTransform::OnChildrenChanged() {
 void RectTransform::OnTransformChanged() {
     // A flat rectangle is not shown, nor is anything under it.
     if (const bool isFlat = IsFlat(); std::exchange(_isFlat, isFlat) != isFlat)
-        UiSystem::TreeChanged();
+        UiSystem::TreeChanged(*this);
     if (_isApplying)
         return;
     // A move that comes before the news of a new parent is the one that keeps the world transform.
@@ -98,12 +100,12 @@ void RectTransform::OnTransformChanged() {
 }
 
 void RectTransform::OnEnable() {
-    UiSystem::TreeChanged();
+    UiSystem::TreeChanged(*this);
     InvalidateLayout();
 }
 
 void RectTransform::OnDisable() {
-    UiSystem::TreeChanged();
+    UiSystem::TreeChanged(*this);
     if (_parent && _parent->ActiveLayout())
         _parent->InvalidateLayout();
 }
@@ -232,6 +234,21 @@ bool RectTransform::IsTouchedAt(Vec2 screen) const {
     const std::optional<Vec2> local = ScreenToLocal(screen);
     const Rect area{LocalRect().min - _touchPadding.AtMin(), LocalRect().max + _touchPadding.AtMax()};
     return local && !area.IsEmpty() && area.Contains(*local);
+}
+
+const RectTransform& RectTransform::Root() const {
+    const RectTransform* rect = this;
+    while (const RectTransform* parent = rect->_parent.Get())
+        rect = parent;
+    return *rect;
+}
+
+void UiComponent::TreeChanged() const {
+    const Ref<RectTransform> rect = _rectangle ? _rectangle : Object().GetComponent<RectTransform>();
+    if (rect)
+        UiSystem::TreeChanged(*rect);
+    else
+        UiSystem::TreeChanged();
 }
 
 RectTransform& UiComponent::Rectangle() const {

@@ -65,6 +65,8 @@ public:
     void SetIgnoreLayout(bool ignores);
 
     Ref<RectTransform> Parent() const { return _parent; }
+    /// The rectangle at the top of its tree, which may be itself.
+    const RectTransform& Root() const;
     /// The rectangles of the children, in order, active or not. Valid until the children change.
     const std::vector<Ref<RectTransform>>& Children() const;
     /// False when a canvas group above or on it switches input off.
@@ -163,6 +165,9 @@ private:
     bool _keepsPlace = false;
     bool _isQueued = false;
     bool _isFlat = false;
+    /// On the top of a tree: the UI system's tree version when anything in the tree last changed.
+    mutable std::uint64_t _treeChangedAt = 0;
+    friend class UiSystem;
 };
 
 /// Base of the components that need a rectangle; it is added when missing.
@@ -170,6 +175,10 @@ private:
 class UiComponent : public Component {
 public:
     RectTransform& Rectangle() const;
+
+protected:
+    /// Tells the UI system that the items of its rectangle's tree may have changed. Safe while either goes.
+    void TreeChanged() const;
 
 private:
     mutable Ref<RectTransform> _rectangle;

@@ -1,4 +1,4 @@
-// A rectangle as its canvas shows it: with everything that it inherits from above. Only the UI's own code includes
+// A rectangle as its canvas shows it: with everything that it inherits from above. Only the UI's own code uses
 // this.
 #pragma once
 

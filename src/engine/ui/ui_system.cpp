@@ -73,6 +73,19 @@ std::uint64_t UiTreeVersion() {
     return UiSystem::TreeVersion();
 }
 
+std::uint64_t UiTreeVersion(const SceneObject& object) {
+    const Ref<RectTransform> rect = object.GetComponent<RectTransform>();
+    return rect ? UiSystem::TreeVersionOf(*rect) : UiSystem::TreeVersion();
+}
+
+void UiSystem::TreeChanged(const RectTransform& rect) {
+    rect.Root()._treeChangedAt = ++_treeVersion;
+}
+
+std::uint64_t UiSystem::TreeVersionOf(const RectTransform& rect) {
+    return std::max(rect.Root()._treeChangedAt, _wholeTreeVersion);
+}
+
 UiSystem& UiSystem::Get() {
     return RunState<UiSystem>();
 }
@@ -86,7 +99,7 @@ UiSystem::UiSystem() {
 void UiSystem::Add(Canvas& canvas) {
     std::erase_if(_canvases, [&](const Ref<Canvas>& known) { return !known || known == &canvas; });
     _canvases.push_back(canvas);
-    TreeChanged();
+    TreeChanged(canvas.Rectangle());
 }
 
 void UiSystem::LayOut() {
@@ -223,7 +236,12 @@ void UiSystem::Collect(RectTransform& rect, const UiItem& above) {
 void UiSystem::Draw(UiDrawList& list) {
     Atlas::Instance().BeginFrame();
     std::span<const UiItem> items = Items();
-    const auto cover = std::ranges::find_if(items.rbegin(), items.rend(), CoversScreen);
+    // The world canvases' items come first, and none of them covers the screen.
+    auto cover = items.rbegin();
+    while (cover != items.rend() && !cover->look.isInWorld && !CoversScreen(*cover))
+        ++cover;
+    if (cover != items.rend() && cover->look.isInWorld)
+        cover = items.rend();
     const RectTransform* coverRect = cover == items.rend() ? nullptr : cover->rect;
     if (coverRect) {
         // What lies under a cover is not drawn. Its pictures are painted in the frame after the cover's first, so

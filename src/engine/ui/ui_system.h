@@ -25,9 +25,14 @@ public:
     std::span<const UiItem> Items();
 
     /// Says that the items may differ from those gathered last: a rectangle was shown, hidden, added, moved in the
-    /// tree or flattened, or a canvas, canvas group or clip changed. Controls' looks are compared in each frame.
-    static void TreeChanged() { ++_treeVersion; }
+    /// tree or flattened, or a canvas, canvas group or clip changed, in the tree that `rect` lies in. Controls' looks
+    /// are compared in each frame.
+    static void TreeChanged(const RectTransform& rect);
+    /// The same where the tree is not known, which counts for every tree.
+    static void TreeChanged() { _wholeTreeVersion = ++_treeVersion; }
     static std::uint64_t TreeVersion() { return _treeVersion; }
+    /// Moves on with every change of the tree that `rect` lies in, and with those whose tree is not known.
+    static std::uint64_t TreeVersionOf(const RectTransform& rect);
 
     /// The topmost rectangle that stops a touch there.
     Ref<RectTransform> HitTest(Vec2 screen) { return HitTest(Items(), screen); }
@@ -67,6 +72,7 @@ private:
     };
 
     static inline std::uint64_t _treeVersion = 1;
+    static inline std::uint64_t _wholeTreeVersion = 1;
     std::uint64_t _collectedVersion = 0;
     float _collectedScale = 0;
     /// A pressed control's shift follows its transform, so its items are gathered again in every frame.

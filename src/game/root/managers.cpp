@@ -149,7 +149,6 @@ void LevelSequence::BeforeLoad() {
     WorldUI::Instance()->OnEnterGameLevelPre();
     ItemAttributeManager::OnEnterGameLevelPre();
     ModelMergerManager::Instance()->ClearAll();
-    PerformanceManager::Instance()->StartReleaseNotUsedMeshLod();
 }
 
 // Before the rooms are built: the cleaners' saved garbage must be there when the rooms' spots announce themselves.
@@ -200,7 +199,7 @@ void LevelSequence::BringUp(bool isFirstOfRun) {
 }
 
 void LevelSequence::AfterBringUp() {
-    PerformanceManager::Instance()->EndReleaseNotUsedMeshLod();
+    PerformanceManager::Instance()->ReleaseUnusedMeshes();
     TutorialManager::Instance()->TryStartGuide_HoldJailer();
     TutorialManager::Instance()->OnLoad_OfficialBusiness();
     AnalyticsUtil::OnMapEnter();

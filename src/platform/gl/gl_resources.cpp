@@ -22,6 +22,8 @@ GlFormat ToGl(TextureFormat format) {
         return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
     case TextureFormat::Rgba8:
         return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+    case TextureFormat::RgbHalf:
+        return {GL_RGB16F, GL_RGB, GL_HALF_FLOAT};
     case TextureFormat::RgbaHalf:
         return {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT};
     case TextureFormat::RgbaFloat:

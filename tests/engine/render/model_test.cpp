@@ -54,6 +54,26 @@ TEST_F(ModelTest, BecomesATemplateInLeftHandedSpace) {
     EXPECT_EQ(Instantiate("test/boat")->GetComponentInChildren<MeshRenderer>()->GetMesh().get(), &mesh);
 }
 
+TEST_F(ModelTest, IsForgottenOnlyOnceNothingHoldsItOrItsMeshesAndIsReadAgainWhenAskedFor) {
+    Assets::Provide("test/boat.glb", MakeGlb());
+    const std::weak_ptr<const Model> loaded = Model::Load("test/boat");
+    const Ref<SceneObject> boat = Instantiate("test/boat");
+    Model::ReleaseUnused();
+    EXPECT_FALSE(loaded.expired()) << "The boat's renderers hold its meshes";
+
+    boat->Destroy();
+    RunFrames();
+    std::shared_ptr<const Model> held = loaded.lock();
+    Model::ReleaseUnused();
+    EXPECT_FALSE(loaded.expired());
+    held.reset();
+    EXPECT_GE(Model::ReleaseUnused(), 1);
+    EXPECT_TRUE(loaded.expired());
+
+    const Ref<SceneObject> again = Instantiate("test/boat");
+    EXPECT_EQ(again->Find("Sail")->GetComponent<MeshRenderer>()->GetMesh()->Vertices()[1].position, Vec3(-2, 0, 0));
+}
+
 TEST_F(ModelTest, AMalformedFileIsRefusedByName) {
     const std::string whole = MakeGlb();
     for (const std::string& bytes :

@@ -201,6 +201,40 @@ TEST_F(UiDrawingTest, KeptItemsFollowEveryChangeThatShowsHidesOrMovesOne) {
     EXPECT_THAT(reds(), ElementsAre(3, 1, 4));
 }
 
+// What a search of one tree found stays good while only another tree changes, as the widgets over a world change all
+// the time under the pages.
+TEST_F(UiDrawingTest, EachTreeHasAVersionThatOnlyItsOwnChangesMove) {
+    Show(R"(<Image name="A" size="10"><Image name="Inner" size="5"/></Image>)");
+    const Ref<SceneObject> other = Build(R"(<Canvas name="Other" mode="world"><Image name="B" size="10"/></Canvas>)");
+    RunFrames();
+    SceneObject& a = Get("A").Object();
+    SceneObject& b = *other->FindDescendant("B");
+    std::uint64_t mine = UiTreeVersion(*root);
+    std::uint64_t theirs = UiTreeVersion(*other);
+    // Each step changes the tree, or both, that it says.
+    const auto changes = [&](bool isMine, bool isTheirs) {
+        const bool movedMine = std::exchange(mine, UiTreeVersion(*root)) != mine;
+        const bool movedTheirs = std::exchange(theirs, UiTreeVersion(*other)) != theirs;
+        return movedMine == isMine && movedTheirs == isTheirs;
+    };
+    b.SetActive(false);
+    EXPECT_TRUE(changes(false, true));
+    b.SetActive(true);
+    b.SetLocalScale(Vec3(0));
+    EXPECT_TRUE(changes(false, true));
+    a.FindDescendant("Inner")->SetActive(false);
+    EXPECT_TRUE(changes(true, false));
+    Get<Image>("A").SetColor(Color{1, 0, 0, 1});
+    EXPECT_TRUE(changes(false, false));
+    // Moved from one to the other, and back.
+    b.SetParent(&a);
+    EXPECT_TRUE(changes(true, true));
+    b.SetParent(other.Get());
+    EXPECT_TRUE(changes(true, true));
+    // A search of a page deep in a tree follows the whole tree.
+    EXPECT_EQ(UiTreeVersion(*a.FindDescendant("Inner")), UiTreeVersion(*root));
+}
+
 class CountingGraphic : public Graphic {
 public:
     int builds = 0;

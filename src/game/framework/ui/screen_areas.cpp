@@ -25,9 +25,10 @@ void AddRect(const Engine::SceneObject& object, std::vector<Engine::Rect>& areas
 }
 
 /// What a page's tree holds that may take room on the screen. Searching the tree costs more than a frame may spend
-/// on it, so the search is kept while the UI's tree stays as it was.
+/// on it, so the search is kept while the tree that the page lies in stays as it was: the widgets over the prison,
+/// which come and go all the time, lie in a tree of their own.
 struct Found {
-    const Engine::SceneObject* page = nullptr;
+    Engine::Ref<const Engine::SceneObject> page;
     std::uint64_t version = 0;
     std::vector<Engine::Ref<Engine::Button>> buttons;
     /// Descendants by name, each found when it is first asked for.
@@ -39,13 +40,15 @@ struct Found {
 Found& FoundOn(const Engine::SceneObject& page) {
     // A deque, so that the parts of one page stay where they are while another is searched.
     std::deque<Found>& known = Engine::RunState<std::deque<Found>>();
-    const std::uint64_t version = Engine::UiTreeVersion();
-    // A page that is destroyed changes the tree, and one made in its place is searched afresh.
-    std::erase_if(known, [version](const Found& found) { return found.version != version; });
-    const auto kept = std::ranges::find(known, &page, &Found::page);
+    // A page that is destroyed is forgotten, and one made in its place is searched afresh.
+    std::erase_if(known, [](const Found& found) {
+        const Engine::SceneObject* page = found.page.Get();
+        return !page || found.version != Engine::UiTreeVersion(*page);
+    });
+    const auto kept = std::ranges::find(known, &page, [](const Found& found) { return found.page.Get(); });
     if (kept != known.end())
         return *kept;
-    Found& found = known.emplace_back(Found{&page, version});
+    Found& found = known.emplace_back(Found{Engine::Ref(&page), Engine::UiTreeVersion(page)});
     found.buttons = page.GetComponentsInChildren<Engine::Button>();
     for (const auto& image : page.GetComponentsInChildren<Engine::Image>())
         if (image->Object().Name() == "Pill")

@@ -8,6 +8,7 @@
 #include <glm/gtc/packing.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <list>
 #include <utility>
@@ -18,6 +19,9 @@ using namespace Engine;
 
 namespace {
 
+/// The three coordinates, each a half.
+using HalfTexel = std::array<std::uint16_t, 3>;
+
 struct AnimTextures {
     std::list<AnimTexture> all;
 };
@@ -27,7 +31,8 @@ TextureFormat FormatOf(AnimAccuracy accuracy) {
     case AnimAccuracy::Low:
         return TextureFormat::Rgba8;
     case AnimAccuracy::Medium:
-        return TextureFormat::RgbaHalf;
+        // The shader reads only the three coordinates, so a fourth half would be a quarter of the texture for nothing.
+        return TextureFormat::RgbHalf;
     case AnimAccuracy::High:
         return TextureFormat::RgbaFloat;
     }
@@ -64,11 +69,14 @@ std::vector<std::uint8_t> AnimTexture::Pack(TextureFormat format, std::span<cons
     switch (format) {
     case TextureFormat::Rgba8:
         return PackAs<Color32>(positions, bounds, [](Vec4 v) { return ToColor32({v.r, v.g, v.b, v.a}); });
-    case TextureFormat::RgbaHalf:
-        return PackAs<glm::uint64>(positions, bounds, [](Vec4 v) { return glm::packHalf4x16(v); });
+    case TextureFormat::RgbHalf:
+        return PackAs<HalfTexel>(positions, bounds, [](Vec4 v) {
+            return HalfTexel{glm::packHalf1x16(v.x), glm::packHalf1x16(v.y), glm::packHalf1x16(v.z)};
+        });
     case TextureFormat::RgbaFloat:
         return PackAs<Vec4>(positions, bounds, [](Vec4 v) { return v; });
     case TextureFormat::R8:
+    case TextureFormat::RgbaHalf:
         break;
     }
     throw std::out_of_range("An animation texture has no such format");

@@ -35,6 +35,8 @@ struct EncodedClips {
 struct Encoded {
     std::map<std::pair<const Model*, const Model*>, std::shared_ptr<CharacterAsset>> assets;
     std::vector<EncodedClips> clipSets;
+    /// The models that the keys point to, held so that no other model can come to their addresses.
+    std::vector<std::shared_ptr<const Model>> sources;
 };
 
 AnimClip EncodeClip(const Model& model, std::span<const int> joints, const ModelClip& source,
@@ -163,12 +165,15 @@ std::shared_ptr<CharacterAsset> Encode(const Model& model, const Model& clipSour
 } // namespace
 
 std::shared_ptr<CharacterAsset> CharacterAsset::Load(std::string_view model, std::string_view clips) {
-    // Models stay loaded for the run, so their addresses can serve as keys.
-    const Model* figure = Model::Load(model).get();
-    const Model* clipSource = clips.empty() ? figure : Model::Load(clips).get();
-    std::shared_ptr<CharacterAsset>& asset = RunState<Encoded>().assets[{figure, clipSource}];
-    if (!asset)
+    const std::shared_ptr<const Model> figure = Model::Load(model);
+    const std::shared_ptr<const Model> clipSource = clips.empty() ? figure : Model::Load(clips);
+    Encoded& encoded = RunState<Encoded>();
+    std::shared_ptr<CharacterAsset>& asset = encoded.assets[{figure.get(), clipSource.get()}];
+    if (!asset) {
         asset = Encode(*figure, *clipSource);
+        encoded.sources.push_back(figure);
+        encoded.sources.push_back(clipSource);
+    }
     return asset;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/render/model.h"
 #include "game/presentation/performance/performance_config.h"
 
+#include <algorithm>
+
 namespace Gaolwick {
 
 using namespace Engine;
@@ -11,7 +13,9 @@ using namespace Engine;
 std::shared_ptr<Mesh> MeshLodCache::Get(const std::shared_ptr<Mesh>& lod0, int level, Callback<> onLoaded) {
     if (level <= 0)
         return lod0;
-    std::vector<MeshLodState>& versions = VersionsOf(lod0->Name());
+    Versions& entry = VersionsOf(lod0->Name());
+    entry.lod0 = lod0;
+    std::vector<MeshLodState>& versions = entry.levels;
     for (int index = std::min(level, static_cast<int>(versions.size())) - 1; index >= 0; --index) {
         if (versions[index].mesh)
             return versions[index].mesh;
@@ -21,11 +25,18 @@ std::shared_ptr<Mesh> MeshLodCache::Get(const std::shared_ptr<Mesh>& lod0, int l
     return lod0;
 }
 
-std::vector<MeshLodCache::MeshLodState>& MeshLodCache::VersionsOf(const std::string& name) {
+void MeshLodCache::ReleaseUnused() {
+    std::erase_if(_meshLodDict, [](const auto& entry) {
+        const Versions& versions = entry.second;
+        return versions.lod0.expired() && std::ranges::none_of(versions.levels, &MeshLodState::isLoading);
+    });
+}
+
+MeshLodCache::Versions& MeshLodCache::VersionsOf(const std::string& name) {
     const auto [entry, isNew] = _meshLodDict.try_emplace(name);
-    std::vector<MeshLodState>& versions = entry->second;
+    std::vector<MeshLodState>& versions = entry->second.levels;
     if (!isNew)
-        return versions;
+        return entry->second;
     for (const std::string& suffix : PerformanceConfig::Instance().MeshLodAssetSuffix) {
         const std::string address = "MeshLod_" + name + suffix;
         if (!Model::Exists(address))
@@ -35,7 +46,7 @@ std::vector<MeshLodCache::MeshLodState>& MeshLodCache::VersionsOf(const std::str
     // The list is complete and is never changed again, so its entries stay where they are.
     for (MeshLodState& state : versions)
         NextTime(Phase::Tasks, {this, [&state] { Load(state); }});
-    return versions;
+    return entry->second;
 }
 
 void MeshLodCache::Load(MeshLodState& state) {

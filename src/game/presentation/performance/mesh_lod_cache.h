@@ -1,9 +1,11 @@
 // The reduced versions of scenery meshes. Each is a model at the address "MeshLod_" + the mesh's name + its level's
-// suffix. It is loaded in a later frame than it is first asked for, and then kept for the run.
+// suffix. It is loaded in a later frame than it is first asked for, and then kept for as long as the mesh it reduces
+// is shown.
 #pragma once
 
 #include "engine/core/callback.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -19,6 +21,8 @@ public:
     /// for, `onLoaded` is called whenever another arrives.
     std::shared_ptr<Engine::Mesh> Get(const std::shared_ptr<Engine::Mesh>& lod0, int level,
                                       Engine::Callback<> onLoaded);
+    /// Forgets the versions of meshes that are gone, as a level's are when it is left, once they have loaded.
+    void ReleaseUnused();
 
 private:
     struct MeshLodState {
@@ -29,10 +33,16 @@ private:
         Engine::Event<> loaded{};
     };
 
-    std::vector<MeshLodState>& VersionsOf(const std::string& name);
+    struct Versions {
+        /// The mesh that they were last asked for.
+        std::weak_ptr<Engine::Mesh> lod0;
+        std::vector<MeshLodState> levels;
+    };
+
+    Versions& VersionsOf(const std::string& name);
     static void Load(MeshLodState& state);
 
-    std::unordered_map<std::string, std::vector<MeshLodState>> _meshLodDict;
+    std::unordered_map<std::string, Versions> _meshLodDict;
 };
 
 } // namespace Gaolwick

@@ -1,5 +1,7 @@
 #include "game/presentation/performance/performance_manager.h"
 
+#include "engine/core/frame.h"
+#include "engine/render/model.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/registry.h"
 #include "game/framework/game_settings_prefs.h"
@@ -113,6 +115,17 @@ std::shared_ptr<Mesh> PerformanceManager::GetLodMesh(const std::shared_ptr<Mesh>
                                                      MeshMergerState& meshMergerState) {
     return _meshLods.Get(lod0, meshMergerState.TargetLod(),
                          {&meshMergerState, &MeshMergerState::OnMeshLodLoadCompleted});
+}
+
+void PerformanceManager::ReleaseUnusedMeshes() {
+    // The level that was left is destroyed at the end of the frame.
+    NextTime(Phase::Update, {this, [this] { ReleaseUnusedMeshesNow(); }});
+}
+
+void PerformanceManager::ReleaseUnusedMeshesNow() {
+    // The reduced meshes first, as they hold their models.
+    _meshLods.ReleaseUnused();
+    Model::ReleaseUnused();
 }
 
 void PerformanceManager::OnUpdate() {

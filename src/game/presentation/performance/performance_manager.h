@@ -42,13 +42,14 @@ public:
     std::shared_ptr<Engine::Mesh> GetLodMesh(const std::shared_ptr<Engine::Mesh>& lod0,
                                              MeshMergerState& meshMergerState);
 
-    /// Called around entering a level. Reduced meshes are small, so they are all kept for the run.
-    void StartReleaseNotUsedMeshLod() {}
-    void EndReleaseNotUsedMeshLod() {}
+    /// Called once a level has been entered: the models and reduced meshes that only the level before showed are
+    /// let go, and read again if a level asks for them again.
+    void ReleaseUnusedMeshes();
 
     void OnUpdate() override;
 
 private:
+    void ReleaseUnusedMeshesNow();
     void SetDisableCauses(int causes);
     void UpdateLod(float cameraSize);
 

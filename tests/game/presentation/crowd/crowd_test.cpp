@@ -102,9 +102,12 @@ TEST_F(CrowdTest, AClipIsBakedOnceForEachLevelItIsShownAtInFrameMajorOrderWithOn
     EXPECT_TRUE(ranges[0]->Ready());
     EXPECT_FALSE(ranges[1]);
     EXPECT_EQ(texture.Version(), version + 1);
-    std::uint64_t texel = 0;
-    std::memcpy(&texel, &texture.Texels()[(2040 + 7 * 4 + 1) * sizeof texel], sizeof texel);
-    EXPECT_TRUE(IsNear(Vec3(glm::unpackHalf4x16(texel)) * 4.0f - 2.0f, {-0.5f, 1.2f, 0}));
+    // Three halves to a texel.
+    ASSERT_EQ(texture.BytesPerTexel(), 6);
+    std::array<std::uint16_t, 3> texel{};
+    std::memcpy(texel.data(), &texture.Texels()[(2040 + 7 * 4 + 1) * sizeof texel], sizeof texel);
+    const Vec3 stored(glm::unpackHalf1x16(texel[0]), glm::unpackHalf1x16(texel[1]), glm::unpackHalf1x16(texel[2]));
+    EXPECT_TRUE(IsNear(stored * 4.0f - 2.0f, {-0.5f, 1.2f, 0}));
 }
 
 TEST_F(CrowdTest, FaultyDataIsRefusedAndTheCharacterStandsStill) {

@@ -144,6 +144,8 @@ TEST_F(MergingTest, MergesByCellAndMaterialInPlace) {
     grid->RemoveModel(first->Object());
     RunFrames();
     EXPECT_EQ(lit.ModelMergerRenderer().GetMesh()->TriangleCount(), 2);
+    const Mesh& merged = *lit.ModelMergerRenderer().GetMesh();
+    EXPECT_EQ(merged.Vertices().capacity(), merged.Vertices().size()) << "No room is kept for the square that went";
 
     const int objectCount = ModelMergerManager::Instance()->Object().ChildCount();
     ModelMergerManager::Instance()->ClearAll();
@@ -206,6 +208,36 @@ TEST_F(MergingTest, ACoarseLevelShowsTheFullMeshUntilTheReducedOneHasLoaded) {
     EXPECT_THAT(Drawn(), testing::ElementsAre(testing::Pair(stem + "1_Lit", reduced + 2)));
     ModelMergerManager::Instance()->SwitchLod(0);
     EXPECT_THAT(Drawn(), testing::ElementsAre(testing::Pair(stem + "0_Lit", 4)));
+}
+
+TEST_F(MergingTest, AReducedMeshIsLetGoWithTheMeshThatItReducesAndReadAgainWhenAskedFor) {
+    Assets::Provide("MeshLod_Tree_Lod.glb", Assets::Read(Assets::Require("hand_props/cup", {".glb"})));
+    const int reduced = Model::Load("MeshLod_Tree_Lod")->FirstMesh()->TriangleCount();
+    const std::weak_ptr<const Model> loaded = Model::Load("MeshLod_Tree_Lod");
+    const auto enterLevel = [this] {
+        PerformanceManager::Instance()->ReleaseUnusedMeshes();
+        RunFrames();
+    };
+    ModelMergerManager::Instance()->SwitchLod(1);
+    Place(MakeSquare(1, {}, "Tree"), {}, "Lit", model);
+    grid->AddModel(model);
+    Drawn();
+    RunFrames();
+    enterLevel();
+    EXPECT_FALSE(loaded.expired()) << "The tree is still there";
+
+    model->Destroy();
+    RunFrames();
+    enterLevel();
+    EXPECT_TRUE(loaded.expired());
+
+    const Ref<SceneObject> another = SceneObject::Create("Another");
+    Place(MakeSquare(1, {}, "Tree"), {}, "Lit", another);
+    grid->AddModel(another);
+    const std::string stem = "ModelMerger_SceneModelMerger_50_4_4_";
+    EXPECT_THAT(Drawn(), testing::Contains(testing::Pair(stem + "1_Lit", 2)));
+    RunFrames();
+    EXPECT_THAT(Drawn(), testing::Contains(testing::Pair(stem + "1_Lit", reduced)));
 }
 
 } // namespace

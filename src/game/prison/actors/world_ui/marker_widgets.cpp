@@ -72,6 +72,8 @@ void WUI_Bubble::OpenAnimation() {
 void WUI_Bubble::OnCreate() {
     WorldUiBase::OnCreate();
     _isUpdateScaleWithCamera = true;
+    // Its fade follows whether it is clear of the hub where it stands, hidden or not.
+    _isFollowedWhileHidden = true;
     _body = Object().FindDescendant("SpeechBubble")->GetComponent<Engine::RectTransform>();
     _tail = _body->Object().FindDescendant("Tail")->GetComponent<Engine::RectTransform>();
     _group = Object().GetOrAddComponent<Engine::CanvasGroup>();

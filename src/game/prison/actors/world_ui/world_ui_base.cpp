@@ -16,8 +16,12 @@ void WorldUiBase::Init(Point targetPoint, Engine::Callback<> close) {
 }
 
 void WorldUiBase::SetShow(bool isShown) {
-    if (std::exchange(_show, isShown) != isShown)
-        ApplyScale();
+    if (std::exchange(_show, isShown) == isShown)
+        return;
+    // A hidden widget is not kept on its anchor, so it is put there before it is seen.
+    if (isShown && _isUpdatePosition && _targetPoint && _targetPoint->IsActiveInHierarchy())
+        Follow();
+    ApplyScale();
 }
 
 bool WorldUiBase::ManualUpdate() {
@@ -25,7 +29,7 @@ bool WorldUiBase::ManualUpdate() {
         ManualDisable();
         return false;
     }
-    if (_isUpdatePosition)
+    if (_isUpdatePosition && (_show || _isFollowedWhileHidden))
         Follow();
     if (_isUpdateScaleWithCamera && _show)
         ApplyScale();

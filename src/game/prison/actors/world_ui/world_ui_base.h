@@ -1,5 +1,6 @@
 // The base of the widgets that float in the prison. A widget sits on an anchor, and asks its owner to close it when the
-// anchor is gone. A hidden widget is only scaled to nothing, so it goes on working.
+// anchor is gone. A hidden widget is only scaled to nothing, so it goes on working, but it follows its anchor only
+// when shown, unless it measures itself while hidden.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -32,6 +33,8 @@ public:
 protected:
     Point _targetPoint;
     bool _isUpdatePosition = true;
+    /// Whether it follows its anchor while hidden too, for a widget whose work measures where it is.
+    bool _isFollowedWhileHidden = false;
     /// Keeps nearly one size on the screen, whatever the zoom.
     bool _isUpdateScaleWithCamera = false;
 
