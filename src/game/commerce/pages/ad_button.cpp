@@ -10,7 +10,6 @@ namespace Gaolwick {
 namespace {
 
 constexpr double kSecondsBetweenChecks = 3;
-constexpr float kSweepSeconds = 1;
 
 } // namespace
 
@@ -52,18 +51,6 @@ void AdButton::ShowReadiness(bool isReady) {
     SetShining(isReady);
     if (const auto animator = GetComponent<Engine::Animator>())
         animator->SetEnabled(isReady);
-}
-
-void AdButton::SetAdEnabled(bool isEnabled) {
-    _adEnabled = isEnabled;
-    _adIcon->Object().SetActive(isEnabled);
-    if (_loadingIcon)
-        _loadingIcon->Object().SetActive(isEnabled);
-}
-
-void AdButton::PlayShiny() {
-    SetShining(true);
-    Engine::After(kSweepSeconds, Engine::Clock::Real, {this, [this] { SetShining(_isVideoReady); }});
 }
 
 void AdButton::SetShining(bool isShining) {

@@ -50,8 +50,6 @@ public:
     void AddOnlineTimeListener(Engine::Callback<int> onChange);
     void RemoveOnlineTimeListener(const Engine::Callback<int>& onChange);
 
-    void RecalculateCoinReward();
-
 private:
     struct Saved {
         int VaildOnlineSeconds = 0;

@@ -95,8 +95,6 @@ public:
     void AddDispatchStock_Debug();
     void CompleteDispatch_Debug();
 
-    std::vector<std::shared_ptr<HoldJailerDetailClass>>& jailerDetailList() const;
-
 private:
     void OnUpdate() override;
     void OnLevelUp(int officerLevel);

@@ -84,10 +84,6 @@ Vec3 NewYearPatrolPoint::NextPatrolPoint() {
     return point->Object().Position();
 }
 
-Vec3 NewYearPatrolPoint::GetRandomPos() {
-    return CommerceChance::Pick(State().allPoints)->Object().Position();
-}
-
 int NewYearPatrolPoint::Count() {
     return static_cast<int>(State().allPoints.size());
 }

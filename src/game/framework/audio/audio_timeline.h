@@ -60,6 +60,5 @@ public:
 };
 
 using GameMusicSignal = GameAudioSignal<GameAudioClipType::Music>;
-using GameSoundSignal = GameAudioSignal<GameAudioClipType::Sound>;
 
 } // namespace Gaolwick

@@ -10,7 +10,6 @@ using namespace Engine;
 
 REGISTER_COMPONENT(PageOpenState);
 REGISTER_COMPONENT(PageCloseState);
-REGISTER_COMPONENT(UIPageAnimEventTrigger);
 
 namespace {
 

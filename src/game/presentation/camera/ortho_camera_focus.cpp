@@ -59,11 +59,6 @@ void OrthoCamera::ResetCamera() {
     TweenTo(_resetView, focusTweenDuration);
 }
 
-void OrthoCamera::SetResetValues(const Vec3& offset, const Quat&, float resetSize) {
-    _resetView = {offset, resetSize};
-    _initDataSaved = true;
-}
-
 void OrthoCamera::PopCameraState() {
     if (_cameraStateStack.empty())
         return;

@@ -182,7 +182,6 @@ void TrialManager::DebugCompleteCurrVitalCase() {
     ++VitalCaseSucceed;
     SetVitalTrialSucceed(currLvVitalCaseSucceed + 1);
     account.AddOfficerCase();
-    Messages::OnTrialVitalCaseClose.Broadcast();
     AnalyticsUtil::OnTrialEvent(progress.CaseData->Id, "main", progress.CaseData->CaseMethod, "success");
     InvestigatingCaseSet.clear();
     _court.ReplenishLitigantActor();

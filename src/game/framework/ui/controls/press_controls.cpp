@@ -11,7 +11,6 @@ REGISTER_COMPONENT(QuillbaseButton);
 REGISTER_COMPONENT(LongPressOrClickEventTrigger);
 REGISTER_COMPONENT(LongPressButton);
 REGISTER_COMPONENT(UIButtonEx_transparent);
-REGISTER_COMPONENT(OrlaineExpandImagePadding);
 
 void QuillbaseButton::OnPointerDown(const PointerEvent& event) {
     Button::OnPointerDown(event);
@@ -45,12 +44,6 @@ void QuillbaseButton::OnUpdate() {
         return;
     _pressTime.reset();
     onLongPress();
-}
-
-float LongPressOrClickEventTrigger::GetLongPressProgress() const {
-    const auto held = static_cast<float>(Time::Real() - _timePressStarted);
-    const bool isWaiting = _isPointerDown && !_longPressTriggered && held <= durationThreshold;
-    return isWaiting ? InverseLerp(0, durationThreshold, held) : 0;
 }
 
 void LongPressOrClickEventTrigger::OnPointerDown(const PointerEvent&) {

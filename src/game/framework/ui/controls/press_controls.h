@@ -41,9 +41,6 @@ public:
     /// Whenever the hold ends, which can be more than once for one touch.
     Engine::Event<> onLongPressBreak;
 
-    /// The share of the threshold that has been held; 0 once it has passed.
-    float GetLongPressProgress() const;
-
     void OnPointerDown(const Engine::PointerEvent&) override;
     void OnPointerUp(const Engine::PointerEvent&) override { Break(); }
     void OnPointerExit(const Engine::PointerEvent&) override { Break(); }
@@ -93,18 +90,5 @@ private:
 
 /// Draws nothing, but stops touches.
 class UIButtonEx_transparent : public Engine::Graphic {};
-
-/// Moves the edges of its object's touch area inwards, so negative values make it larger.
-class OrlaineExpandImagePadding : public Engine::UiComponent {
-public:
-    float left = -40;
-    float bottom = -40;
-    float right = -40;
-    float top = -40;
-
-    void OnCreate() override { Rectangle().SetTouchPadding({-left, -top, -right, -bottom}); }
-
-    FIELDS(left, bottom, right, top)
-};
 
 } // namespace Gaolwick

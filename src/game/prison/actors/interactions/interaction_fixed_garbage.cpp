@@ -41,7 +41,6 @@ void InteractionFixedGarbage::OnEnable() {
 }
 
 void InteractionFixedGarbage::OnDestroy() {
-    Messages::OnGarbageDestroy.Broadcast(this);
     if (!Engine::IsQuitting())
         SetShow(false);
 }

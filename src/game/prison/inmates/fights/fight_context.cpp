@@ -129,11 +129,6 @@ void FightContext::OnStartWaitProcess() {
     Messages::OnStartWaitProcessFight.Broadcast(shared_from_this());
 }
 
-void FightContext::UpdateFightProcessTime() {
-    if (RemainingFightProcessTime && !IsPreStartProcessFight)
-        *RemainingFightProcessTime -= Engine::Time::Delta();
-}
-
 void FightContext::OnWaitProcessFightTipsClick() {
     if (!Victim)
         return;

@@ -130,7 +130,6 @@ void AccelerateManager::StartCountingHint() {
 }
 
 void AccelerateManager::ResetCountingHint() {
-    Messages::OnMainPageDoubleGainHintHide.Broadcast();
     _doubleGainHintCoolDown = EconomyConfig::Instance().DoubleGainEntryHintCoolDown;
     _hintState = DoubleGainHintState::Disable;
 }
@@ -139,7 +138,6 @@ Engine::Routine AccelerateManager::CountDownHint() {
     while (_doubleGainHintCoolDown > 0) {
         co_await Engine::RealSeconds(1);
         if (--_doubleGainHintCoolDown <= 0) {
-            Messages::OnMainPageDoubleGainHintShow.Broadcast();
             _hintState = DoubleGainHintState::Showing;
         }
     }
