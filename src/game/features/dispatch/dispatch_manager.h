@@ -95,6 +95,7 @@ public:
     void AddDispatchStock_Debug();
     void CompleteDispatch_Debug();
 
+
 private:
     void OnUpdate() override;
     void OnLevelUp(int officerLevel);

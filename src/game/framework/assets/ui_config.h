@@ -105,6 +105,7 @@ struct UIConfig : ScriptableObjectSingleton<UIConfig> {
     void GetDispatchSpecialRewardIcon(DispatchSpecialRewardType type, int value, SpriteCallback done) const;
     void GetRedEnvelopeRewardIcon(NewYearRewardType type, int value, SpriteCallback done) const;
 
+
     /// These throw for a value that has no entry.
     const PropertyIconInfo& GetPropertyIconInfo(PropertyIcon type) const;
     const PropertyIconInfo& GetPropertyIconInfo(CostType type) const;

@@ -219,3 +219,7 @@ Engine::Ref<Engine::Button> TrialDialogueFlowPanel::GetCurrOptionBtn(int index) 
 }
 
 } // namespace Gaolwick
+
+namespace Gaolwick {
+
+} // namespace Gaolwick

@@ -41,6 +41,7 @@ public:
     /// Whenever the hold ends, which can be more than once for one touch.
     Engine::Event<> onLongPressBreak;
 
+
     void OnPointerDown(const Engine::PointerEvent&) override;
     void OnPointerUp(const Engine::PointerEvent&) override { Break(); }
     void OnPointerExit(const Engine::PointerEvent&) override { Break(); }

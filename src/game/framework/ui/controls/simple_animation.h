@@ -58,6 +58,7 @@ public:
     const AnimationClipInfo* GetClipInfo(std::string_view playName) const;
     Engine::AnimationClip GetClip(std::string_view playName) const;
 
+
     void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override { Stop(true); }
