@@ -130,6 +130,13 @@ bool Decoder::KeyMatches(std::string_view key, std::string_view field) const {
     return IsAuthored() ? SameName(key, field) : key == field;
 }
 
+const Json* Decoder::FindField(const Json& object, std::string_view field) const {
+    for (const Json::Member& member : object.Members())
+        if (KeyMatches(member.key, field))
+            return &member.value;
+    return nullptr;
+}
+
 void Detail::ThrowUnknownKey(std::string_view key) {
     throw Error(Format("there is no field \"{0}\"", key));
 }

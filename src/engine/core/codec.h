@@ -60,6 +60,7 @@ public:
     /// `json` itself, or the list or object that an authored text spells, kept in `storage`.
     const Json& Unfold(const Json& json, Json& storage) const;
     bool KeyMatches(std::string_view key, std::string_view field) const;
+    const Json* FindField(const Json& object, std::string_view field) const;
 
 private:
     [[noreturn]] void Rethrow(const std::exception& error, std::string_view source);

@@ -56,6 +56,11 @@ std::int64_t GetTimeStampNow() {
     return (Engine::Time::UtcNow() - Engine::DateTime::UnixEpoch()).ticks / kTicksPerMillisecond;
 }
 
+void SetTimeStartUp(double time) {
+    State().timeStartUp = time;
+    State().timeLastUpdate = Engine::Time::Real();
+}
+
 int FPS() {
     const float frameSeconds = Engine::Time::UnscaledDelta();
     // A frame of exactly 1/60 s is a hair longer as a float, and would read as 59.

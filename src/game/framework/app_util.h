@@ -22,6 +22,8 @@ void ApplyTimeScale();
 double GetNow();
 /// Unix milliseconds, from the wall clock.
 std::int64_t GetTimeStampNow();
+/// Makes `GetNow` count on from `time`.
+void SetTimeStartUp(double time);
 
 /// The rate of the last frame; 0 before there has been one.
 int FPS();

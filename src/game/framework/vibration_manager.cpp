@@ -29,6 +29,10 @@ void Init() {
     Engine::RunState<Device>().isCapable = CheckDeviceCapability();
 }
 
+bool HasDeviceCapability() {
+    return Engine::RunState<Device>().isCapable;
+}
+
 bool CheckDeviceCapability() {
     // Every host takes the calls, and drops them itself where there is no motor.
     return true;

@@ -19,6 +19,8 @@ enum class VibrationPresetType {
 namespace VibrationManager {
 
 void Init();
+/// As found by `Init`.
+bool HasDeviceCapability();
 bool CheckDeviceCapability();
 
 /// Throws for a value that is no preset.

@@ -299,6 +299,10 @@ void TutorialManager::BlockGameRaycaster(bool inBlock) {
     BlockRaycasterUi->SetActive(inBlock);
 }
 
+void TutorialManager::BlockGameSceneRaycaster(bool inBlock) {
+    BlockRaycasterScene->SetActive(inBlock);
+}
+
 bool TutorialManager::MayStart(GuideId guideId) const {
     return !_currentGuide && !IsGuideCompleted(guideId) && !_abandoned.contains(guideId);
 }

@@ -101,6 +101,7 @@ public:
     void UpdatePauseGameState();
     void DisableCameraInput(bool isDisable);
     void BlockGameRaycaster(bool inBlock);
+    void BlockGameSceneRaycaster(bool inBlock);
     const std::set<GuideId>& CompletedGuides() const { return _completedGuideList; }
     std::optional<GuideId> CurrentGuide() const { return _currentGuide; }
 

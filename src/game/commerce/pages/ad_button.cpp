@@ -10,6 +10,7 @@ namespace Gaolwick {
 namespace {
 
 constexpr double kSecondsBetweenChecks = 3;
+constexpr float kSweepSeconds = 1;
 
 } // namespace
 
@@ -51,6 +52,18 @@ void AdButton::ShowReadiness(bool isReady) {
     SetShining(isReady);
     if (const auto animator = GetComponent<Engine::Animator>())
         animator->SetEnabled(isReady);
+}
+
+void AdButton::SetAdEnabled(bool isEnabled) {
+    _adEnabled = isEnabled;
+    _adIcon->Object().SetActive(isEnabled);
+    if (_loadingIcon)
+        _loadingIcon->Object().SetActive(isEnabled);
+}
+
+void AdButton::PlayShiny() {
+    SetShining(true);
+    Engine::After(kSweepSeconds, Engine::Clock::Real, {this, [this] { SetShining(_isVideoReady); }});
 }
 
 void AdButton::SetShining(bool isShining) {

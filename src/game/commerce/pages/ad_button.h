@@ -10,8 +10,11 @@ class AdButton : public Engine::Button {
 public:
     /// While it is off, the button is an ordinary one, without icons.
     bool AdEnabled() const { return _adEnabled; }
+    void SetAdEnabled(bool isEnabled);
 
     void CheckVideoState();
+    /// One sweep of light.
+    void PlayShiny();
 
     void OnCreate() override;
     void OnEnable() override;

@@ -164,4 +164,12 @@ void OnlineRewardManager::RemoveOnlineTimeListener(const Callback<int>& onChange
     _onlineTimeChangeEvt.Remove(onChange);
 }
 
+void OnlineRewardManager::RecalculateCoinReward() {
+    for (OnlineRewardData& reward : _saved.CurrOnlineRewardGroup)
+        if (reward.RewardType == OnlineRewardType::Cash)
+            if (const OnlineRewardInfo* row = TableManager::TbOnlineReward().GetOrDefault(reward.DataID))
+                reward.RewardNumber = static_cast<float>(
+                    RewardUtility::CalculateDefiniteAllowanceReward(row->RewardContent.RewardNumber));
+}
+
 } // namespace Gaolwick

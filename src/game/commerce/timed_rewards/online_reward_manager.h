@@ -50,6 +50,7 @@ public:
     void AddOnlineTimeListener(Engine::Callback<int> onChange);
     void RemoveOnlineTimeListener(const Engine::Callback<int>& onChange);
 
+    void RecalculateCoinReward();
 
 private:
     struct Saved {

@@ -432,4 +432,8 @@ void DispatchManager::CompleteDispatch_Debug() {
     }
 }
 
+std::vector<std::shared_ptr<HoldJailerDetailClass>>& DispatchManager::jailerDetailList() const {
+    return HoldJailerManager::Instance()->JailerDetailClassList();
+}
+
 } // namespace Gaolwick

@@ -95,6 +95,7 @@ public:
     void AddDispatchStock_Debug();
     void CompleteDispatch_Debug();
 
+    std::vector<std::shared_ptr<HoldJailerDetailClass>>& jailerDetailList() const;
 
 private:
     void OnUpdate() override;

@@ -84,6 +84,10 @@ Vec3 NewYearPatrolPoint::NextPatrolPoint() {
     return point->Object().Position();
 }
 
+Vec3 NewYearPatrolPoint::GetRandomPos() {
+    return CommerceChance::Pick(State().allPoints)->Object().Position();
+}
+
 int NewYearPatrolPoint::Count() {
     return static_cast<int>(State().allPoints.size());
 }

@@ -19,6 +19,7 @@ public:
 
     /// Throws when there is no point.
     static Engine::Vec3 NextPatrolPoint();
+    static Engine::Vec3 GetRandomPos();
     static int Count();
 };
 

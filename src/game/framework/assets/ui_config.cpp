@@ -112,6 +112,10 @@ void UIConfig::GetRedEnvelopeRewardIcon(NewYearRewardType type, int value, Sprit
     done(DispatchCoinIcon);
 }
 
+std::string UIConfig::GetTMPIconByName(std::string_view name, bool tint) const {
+    return Engine::Format("<sprite name=\"{0}\" tint={1}>", name, tint ? 1 : 0);
+}
+
 const PropertyIconInfo& UIConfig::GetPropertyIconInfo(PropertyIcon type) const {
     const PropertyIconInfo* info = PropertyInfos.Find(type);
     if (!info)

@@ -105,6 +105,8 @@ struct UIConfig : ScriptableObjectSingleton<UIConfig> {
     void GetDispatchSpecialRewardIcon(DispatchSpecialRewardType type, int value, SpriteCallback done) const;
     void GetRedEnvelopeRewardIcon(NewYearRewardType type, int value, SpriteCallback done) const;
 
+    /// The tag that puts an icon into a text.
+    std::string GetTMPIconByName(std::string_view name, bool tint) const;
 
     /// These throw for a value that has no entry.
     const PropertyIconInfo& GetPropertyIconInfo(PropertyIcon type) const;

@@ -223,6 +223,13 @@ void AudioManager::ReleaseStreams() {
 
 // Handles.
 
+AudioManager::Handle AudioManager::PlaySmartMusic(const Engine::AudioClip& clip, float volumePercentage, float pitch) {
+    if (!IsMusicEnabled())
+        return {};
+    const Channel& channel = Instance()->StartMusic(clip, volumePercentage, pitch, 0);
+    return {channel.source, channel.use};
+}
+
 AudioManager::Handle AudioManager::PlaySmartSound(const Engine::AudioClip& clip, float volumePercentage, float pitch) {
     const Source source = PlaySound(clip, volumePercentage, pitch);
     return source ? Handle{source, Instance()->Find(source)->use} : Handle{};
@@ -276,6 +283,20 @@ void AudioManager::SetVolume(float volume) {
 
 float AudioManager::MusicVolume() {
     return GameSettingsPrefs::GetFloat(kMusicVolumeSetting, 1);
+}
+
+void AudioManager::SetMusicVolume(float volume) {
+    GameSettingsPrefs::SetFloat(kMusicVolumeSetting, volume);
+    AudioManager& self = *Instance();
+    const float trackVolume = volume * self._musicVolumePercentage;
+    for (Channel& channel : self._channels) {
+        if (channel.role != Role::Music)
+            continue;
+        if (!channel.fade)
+            channel.source->SetVolume(trackVolume);
+        else if (!channel.fade->thenRelease)
+            channel.fade->to = trackVolume;
+    }
 }
 
 } // namespace Gaolwick

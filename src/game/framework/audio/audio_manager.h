@@ -54,7 +54,10 @@ public:
     static float Volume();
     static void SetVolume(float volume);
     static float MusicVolume();
+    static void SetMusicVolume(float volume);
 
+    /// Play beside the current track, without fades. The handle is empty when that kind is switched off.
+    static Handle PlaySmartMusic(const Engine::AudioClip& clip, float volumePercentage = 1, float pitch = 1);
     static Handle PlaySmartSound(const Engine::AudioClip& clip, float volumePercentage = 1, float pitch = 1);
     static void StopStream(const Handle& handle, float fadeTime = 0);
 

@@ -41,6 +41,8 @@ void UIManager::Init() {
     InitLayer<WindowLayerController>(UILayerType::Window, 2000);
     InitLayer<PopupLayerController>(UILayerType::Popup, 3000);
     InitLayer<OverlayLayerController>(UILayerType::Overlay, 4000);
+    _popUpBgPool =
+        Pool({.name = "PopUpBg", .singlePoolPrefab = Template("UI/PopUpBg"), .size = 1, .objectsContainer = Object()});
     InitSaveNotice();
 }
 
@@ -176,6 +178,10 @@ void UIManager::AddListenerPageStay(UIPageID id, const std::string& stayEventKey
         MLog::LogWarning("UI", Format("页面{0}已存在Key为{1}的页面停留事件,无法重复添加", EnumName(id), stayEventKey));
 }
 
+void UIManager::RemoveListenerPageStay(UIPageID id, const std::string& stayEventKey) {
+    _stayEvents[id].Remove(stayEventKey);
+}
+
 void UIManager::AddMainPageTopEvent(Callback<> action) {
     if (IsMainScreenTopmost())
         return action();
@@ -197,6 +203,10 @@ CanvasGroup& UIManager::RootGroup() const {
     return *Object().GetOrAddComponent<CanvasGroup>();
 }
 
+Ref<CanvasGroup> UIManager::GetPopUpBg() {
+    return _popUpBgPool.GetPooledObject()->GetComponent<CanvasGroup>();
+}
+
 std::string UIManager::GetTimeString(int completeTimeSec) {
     const ClockParts time(completeTimeSec);
     return GetTimeStringSingle(time.hours) + ":" + GetTimeStringSingle(time.minutes) + ":" +
@@ -215,6 +225,11 @@ void UIManager::ChangeButtonInteractable(const Ref<Button>& button, bool interac
                                          const std::string& darkBgPath) {
     button->TargetImage()->AsyncSetSprite(interactable ? lightBgPath : darkBgPath);
     button->SetInteractable(interactable);
+}
+
+void UIManager::ChangeButtonInteractable_ShopYellow(const Ref<Button>& button, bool interactable) {
+    ChangeButtonInteractable(button, interactable, "Assets/UI/Sprites/Prison/Prisoners/btn_huang_1.png",
+                             "Assets/UI/Sprites/Prison/Room/btn_hui_1.png");
 }
 
 } // namespace Gaolwick

@@ -65,6 +65,7 @@ public:
     float GetPageStayTime(UIPageID id) const;
     /// A key that the page already has is refused with a warning.
     void AddListenerPageStay(UIPageID id, const std::string& stayEventKey, float stayTime, Engine::Callback<> onStay);
+    void RemoveListenerPageStay(UIPageID id, const std::string& stayEventKey);
     const StayEvents& StayEventsOf(UIPageID id) { return _stayEvents[id]; }
 
     /// Runs the action now if the main screen is on top. Otherwise it runs when a closing page uncovers that, and
@@ -77,6 +78,8 @@ public:
     /// While the block is on, no page is touched. It is one switch, not a count.
     void SetRootBlockActive(bool isActive) { RootTransparentBlock->SetActive(isActive); }
     bool IsRootBlockActive() const { return RootTransparentBlock->IsActiveSelf(); }
+    /// An active dimming background with a canvas of its own. Deactivate it to give it back.
+    Engine::Ref<Engine::CanvasGroup> GetPopUpBg();
 
     /// "01:02:05".
     static std::string GetTimeString(int completeTimeSec);
@@ -88,6 +91,7 @@ public:
     /// Switches a button, and gives it the matching one of two backgrounds.
     static void ChangeButtonInteractable(const Engine::Ref<Engine::Button>& button, bool interactable,
                                          const std::string& lightBgPath, const std::string& darkBgPath);
+    static void ChangeButtonInteractable_ShopYellow(const Engine::Ref<Engine::Button>& button, bool interactable);
 
     void OnUpdate() override;
 
@@ -106,6 +110,7 @@ private:
     Page _stayCursor;
     Engine::OrderedMap<UIPageID, StayEvents> _stayEvents;
     std::vector<Engine::Callback<>> _mainScreenActions;
+    Pool _popUpBgPool;
     /// Above every page, since a save can fail under any of them.
     Engine::Ref<FadingTip> _saveNotice;
 

@@ -62,6 +62,19 @@ void MainCameraController::StopFollow() {
     _orthoCamera->StopFollow();
 }
 
+void MainCameraController::BackUpCamera() {
+    _orthoCamera->SetDisableMoves(true);
+    _orthoCamera->disableTranslation = true;
+    _backupOffset = _orthoCamera->finalOffset;
+    _backupSize = _orthoCamera->size;
+}
+
+void MainCameraController::ResetCamera() {
+    _orthoCamera->SetDisableMoves(false);
+    _orthoCamera->disableTranslation = false;
+    FocusOnPosition(_backupOffset, _backupSize);
+}
+
 void MainCameraController::SetInputDisable(bool isDisableInput) {
     _orthoCamera->isDisableInput = isDisableInput;
 }

@@ -40,6 +40,9 @@ public:
     void Follow(Engine::Ref<Engine::SceneObject> target);
     void StopFollow();
 
+    /// Remembers the view and locks it; `ResetCamera` unlocks it and goes back there.
+    void BackUpCamera();
+    void ResetCamera();
     void SetInputDisable(bool isDisableInput);
 
     /// A pop restores the zoom only.
@@ -58,6 +61,8 @@ private:
     Engine::Ref<OrthoCamera> _orthoCamera;
     Engine::Ref<Engine::Camera> _mainCamera;
     bool _isInitted = false;
+    Engine::Vec3 _backupOffset{0};
+    float _backupSize = 0;
     float _defaultFocusDuration = 0;
     Engine::Ease _defaultFocusEase = Engine::Ease::Unset;
 

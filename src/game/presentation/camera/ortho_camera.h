@@ -64,6 +64,7 @@ public:
     void FocusCameraOnGameObject(Engine::Ref<Engine::SceneObject> go, bool allowYOffsetFromGround = false);
     /// Goes back to the view of the first frame.
     void ResetCamera();
+    void SetResetValues(const Vec3& offset, const Engine::Quat& rotation, float resetSize);
 
     /// While it follows, drags do not pan. With `andFocus` it also zooms to the object's size.
     void FollowGameObject(Engine::Ref<Engine::SceneObject> go, bool andFocus);

@@ -59,6 +59,11 @@ void OrthoCamera::ResetCamera() {
     TweenTo(_resetView, focusTweenDuration);
 }
 
+void OrthoCamera::SetResetValues(const Vec3& offset, const Quat&, float resetSize) {
+    _resetView = {offset, resetSize};
+    _initDataSaved = true;
+}
+
 void OrthoCamera::PopCameraState() {
     if (_cameraStateStack.empty())
         return;

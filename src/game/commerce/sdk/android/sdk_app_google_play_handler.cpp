@@ -108,6 +108,10 @@ void SdkAppGooglePlayHandler::FeedBack() const {
                                               EscapeForUrl(subject), EscapeForUrl(" I meet some problems ")));
 }
 
+void SdkAppGooglePlayHandler::ABTestEvent() const {
+    HostBridge::Get()->CallStatic(HostBridge::kApplicationClass, "ABTestDay", {});
+}
+
 std::string SdkAppGooglePlayHandler::GetString(const std::string& key, const std::string& defaultValue) const {
     const std::string text = TextOf(CallActivity("GetString", key));
     return text.empty() ? defaultValue : text;

@@ -32,6 +32,7 @@ public:
     void RequestStoreReview() const;
     void FeedBack() const;
     void HideLogo() const { CallActivity("HideLogo"); }
+    void ABTestEvent() const;
 
     /// Remote configuration. A value that is missing or does not parse gives the default.
     std::string GetString(const std::string& key, const std::string& defaultValue) const;

@@ -71,6 +71,10 @@ void SdkAdDummyHandler::HideBanner() const {
     _canvas->HideBanner();
 }
 
+void SdkAdDummyHandler::ShowInterVideo(const std::string&) const {
+    _canvas->ShowInterstitial();
+}
+
 void SdkAdDummyHandler::ShowNativeAd(const std::string& sceneID, int x, int y, int width, int height) const {
     Log("ShowNativeAd " + sceneID);
     _canvas->ShowNativeAd(x, y, width, height);

@@ -22,6 +22,7 @@ public:
     void ShowSplash(const std::string& sceneID) const;
     void ShowBanner(const std::string& sceneID, BannerPos position) const;
     void HideBanner() const;
+    void ShowInterVideo(const std::string& sceneID) const;
     void ShowNativeAd(const std::string& sceneID, int x, int y, int width, int height) const;
     void HideNativeAd() const;
 

@@ -15,6 +15,7 @@ namespace Gaolwick {
 namespace {
 
 constexpr const char* kSampleCdKey = "SAMPLE-CODE";
+constexpr const char* kSampleReviewLinkBase = "https://store.example/app/id";
 constexpr const char* kFailureCode = "test";
 /// What a restore answers: the no-ads product, and a product that the game does not sell.
 constexpr const char* kRestoredNoAds = "gaolwick.no_ads";
@@ -46,6 +47,15 @@ void SdkAppDummyHandler::RestoredPurchase(TextListCallback onSuccess, TextCallba
 
 int SdkAppDummyHandler::GetSecondsFromStart() {
     return static_cast<int>(Engine::Time::Real());
+}
+
+std::string SdkAppDummyHandler::GetAppName() const {
+    return AppConfig::Instance().AppName;
+}
+
+void SdkAppDummyHandler::OpenStore_WriteReview(const std::string& appId) const {
+    if (!appId.empty())
+        Engine::GetHost().OpenLink(kSampleReviewLinkBase + appId + "?action=write-review");
 }
 
 void SdkAppDummyHandler::QueryCdKey(const std::string& cdKey, const TextCallback& onAnswer) const {

@@ -21,9 +21,11 @@ public:
 
     // The twins of what the Android handler offers besides. No feature uses them yet.
 
+    std::string GetAppName() const;
     std::string GetChannelName() const { return "Desktop"; }
     void RequestStoreReview() const { Log("SdkAppDummyHandler RequestStoreReview"); }
     void FeedBack() const { Log("SdkAppDummyHandler FeedBack"); }
+    void OpenStore_WriteReview(const std::string& appId) const;
 
     std::string GetString(const std::string&, const std::string& defaultValue) const { return defaultValue; }
     int GetInt(const std::string&, int defaultValue) const { return defaultValue; }

@@ -146,7 +146,7 @@ void DispatchPageMapGreyControl::UpdateGrey() {
 // The page.
 
 void DispatchPage::OnLoad() {
-    OnClick(_closeBtn, this, [] {
+    OnClick(_closeBtn, this, [this] {
         UiSounds::Click();
         UIManager::Instance()->ClosePage(UIPageID::DispatchPage);
     });

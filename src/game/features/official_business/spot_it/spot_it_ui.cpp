@@ -237,6 +237,10 @@ Ref<SceneObject> SpotItUi::Take(Pool& pool, Ref<SceneObject> parent) {
     return object;
 }
 
+Ref<SpotItBottomSourceCell> SpotItUi::BottomCell(int index) const {
+    return index >= 0 && index < std::ssize(_bottomSourceCells) ? _bottomSourceCells[index] : nullptr;
+}
+
 Sprite SpotItUi::GetSourceSprite(int index) const {
     if (index < 0 || index >= std::ssize(_sourceImages) || !_sourceImages[index])
         return {};

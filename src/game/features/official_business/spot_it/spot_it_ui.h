@@ -127,6 +127,7 @@ public:
     float ScreenRatio() const { return _screenRatio; }
     /// The buttons over the differences, in their order; for tests and the driver.
     const std::vector<Engine::Ref<SpotItSourceButton>>& SourceButtons() const { return _sourceButtons; }
+    Engine::Ref<SpotItBottomSourceCell> BottomCell(int index) const;
     Engine::Vec3 Bars() const;
     bool IsWarning() const { return CountdownWarningAnim->IsPlaying(); }
 

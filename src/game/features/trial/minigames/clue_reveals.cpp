@@ -90,6 +90,17 @@ void TrialClueMark::Show(bool isLookAtCam, Engine::Callback<> onShowAnimDone) {
     PlayIn(isLookAtCam, std::move(onShowAnimDone));
 }
 
+void TrialClueMark::ShowManual(bool isLookAtCam) {
+    PlayIn(isLookAtCam, {});
+}
+
+void TrialClueMark::HideManual() {
+    if (!anim)
+        return;
+    _isShown = false;
+    anim->PlayBackward();
+}
+
 void MiniGameClueWithMark::WaitForAnim() {
     if (!clueMark)
         return AfterAnim();

@@ -51,6 +51,8 @@ protected:
 class TrialClueMark final : public Engine::Component {
 public:
     void Show(bool isLookAtCam, Engine::Callback<> onShowAnimDone);
+    void ShowManual(bool isLookAtCam);
+    void HideManual();
 
     /// Whether its sequence has played to its end, and not been played back since.
     bool IsShown() const { return _isShown; }

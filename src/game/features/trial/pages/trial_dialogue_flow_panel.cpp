@@ -222,4 +222,9 @@ Engine::Ref<Engine::Button> TrialDialogueFlowPanel::GetCurrOptionBtn(int index) 
 
 namespace Gaolwick {
 
+bool TrialDialogueFlowPanel::IsOptionChosenBefore(int index) const {
+    return index >= 0 && index < std::ssize(_optionBobbleCached) &&
+           _optionBobbleCached[static_cast<std::size_t>(index)]->IsChosenBefore();
+}
+
 } // namespace Gaolwick

@@ -69,6 +69,7 @@ public:
     void SetInteractable(bool isInteractable);
     /// Null for an index outside the options shown.
     Engine::Ref<Engine::Button> GetCurrOptionBtn(int index) const;
+    bool IsOptionChosenBefore(int index) const;
     bool IsActorLinePlaying() const { return _isLineBusy; }
     bool IsOptionOpen() const { return _isOptionOpen; }
     /// The ids of the options shown, in their order.

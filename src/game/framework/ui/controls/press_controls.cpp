@@ -46,6 +46,12 @@ void QuillbaseButton::OnUpdate() {
     onLongPress();
 }
 
+float LongPressOrClickEventTrigger::GetLongPressProgress() const {
+    const auto held = static_cast<float>(Time::Real() - _timePressStarted);
+    const bool isWaiting = _isPointerDown && !_longPressTriggered && held <= durationThreshold;
+    return isWaiting ? InverseLerp(0, durationThreshold, held) : 0;
+}
+
 void LongPressOrClickEventTrigger::OnPointerDown(const PointerEvent&) {
     _timePressStarted = Time::Real();
     _isPointerDown = true;

@@ -41,6 +41,8 @@ public:
     /// Whenever the hold ends, which can be more than once for one touch.
     Engine::Event<> onLongPressBreak;
 
+    /// The share of the threshold that has been held; 0 once it has passed.
+    float GetLongPressProgress() const;
 
     void OnPointerDown(const Engine::PointerEvent&) override;
     void OnPointerUp(const Engine::PointerEvent&) override { Break(); }

@@ -85,4 +85,27 @@ AnimationClip SimpleAnimation::GetClip(std::string_view playName) const {
     return info ? info->Clip : AnimationClip();
 }
 
+std::vector<AnimationClip> SimpleAnimation::GetAnimationClips() const {
+    std::vector<AnimationClip> clips;
+    if (AutoPlayClip)
+        clips.push_back(AutoPlayClip);
+    for (const AnimationClipInfo& info : Clips)
+        clips.push_back(info.Clip);
+    return clips;
+}
+
+void SimpleAnimation::SampleAnimationFirstFrame(std::string_view playName) {
+    if (const AnimationClip clip = GetClip(playName))
+        clip.Sample(Object(), 0);
+    else
+        Log::Error("采样动画第一帧失败，找不到动画片段，playName:" + std::string(playName));
+}
+
+void SimpleAnimation::SampleAnimationLastFrame(std::string_view playName) {
+    if (const AnimationClip clip = GetClip(playName))
+        clip.Sample(Object(), clip.Length());
+    else
+        Log::Error("采样动画最后一帧失败，找不到动画片段，playName:" + std::string(playName));
+}
+
 } // namespace Gaolwick

@@ -57,7 +57,11 @@ public:
     /// Null, or no clip, for an unknown name.
     const AnimationClipInfo* GetClipInfo(std::string_view playName) const;
     Engine::AnimationClip GetClip(std::string_view playName) const;
+    std::vector<Engine::AnimationClip> GetAnimationClips() const;
 
+    /// These pose the object and leave the playback alone.
+    void SampleAnimationFirstFrame(std::string_view playName = kAutoPlayName);
+    void SampleAnimationLastFrame(std::string_view playName = kAutoPlayName);
 
     void OnEnable() override;
     void OnUpdate() override;

@@ -11,6 +11,7 @@ namespace Gaolwick {
 using namespace Engine;
 
 namespace {
+constexpr float kZoomWhenDown = 0.85f;
 constexpr float kSpringOvershoot = 7;
 } // namespace
 
@@ -48,6 +49,14 @@ std::string UIButtonExtension::GetText() const {
 void UIButtonExtension::SetText(std::string_view text) {
     if (const Ref<Text> label = Label())
         label->SetText(text);
+}
+
+void UIButtonExtension::ButtonDownOfZoom() {
+    Object().SetLocalScale(Object().LocalScale() * kZoomWhenDown);
+}
+
+void UIButtonExtension::ButtonUpOfZoom() {
+    Object().SetLocalScale(Vec3(1));
 }
 
 void UIButtonExtension::OnPointerDown(const PointerEvent& event) {

@@ -54,6 +54,8 @@ public:
 
     /// Takes the looks from the preset. Logs an error when there is none.
     void ApplyPreset();
+    void ButtonDownOfZoom();
+    void ButtonUpOfZoom();
 
     void OnPointerDown(const Engine::PointerEvent& event) override;
     void OnPointerUp(const Engine::PointerEvent& event) override;

@@ -24,6 +24,13 @@ void CommonPop::OnCommonPopSingle(std::string_view message, std::string_view okC
     Show(Mode::TextSingle, okCaption, cancelCaption, std::move(onResult), title);
 }
 
+void CommonPop::OnCommonPopIcon(const Engine::Sprite& icon, std::string_view iconText, std::string_view okCaption,
+                                std::string_view cancelCaption, ResultCallback onResult, std::string_view title) {
+    _imageIcon->SetSprite(icon);
+    _textIconDesc->SetText(iconText);
+    Show(Mode::IconNum, okCaption, cancelCaption, std::move(onResult), title);
+}
+
 void CommonPop::Show(Mode mode, std::string_view okCaption, std::string_view cancelCaption, ResultCallback onResult,
                      std::string_view title) {
     Object().SetActive(true);

@@ -18,6 +18,9 @@ public:
     /// The same without the close button.
     void OnCommonPopSingle(std::string_view message, std::string_view okCaption, std::string_view cancelCaption,
                            ResultCallback onResult, std::string_view title);
+    /// An icon and a short text in place of the message.
+    void OnCommonPopIcon(const Engine::Sprite& icon, std::string_view iconText, std::string_view okCaption,
+                         std::string_view cancelCaption, ResultCallback onResult, std::string_view title);
 
     void SetCallBack(ResultCallback onResult) { _resultAction = std::move(onResult); }
 

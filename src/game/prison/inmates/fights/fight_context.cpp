@@ -129,6 +129,11 @@ void FightContext::OnStartWaitProcess() {
     Messages::OnStartWaitProcessFight.Broadcast(shared_from_this());
 }
 
+void FightContext::UpdateFightProcessTime() {
+    if (RemainingFightProcessTime && !IsPreStartProcessFight)
+        *RemainingFightProcessTime -= Engine::Time::Delta();
+}
+
 void FightContext::OnWaitProcessFightTipsClick() {
     if (!Victim)
         return;

@@ -41,6 +41,7 @@ public:
     // The wait for a jailer. Only the penalty guide sends one to a fight, so otherwise it does not begin.
 
     void OnStartWaitProcess();
+    void UpdateFightProcessTime();
     /// Takes the camera to the fight.
     void OnWaitProcessFightTipsClick();
 
