@@ -219,6 +219,7 @@ void TutorialManager::StartGuide(GuideId guideId, GuideStep beginStep) {
 
 void TutorialManager::SetGuideStep(GuideStep guideStep) {
     _currentGuideStep = guideStep;
+    Messages::OnGuideStepChanged.Broadcast(guideStep);
 }
 
 void TutorialManager::LiftEverything() {

@@ -315,6 +315,10 @@ void TrialManager::SettleSuccess() {
         AccountManager::Instance()->AddOfficerCase();
         AnalyticsUtil::OnTrialEvent(caseData->Id, KindOf(isVital), caseData->CaseMethod, "success");
     }
+    if (isVital)
+        Messages::OnTrialVitalCaseClose.Broadcast();
+    else
+        Messages::OnTrialGeneralCaseClose.Broadcast(true);
 }
 
 void TrialManager::OnCaseCloseSuccGet() {
@@ -383,6 +387,7 @@ void TrialManager::OnCaseCloseFailGiveUp() {
     const TrialGeneralCaseData& caseData = *_currProcessGeneralCase;
     {
         const ScopedTransaction transaction(ETransactionName::TrialCaseDataChange);
+        Messages::OnTrialGeneralCaseClose.Broadcast(false);
         RecordCaseProgress(caseData);
         _permissionHandler->AutoConsumePermission();
     }

@@ -22,5 +22,6 @@ inline constexpr Engine::Message<Engine::Ref<ActorQueue>> OnNewActorQueue{"OnNew
 inline constexpr Engine::Message<Engine::Ref<CleanClothesPoint>> OnNewCleanClothesPoint{"OnNewCleanClothesPoint"};
 inline constexpr Engine::Message<Engine::Ref<FoodStoragePoint>> OnNewFoodStoragePoint{"OnNewFoodStoragePoint"};
 inline constexpr Engine::Message<Engine::Ref<InteractionFixedGarbage>> OnNewGarbage{"OnNewGarbage"};
+inline constexpr Engine::Message<Engine::Ref<InteractionFixedGarbage>> OnGarbageDestroy{"OnGarbageDestroy"};
 
 } // namespace Gaolwick::Messages

@@ -20,6 +20,7 @@ inline constexpr Engine::Message<> OnCurrentLanguageChanged{"OnCurrentLanguageCh
 inline constexpr Engine::Message<bool> OnSaveKeptChanged{"OnSaveKeptChanged"};
 
 inline constexpr Engine::Message<GuideId> OnStartGuide{"OnStartGuide"};
+inline constexpr Engine::Message<GuideStep> OnGuideStepChanged{"OnGuideStepChanged"};
 inline constexpr Engine::Message<GuideId> OnEndGuide{"OnEndGuide"};
 
 } // namespace Gaolwick::Messages

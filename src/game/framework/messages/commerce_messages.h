@@ -7,6 +7,7 @@
 namespace Gaolwick::Messages {
 
 inline constexpr Engine::Message<const OnPurchaseSuccessEvent&> OnPurchaseSucc{"OnPurchaseSucc"};
+inline constexpr Engine::Message<> OnPurchaseFailed{"OnPurchaseFailed"};
 
 inline constexpr Engine::Message<> OnShopRefresh{"OnShopRefresh"};
 inline constexpr Engine::Message<> OnShopAd{"OnShopAd"};

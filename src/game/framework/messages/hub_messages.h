@@ -11,6 +11,10 @@ inline constexpr Engine::Message<std::shared_ptr<MainPageInfoDataBase>> OnMainPa
 inline constexpr Engine::Message<> MainPageClear{"MainPageClear"}; ///< Empties the feed.
 
 inline constexpr Engine::Message<> OnMainPageAdShow{"OnMainPageAdShow"};
+inline constexpr Engine::Message<> OnMainPageDoubleGainHintShow{"OnMainPageDoubleGainHintShow"};
+inline constexpr Engine::Message<> OnMainPageDoubleGainHintHide{"OnMainPageDoubleGainHintHide"};
+inline constexpr Engine::Message<> OnCashEarningUpdateMainPage{"OnCashEarningUpdateMainPage"};
+inline constexpr Engine::Message<> OnOfficialBusinessShake{"OnOfficialBusinessShake"};
 inline constexpr Engine::Message<> OnOfficerCellInfoShow{"OnOfficerCellInfoShow"};
 
 /// Makes that much cash fly on the top bar. The second number means nothing.

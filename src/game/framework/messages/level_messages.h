@@ -25,6 +25,7 @@ inline constexpr Engine::Message<Engine::Ref<ItemInstance>> OnItemUpgrade{"OnIte
 inline constexpr Engine::Message<> OnCostAttributeChange{"OnCostAttributeChange"};
 inline constexpr Engine::Message<> OnCostAttributeChangeWood{"OnCostAttributeChangeWood"};
 inline constexpr Engine::Message<> OnCostAttributeChangeWater{"OnCostAttributeChangeWater"};
+inline constexpr Engine::Message<> OnPowerUpdate{"OnPowerUpdate"};
 
 inline constexpr Engine::Message<> OnAccelerationStart{"OnAccelerationStart"};
 inline constexpr Engine::Message<> OnAccelerationPowerFull{"OnAccelerationPowerFull"};

@@ -26,6 +26,7 @@ inline constexpr Engine::Message<> UpdatePrisonerReleaseFromPrison{"UpdatePrison
 
 inline constexpr Engine::Message<std::shared_ptr<FightContext>> OnStartFight{"OnStartFight"};
 inline constexpr Engine::Message<std::shared_ptr<FightContext>> OnStartWaitProcessFight{"OnStartWaitProcessFight"};
+inline constexpr Engine::Message<std::shared_ptr<FightContext>> OnStartProcessFight{"OnStartProcessFight"};
 inline constexpr Engine::Message<std::shared_ptr<FightContext>> OnEndFight{"OnEndFight"};
 
 inline constexpr Engine::Message<> OnStartRebellion{"OnStartRebellion"};
@@ -33,6 +34,7 @@ inline constexpr Engine::Message<> OnStartRebellionCountdown{"OnStartRebellionCo
 inline constexpr Engine::Message<> OnRebellionSettlement{"OnRebellionSettlement"};
 inline constexpr Engine::Message<> OnEndRebellion{"OnEndRebellion"};
 
+inline constexpr Engine::Message<PenaltyCause> OnStartPenalty{"OnStartPenalty"};
 inline constexpr Engine::Message<PenaltyChoiceType> OnEndPenalty{"OnEndPenalty"};
 
 } // namespace Gaolwick::Messages

@@ -14,6 +14,7 @@ inline constexpr Engine::Message<> OnQuestComplete{"OnQuestComplete"}; ///< Any 
 inline constexpr Engine::Message<> OnPrisonEventShow{"OnPrisonEventShow"};
 inline constexpr Engine::Message<> OnPrisonEventEnd{"OnPrisonEventEnd"};
 
+inline constexpr Engine::Message<> OnOfficialBusinessActivation{"OnOfficialBusinessActivation"};
 inline constexpr Engine::Message<> OnOfficialBusinessLoadRecordComplete{"OnOfficialBusinessLoadRecordComplete"};
 inline constexpr Engine::Message<std::shared_ptr<OfficialEventState>> OnOfficialBusinessEventComplete{
     "OnOfficialBusinessEventComplete"};

@@ -46,6 +46,7 @@ void MainInfoBarPage::Listen() {
     Messages::OnCostAttributeChange.AddListener(this, &MainInfoBarPage::RefreshResources);
     Messages::OnCostAttributeChangeWood.AddListener(this, [this] { _animWoodShake->Play(); });
     Messages::OnCostAttributeChangeWater.AddListener(this, [this] { _animWaterShake->Play(); });
+    Messages::OnPowerUpdate.AddListener(this, &MainInfoBarPage::RefreshResources);
     Messages::OnPrisonerScheduleChange.AddListener(this, &MainInfoBarPage::RefreshStageIcon);
     Messages::OnFlyDone.AddListener(this, &MainInfoBarPage::OnFlyDone);
     Messages::FlyCash.AddListener(this, [this](int amount, int) { FlyCash(amount); });

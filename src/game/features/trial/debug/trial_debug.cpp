@@ -182,6 +182,7 @@ void TrialManager::DebugCompleteCurrVitalCase() {
     ++VitalCaseSucceed;
     SetVitalTrialSucceed(currLvVitalCaseSucceed + 1);
     account.AddOfficerCase();
+    Messages::OnTrialVitalCaseClose.Broadcast();
     AnalyticsUtil::OnTrialEvent(progress.CaseData->Id, "main", progress.CaseData->CaseMethod, "success");
     InvestigatingCaseSet.clear();
     _court.ReplenishLitigantActor();

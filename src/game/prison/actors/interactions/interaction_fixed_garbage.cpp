@@ -41,6 +41,7 @@ void InteractionFixedGarbage::OnEnable() {
 }
 
 void InteractionFixedGarbage::OnDestroy() {
+    Messages::OnGarbageDestroy.Broadcast(this);
     if (!Engine::IsQuitting())
         SetShow(false);
 }

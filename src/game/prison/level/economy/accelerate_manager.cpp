@@ -130,6 +130,7 @@ void AccelerateManager::StartCountingHint() {
 }
 
 void AccelerateManager::ResetCountingHint() {
+    Messages::OnMainPageDoubleGainHintHide.Broadcast();
     _doubleGainHintCoolDown = EconomyConfig::Instance().DoubleGainEntryHintCoolDown;
     _hintState = DoubleGainHintState::Disable;
 }
@@ -138,6 +139,7 @@ Engine::Routine AccelerateManager::CountDownHint() {
     while (_doubleGainHintCoolDown > 0) {
         co_await Engine::RealSeconds(1);
         if (--_doubleGainHintCoolDown <= 0) {
+            Messages::OnMainPageDoubleGainHintShow.Broadcast();
             _hintState = DoubleGainHintState::Showing;
         }
     }

@@ -18,6 +18,7 @@ void FightTipWidget::SetUp() {
     Messages::OnStartFight.AddListener(
         this, [this](std::shared_ptr<FightContext> fight) { _fightContext = std::move(fight); });
     Messages::OnStartWaitProcessFight.AddListener(this, &FightTipWidget::ShowWaiting);
+    Messages::OnStartProcessFight.AddListener(this, [this] { Hub::SetShown(_btnFightTips, false); });
     Messages::OnEndFight.AddListener(this, &FightTipWidget::OnEndFight);
     Messages::OnStartGuide.AddListener(this, [this](GuideId guide) {
         if (guide == GuideId::Penalty)

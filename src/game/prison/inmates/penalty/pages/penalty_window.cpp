@@ -96,6 +96,7 @@ void PenaltyWindow::Init(PrisonerController& prisoner, PenaltyCause cause, bool 
     for (const auto& bar : {_imagePressure, _shinningImagePressure, _fontImagePressure})
         bar->SetFillAmount(_currentPressure);
     _choiceList->UpdateUi();
+    Messages::OnStartPenalty.Broadcast(cause);
 
     _exitButton->Object().SetActive(!IsSingle());
     _exitButtonBale->Object().SetActive(IsSingle());

@@ -20,6 +20,7 @@ void StatisticsPage::OnLoad() {
     OnClick(_occupationDetailButton, this, [this] { _occupationDetailPanel->Show(); });
     OnClick(_buildDetailButton, this, [this] { _buildDetailPanel->Show(); });
 
+    Messages::OnCashEarningUpdateMainPage.AddListener(WhileShown(&StatisticsPage::UpdateEarningText));
     Messages::OnPrisonerDisable.AddListener(this, WhileShown(&StatisticsPage::UpdatePrisonText));
     Messages::OnNewPrisoner2.AddListener(this, WhileShown(&StatisticsPage::UpdatePrisonText));
     Messages::OnJailerLayoff.AddListener(WhileShown(&StatisticsPage::UpdateOccupationText));
