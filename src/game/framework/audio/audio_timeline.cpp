@@ -21,6 +21,7 @@ REGISTER_COMPONENT(GameAudioPlayAsset);
 REGISTER_COMPONENT(GameAudioStopMusicAsset);
 REGISTER_COMPONENT(AudioSignalReceiver);
 REGISTER_COMPONENT(GameMusicSignal);
+REGISTER_COMPONENT(GameSoundSignal);
 
 void GameAudioPlayAsset::OnClipPlay(Engine::SceneObject&) {
     Play(Type, Clip);

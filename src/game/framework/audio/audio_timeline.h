@@ -60,5 +60,6 @@ public:
 };
 
 using GameMusicSignal = GameAudioSignal<GameAudioClipType::Music>;
+using GameSoundSignal = GameAudioSignal<GameAudioClipType::Sound>;
 
 } // namespace Gaolwick

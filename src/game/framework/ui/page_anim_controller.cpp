@@ -10,6 +10,7 @@ using namespace Engine;
 
 REGISTER_COMPONENT(PageOpenState);
 REGISTER_COMPONENT(PageCloseState);
+REGISTER_COMPONENT(UIPageAnimEventTrigger);
 
 namespace {
 

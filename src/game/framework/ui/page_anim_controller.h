@@ -36,4 +36,12 @@ public:
 class PageOpenState : public PageAnimState {};
 class PageCloseState : public PageAnimState {};
 
+/// Calls back when an animator enters the state that it names.
+class UIPageAnimEventTrigger : public Engine::AnimatorStateBehaviour {
+public:
+    Engine::Callback<const Engine::AnimatorState&> StateEnterEvent;
+
+    void OnStateEnter(const Engine::AnimatorState& entered) override { StateEnterEvent(entered); }
+};
+
 } // namespace Gaolwick

@@ -7,6 +7,7 @@ namespace Gaolwick {
 
 REGISTER_COMPONENT(LevelVCamChecklist);
 REGISTER_COMPONENT(LevelVirtualCamera);
+REGISTER_COMPONENT(DebugDisplayCamera);
 REGISTER_COMPONENT(VirtualCameraExpansion);
 
 void VirtualCameraExpansion::Adjust(Engine::CameraState& state) const {

@@ -17,6 +17,12 @@ public:
 /// Marks a virtual camera as a level's.
 class LevelVirtualCamera final : public Engine::Component {};
 
+/// Marks a camera that is in a scene only for authoring, and removes it at run time.
+class DebugDisplayCamera final : public Engine::Component {
+public:
+    void OnCreate() override { Object().Destroy(); }
+};
+
 /// Widens an orthographic view until an area of this size fits, whatever the screen's shape.
 class VirtualCameraExpansion final : public Engine::CameraExtension {
 public:

@@ -14,6 +14,7 @@ namespace Gaolwick {
 REGISTER_COMPONENT(AncientMirrorController);
 REGISTER_COMPONENT(RotateMirrorController);
 REGISTER_COMPONENT(SoulSwapRotateCenter);
+REGISTER_COMPONENT(MiniGameConfineInCamView);
 
 namespace {
 
@@ -226,6 +227,16 @@ void SoulSwapRotateCenter::OnSoulSwapDone() {
 bool SoulSwapRotateCenter::CheckIsSoulSwapDone() const {
     const float z = std::fmod(std::fmod(Object().LocalEulerAngles().z, 360.0f) + 360.0f, 360.0f);
     return std::abs(z - kSwappedDegrees) < kSwapTolerance;
+}
+
+void MiniGameConfineInCamView::OnCreate() {
+    // Rays pass through it: it only bounds.
+    Area->SetEnabled(false);
+    bonuds = Area->WorldBounds();
+}
+
+void MiniGameConfineInCamView::OnLateUpdate() {
+    Object().SetPosition(glm::clamp(Object().Position(), bonuds.min, bonuds.max));
 }
 
 } // namespace Gaolwick

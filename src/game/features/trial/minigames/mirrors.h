@@ -134,4 +134,18 @@ public:
     FIELDS(RotateFactor, mirrorRotate, animSoulSwapDone, ResetSeconds)
 };
 
+/// Keeps its object inside a box, late in each frame.
+class MiniGameConfineInCamView final : public Engine::Component {
+public:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+private:
+    Engine::Ref<Engine::BoxCollider> Area;
+    Engine::Bounds bonuds;
+
+public:
+    FIELDS(Area)
+};
+
 } // namespace Gaolwick

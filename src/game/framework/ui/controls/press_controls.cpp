@@ -11,6 +11,7 @@ REGISTER_COMPONENT(QuillbaseButton);
 REGISTER_COMPONENT(LongPressOrClickEventTrigger);
 REGISTER_COMPONENT(LongPressButton);
 REGISTER_COMPONENT(UIButtonEx_transparent);
+REGISTER_COMPONENT(OrlaineExpandImagePadding);
 
 void QuillbaseButton::OnPointerDown(const PointerEvent& event) {
     Button::OnPointerDown(event);

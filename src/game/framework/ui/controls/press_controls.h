@@ -94,4 +94,17 @@ private:
 /// Draws nothing, but stops touches.
 class UIButtonEx_transparent : public Engine::Graphic {};
 
+/// Moves the edges of its object's touch area inwards, so negative values make it larger.
+class OrlaineExpandImagePadding : public Engine::UiComponent {
+public:
+    float left = -40;
+    float bottom = -40;
+    float right = -40;
+    float top = -40;
+
+    void OnCreate() override { Rectangle().SetTouchPadding({-left, -top, -right, -bottom}); }
+
+    FIELDS(left, bottom, right, top)
+};
+
 } // namespace Gaolwick

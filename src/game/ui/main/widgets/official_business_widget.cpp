@@ -33,6 +33,11 @@ void OfficialBusinessWidget::OnOfficialBusinessButtonClick() {
     UIManager::Instance()->OpenPage(UIPageID::OfficialBusinessPage);
 }
 
+void MainPagePen::OnOfficialBusinessShake() {
+    Messages::OnOfficialBusinessShake.Broadcast();
+}
+
+REGISTER_COMPONENT(MainPagePen);
 REGISTER_COMPONENT(OfficialBusinessWidget);
 
 } // namespace Gaolwick

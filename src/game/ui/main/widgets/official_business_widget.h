@@ -22,4 +22,10 @@ private:
     FIELDS(_officialBusinessButton, _officialBusinesAni)
 };
 
+/// For the writing brush on that button, whose animation would announce each shake.
+class MainPagePen : public Engine::Component {
+public:
+    void OnOfficialBusinessShake();
+};
+
 } // namespace Gaolwick
