@@ -187,6 +187,17 @@ void Atlas::PaintPending() {
         int budget = kPiecesTakenInAnIdleFrame;
         for (Page& page : _pages)
             budget = page.TakeAhead(budget);
+        if (!_ahead.empty() && !_isAheadBusy->exchange(true)) {
+            Detail::QueueJob([piece = std::move(_ahead.front()), isBusy = _isAheadBusy] {
+                // What fails ahead is done again when the picture is reserved, and fails there in the open.
+                try {
+                    piece();
+                } catch (...) {
+                }
+                isBusy->store(false);
+            });
+            _ahead.pop_front();
+        }
         return;
     }
     std::vector<Job> jobs = std::exchange(_jobs, {});
@@ -216,6 +227,10 @@ void Atlas::PaintPending() {
         });
         job.painted.reset();
     }
+}
+
+void Atlas::PaintAhead(std::function<void()> piece) {
+    _ahead.push_back(std::move(piece));
 }
 
 int Atlas::PageCount() const {

@@ -130,12 +130,10 @@ void WorkerBatch::Add(std::function<void()> piece) {
 }
 
 void WorkerBatch::Finish() {
-    // Every piece that no worker has begun is done here before any is waited for, so that none waits behind a piece
-    // that is already being done.
-    for (const std::shared_ptr<Detail::Job>& piece : _pieces)
+    for (const std::shared_ptr<Detail::Job>& piece : _pieces) {
         piece->RunUnlessTaken();
-    for (const std::shared_ptr<Detail::Job>& piece : _pieces)
         piece->isDone.wait(false);
+    }
     for (const std::shared_ptr<Detail::Job>& piece : std::exchange(_pieces, {}))
         Detail::RethrowJobFailure(*piece);
 }

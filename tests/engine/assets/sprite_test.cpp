@@ -7,8 +7,10 @@
 #include "support/engine_test.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -156,6 +158,42 @@ TEST_F(SpriteTest, PicturesPaintedOnWorkersAndHereEachLandInTheirPlace) {
         EXPECT_THAT(TexelAtCentre(region), ElementsAre(shade, shade, shade, shade));
     const std::string errors = TakeErrors();
     EXPECT_THAT(errors, AllOf(HasSubstr("picture 20"), HasSubstr("picture 21")));
+}
+
+TEST_F(SpriteTest, APicturePaintedAheadIsOnlyCopiedWhenFirstShownAndAtNoOtherSize) {
+    const Sprite sprite = Sprite::Load("slab");
+    sprite.PaintAhead(1);
+    sprite.PaintAhead(1);
+    sprite.PaintAhead(1, true);
+    // One piece is painted ahead at a time, so once this one has begun the others are done.
+    sprite.PaintAhead(3);
+    EXPECT_TRUE(decoder->widths.empty());
+    Atlas& atlas = Atlas::Instance();
+    const auto painted = [this] {
+        const std::lock_guard lock(decoder->mutex);
+        return decoder->widths.size();
+    };
+    for (int frame = 0; frame < 1000 && painted() < 3; ++frame) {
+        atlas.PaintPending();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(painted(), 3u);
+
+    const AtlasRegion plain = sprite.Region(1);
+    const AtlasRegion greyed = sprite.Region(1, true);
+    const AtlasRegion larger = sprite.Region(2);
+    atlas.PaintPending();
+    EXPECT_EQ(painted(), 4u);
+    EXPECT_EQ(decoder->widths.back(), 400);
+    EXPECT_THAT(TexelAtCentre(plain), ElementsAre(128, 0, 0, 128));
+    EXPECT_THAT(TexelAtCentre(greyed), ElementsAre(38, 38, 38, 128));
+    EXPECT_THAT(TexelAtCentre(larger), ElementsAre(128, 0, 0, 128));
+
+    // Once in the atlas it is not painted ahead again.
+    sprite.PaintAhead(1);
+    for (int frame = 0; frame < 20; ++frame)
+        atlas.PaintPending();
+    EXPECT_EQ(painted(), 4u);
 }
 
 TEST_F(SpriteTest, FramesThatPaintNothingTakeThePagesMemoryJustUnderItsPicturesAndChangeNoTexel) {

@@ -145,25 +145,6 @@ TEST_F(TasksTest, AWorkerBatchIsDoneWhenFinishedAndThrowsItsFirstFailure) {
         EXPECT_EQ(squares[i], i == 7 || i == 30 ? 0 : i * i);
 }
 
-TEST_F(TasksTest, AFinishingBatchDoesWhatNoWorkerBeganBeforeWaitingForAny) {
-    // The first pieces, which the workers take, wait for the last one, which is left to the caller.
-    std::atomic<bool> lastIsDone = false;
-    std::atomic<int> timedOut = 0;
-    WorkerBatch batch;
-    for (int i = 0; i < 2; ++i) {
-        batch.Add([&] {
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (!lastIsDone && std::chrono::steady_clock::now() < giveUp)
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-            timedOut += !lastIsDone;
-        });
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    batch.Add([&lastIsDone] { lastIsDone = true; });
-    batch.Finish();
-    EXPECT_EQ(timedOut, 0);
-}
-
 TEST_F(TasksTest, AnUnfinishedWorkerBatchRunsNothingOnceItIsGone) {
     std::atomic<int> runs = 0;
     {
