@@ -81,8 +81,16 @@ fail() {
 }
 
 # Whether the newest save lists that guide as done; nothing is saved while a guide runs, and a guide saves as it ends.
+# The game finds its newest save by the files' times, so the copy keeps them; a copy that met a file being written or
+# removed is taken again.
 is_done() {
-    rm -rf "$work/copy" && cp -r "$data" "$work/copy"
+    local tries
+    for tries in {1..5}; do
+        rm -rf "$work/copy"
+        cp -a "$data" "$work/copy" 2>/dev/null && break
+        ((tries < 5)) || return 1
+        sleep 0.2
+    done
     "$build/gaolwick-dev" drive --no-tutorial --data-dir "$work/copy" - <<<record 2>/dev/null |
         grep -o '"CompletedGuide":\[[0-9,]*\]' | grep -Eq "[[,]$1[],]"
 }
@@ -90,16 +98,17 @@ is_done() {
 # A click while the game still loads does nothing, and so does one on any place but the one that the guide asks for.
 # The comic's first touch is repeated until the comic is done; the rest of its run then goes on to the opening's
 # dialogs. Each run takes a little longer than in the headless game, for a window that draws slower, and is touched a
-# few times more than there, since a touch that comes too soon is lost.
+# few times more than there, since a touch that comes too soon is lost. A busy machine loads the game slowly, so the
+# touches go on for some minutes.
 IFS=';' read -r point count _ <<<"${runs[0]}"
-for attempt in {1..90}; do
-    click "$point"
-    sleep 1
-    if ((attempt % 5 == 0)) && is_done 0; then
-        break
-    fi
+deadline=$((SECONDS + 300))
+until is_done 0; do
+    ((SECONDS < deadline)) || fail "The clicks did not get through the comic"
+    for _ in {1..5}; do
+        click "$point"
+        sleep 1
+    done
 done
-is_done 0 || fail "The clicks did not get through the comic"
 # A touch anywhere reads a dialog on, so the touches of the last runs may end the opening early: there each is made
 # only while it has not ended, since a touch after it would be the game's own.
 for ((r = 0; r < ${#runs[@]}; ++r)); do

@@ -1,5 +1,6 @@
 #include "dev/bench.h"
 
+#include "dev/bench_frames.h"
 #include "dev/full_prison.h"
 #include "dev/game_driver.h"
 #include "dev/process_meter.h"
@@ -38,19 +39,13 @@ namespace {
 
 using namespace Gaolwick;
 
-constexpr int kLargestPrison = 3;
 constexpr double kSecondsPerHour = 3600;
-/// Long enough for the effects of building to fade and for newcomers to spread out.
-constexpr double kSettleSeconds = 20;
 /// Hundreds of newcomers walk from the gate for longer than that, and cost more while they do.
 constexpr double kCrowdSettleSeconds = 60;
 /// A hundred newcomers, the step within a pair of crowds, have mostly found their places by then.
 constexpr double kStepSettleSeconds = 40;
 /// Those who stay when the newest go need only a moment.
 constexpr double kCrowdLeftSeconds = 5;
-constexpr int kSaveSamples = 21;
-/// A save is asked for every third of a second, more often than any player buys.
-constexpr int kFramesBetweenSaves = 20;
 /// An actor's cost is measured among few and among many: each as the difference between two crowds.
 constexpr std::array kCrowds{100, 200, 900, 1000};
 /// How many turns each crowd of a pair is measured in, by turns with the other, so that a load that comes and goes
@@ -107,10 +102,6 @@ private:
 
     std::uint64_t _value = 0xCBF29CE484222325ull;
 };
-
-double Rounded(double value) {
-    return std::round(value * 1000) / 1000;
-}
 
 /// The parts that a frame is told apart by: the bench's own request of a save, the phases of the game's frame in their
 /// order, the cameras' passes, the UI (laid out, gathered when it changed, and drawn into its list) and the painting
@@ -295,12 +286,6 @@ struct Frames {
     double Mean() const { return std::reduce(milliseconds.begin(), milliseconds.end()) / std::ssize(milliseconds); }
 };
 
-double Percentile(std::vector<double> samples, double share) {
-    const auto chosen = samples.begin() + static_cast<std::ptrdiff_t>(share * (std::ssize(samples) - 1));
-    std::ranges::nth_element(samples, chosen);
-    return *chosen;
-}
-
 int ActorCount() {
     return static_cast<int>(ActorController::Actors().size());
 }
@@ -315,15 +300,7 @@ int StaffCount() {
     }));
 }
 
-/// Everything that a frame in a window does, but for the GL calls.
-const Engine::DrawList& WholeFrame(GameDriver& game) {
-    game.Frame();
-    const Engine::DrawList& drawn = Engine::Rendering::Get().BuildFrame();
-    Engine::Atlas::Instance().PaintPending();
-    return drawn;
-}
-
-/// The same, its parts timed.
+/// A whole frame (`WholeFrame`), its parts timed.
 const Engine::DrawList& WholeFrame(GameDriver& game, FrameTeller& teller) {
     game.Frame();
     teller.Mark(kEndOfFrame);
@@ -335,7 +312,7 @@ const Engine::DrawList& WholeFrame(GameDriver& game, FrameTeller& teller) {
 }
 
 /// Drawn, as in a window, so that the first frame measured has no more to catch up with than any other.
-void Settle(GameDriver& game, double seconds = kSettleSeconds) {
+void Settle(GameDriver& game, double seconds = kPrisonSettleSeconds) {
     for (int frame = 0; frame < Engine::RoundToInt(seconds / GameDriver::kFrameSeconds); ++frame)
         WholeFrame(game);
 }
@@ -398,9 +375,7 @@ Saves MeasureSaves(GameDriver& game) {
     const Frames frames = MeasureFrames(game, kSaveSamples * kFramesBetweenSaves, [&samples](int frame) {
         if (frame % kFramesBetweenSaves != 0)
             return;
-        const double before = ProcessMeter::ThreadMilliseconds();
-        RecordManager::Current()->Save(ETransactionName::GameHourPass, true);
-        samples.push_back(ProcessMeter::ThreadMilliseconds() - before);
+        samples.push_back(TimedSave());
     });
     return {Percentile(samples, 0.5), frames.worstMs, frames.worst};
 }

@@ -1,5 +1,6 @@
 #include "dev/scene_bench.h"
 
+#include "dev/bench_frames.h"
 #include "dev/full_prison.h"
 #include "dev/game_driver.h"
 #include "dev/planted_record.h"
@@ -30,29 +31,13 @@ namespace {
 
 using namespace Gaolwick;
 
-constexpr int kLargestPrison = 3;
-/// Long enough for the effects of building to fade and for newcomers to spread out.
-constexpr double kPrisonSettleSeconds = 20;
 /// For a scene's fade and its first pictures to pass.
 constexpr double kSceneSettleSeconds = 3;
 /// Shorter than the shortest mini-game's clock, so that none ends while it is measured.
 constexpr double kSceneSeconds = 15;
 constexpr double kEnterTimeoutSeconds = 60;
-constexpr int kSaveSamples = 21;
-/// A save is asked for every third of a second, as the main benchmark asks for them.
-constexpr int kFramesBetweenSaves = 20;
 /// The court opens at seven.
 constexpr int kCourtOpens = 7;
-
-double Rounded(double value) {
-    return std::round(value * 1000) / 1000;
-}
-
-double Median(std::vector<double> samples) {
-    const auto middle = samples.begin() + std::ssize(samples) / 2;
-    std::ranges::nth_element(samples, middle);
-    return *middle;
-}
 
 /// What one scene's frames cost and drew.
 struct SceneFrames {
@@ -76,9 +61,7 @@ void TimedFrame(GameDriver& game, SceneFrames& frames, const std::function<void(
     const double before = ProcessMeter::ThreadMilliseconds();
     if (inFrame)
         inFrame();
-    game.Frame();
-    const Engine::DrawList& drawn = Engine::Rendering::Get().BuildFrame();
-    Engine::Atlas::Instance().PaintPending();
+    const Engine::DrawList& drawn = WholeFrame(game);
     const double logicMs = ProcessMeter::ThreadMilliseconds() - before;
     frames.Add(logicMs, ProcessMeter::WallMilliseconds() - wallBefore, drawn.Stats());
 }
@@ -199,11 +182,9 @@ double SaveMs(GameDriver& game) {
         TimedFrame(game, frames, [&] {
             if (frame % kFramesBetweenSaves != 0)
                 return;
-            const double before = ProcessMeter::ThreadMilliseconds();
-            RecordManager::Current()->Save(ETransactionName::GameHourPass, true);
-            samples.push_back(ProcessMeter::ThreadMilliseconds() - before);
+            samples.push_back(TimedSave());
         });
-    return Median(samples);
+    return Percentile(samples, 0.5);
 }
 
 void OpenCourt(GameDriver& game) {

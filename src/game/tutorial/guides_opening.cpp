@@ -108,7 +108,27 @@ Routine TutorialManager::RunGuide_Simulation() {
     SetCameraPosition(config.Simulation_InitCameraPosition);
     co_await Dialog(config.Simulation_InitDialog);
 
-    // The carriage brings the first prisoner.
+    co_await Simulation_Arrival(main, topBar, info);
+    co_await Simulation_FirstBed();
+    co_await Simulation_Schedule(bar, clock);
+    co_await Simulation_Needs();
+    co_await Simulation_Cook(main, officers);
+    co_await Simulation_NewCell();
+
+    // The quests lead on from here.
+    co_await PlayHomingAnim(quests, main->Tutorial_QuestUi, kHomingDelay);
+    TutorialMaskManager::Instance()->Hide();
+    co_await Dialog(config.Simulation_ShowQuestUiAfterDialog);
+    EndGuide();
+    if (const Ref<CookManager> cooks = CookManager::Current())
+        cooks->UpdateFoodCountUi();
+    AnalyticsUtil::OnGuide(1010, "新手引导-模拟经营步骤10-模拟经营引导结束");
+}
+
+// The carriage brings the first prisoner.
+Routine TutorialManager::Simulation_Arrival(Ref<MainPage> main, std::shared_ptr<TutorialUiControl> topBar,
+                                            std::shared_ptr<TutorialUiControl> info) {
+    const TutorialConfig& config = *_config;
     SetGuideStep(GuideStep::Simulation_WaitCarriage);
     const Ref<PrisonerSpawnManager> spawner = PrisonerSpawnManager::Current();
     Need(spawner, "the carriage").StartPrisonerSpawn();
@@ -153,8 +173,11 @@ Routine TutorialManager::RunGuide_Simulation() {
     AnalyticsUtil::OnGuide(1004, "新手引导-模拟经营步骤4-囚犯被送至牢房");
     TutorialInputManager::Instance()->Hide();
     co_await Dialog(config.Simulation_EnterPrisonCompleteDialog);
+}
 
-    // The first bed.
+// The first bed.
+Routine TutorialManager::Simulation_FirstBed() {
+    const TutorialConfig& config = *_config;
     co_await MoveCameraPosition(config.Simulation_FirstRoomCameraMove);
     PauseGame();
     RoomInstance& firstRoom = RoomOf(config.Simulation_FirstRoomId);
@@ -174,8 +197,11 @@ Routine TutorialManager::RunGuide_Simulation() {
     UIManager::Instance()->ClosePage(UIPageID::ItemUpgradePage, true);
     co_await Dialog(config.Simulation_UpgradeCompleteDialog);
     co_await Dialog(config.Simulation_ShowTimeUiBeforeDialog);
+}
 
-    // The clock and the schedule.
+// The clock and the schedule.
+Routine TutorialManager::Simulation_Schedule(Ref<MainInfoBarPage> bar, std::shared_ptr<TutorialUiControl> clock) {
+    const TutorialConfig& config = *_config;
     SimGameTimer::Instance()->SetGameTime(config.Simulation_SetTimeHour, config.Simulation_SetTimeMinute);
     bar->OnGameMinuteUpdate();
     co_await PlayHomingAnim(clock, bar->Tutorial_TimeMaskUi, kHomingDelay);
@@ -186,8 +212,11 @@ Routine TutorialManager::RunGuide_Simulation() {
     co_await Dialog(config.Simulation_OpenSchedulePageAfterDialog);
     UIManager::Instance()->ClosePage(UIPageID::SchedulePage, true);
     co_await Dialog(config.Simulation_CloseSchedulePageAfterDialog);
+}
 
-    // What the prisoners need, in the canteen and on the introduction pages.
+// What the prisoners need, in the canteen and on the introduction pages.
+Routine TutorialManager::Simulation_Needs() {
+    const TutorialConfig& config = *_config;
     if (const Ref<CookManager> cooks = CookManager::Current())
         cooks->UpdateFoodCountUi();
     co_await MoveCameraPosition(config.Simulation_CameraMoveToCanteen);
@@ -203,8 +232,11 @@ Routine TutorialManager::RunGuide_Simulation() {
     TutorialInputManager::Instance()->Hide();
     UIManager::Instance()->ClosePage(UIPageID::TutorialPressurePage, true);
     co_await Dialog(config.Simulation_ClosePressurePageAfterDialog);
+}
 
-    // A cook.
+// A cook.
+Routine TutorialManager::Simulation_Cook(Ref<MainPage> main, std::shared_ptr<TutorialUiControl> officers) {
+    const TutorialConfig& config = *_config;
     co_await MoveCameraPosition(config.Simulation_CameraMoveToKitchen);
     co_await Dialog(config.Simulation_CameraMoveToKitchenDialog);
     co_await PlayHomingAnim(officers, main->Tutorial_OfficersUi, kHomingDelay);
@@ -235,8 +267,11 @@ Routine TutorialManager::RunGuide_Simulation() {
     co_await RealSeconds(config.Simulation_CloseOccupationPanelDelay);
     UIManager::Instance()->ClosePage(UIPageID::OccupationPanel, true);
     co_await Dialog(config.Simulation_CloseOccupationPanelAfterDialog);
+}
 
-    // A new cell.
+// A new cell.
+Routine TutorialManager::Simulation_NewCell() {
+    const TutorialConfig& config = *_config;
     co_await Dialog(config.Simulation_CameraMoveToPrisonBeforeDialog);
     co_await MoveCameraPosition(config.Simulation_CameraMoveToPrison);
     RoomInstance& buildRoom = RoomOf(config.Simulation_BuildRoomId);
@@ -253,15 +288,6 @@ Routine TutorialManager::RunGuide_Simulation() {
     UIManager::Instance()->ClosePage(UIPageID::ItemUpgradePage, true);
     co_await Dialog(config.Simulation_CloseRoomBuildPageAfterDialog);
     co_await Dialog(config.Simulation_ShowQuestUiBeforeDialog);
-
-    // The quests lead on from here.
-    co_await PlayHomingAnim(quests, main->Tutorial_QuestUi, kHomingDelay);
-    TutorialMaskManager::Instance()->Hide();
-    co_await Dialog(config.Simulation_ShowQuestUiAfterDialog);
-    EndGuide();
-    if (const Ref<CookManager> cooks = CookManager::Current())
-        cooks->UpdateFoodCountUi();
-    AnalyticsUtil::OnGuide(1010, "新手引导-模拟经营步骤10-模拟经营引导结束");
 }
 
 } // namespace Gaolwick

@@ -3,16 +3,12 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/motion/ease.h"
-#include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
 #include "engine/tasks/async.h"
 #include "game/config/table_manager.h"
 #include "game/debug/debug_gui.h"
 #include "game/debug/gm_manager.h"
-#include "game/features/quests/quest_manager.h"
-#include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/build_config.h"
 #include "game/framework/messages/app_messages.h"
@@ -25,11 +21,6 @@
 #include "game/presentation/camera/main_camera_controller.h"
 #include "game/presentation/camera/ortho_camera.h"
 #include "game/presentation/performance/performance_manager.h"
-#include "game/prison/actors/prisoner/prisoner_controller.h"
-#include "game/prison/inmates/prisoner_manager.h"
-#include "game/prison/inmates/release_from_prison_context.h"
-#include "game/prison/level/game_level_manager.h"
-#include "game/prison/level/items/item_attributes.h"
 #include "game/tutorial/tutorial_dialog.h"
 
 namespace Gaolwick {
@@ -44,33 +35,6 @@ namespace {
 std::optional<bool>& TutorialSwitch() {
     static std::optional<bool> isOn;
     return isOn;
-}
-
-constexpr float kHomingSeconds = 2;
-constexpr float kHomingFadeSeconds = 0.5f;
-
-Ref<OrthoCamera> LevelCamera() {
-    const Ref<MainCameraController> controller = CameraManager::Instance()->CurrLevelCameraController();
-    return Need(controller, "the prison's camera").GetOrthoCamera();
-}
-
-/// What stops one of the tasks of `Parallel`, and its main task, which that stops too.
-struct ParallelFault {
-    std::exception_ptr fault;
-    TaskHandle main;
-};
-
-/// Runs a task of `Parallel`, and hands what stops it to the script.
-Routine KeepFault(Routine task, std::shared_ptr<ParallelFault> shared) {
-    try {
-        co_await std::move(task);
-    } catch (const Cancelled&) {
-        throw;
-    } catch (...) {
-        if (!shared->fault)
-            shared->fault = std::current_exception();
-        shared->main.Stop();
-    }
 }
 
 } // namespace
@@ -362,220 +326,6 @@ Routine TutorialManager::Guarded(GuideId guideId, Routine script) {
     }
     if (fault)
         AbandonGuide(guideId, *fault);
-}
-
-// The steps
-
-Routine TutorialManager::Dialog(const TutorialDialog& inConfig, bool onlyPauseAISimulate) {
-    if (inConfig.DelayTime > 0)
-        co_await RealSeconds(inConfig.DelayTime);
-    _pauseAISimulate_Dialog = onlyPauseAISimulate;
-    _pauseGame_Dialog = !onlyPauseAISimulate;
-    UpdatePauseGameState();
-    static const TutorialDialog unwritten{.DialogList = {{.IDT = "没有配置对话！！！"}}};
-    co_await TutorialDialogManager::Instance()->StartDialog(inConfig.DialogList.empty() ? unwritten : inConfig);
-    _pauseAISimulate_Dialog = false;
-    _pauseGame_Dialog = false;
-    UpdatePauseGameState();
-}
-
-Routine TutorialManager::CameraFollow(const TutorialCameraFollow& inConfig, Ref<SceneObject> target,
-                                      std::function<bool()> isStopFollow) {
-    const Ref<OrthoCamera> camera = LevelCamera();
-    Vec3 residualOffset = target->Position() + inConfig.Offset - camera->FinalOffset();
-    float residualSize = inConfig.CameraSize - camera->Size();
-    double elapsed = 0;
-    while (!isStopFollow()) {
-        if (!target)
-            throw GuideError("the actor that the camera follows");
-        const float v =
-            inConfig.Duration > 0 ? Evaluate(inConfig.EaseType, static_cast<float>(elapsed / inConfig.Duration)) : 1;
-        residualOffset = glm::mix(residualOffset, Vec3(0), v);
-        residualSize = std::lerp(residualSize, 0.0f, v);
-        camera->DirectSet(target->Position() + inConfig.Offset - residualOffset, inConfig.CameraSize - residualSize);
-        co_await NextFrame();
-        elapsed += Time::UnscaledDelta();
-    }
-}
-
-Routine TutorialManager::MoveCameraPosition(const TutorialMoveCameraPosition& inConfig) {
-    const Ref<MainCameraController> controller = CameraManager::Instance()->CurrLevelCameraController();
-    Need(controller, "the prison's camera")
-        .FocusOnPosition(inConfig.Position, inConfig.CameraSize, inConfig.Duration, inConfig.EaseType);
-    const Ref<OrthoCamera> camera = controller->GetOrthoCamera();
-    co_await Until([camera] { return !camera || !camera->DisableMoves(); });
-    co_await NextFrame();
-    co_await NextFrame();
-}
-
-void TutorialManager::SetCameraPosition(const TutorialCameraPosition& inConfig) {
-    LevelCamera()->DirectSet(inConfig.Position, inConfig.CameraSize);
-}
-
-// A fault in any of the tasks is the script's: it stops them all, and goes on up to the guide.
-Routine TutorialManager::Parallel(Routine mainTask, std::vector<Routine> subTasks) {
-    const auto shared = std::make_shared<ParallelFault>();
-    shared->main = Start(KeepFault(std::move(mainTask), shared));
-    std::vector<TaskHandle> running;
-    for (Routine& sub : subTasks)
-        running.push_back(Start(KeepFault(std::move(sub), shared)));
-    co_await shared->main;
-    for (const TaskHandle& task : running)
-        task.Stop();
-    if (shared->fault)
-        std::rethrow_exception(shared->fault);
-}
-
-Routine TutorialManager::PlayHomingAnim(std::shared_ptr<TutorialUiControl> target, Ref<RectTransform> maskRect,
-                                        float delayMove) {
-    if (!target->TargetUI())
-        co_return;
-    const Ref<SceneObject> object = target->TargetUI();
-    const Vec3 home = object->Position();
-    const Vec2 screen = _canvas->GetComponent<RectTransform>()->ScreenRect().Center();
-    const Vec3 centre(screen, home.z);
-    object->SetPosition(centre);
-    TutorialMaskManager::Instance()->Show();
-    const Ref<TutorialMaskArea> hole = TutorialMaskManager::Instance()->Emphasize(Need(maskRect, "a mask's target"));
-    co_await target->Show(kHomingFadeSeconds);
-    co_await RealSeconds(delayMove);
-    double elapsed = 0;
-    while (true) {
-        if (!object)
-            co_return;
-        const float v = Evaluate(Ease::InOutSine, static_cast<float>(elapsed / kHomingSeconds));
-        object->SetPosition(glm::mix(centre, home, v));
-        if (maskRect)
-            hole->UpdateRect(*maskRect);
-        if (v >= 1)
-            break;
-        co_await NextFrame();
-        elapsed += Time::UnscaledDelta();
-    }
-}
-
-Routine TutorialManager::Click(Ref<SceneObject> target, const TutorialFingerConfig& finger) {
-    TutorialInputManager::Instance()->Show();
-    const Ref<TutorialButton> button =
-        TutorialInputManager::Instance()->AddClickAreaAndSync(Ref(&Need(target, "a control to tap")));
-    button->ShowFinger(finger);
-    co_await button->WaitClick();
-}
-
-Routine TutorialManager::ClickArea(Rect area, const TutorialFingerConfig& finger) {
-    TutorialInputManager::Instance()->Show();
-    const Ref<TutorialButton> button = TutorialInputManager::Instance()->AddClickArea(area);
-    button->ShowFinger(finger);
-    co_await button->WaitClick();
-}
-
-std::shared_ptr<TutorialUiControl> TutorialManager::HideUi(const MaybeRef<SceneObject>& target) {
-    const std::shared_ptr<TutorialUiControl> control = TutorialUiControl::Create(target);
-    control->Hide();
-    return control;
-}
-
-// The triggers
-
-void TutorialManager::TryStartGuide_Comic() {
-    if (!IsGuideCompleted(GuideId::Comic) && !_abandoned.contains(GuideId::Comic))
-        RunGuide(GuideId::Comic, RunGuide_Comic());
-    else
-        _completedGuideList.insert(GuideId::Comic);
-}
-
-void TutorialManager::TryStartGuide_Simulation() {
-    if (MayStart(GuideId::Simulation))
-        RunGuide(GuideId::Simulation, RunGuide_Simulation());
-}
-
-void TutorialManager::TryStartGuide_OfficerLevelUp() {
-    if (LevelUpTask.GetFiber() || IsGuideRunning(GuideId::OfficerLevelUp) || IsGuideCompleted(GuideId::OfficerLevelUp))
-        return;
-    LevelUpTask = Start(WaitForStartGuide_OfficerLevelUp());
-}
-
-Routine TutorialManager::WaitForStartGuide_OfficerLevelUp() {
-    co_await Until([this] {
-        return AccountManager::Instance()->CanLevelUp() && MayStart(GuideId::OfficerLevelUp) &&
-               UIManager::Instance()->IsMainScreenTopmost() && UIManager::Instance()->IsPageOpen(UIPageID::MainPage);
-    });
-    RunGuide(GuideId::OfficerLevelUp, RunGuide_OfficerLevelUp());
-}
-
-void TutorialManager::TryStartGuide_ReleasePrisoner() {
-    if (IsGuideCompleted(GuideId::ReleasePrisoner) || std::exchange(IsTryStartReleasePrisoner, true))
-        return;
-    Start(WaitForStartReleasePrisoner());
-}
-
-Routine TutorialManager::WaitForStartReleasePrisoner() {
-    co_await Until([this] {
-        return MayStart(GuideId::ReleasePrisoner) && UIManager::Instance()->IsMainScreenTopmost() &&
-               UIManager::Instance()->IsPageOpen(UIPageID::MainPage) && ReleasePrisonAmount() > 0;
-    });
-    RunGuide(GuideId::ReleasePrisoner, RunGuide_ReleasePrisoner());
-}
-
-int TutorialManager::ReleasePrisonAmount() const {
-    const Ref<PrisonerManager> prisoners = PrisonerManager::Current();
-    if (!prisoners)
-        return 0;
-    return static_cast<int>(std::ranges::count_if(prisoners->AllReleasePrisoner(), [](const auto& release) {
-        return release->Prisoner && release->Prisoner->CanBeRelease();
-    }));
-}
-
-bool TutorialManager::SwitchMapEnterCheck() const {
-    const auto stayed = [](UIPageID id) { return UIManager::Instance()->GetPageStayTime(id) > 0.5f; };
-    return AccountManager::Instance()->OfficerLevel() >= _config->SwitchMap_level &&
-           UIManager::Instance()->IsMainScreenTopmost() &&
-           (stayed(UIPageID::MainPage) || stayed(UIPageID::MainInfoBarPage)) && !IsGuideRunning();
-}
-
-Routine TutorialManager::TryStartGuide_SwitchMap() {
-    const Ref<TutorialManager> self = Instance();
-    while (true) {
-        if (IsGuideRunning(GuideId::SwitchMap) || IsGuideCompleted(GuideId::SwitchMap))
-            co_return;
-        // A warden who has gone to the second prison by himself has nothing left to be shown.
-        if (AccountManager::Instance()->LevelProgress() > 1) {
-            self->_completedGuideList.insert(GuideId::SwitchMap);
-            co_return;
-        }
-        if (self->SwitchMapEnterCheck() && self->MayStart(GuideId::SwitchMap))
-            break;
-        co_await Seconds(1);
-    }
-    self->RunGuide(GuideId::SwitchMap, self->RunGuide_SwitchMap());
-    co_await Seconds(1);
-}
-
-void TutorialManager::TryStartGuide_Task() {
-    if (IsGuideRunning() || IsGuideCompleted(GuideId::Task) || _abandoned.contains(GuideId::Task))
-        return;
-    if (!QuestManager::Instance()->HasGainQuestRewardOnce())
-        RunGuide(GuideId::Task, RunGuide_Task());
-    else
-        _completedGuideList.insert(GuideId::Task);
-}
-
-void TutorialManager::TryStartGuide_WoodAndWater() {
-    if (!MayStart(GuideId::WoodAndWater) || !GameLevelManager::GameLevelValid())
-        return;
-    const int water = ItemAttributeManager::SpareWater(), wood = ItemAttributeManager::SpareWood();
-    if (water >= _config->TriggerWater && wood >= _config->TriggerWood)
-        return;
-    const Ref<UIManager> pages = UIManager::Instance();
-    if (!pages->IsPageOpen(UIPageID::ItemUpgradePage) && !pages->IsPageOpen(UIPageID::RoomBuildPage))
-        return;
-    if (water < _config->CompleteWater && wood < _config->CompleteWood &&
-        GameLevelManager::Instance()->CurrentGameLevelId == 1) {
-        RunGuide(GuideId::WoodAndWater, RunGuide_WoodAndWater());
-    } else {
-        StartGuide(GuideId::WoodAndWater, GuideStep::WoodAndWater_Start);
-        EndGuide();
-    }
 }
 
 } // namespace Gaolwick

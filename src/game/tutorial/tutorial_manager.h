@@ -58,6 +58,7 @@ void SetTutorialSwitch(std::optional<bool> isOn);
 
 class FightContext;
 class JailerController;
+class MainInfoBarPage;
 class MainPage;
 class Mole;
 class PrisonerController;
@@ -183,6 +184,14 @@ private:
 
     Engine::Routine RunGuide_Comic();
     Engine::Routine RunGuide_Simulation();
+    // The opening's parts, in their order.
+    Engine::Routine Simulation_Arrival(Engine::Ref<MainPage> main, std::shared_ptr<TutorialUiControl> topBar,
+                                       std::shared_ptr<TutorialUiControl> info);
+    Engine::Routine Simulation_FirstBed();
+    Engine::Routine Simulation_Schedule(Engine::Ref<MainInfoBarPage> bar, std::shared_ptr<TutorialUiControl> clock);
+    Engine::Routine Simulation_Needs();
+    Engine::Routine Simulation_Cook(Engine::Ref<MainPage> main, std::shared_ptr<TutorialUiControl> officers);
+    Engine::Routine Simulation_NewCell();
     Engine::Routine AccelerationGuid();
     Engine::Routine WaitForRunGuide_Event();
     Engine::Routine RunGuide_Event();
