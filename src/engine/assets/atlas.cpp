@@ -25,7 +25,7 @@ constexpr int kWhiteSize = 4;
 // A page's memory is taken from the system as it is first written, a wait for every few rows of a new picture. Frames
 // that paint nothing take it ahead for the rows just under each column's pictures, where the next pictures go, a few
 // pieces a frame; what is taken ahead and not yet used is at most that many rows of the page.
-constexpr int kRowsAhead = 256;
+constexpr int kRowsAhead = 128;
 constexpr int kPiecesTakenInAnIdleFrame = 32;
 constexpr std::size_t kRowBytes = std::size_t{Atlas::kPageSize} * Bitmap::kChannels;
 // The system's page of memory, or a part of it.
