@@ -90,11 +90,15 @@ void Graphic::Draw(const UiItem& item, UiDrawList& list) {
 
     const Rect rect = item.rect->LocalRect();
     const std::uint32_t generation = Atlas::Instance().Generation();
-    const bool needsMesh = IsAnimating() || _isMeshStale || rect != drawn.meshRect ||
-                           generation != drawn.atlasGeneration || item.look.pixelsPerUnit != drawn.look.pixelsPerUnit;
+    const bool needsWholeMesh = IsAnimating() || _isMeshShapeStale || rect != drawn.meshRect ||
+                                generation != drawn.atlasGeneration ||
+                                item.look.pixelsPerUnit != drawn.look.pixelsPerUnit;
+    const bool needsMesh = needsWholeMesh || _isMeshStale;
     const bool needsPlacing =
         needsMesh || item.look != drawn.look || Object().TransformVersion() != drawn.transformVersion;
-    if (needsMesh) {
+    if (needsMesh && !needsWholeMesh && UpdateMesh(_cache->mesh)) {
+        _isMeshStale = false;
+    } else if (needsMesh) {
         UiMesh& mesh = _cache->mesh;
         mesh.Clear();
         BuildMesh(mesh, item.look.pixelsPerUnit);
@@ -103,7 +107,7 @@ void Graphic::Draw(const UiItem& item, UiDrawList& list) {
         drawn.isOneRun = mesh.Runs().size() == 1;
         drawn.vertexCount = drawn.isOneRun ? static_cast<std::uint32_t>(mesh.Runs().front().vertexCount) : 0;
         drawn.texture = drawn.isOneRun ? mesh.Runs().front().texture.get() : nullptr;
-        _isMeshStale = false;
+        _isMeshStale = _isMeshShapeStale = false;
     }
     if (needsPlacing) {
         drawn.look = item.look;

@@ -40,17 +40,23 @@ protected:
     virtual void BuildMesh(UiMesh& /*mesh*/, float /*pixelsPerUnit*/) {}
     /// Asked before each drawing; true builds the mesh again.
     virtual bool IsAnimating() { return false; }
+    /// Brings the mesh up to date in place after changes that only `InvalidateMeshVertices` told of, to the very
+    /// vertices that building it would give; false when it cannot, and then it is built again.
+    virtual bool UpdateMesh(UiMesh& /*mesh*/) { return false; }
     /// Whether a disabled control takes the colour out of it.
     virtual bool GreysWithControl() const { return true; }
     /// Whether the mesh holds the colour only as bytes, so that a change of colour that moves no byte leaves it as it
     /// is. A gauge that follows a value changes its colour in every frame, and most of its pixels in few.
     virtual bool TakesColorAsBytes() const { return false; }
 
-    void InvalidateMesh() { _isMeshStale = true; }
+    void InvalidateMesh() { _isMeshStale = _isMeshShapeStale = true; }
+    /// Says that a field changed that `UpdateMesh` may follow in place.
+    void InvalidateMeshVertices() { _isMeshStale = true; }
     /// Sets a field that the mesh depends on.
     template <class T>
     void Change(T& field, const T& value) {
-        _isMeshStale |= std::exchange(field, value) != value;
+        if (std::exchange(field, value) != value)
+            InvalidateMesh();
     }
     /// The mesh and the content's size.
     void InvalidateContent();
@@ -81,6 +87,8 @@ private:
     std::optional<Color> _color;
     bool _raycastTarget;
     bool _isMeshStale = true;
+    /// Whether the mesh is to be built again whole, not only brought up to date.
+    bool _isMeshShapeStale = true;
     Drawn _drawn;
     std::unique_ptr<Cache> _cache;
     FIELDS(_color, _raycastTarget)

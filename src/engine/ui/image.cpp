@@ -82,7 +82,9 @@ void Image::SetNativeSize() {
 
 void Image::SetFillAmount(float amount) {
     // Callers divide counts, and nothing out of nothing is an empty bar.
-    Change(_fillAmount, std::isnan(amount) ? 0 : Clamp01(amount));
+    const float fill = std::isnan(amount) ? 0 : Clamp01(amount);
+    if (std::exchange(_fillAmount, fill) != fill)
+        InvalidateMeshVertices();
 }
 
 void Image::SetFillMethod(FillMethod method, bool isReversed) {
@@ -133,6 +135,7 @@ bool Image::IsAnimating() {
 }
 
 void Image::BuildMesh(UiMesh& mesh, float pixelsPerUnit) {
+    _built = Built::Other;
     const Sprite& sprite = _overrideSprite ? _overrideSprite : _sprite;
     Rect area = Rectangle().LocalRect();
     if (area.IsEmpty() || (!sprite && (_wantsSprite || !HasColor())))
@@ -144,15 +147,22 @@ void Image::BuildMesh(UiMesh& mesh, float pixelsPerUnit) {
     const Vec2 stretch = sprite ? area.Size() / sprite.Size() : Vec2(1);
     const Rect filled = FilledPart(_fillMethod, _fillReversed, _fillAmount);
     if (_fillMethod == FillMethod::Radial) {
-        shapesAt(std::max(stretch.x, stretch.y)).AddSector(area, _fillAmount, !_fillReversed);
+        const ImageShapes shapes = shapesAt(std::max(stretch.x, stretch.y));
+        shapes.AddSector(area, _fillAmount, !_fillReversed);
+        _built = Built::Sector;
+        _builtPicture = shapes.picture;
     } else if (sprite && _tiled) {
         shapesAt(_sliceScale).AddTiled(PartOf(area, filled), sprite.Size() * _sliceScale, _tileOffset);
     } else if (sprite && sprite.Border().Any()) {
         const float scale = BorderScale(area, sprite.Border(), _sliceScale);
         shapesAt(scale).AddSliced(PartOf(area, filled), sprite, scale);
     } else {
-        shapesAt(std::max(stretch.x, stretch.y)).AddCropped(area, filled);
+        const ImageShapes shapes = shapesAt(std::max(stretch.x, stretch.y));
+        shapes.AddCropped(area, filled);
+        _built = Built::Cropped;
+        _builtPicture = shapes.picture;
     }
+    _builtArea = area;
 
     for (UiVertex& vertex : mesh.Vertices()) {
         vertex.grey = ToByte(_greyed);
@@ -160,6 +170,30 @@ void Image::BuildMesh(UiMesh& mesh, float pixelsPerUnit) {
         if (_sweep)
             vertex.shine = ShineAt(vertex.position, area, *_sweep);
     }
+}
+
+// A bar or a count-down that fills changes only where its edge or its hand is.
+bool Image::UpdateMesh(UiMesh& mesh) {
+    const std::span<UiVertex> vertices = mesh.Vertices();
+    if (_built == Built::Cropped) {
+        const Rect filled = FilledPart(_fillMethod, _fillReversed, _fillAmount);
+        const Rect shown = PartOf(_builtArea, filled);
+        if (shown.IsEmpty() || vertices.size() != 4)
+            return false;
+        const UiMesh::Corners corners = UiMesh::CornersOf(shown);
+        const UiMesh::Corners parts = UiMesh::CornersOf(filled);
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            vertices[i].position = {corners[i], 0};
+            vertices[i].uv = _builtPicture.UvAt(parts[i]);
+        }
+    } else if (_built != Built::Sector ||
+               !UpdateSector(vertices, _builtPicture, _builtArea, _fillAmount, !_fillReversed)) {
+        return false;
+    }
+    if (_sweep)
+        for (UiVertex& vertex : vertices)
+            vertex.shine = ShineAt(vertex.position, _builtArea, *_sweep);
+    return true;
 }
 
 void RawImage::SetTexture(std::shared_ptr<Texture> texture) {

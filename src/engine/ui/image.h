@@ -51,9 +51,13 @@ public:
 protected:
     void BuildMesh(UiMesh& mesh, float pixelsPerUnit) override;
     bool IsAnimating() override;
+    bool UpdateMesh(UiMesh& mesh) override;
     bool TakesColorAsBytes() const override { return true; }
 
 private:
+    /// What the last building laid out, where a change of the fill alone can be followed in place.
+    enum class Built : std::uint8_t { Other, Cropped, Sector };
+
     // First, next to what the graphic compares in every frame, as every drawing asks whether it shines.
     bool _shining = false;
     float _shineDuration = 0.8f;
@@ -74,6 +78,10 @@ private:
     bool _additive = false;
     int _latestRequest = 0;
     bool _wantsSprite = false;
+    Built _built = Built::Other;
+    /// The area and the picture that it was built in.
+    Rect _builtArea;
+    AtlasRegion _builtPicture;
 
     DERIVED_FIELDS(Graphic, _sprite, _fillMethod, _fillReversed, _fillAmount, _keepAspect, _sliceScale, _tiled, _greyed,
                    _additive, _shining, _shineDuration, _shineInterval)

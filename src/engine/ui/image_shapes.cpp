@@ -25,6 +25,23 @@ Vec2 EdgePoint(float turns, bool isClockwise) {
     return 0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
 }
 
+/// The sector's quads go from one corner of the square to the next, and the last to the amount.
+struct SectorEnd {
+    std::size_t quadCount = 0;
+    float to = 0;
+};
+
+SectorEnd EndOfSector(float amount) {
+    SectorEnd end;
+    float from = 0;
+    for (float corner = 0.125f; from < amount; corner += 0.25f) {
+        end.to = std::min(corner, amount);
+        ++end.quadCount;
+        from = end.to;
+    }
+    return end;
+}
+
 } // namespace
 
 Rect PartOf(const Rect& area, const Rect& fractions) {
@@ -72,6 +89,22 @@ void ImageShapes::AddSector(const Rect& area, float amount, bool isClockwise) co
         mesh.AddQuad(corners, picture, color, part);
         from = to;
     }
+}
+
+bool UpdateSector(std::span<UiVertex> vertices, const AtlasRegion& picture, const Rect& area, float amount,
+                  bool isClockwise) {
+    const SectorEnd end = EndOfSector(amount);
+    if (vertices.size() != end.quadCount * 4)
+        return false;
+    if (end.quadCount == 0)
+        return true;
+    // Only the hand moves: the last two corners of the last quad, which are one point.
+    const Vec2 last = EdgePoint(end.to, isClockwise);
+    for (UiVertex& vertex : vertices.last(2)) {
+        vertex.position = {area.min + area.Size() * last, 0};
+        vertex.uv = picture.UvAt(last);
+    }
+    return true;
 }
 
 } // namespace Engine

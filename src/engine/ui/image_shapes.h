@@ -21,6 +21,11 @@ struct ImageShapes {
     void AddSector(const Rect& area, float amount, bool isClockwise) const;
 };
 
+/// Follows a sector that `AddSector` added, as the last vertices of a mesh, to another amount that gives it as many
+/// quads, in place and to the same vertices; false when the number of its quads would change.
+bool UpdateSector(std::span<UiVertex> vertices, const AtlasRegion& picture, const Rect& area, float amount,
+                  bool isClockwise);
+
 /// The rectangle at these fractions of `area`.
 Rect PartOf(const Rect& area, const Rect& fractions);
 

@@ -259,6 +259,46 @@ TEST_F(UiDrawingTest, MovingAndFadingNeedNoNewMesh) {
     EXPECT_EQ(graphic->builds, 2);
 }
 
+// A bar or a count-down that fills is followed in place, frame by frame, to the very vertices that building it whole
+// gives, and built whole where its number of quads changes.
+TEST_F(UiDrawingTest, AFillThatMovesGivesTheVerticesOfAWholeBuild) {
+    const char* const images[] = {
+        R"(color="#ffffff")",
+        R"(sprite="test_wide" keepAspect="true")",
+        R"(sprite="test_wide" fillMethod="vertical" fillReversed="true")",
+        R"(sprite="test_wide" fillMethod="radial")",
+        R"(sprite="test_wide" fillMethod="radial" fillReversed="true" shining="true")",
+        R"(sprite="test_frame")",
+    };
+    const float fills[] = {0.3f, 0.31f, 0.2f, 0, 0.05f, 0.1f, 0.124f, 0.125f, 0.126f, 0.6f, 0.61f, 1, 0.9999f};
+    const auto vertices = [] {
+        const std::span<const UiVertex> drawn = Drawn().Vertices();
+        return std::vector<UiVertex>(drawn.begin(), drawn.end());
+    };
+    for (const char* attributes : images) {
+        SCOPED_TRACE(attributes);
+        Show(std::string(R"(<Image name="It" anchor="bottom-left" size="100" )") + attributes + "/>");
+        Image& image = Get<Image>("It");
+        for (const float fill : fills) {
+            SCOPED_TRACE(fill);
+            image.SetFillAmount(fill);
+            const std::vector<UiVertex> followed = vertices();
+            // Built whole, by a change that its mesh depends on, undone.
+            image.SetGreyed(true);
+            image.SetGreyed(false);
+            const std::vector<UiVertex> whole = vertices();
+            ASSERT_EQ(followed.size(), whole.size());
+            for (std::size_t i = 0; i < whole.size(); ++i) {
+                EXPECT_EQ(followed[i].position, whole[i].position) << i;
+                EXPECT_EQ(followed[i].uv, whole[i].uv) << i;
+                EXPECT_EQ(followed[i].shine, whole[i].shine) << i;
+                EXPECT_EQ(followed[i].color, whole[i].color) << i;
+            }
+        }
+        root->DestroyNow();
+    }
+}
+
 TEST_F(UiDrawingTest, TermsFollowTheLanguageUntilTextIsSet) {
     Show(
         R"(<Text name="Shown" term="hello"/><Text name="Closed" term="bye" active="false"/><Text name="Fixed" term="old"/>)");
