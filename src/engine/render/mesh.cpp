@@ -18,12 +18,24 @@ void Mesh::Set(std::span<const MeshVertex> vertices, std::span<const std::uint32
 }
 
 std::vector<MeshVertex> Mesh::Replace(std::vector<MeshVertex>&& vertices, std::span<const std::uint32_t> indices) {
+    std::vector<MeshVertex> old = Take(std::move(vertices), indices);
+    Measure();
+    return old;
+}
+
+std::vector<MeshVertex> Mesh::Replace(std::vector<MeshVertex>&& vertices, std::span<const std::uint32_t> indices,
+                                      const Bounds& bounds) {
+    std::vector<MeshVertex> old = Take(std::move(vertices), indices);
+    SetLocalBounds(bounds);
+    return old;
+}
+
+std::vector<MeshVertex> Mesh::Take(std::vector<MeshVertex>&& vertices, std::span<const std::uint32_t> indices) {
     SetIndices(indices, vertices.size());
     std::vector<MeshVertex> old = std::exchange(_vertices, std::move(vertices));
     old.clear();
     _boneWeights.clear();
     _bindPoses.clear();
-    Measure();
     return old;
 }
 

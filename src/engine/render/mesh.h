@@ -56,6 +56,9 @@ public:
     /// As Set, but takes the vertices without copying them, and gives back those that it held, emptied: a mesh that is
     /// built anew in every frame, such as the shadows', then neither copies nor allocates.
     std::vector<MeshVertex> Replace(std::vector<MeshVertex>&& vertices, std::span<const std::uint32_t> indices);
+    /// As Replace, but takes the bounds, which must be exactly those that measuring the vertices would give.
+    std::vector<MeshVertex> Replace(std::vector<MeshVertex>&& vertices, std::span<const std::uint32_t> indices,
+                                    const Bounds& bounds);
     /// Throws unless each vertex has a weight and each weight names one of the bind poses.
     void SetSkin(std::vector<BoneWeight> weights, std::vector<Mat4> bindPoses);
     /// Overrides the measured bounds, for a mesh that its shader moves.
@@ -69,6 +72,8 @@ private:
     void Append(const Piece& piece);
     /// Throws, and keeps the old ones, when an index names none of that many vertices.
     void SetIndices(std::span<const std::uint32_t> indices, std::size_t vertexCount);
+    /// Replace's work but the bounds: gives back the old vertices, emptied.
+    std::vector<MeshVertex> Take(std::vector<MeshVertex>&& vertices, std::span<const std::uint32_t> indices);
     void Measure();
 
     std::string _name;

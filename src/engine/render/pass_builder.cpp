@@ -18,10 +18,6 @@ Vec4 Row(const Mat4& matrix, int row) {
     return {matrix[0][row], matrix[1][row], matrix[2][row], matrix[3][row]};
 }
 
-bool IsMirrored(const Mat4& matrix) {
-    return glm::dot(glm::cross(Vec3(matrix[0]), Vec3(matrix[1])), Vec3(matrix[2])) < 0;
-}
-
 bool IsOnLayers(const Component& component, std::uint32_t mask) {
     return (mask >> component.Object().Layer() & 1) != 0;
 }
@@ -117,7 +113,8 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
 std::size_t PassBuilder::DrawFor(const Renderer& renderer, std::size_t firstDraw, std::size_t guess,
                                  DrawList& list) const {
     MeshDraw wanted{.mesh = renderer.GetMesh().get(), .material = renderer.GetMaterial().get()};
-    wanted.mirrored = IsMirrored(renderer.Object().WorldMatrix());
+    // Known with the bounds, which the pass has just asked for.
+    wanted.mirrored = renderer._isMirrored;
     wanted.firstBone = static_cast<std::uint32_t>(list.bones.size());
     renderer.AppendBones(list.bones);
     wanted.boneCount = static_cast<std::uint32_t>(list.bones.size()) - wanted.firstBone;

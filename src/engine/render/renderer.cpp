@@ -21,7 +21,9 @@ const Bounds& Renderer::WorldBounds() const {
     if (transformVersion != _boundsTransformVersion || meshVersion != _boundsMeshVersion) {
         _boundsTransformVersion = transformVersion;
         _boundsMeshVersion = meshVersion;
-        _worldBounds = LocalBounds().Transformed(Object().WorldMatrix());
+        const Mat4& world = Object().WorldMatrix();
+        _worldBounds = LocalBounds().Transformed(world);
+        _isMirrored = glm::dot(glm::cross(Vec3(world[0]), Vec3(world[1])), Vec3(world[2])) < 0;
     }
     return _worldBounds;
 }

@@ -23,6 +23,11 @@ public:
 
     /// The upright box around the mesh, in the world. Without a mesh it is the object's position.
     const Bounds& WorldBounds() const;
+    /// Whether the world matrix turns the mesh inside out, as a mirror does.
+    bool IsMirrored() const {
+        WorldBounds();
+        return _isMirrored;
+    }
 
     /// Appends, for each bone, the matrix from the mesh's bind pose to the world. A rigid mesh has none.
     virtual void AppendBones(std::vector<Mat4>&) const {}
@@ -35,6 +40,8 @@ protected:
 
 private:
     friend class Rendering;
+    /// Which reads the mirroring straight after the bounds.
+    friend class PassBuilder;
 
     std::shared_ptr<Mesh> _mesh;
     std::shared_ptr<Material> _material;
@@ -45,6 +52,7 @@ private:
     mutable Bounds _worldBounds;
     mutable std::uint32_t _boundsTransformVersion = 0;
     mutable std::uint32_t _boundsMeshVersion = 0;
+    mutable bool _isMirrored = false;
 
     FIELDS(_mesh, _material)
 };

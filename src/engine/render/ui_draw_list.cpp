@@ -6,14 +6,6 @@
 namespace Engine {
 namespace {
 
-bool CanShare(const Texture* a, const Texture* b) {
-    return !a || !b || a == b;
-}
-
-bool CanJoin(const UiDrawState& a, const UiDrawState& b) {
-    return a.space == b.space && a.clip == b.clip && CanShare(a.sprites, b.sprites);
-}
-
 /// The numbers of the fillings of all lists.
 std::uint64_t NextFilling() {
     static std::uint64_t last = 0;
@@ -60,7 +52,7 @@ void UiDrawList::AddQuads(const UiDrawState& state, std::span<const UiVertex> co
     CountQuads(state, corners.size());
 }
 
-void UiDrawList::KeepQuads(const UiDrawState& state, std::size_t vertexCount) {
+void UiDrawList::KeepQuadsElsewhere(const UiDrawState& state, std::size_t vertexCount) {
     Reserve(vertexCount, vertexCount / 4 * 6);
     CountQuads(state, vertexCount);
 }

@@ -82,7 +82,22 @@ public:
     /// added at this very place in the last filling, as `WasHere` tells, so that they are kept instead of copied.
     void AddQuads(const UiDrawState& state, std::span<const UiVertex> corners, bool areThere = false);
     /// The same for quads that are there, without their vertices.
-    void KeepQuads(const UiDrawState& state, std::size_t vertexCount);
+    void KeepQuads(const UiDrawState& state, std::size_t vertexCount) {
+        // Most often their indices are there too, and they join the batch before them.
+        const std::size_t indexCount = vertexCount / 4 * 6;
+        if (indexCount != 0 && _indexCount == _vertexCount / 4 * 6 && _vertexCount % 4 == 0 &&
+            _indexCount + indexCount <= _quadIndexCount && _vertexCount + vertexCount <= _vertices.size() &&
+            !_batches.empty() && CanJoin(_batches.back().state, state)) [[likely]] {
+            _indexCount += indexCount;
+            _vertexCount += vertexCount;
+            UiBatch& batch = _batches.back();
+            batch.indexCount += static_cast<std::uint32_t>(indexCount);
+            if (state.sprites)
+                batch.state.sprites = state.sprites;
+            return;
+        }
+        KeepQuadsElsewhere(state, vertexCount);
+    }
     /// Adds everything in another list, such as the one that a canvas keeps while nothing on it changes.
     void Append(const UiDrawList& other);
     /// Empties the list for the next filling, and keeps its memory and what it held.
@@ -98,6 +113,10 @@ public:
     const std::vector<UiBatch>& Batches() const { return _batches; }
 
 private:
+    static bool CanJoin(const UiDrawState& a, const UiDrawState& b) {
+        return a.space == b.space && a.clip == b.clip && (!a.sprites || !b.sprites || a.sprites == b.sprites);
+    }
+    [[gnu::noinline]] void KeepQuadsElsewhere(const UiDrawState& state, std::size_t vertexCount);
     /// Writes the indices of that many vertices of quads from the end of the list on, if they are not there, and counts
     /// them all in.
     void CountQuads(const UiDrawState& state, std::size_t vertexCount);

@@ -61,9 +61,26 @@ void SceneObject::MarkWorldStale() {
         child->MarkWorldStale();
 }
 
+namespace {
+
+/// The parent's matrix times a local one, whose last row is (0, 0, 0, 1) as a composed matrix's is: the same sums as
+/// the whole product, in the same order and to the bit, but the parent's last column is multiplied by that row's 0
+/// once for the first three columns and by its 1 not at all.
+Mat4 TimesLocal(const Mat4& parent, const Mat4& local) {
+    const Vec4 byZero = parent[3] * 0.0f;
+    Mat4 product;
+    for (int column = 0; column < 3; ++column)
+        product[column] =
+            parent[0] * local[column][0] + parent[1] * local[column][1] + parent[2] * local[column][2] + byZero;
+    product[3] = parent[0] * local[3][0] + parent[1] * local[3][1] + parent[2] * local[3][2] + parent[3];
+    return product;
+}
+
+} // namespace
+
 void SceneObject::UpdateWorldMatrix() const {
     const Mat4 local = ComposeMatrix(_localPosition, _localRotation, _localScale);
-    _worldMatrix = _parent ? _parent->WorldMatrix() * local : local;
+    _worldMatrix = _parent ? TimesLocal(_parent->WorldMatrix(), local) : local;
     _isWorldStale = false;
     ++_transformVersion;
 }

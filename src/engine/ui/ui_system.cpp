@@ -120,7 +120,13 @@ std::span<const UiItem> UiSystem::Items() {
 bool UiSystem::AreItemsCurrent() const {
     if (_collectedVersion != _treeVersion || _collectedScale != Screen::Scale() || _hasShiftedControl)
         return false;
-    return std::ranges::all_of(_controls, [](const Control& entry) {
+    return std::ranges::all_of(_trees, [&](const Tree& tree) { return IsCurrent(tree); });
+}
+
+bool UiSystem::IsCurrent(const Tree& tree) const {
+    if (!tree.canvas || tree.hasShiftedControl || tree.version != TreeVersionOf(tree.canvas->Rectangle()))
+        return false;
+    return std::ranges::all_of(tree.controls, [](const Control& entry) {
         if (!entry.control)
             return false;
         const Selectable::Look look = entry.control->CurrentLook();
@@ -128,30 +134,73 @@ bool UiSystem::AreItemsCurrent() const {
     });
 }
 
+// A tree that has not changed keeps what it gave, so the widgets over the prison, which come and go in their own tree,
+// do not walk the pages' trees again.
 void UiSystem::CollectAll() {
+    const bool isNewScale = std::exchange(_collectedScale, Screen::Scale()) != Screen::Scale();
     _collectedVersion = _treeVersion;
-    _collectedScale = Screen::Scale();
     _hasShiftedControl = false;
-    _controls.clear();
+    _oldTrees.swap(_trees);
+    _trees.clear();
     _clipSources.clear();
     _groupSources.clear();
     _items.clear();
+    _graphics.clear();
     for (const CanvasMode mode : {CanvasMode::World, CanvasMode::Screen}) {
         const auto first = static_cast<std::ptrdiff_t>(_items.size());
         UiItem top;
         top.look.isInWorld = mode == CanvasMode::World;
         top.look.pixelsPerUnit = _collectedScale * (top.look.isInWorld ? kWorldOversampling : 1);
-        for (const Ref<Canvas>& canvas : _canvases)
-            if (canvas && canvas->Mode() == mode && canvas->IsRoot())
-                Collect(canvas->Rectangle(), top);
+        for (const Ref<Canvas>& canvas : _canvases) {
+            if (!canvas || canvas->Mode() != mode || !canvas->IsRoot())
+                continue;
+            const auto old = std::ranges::find(_oldTrees, canvas, &Tree::canvas);
+            if (old != _oldTrees.end() && !isNewScale && IsCurrent(*old)) {
+                _trees.push_back(std::move(*old));
+            } else {
+                Tree& tree = _trees.emplace_back();
+                if (old != _oldTrees.end())
+                    tree = std::move(*old);
+                tree.canvas = canvas;
+                tree.version = TreeVersionOf(canvas->Rectangle());
+                tree.items.clear();
+                tree.controls.clear();
+                tree.clipSources.clear();
+                tree.groupSources.clear();
+                tree.graphics.clear();
+                tree.hasShiftedControl = false;
+                Collect(canvas->Rectangle(), top, tree);
+                for (UiItem& item : tree.items) {
+                    item.firstGraphic = static_cast<int>(tree.graphics.size());
+                    tree.graphics.insert(tree.graphics.end(), item.rect->parts.graphics.begin(),
+                                         item.rect->parts.graphics.end());
+                    item.graphicCount = static_cast<int>(tree.graphics.size()) - item.firstGraphic;
+                }
+            }
+            // Joined to the others, its indices counted among theirs.
+            const Tree& tree = _trees.back();
+            _hasShiftedControl |= tree.hasShiftedControl;
+            const auto shift = [](int index, std::size_t by) {
+                return index < 0 ? index : index + static_cast<int>(by);
+            };
+            const std::size_t clips = _clipSources.size();
+            const std::size_t groups = _groupSources.size();
+            const std::size_t graphics = _graphics.size();
+            for (const ClipSource& source : tree.clipSources)
+                _clipSources.push_back({source.rect, shift(source.parent, clips)});
+            for (const GroupSource& source : tree.groupSources)
+                _groupSources.push_back({source.group, shift(source.parent, groups)});
+            _graphics.insert(_graphics.end(), tree.graphics.begin(), tree.graphics.end());
+            for (UiItem item : tree.items) {
+                item.clipSource = shift(item.clipSource, clips);
+                item.groupSource = shift(item.groupSource, groups);
+                item.firstGraphic += static_cast<int>(graphics);
+                _items.push_back(item);
+            }
+        }
         SortByOrder(first);
     }
-    _graphics.clear();
-    for (UiItem& item : _items) {
-        item.firstGraphic = static_cast<int>(_graphics.size());
-        _graphics.insert(_graphics.end(), item.rect->parts.graphics.begin(), item.rect->parts.graphics.end());
-        item.graphicCount = static_cast<int>(_graphics.size()) - item.firstGraphic;
-    }
+    _oldTrees.clear();
 }
 
 void UiSystem::Refresh() {
@@ -193,7 +242,7 @@ void UiSystem::SortByOrder(std::ptrdiff_t first) {
     std::ranges::copy(_sorted, begin);
 }
 
-void UiSystem::Collect(RectTransform& rect, const UiItem& above) {
+void UiSystem::Collect(RectTransform& rect, const UiItem& above, Tree& tree) {
     const SceneObject& object = rect.Object();
     if (!object.IsActiveInHierarchy() || object.LocalScale().x == 0 || object.LocalScale().y == 0)
         return;
@@ -213,24 +262,24 @@ void UiSystem::Collect(RectTransform& rect, const UiItem& above) {
         if (group->IgnoreParentGroups())
             item.blocksTouches = true;
         item.blocksTouches &= group->BlocksRaycasts();
-        _groupSources.push_back({group, group->IgnoreParentGroups() ? -1 : item.groupSource});
-        item.groupSource = static_cast<int>(_groupSources.size()) - 1;
+        tree.groupSources.push_back({group, group->IgnoreParentGroups() ? -1 : item.groupSource});
+        item.groupSource = static_cast<int>(tree.groupSources.size()) - 1;
     }
     if (Selectable* control = IfEnabled(rect.parts.control)) {
         const Selectable::Look look = control->CurrentLook();
-        _controls.push_back({control, look.scale, look.brightness, look.isGreyed});
-        _hasShiftedControl |= look.scale != 1;
+        tree.controls.push_back({control, look.scale, look.brightness, look.isGreyed});
+        tree.hasShiftedControl |= look.scale != 1;
         ApplyControl(look, *control, item);
     }
-    _items.push_back(item);
+    tree.items.push_back(item);
 
     if (rect.parts.clip && !item.look.isInWorld) {
-        _clipSources.push_back({&rect, item.clipSource});
-        item.clipSource = static_cast<int>(_clipSources.size()) - 1;
+        tree.clipSources.push_back({&rect, item.clipSource});
+        item.clipSource = static_cast<int>(tree.clipSources.size()) - 1;
     }
     for (const Ref<RectTransform>& child : rect.Children())
         if (child)
-            Collect(*child, item);
+            Collect(*child, item, tree);
 }
 
 void UiSystem::Draw(UiDrawList& list) {

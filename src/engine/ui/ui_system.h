@@ -43,7 +43,8 @@ private:
     /// Whether the items gathered last are still those that gathering would give.
     bool AreItemsCurrent() const;
     void CollectAll();
-    void Collect(RectTransform& rect, const UiItem& above);
+    struct Tree;
+    void Collect(RectTransform& rect, const UiItem& above, Tree& tree);
     /// Clips follow their rectangles, which move, and alphas their groups, which fade, without changing the items.
     void Refresh();
     void Draw(UiDrawList& list);
@@ -77,7 +78,6 @@ private:
     float _collectedScale = 0;
     /// A pressed control's shift follows its transform, so its items are gathered again in every frame.
     bool _hasShiftedControl = false;
-    std::vector<Control> _controls;
     std::vector<ClipSource> _clipSources;
     std::vector<Rect> _clipRects;
     /// A canvas group, inside the one at `parent` unless that is negative.
@@ -86,7 +86,25 @@ private:
         int parent = -1;
     };
     std::vector<GroupSource> _groupSources;
-    /// The items' graphics, one after another, so that drawing them reads no rectangle's list.
+    /// What a canvas at the top of a tree gave when it was gathered. Its indices count within the tree.
+    struct Tree {
+        Ref<Canvas> canvas;
+        /// The tree's version when it was gathered.
+        std::uint64_t version = 0;
+        std::vector<UiItem> items;
+        std::vector<Control> controls;
+        std::vector<ClipSource> clipSources;
+        std::vector<GroupSource> groupSources;
+        std::vector<Ref<Graphic>> graphics;
+        bool hasShiftedControl = false;
+    };
+    /// Whether a tree gathered before still gives what gathering would.
+    bool IsCurrent(const Tree& tree) const;
+
+    /// The canvases at the tops of trees, world ones first, each gathered apart and again only when its tree changes.
+    std::vector<Tree> _trees;
+    std::vector<Tree> _oldTrees;
+    /// The items' graphics, tree by tree, so that drawing them reads no rectangle's list.
     std::vector<Ref<Graphic>> _graphics;
     std::vector<float> _groupAlphas;
 

@@ -6,6 +6,8 @@
 #include "support/engine_test.h"
 #include "support/test_shapes.h"
 
+#include <map>
+
 using namespace Engine;
 
 namespace {
@@ -44,6 +46,43 @@ TEST_F(DrawListTest, ObjectsThatShareMeshAndMaterialAreOneCallInQueueOrder) {
     EXPECT_EQ(next.instances[next.draws[0].firstInstance].world[0].w, -1);
     EXPECT_FALSE(next.draws[1].mirrored);
     EXPECT_EQ(next.draws[1].instanceCount, 3u);
+}
+
+// More draws than a pass's table first holds, with the renderers' order shuffled between frames, so that most do not
+// find their draw where it was and some are the first of a draw in one frame and join it in the next.
+TEST_F(DrawListTest, ManyDrawsEachHoldAllThatMatchItFromFrameToFrame) {
+    constexpr int kMeshes = 150;
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    std::vector<Ref<MeshRenderer>> renderers;
+    for (int mesh = 0; mesh < kMeshes; ++mesh) {
+        meshes.push_back(MakeSquare(0.01f));
+        for (int copy = 0; copy < 3; ++copy) {
+            renderers.push_back(Place(meshes.back(), {0.02f * static_cast<float>(mesh % 100) - 1, 0, 0}));
+            // The second copy of every fourth mesh faces the other way.
+            if (copy == 1 && mesh % 4 == 0)
+                renderers.back()->Object().SetLocalScale({-1, 1, 1});
+        }
+    }
+    const auto expect = [&](const DrawList& list) {
+        std::map<std::pair<const Mesh*, bool>, std::uint32_t> wanted;
+        for (const Ref<MeshRenderer>& renderer : renderers)
+            if (renderer->IsActiveAndEnabled())
+                ++wanted[{renderer->GetMesh().get(), renderer->Object().LocalScale().x < 0}];
+        std::map<std::pair<const Mesh*, bool>, std::uint32_t> found;
+        for (const MeshDraw& draw : list.draws)
+            EXPECT_TRUE(found.emplace(std::pair(draw.mesh, draw.mirrored), draw.instanceCount).second);
+        EXPECT_EQ(found, wanted);
+    };
+    expect(List());
+    for (int frame = 0; frame < 4; ++frame) {
+        // Leaving and coming back moves a renderer in the list that the passes go through.
+        for (std::size_t i = static_cast<std::size_t>(frame); i < renderers.size(); i += 7)
+            renderers[i]->SetEnabled(false);
+        expect(List());
+        for (std::size_t i = static_cast<std::size_t>(frame); i < renderers.size(); i += 7)
+            renderers[i]->SetEnabled(true);
+        expect(List());
+    }
 }
 
 TEST_F(DrawListTest, LeavesOutWhatCannotBeSeenButKeepsItsBounds) {

@@ -9,6 +9,9 @@
 #include "engine/tasks/routine.h"
 #include "support/engine_test.h"
 
+#include <cstring>
+#include <random>
+
 namespace Engine {
 namespace {
 
@@ -131,6 +134,32 @@ TEST_F(SceneTest, WorldTransformsFollowTheirParents) {
     load->SetParent({}, Keep::WorldTransform);
     EXPECT_LT(glm::distance(load->LocalPosition(), Vec3(2, 5, 0)), 1e-5f);
     EXPECT_THROW(cart->SetParent(SceneObject::Create("child", cart)), Error);
+}
+
+// A world matrix is the parent's times the composed local one, to the bit, signs of zero included, as what follows
+// an object (its bounds, the widgets over it) must come out the same in every build.
+TEST_F(SceneTest, AWorldMatrixIsExactlyTheProductOfItsParentsAndItsOwn) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> any(-3, 3);
+    const auto pick = [&](int kind) {
+        // Zeros of both signs and round numbers as well as any.
+        return std::array{any(random), 0.0f, -0.0f, 1.0f, -2.0f}[static_cast<std::size_t>(kind) % 5];
+    };
+    for (int trial = 0; trial < 200; ++trial) {
+        const auto root = SceneObject::Create("root");
+        const auto child = SceneObject::Create("child", root);
+        for (const Ref<SceneObject>& object : {root, child}) {
+            const auto kind = [&] { return static_cast<int>(random() % 7); };
+            object->SetLocalPosition({pick(kind()), pick(kind()), pick(kind())});
+            object->SetLocalRotation(
+                glm::normalize(Quat(pick(kind()) + 0.5f, pick(kind()), pick(kind()), pick(kind()))));
+            object->SetLocalScale({pick(kind()), pick(kind()), pick(kind())});
+        }
+        const Mat4 expected =
+            root->WorldMatrix() * ComposeMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
+        ASSERT_EQ(std::memcmp(&expected, &child->WorldMatrix(), sizeof(Mat4)), 0) << "trial " << trial;
+        root->Destroy();
+    }
 }
 
 TEST_F(SceneTest, IncludesTakeParametersStylesOverridesAndChildren) {

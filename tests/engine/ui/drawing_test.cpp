@@ -235,6 +235,57 @@ TEST_F(UiDrawingTest, EachTreeHasAVersionThatOnlyItsOwnChangesMove) {
     EXPECT_EQ(UiTreeVersion(*a.FindDescendant("Inner")), UiTreeVersion(*root));
 }
 
+// Each tree is gathered apart, and again only when it changes: what each gives keeps its own groups, clips and order
+// among those of the others, whichever of them changes.
+TEST_F(UiDrawingTest, EachTreeKeepsItsGroupsClipsAndOrderWhileAnotherChanges) {
+    Show(R"(<CanvasGroup name="Half" alpha="0.5">
+              <Clip name="Window" anchor="bottom-left" size="50"><Image name="A" color="#010000" size="300"/></Clip>
+            </CanvasGroup>)");
+    const Ref<SceneObject> over = Build(R"(<Canvas name="Over" mode="screen" order="1">
+          <CanvasGroup name="Faint" alpha="0.2">
+            <Clip name="Slot" anchor="bottom-left" size="20">
+              <Image name="B" color="#020000" size="300"/><Image name="C" color="#030000" size="10"/>
+            </Clip>
+          </CanvasGroup>
+        </Canvas>)");
+    const Ref<SceneObject> under =
+        Build(R"(<Canvas name="Under" mode="screen" order="-1"><Image name="D" color="#040000" size="10"/></Canvas>)");
+    struct Seen {
+        int red = 0;
+        int alpha = 0;
+        std::optional<UiClip> clip;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto seen = [] {
+        std::vector<Seen> quads;
+        const UiDrawList& list = Drawn();
+        for (const UiBatch& batch : list.Batches())
+            for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
+                const UiVertex& vertex = list.Vertices()[list.Indices()[i]];
+                quads.push_back({vertex.color.r, vertex.color.a, batch.state.clip});
+            }
+        return quads;
+    };
+    const Seen d{4, 255, {}};
+    const Seen a{1, 128, UiClip{0, 0, 50, 50}};
+    const Seen b{2, 51, UiClip{0, 0, 20, 20}};
+    const Seen c{3, 51, UiClip{0, 0, 20, 20}};
+    EXPECT_THAT(seen(), ElementsAre(d, a, b, c));
+    over->FindDescendant("C")->SetActive(false);
+    EXPECT_THAT(seen(), ElementsAre(d, a, b));
+    Build(R"(<Image name="E" color="#050000" size="10"/>)", root);
+    const Seen e{5, 255, {}};
+    EXPECT_THAT(seen(), ElementsAre(d, a, e, b));
+    Get<CanvasGroup>("Half").SetAlpha(1);
+    over->FindDescendant("Slot")->GetComponent<RectTransform>()->SetAnchoredPosition({10, 0});
+    const Seen shownA{1, 255, UiClip{0, 0, 50, 50}};
+    const Seen movedB{2, 51, UiClip{10, 0, 30, 20}};
+    EXPECT_THAT(seen(), ElementsAre(d, shownA, e, movedB));
+    under->SetActive(false);
+    over->FindDescendant("C")->SetActive(true);
+    EXPECT_THAT(seen(), ElementsAre(shownA, e, movedB, Seen{3, 51, UiClip{10, 0, 30, 20}}));
+}
+
 class CountingGraphic : public Graphic {
 public:
     int builds = 0;

@@ -37,11 +37,21 @@ void ActorShadowsManager::OnLateUpdate() {
         return;
     if (_positions != _shown) {
         _vertices.clear();
-        for (const Vec3& position : _positions)
+        Vec3 low = _positions.empty() ? Vec3(0) : _positions.front();
+        Vec3 high = low;
+        for (const Vec3& position : _positions) {
+            low = glm::min(low, position);
+            high = glm::max(high, position);
             for (const Vec2& uv : kCorners)
                 _vertices.push_back({Corner(position, uv), kUp, {}, uv});
+        }
+        // A rounded sum never falls as what is added grows, so the lowest corner lies at the lowest position: the
+        // bounds that measuring the corners would give, to the bit.
+        const Bounds bounds{glm::min(Corner(low, kCorners[0]), Corner(low, kCorners[3])),
+                            glm::max(Corner(high, kCorners[0]), Corner(high, kCorners[3]))};
         _vertices = _shadowMesh->Replace(std::move(_vertices),
-                                         std::span(_triangles).first(_positions.size() * kCornerOrder.size()));
+                                         std::span(_triangles).first(_positions.size() * kCornerOrder.size()),
+                                         _positions.empty() ? Bounds{} : bounds);
         _vertices.reserve(kMaxShadows * kCorners.size());
         std::swap(_shown, _positions);
     }

@@ -263,7 +263,11 @@ void Character::PlaceBoneSockets() {
     const std::pair<int, int> shown(_currentAnimClipIndex.value_or(-1), _frameIndex);
     std::optional<std::span<const Mat4>> bones;
     for (BoneSocket& socket : _boneSockets) {
-        if (!socket.object || socket.object->ChildCount() == 0 || socket.shown == shown)
+        // The frame first, as it is the socket's own: its object lies elsewhere in memory.
+        if (socket.shown == shown)
+            continue;
+        SceneObject* const object = socket.object.Get();
+        if (!object || object->ChildCount() == 0)
             continue;
         const CharacterLodData& finest = _characterAsset->SkinnedMeshLodList.front();
         if (!bones) {
@@ -271,9 +275,9 @@ void Character::PlaceBoneSockets() {
             bones = clip ? BonesOf(*clip, _frameIndex, finest.BoneCount) : std::span<const Mat4>();
         }
         if (socket.boneIndex < std::ssize(*bones))
-            Place(*socket.object, (*bones)[socket.boneIndex]);
+            Place(*object, (*bones)[socket.boneIndex]);
         else if (socket.boneIndex < std::ssize(finest.BindPoses))
-            Place(*socket.object, Inverse(finest.BindPoses[socket.boneIndex]));
+            Place(*object, Inverse(finest.BindPoses[socket.boneIndex]));
         socket.shown = shown;
     }
 }
