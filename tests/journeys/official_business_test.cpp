@@ -75,6 +75,7 @@ protected:
             },
             "the settlement panel", 20);
         game.Wait(0.5);
+        EXPECT_FALSE(game.Locate("PauseButton")) << "The end of a game covers its pause button";
     }
 
     /// Meets the event, and takes up its game.
@@ -110,6 +111,7 @@ protected:
             },
             "the hand to be settled", 60);
         game.Wait(0.5);
+        EXPECT_FALSE(game.Locate("PauseButton")) << "The end of a game covers its pause button";
     }
 
     /// Taps every digger that is up, and never a jailer, until time is up.
@@ -142,6 +144,7 @@ protected:
             },
             "the settlement panel", 80);
         game.Wait(0.5);
+        EXPECT_FALSE(game.Locate("PauseButton")) << "The end of a game covers its pause button";
     }
 
     void WatchTheVideo() {

@@ -24,6 +24,34 @@ std::uint8_t Scaled(std::uint8_t channel, float factor) {
     return static_cast<std::uint8_t>(static_cast<float>(channel) * factor + 0.5f);
 }
 
+/// Where a graphic's own axes and origin lie, scaled as its look wants.
+struct Axes {
+    Vec3 right;
+    Vec3 up;
+    Vec3 origin;
+};
+
+/// The loop of placing, for the screen or the world, tinted or not: the vertices are copied and placed in one pass.
+template <bool kIsOnScreen, bool kIsTinted>
+Rect PlaceVertices(std::span<const UiVertex> source, std::span<UiVertex> placed, const Axes& axes,
+                   const UiItem::Look& look) {
+    const auto [right, up, origin] = axes;
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        UiVertex& vertex = placed[i];
+        vertex = source[i];
+        vertex.position = origin + right * vertex.position.x + up * vertex.position.y;
+        if constexpr (kIsOnScreen)
+            bounds = {glm::min(bounds.min, Vec2(vertex.position)), glm::max(bounds.max, Vec2(vertex.position))};
+        if constexpr (kIsTinted) {
+            const Color32 own = vertex.color;
+            vertex.color = {Scaled(own.r, look.brightness), Scaled(own.g, look.brightness),
+                            Scaled(own.b, look.brightness), Scaled(own.a, look.alpha)};
+        }
+    }
+    return bounds;
+}
+
 } // namespace
 
 struct Graphic::Cache {
@@ -34,29 +62,22 @@ struct Graphic::Cache {
 void Graphic::Place(const Mat4& matrix, bool isGreyed) {
     Drawn& drawn = _drawn;
     const UiItem::Look& look = drawn.look;
-    const Vec3 right = Vec3(matrix[0]) * look.scale;
-    const Vec3 up = Vec3(matrix[1]) * look.scale;
-    const Vec3 origin = Vec3(matrix[3]) * look.scale + look.shift + SnapToPixels(matrix, drawn.meshRect.min, look);
+    const Axes axes{Vec3(matrix[0]) * look.scale, Vec3(matrix[1]) * look.scale,
+                    Vec3(matrix[3]) * look.scale + look.shift + SnapToPixels(matrix, drawn.meshRect.min, look)};
     const bool isTinted = look.alpha != 1 || look.brightness != 1;
 
-    // Copied and placed in one pass.
     const std::span<const UiVertex> source = _cache->mesh.Vertices();
     std::vector<UiVertex>& placed = _cache->placed;
     placed.resize(source.size());
-    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        UiVertex& vertex = placed[i];
-        vertex = source[i];
-        vertex.position = origin + right * vertex.position.x + up * vertex.position.y;
-        if (!look.isInWorld)
-            bounds = {glm::min(bounds.min, Vec2(vertex.position)), glm::max(bounds.max, Vec2(vertex.position))};
-        if (isGreyed)
+    if (look.isInWorld)
+        drawn.bounds = isTinted ? PlaceVertices<false, true>(source, placed, axes, look)
+                                : PlaceVertices<false, false>(source, placed, axes, look);
+    else
+        drawn.bounds = isTinted ? PlaceVertices<true, true>(source, placed, axes, look)
+                                : PlaceVertices<true, false>(source, placed, axes, look);
+    if (isGreyed)
+        for (UiVertex& vertex : placed)
             vertex.grey = ToByte(1);
-        if (const Color32 own = vertex.color; isTinted)
-            vertex.color = {Scaled(own.r, look.brightness), Scaled(own.g, look.brightness),
-                            Scaled(own.b, look.brightness), Scaled(own.a, look.alpha)};
-    }
-    drawn.bounds = bounds;
 }
 
 Graphic::Graphic(bool isRaycastTarget) : _raycastTarget(isRaycastTarget) {}

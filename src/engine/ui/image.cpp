@@ -125,6 +125,8 @@ bool Image::IsOpaque() const {
 }
 
 bool Image::IsAnimating() {
+    if (!_shining && !_sweep) [[likely]]
+        return false;
     std::optional<float> sweep;
     if (_shining) {
         const auto seconds = static_cast<float>(std::fmod(Time::Real(), _shineDuration + _shineInterval));

@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Gaolwick {
@@ -325,6 +326,11 @@ void TutorialMaskManager::OnLateUpdate() {
         xs.insert(xs.end(), {clipped.min.x, clipped.max.x});
         ys.insert(ys.end(), {clipped.min.y, clipped.max.y});
     }
+    // Panes that meet on the middle of a row of pixels may both leave it out, a light seam across the screen; on whole
+    // pixels they meet between rows.
+    for (std::vector<float>* edges : {&xs, &ys})
+        for (float& edge : *edges)
+            edge = std::round(edge);
     std::ranges::sort(xs);
     std::ranges::sort(ys);
     const auto inHole = [&](Vec2 point) {

@@ -347,8 +347,7 @@ void TourOfficialBusiness(Tour& tour) {
     tour.Then("cards-turn", "wait 5");
     tour.Then("cards-pause", "tap PauseButton\nuntil OfficialBusinesLevelPausePage");
     tour.Then("cards-settled", "tap ContinueButton\nwait 0.5\ntap StopTakeCardBtn\nwait 16");
-    tour.Then("cards-left",
-              "tap PauseButton\nuntil OfficialBusinesLevelPausePage\ntap LeaveButton\nwait 2\nuntil MainPage");
+    tour.Then("cards-left", "tap SettlementExitBtn\nwait 2\nuntil MainPage");
     tour.Visit("spot-it-opening", "minigame-level SpotIt 1\nwait 1.2");
     tour.Then("spot-it-play", "wait 3\ntap SpotItSourceButton\nwait 0.3\ntap-at 80 330\nwait 0.2");
     tour.Then("spot-it-pause", "tap PauseButton\nuntil OfficialBusinesLevelPausePage");

@@ -36,4 +36,18 @@ public:
     FIELDS(MinSceneWidth, MinSceneHeight, Damping)
 };
 
+/// Keeps the prison as large on the screen as on a portrait phone of the same shorter side: a window turned to
+/// landscape and back shows it at the same scale throughout, and one narrower than a phone widens the view to keep
+/// its width, with the signs over the rooms. The touch camera's size stays the size of that portrait view.
+class PortraitLens final : public Engine::CameraExtension {
+public:
+    /// The portrait shape that a view's size is made for, width over height.
+    static constexpr float kPortraitAspect = 9.0f / 16;
+
+    /// What the lens's size is to the touch camera's on a screen of that many pixels.
+    static float Factor(Engine::Vec2 screen);
+
+    void Adjust(Engine::CameraState& state) const override;
+};
+
 } // namespace Gaolwick

@@ -5,6 +5,7 @@
 #include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
+#include "game/presentation/camera/level_cameras.h"
 
 namespace Gaolwick {
 
@@ -86,13 +87,14 @@ std::optional<OrthoCamera::View> OrthoCamera::ViewOf(const Ref<SceneObject>& go,
 OrthoCamera::View OrthoCamera::FrameBounds(const Bounds& bounds, const Rect& space, float minSize) const {
     const Vec2 screen = glm::max(GetHost().ScreenSize(), Vec2(1));
     const Vec2 span(bounds.Transformed(Inverse(Object().WorldMatrix())).Size());
-    // Twice the size is to the screen's height as the span is to the free space.
+    // Twice the lens's size is to the screen's height as the span is to the free space.
     const Vec2 fit = span / glm::max(space.Size(), Vec2(1)) * screen.y * 0.5f;
-    const float targetSize = std::min(std::max({fit.x, fit.y, minSize}), sizeMinMax.y);
+    const float lens = GetComponent<PortraitLens>() ? PortraitLens::Factor(screen) : 1;
+    const float targetSize = std::min(std::max(std::max(fit.x, fit.y) / lens, minSize), sizeMinMax.y);
 
     // What the middle of the space would show at that size, at the height of the bounds, must become their centre.
     const SceneObject& eye = Object();
-    const Vec2 shift = (space.Center() - screen * 0.5f) / screen.y * 2.0f * targetSize;
+    const Vec2 shift = (space.Center() - screen * 0.5f) / screen.y * 2.0f * targetSize * lens;
     const Vec3 onScreen = eye.Position() + eye.Right() * shift.x + eye.Up() * shift.y;
     const Vec3 center = bounds.Center();
     const Vec3 shown = onScreen - eye.Forward() * ((onScreen.y - center.y) / eye.Forward().y);

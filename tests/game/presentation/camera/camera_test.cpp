@@ -177,6 +177,44 @@ TEST_F(LevelCameraTest, FramesBoundsInAPartOfTheScreen) {
     EXPECT_EQ(camera->Size(), 30);
 }
 
+TEST_F(LevelCameraTest, ShowsThePrisonAtThePortraitScaleOfTheShorterSideWhateverTheWindowsShape) {
+    // Pixels a ground unit across the screen, at the touch camera's size of 20 throughout.
+    const auto scale = [&](Vec2 screen) {
+        host.screenSize = screen;
+        RunFrames(2);
+        const Vec3 middle = GroundUnder(screen * 0.5f);
+        const Ray ray = Camera::Main()->ScreenPointToRay(screen * 0.5f + Vec2(100, 0));
+        return 100 / glm::length(ray.At(-ray.origin.y / ray.direction.y) - middle);
+    };
+    const float portrait = scale({720, 1280});
+    const struct {
+        Vec2 screen;
+        float relative;
+    } shapes[] = {
+        {{1280, 720}, 1},            // turned to landscape
+        {{720, 1280}, 1},            // and back, with no zoom left over
+        {{1280, 1280}, 1},           // wider than a phone: the height decides, as before
+        {{480, 1280}, 480.0f / 720}, // narrower: the width decides
+        {{360, 640}, 0.5f},
+    };
+    for (const auto& shape : shapes)
+        EXPECT_NEAR(scale(shape.screen) / portrait, shape.relative, 0.01f) << shape.screen.x << "x" << shape.screen.y;
+    EXPECT_EQ(camera->Size(), 20);
+
+    // A room framed in part of a landscape screen fills that part, as on a portrait one.
+    host.screenSize = {1280, 720};
+    RunFrames(2);
+    const Bounds room = Bounds::FromCenterSize({20, 1.5f, -10}, {8, 3, 6});
+    const Rect space{{600, 100}, {1200, 620}};
+    controller->FocusCameraOnBound(room, space);
+    RunSeconds(1.1);
+    const Vec2 half = host.screenSize * 0.5f;
+    const Bounds clip = room.Transformed(Camera::Main()->ViewProjection());
+    const Rect seen{(Vec2(clip.min) + 1.0f) * half, (Vec2(clip.max) + 1.0f) * half};
+    EXPECT_LT(glm::length(seen.Center() - space.Center()), 1);
+    EXPECT_NEAR(std::max(seen.Width() / space.Width(), seen.Height() / space.Height()), 1, 0.005);
+}
+
 TEST_F(LevelCameraTest, FollowsAnObjectUntilItIsGone) {
     const Ref<SceneObject> target = Place(MakeSquare(), {5, 1, 5})->Object();
     controller->Follow(target);

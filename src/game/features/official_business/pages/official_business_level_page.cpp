@@ -45,6 +45,8 @@ void OfficialBusinesLevelPage::OnOpenBefore() {
     BlackScreenUI->Object().SetActive(false);
     _whackMoleUi->Object().SetActive(false);
     _spotItUi->Object().SetActive(false);
+    // The end of the last game hid it.
+    PauseButton->Object().SetActive(true);
 }
 
 Ref<SceneObject> OfficialBusinesLevelPage::ScreenOf(OfficialEventType type) const {

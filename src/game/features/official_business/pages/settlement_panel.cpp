@@ -16,6 +16,30 @@ using namespace Engine;
 
 REGISTER_COMPONENT(SettlementPanel);
 
+namespace {
+
+/// A game that has ended cannot be paused: its pause page would offer to leave a game that is over, and a won one
+/// without its reward.
+void ShowPauseButton(bool isShown) {
+    // At the end of the run the pages may be gone first.
+    const Ref<UIManager> ui = UIManager::Instance();
+    const Ref<OfficialBusinesLevelPage> page =
+        ui ? ui->GetPage<OfficialBusinesLevelPage>(UIPageID::OfficialBusinesLevelPage)
+           : Ref<OfficialBusinesLevelPage>();
+    if (page && page->PauseButton)
+        page->PauseButton->Object().SetActive(isShown);
+}
+
+} // namespace
+
+void SettlementPanel::OnEnable() {
+    ShowPauseButton(false);
+}
+
+void SettlementPanel::OnDisable() {
+    ShowPauseButton(true);
+}
+
 void SettlementPanel::OnCreate() {
     SettlementGetBtn->onClick.Add(this, &SettlementPanel::OnSettlementGetClick);
     SettlementAdBtn->onClick.Add(this, &SettlementPanel::OnSettlementAdClick);

@@ -38,6 +38,8 @@ public:
     void OnSettlementRetryClick();
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Pay(bool isAd);
