@@ -13,7 +13,9 @@ class StateMachineBase;
 inline constexpr bool kNeedsExitTime = true;
 inline constexpr bool kForced = true;
 
-class State : public std::enable_shared_from_this<State> {
+/// A plain state keeps no weak pointer to itself: there are tens of thousands of them. A machine does (see
+/// StateMachineBase).
+class State {
 public:
     explicit State(bool needsExitTime = false) : _needsExitTime(needsExitTime) {}
     State(const State&) = delete;

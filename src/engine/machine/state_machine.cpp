@@ -1,5 +1,6 @@
 #include "engine/machine/state_machine.h"
 
+#include <cstdint>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -56,14 +57,18 @@ std::string_view Interned(std::string_view text) {
 
 } // namespace
 
-// An id with what belongs to it. Transitions may name an id before it has a state.
+// An id with what belongs to it. Transitions may name an id before it has a state. A crowd's machines hold tens of
+// thousands of these, so a slot keeps only its id, its state and the transitions that every logic step tests.
 struct StateMachineBase::Slot {
-    std::string_view text;
+    /// The interned text, in two words where a view takes three with the number.
+    const char* text = nullptr;
+    std::uint32_t textSize = 0;
     int number = 0;
     std::shared_ptr<State> state;
-    Transitions transitions;
+    PolledList polled;
 
-    Key Id() const { return {text, number}; }
+    std::string_view Text() const { return {text, textSize}; }
+    Key Id() const { return {Text(), number}; }
 };
 
 StateMachineBase::StateMachineBase(bool needsExitTime) : State(needsExitTime) {}
@@ -85,18 +90,18 @@ void StateMachineBase::OnEnter() {
 void StateMachineBase::OnLogic() {
     RequireEntered();
     if (_active && _fromAnyHasPolled)
-        TakeFirstPolled(_fromAny.polled, true);
+        TakeFirstPolled(_fromAnyPolled, true);
     if (_active && _activeHasPolled)
-        TakeFirstPolled(_activeSlot->transitions.polled, false);
+        TakeFirstPolled(_activeSlot->polled, false);
     // Its slot keeps the state alive while it runs, even if it changes the machine's state, and `Put` keeps it in
-    // `_retired` if it replaces it: copying the pointer here would cost two atomic steps for each machine in every
-    // frame, which keep a crowd's misses from overlapping.
+    // `Rare::retired` if it replaces it: copying the pointer here would cost two atomic steps for each machine in
+    // every frame, which keep a crowd's misses from overlapping.
     if (State* const state = _active.get()) {
         State* const outer = std::exchange(_running, state);
         state->OnLogic();
         _running = outer;
-        if (!outer)
-            _retired.clear();
+        if (!outer && _rare)
+            _rare->retired.clear();
     }
 }
 
@@ -110,17 +115,17 @@ void StateMachineBase::OnExit() {
 
 void StateMachineBase::Trigger(std::string_view name) {
     RequireEntered();
-    const std::shared_ptr<State> self = weak_from_this().lock();
-    if (_active && TakeFirstTriggered(_fromAny.triggered, name, true))
+    const std::shared_ptr<StateMachineBase> self = weak_from_this().lock();
+    if (_active && TakeFirstTriggered(nullptr, name, true))
         return;
-    if (_active && TakeFirstTriggered(_activeSlot->transitions.triggered, name, false))
+    if (_active && TakeFirstTriggered(_activeSlot, name, false))
         return;
     if (const std::shared_ptr<State> state = _active)
         state->OnTrigger(name);
 }
 
 void StateMachineBase::StateCanExit() {
-    const std::shared_ptr<State> self = weak_from_this().lock();
+    const std::shared_ptr<StateMachineBase> self = weak_from_this().lock();
     if (_pending)
         ChangeTo(*_pending);
     if (_parent)
@@ -137,7 +142,7 @@ void StateMachineBase::OnExitRequest() {
 void StateMachineBase::Put(Key id, std::shared_ptr<State> state) {
     Slot& slot = SlotOf(id);
     if (slot.state && slot.state.get() == _running)
-        _retired.push_back(std::move(slot.state));
+        RareOf().retired.push_back(std::move(slot.state));
     slot.state = std::move(state);
     if (!_start)
         _start = &slot;
@@ -155,26 +160,33 @@ void StateMachineBase::StartAt(Key id) {
 }
 
 void StateMachineBase::Link(std::string_view trigger, const Key* from, Key to, Condition condition, bool forced) {
-    Transitions& transitions = from ? SlotOf(*from).transitions : _fromAny;
+    Slot* const source = from ? &SlotOf(*from) : nullptr;
     Slot* const target = &SlotOf(to);
     if (!trigger.empty()) {
-        transitions.triggered.push_back(
-            std::make_unique<Transition>(Transition{std::string(trigger), target, std::move(condition), forced}));
+        RareOf().triggered.push_back(std::make_unique<Transition>(
+            Transition{std::string(trigger), source, target, std::move(condition), forced}));
         return;
     }
+    PolledList& transitions = source ? source->polled : _fromAnyPolled;
     Polled added{target, std::move(condition), forced};
     if (_testing > 0) {
-        _laterPolled.emplace_back(&transitions.polled, std::move(added));
+        RareOf().laterPolled.emplace_back(&transitions, std::move(added));
         return;
     }
-    transitions.polled.push_back(std::move(added));
+    transitions.push_back(std::move(added));
     NoteWhichHavePolled();
 }
 
+StateMachineBase::Rare& StateMachineBase::RareOf() {
+    if (!_rare)
+        _rare = std::make_unique<Rare>();
+    return *_rare;
+}
+
 void StateMachineBase::NoteWhichHavePolled() {
-    _fromAnyHasPolled = !_fromAny.polled.empty();
+    _fromAnyHasPolled = !_fromAnyPolled.empty();
     if (_activeSlot)
-        _activeHasPolled = !_activeSlot->transitions.polled.empty();
+        _activeHasPolled = !_activeSlot->polled.empty();
 }
 
 void StateMachineBase::Request(Key id, bool forced) {
@@ -196,7 +208,9 @@ StateMachineBase::Slot& StateMachineBase::SlotOf(Key id) {
         if (slot->Id() == id)
             return *slot;
     Slot& slot = *_slots.emplace_back(std::make_unique<Slot>());
-    slot.text = Interned(id.text);
+    const std::string_view text = Interned(id.text);
+    slot.text = text.data();
+    slot.textSize = static_cast<std::uint32_t>(text.size());
     slot.number = id.number;
     return slot;
 }
@@ -205,7 +219,7 @@ void StateMachineBase::Request(Slot& target, bool forced) {
     const std::shared_ptr<State> state = _active;
     if (!state)
         return;
-    const std::shared_ptr<State> self = weak_from_this().lock();
+    const std::shared_ptr<StateMachineBase> self = weak_from_this().lock();
     if (forced || !state->NeedsExitTime()) {
         ChangeTo(target);
         return;
@@ -219,14 +233,14 @@ void StateMachineBase::Request(Slot& target, bool forced) {
 void StateMachineBase::ChangeTo(Slot& target) {
     if (!target.state) {
         _pending = nullptr;
-        const std::string name = target.text.empty() ? std::to_string(target.number) : std::string(target.text);
+        const std::string name = target.textSize == 0 ? std::to_string(target.number) : std::string(target.Text());
         throw std::out_of_range("The state machine has no state \"" + name + "\".");
     }
     if (!LeaveActive())
         return;
     const std::shared_ptr<State> state = target.state;
     _activeSlot = &target;
-    _activeHasPolled = !target.transitions.polled.empty();
+    _activeHasPolled = !target.polled.empty();
     _active = state;
     state->_parent = this;
     state->OnEnter();
@@ -271,7 +285,7 @@ bool StateMachineBase::Holds(const Condition& condition) {
         StateMachineBase& machine;
         explicit Testing(StateMachineBase& tested) : machine(tested) { ++machine._testing; }
         ~Testing() {
-            if (--machine._testing == 0 && !machine._laterPolled.empty())
+            if (--machine._testing == 0 && machine._rare && !machine._rare->laterPolled.empty())
                 machine.AddLaterPolled();
         }
     };
@@ -280,16 +294,20 @@ bool StateMachineBase::Holds(const Condition& condition) {
 }
 
 void StateMachineBase::AddLaterPolled() {
-    for (auto& [list, added] : std::exchange(_laterPolled, {}))
+    for (auto& [list, added] : std::exchange(_rare->laterPolled, {}))
         list->push_back(std::move(added));
     NoteWhichHavePolled();
 }
 
-bool StateMachineBase::TakeFirstTriggered(const TransitionList& transitions, std::string_view trigger,
-                                          bool skipActive) {
+// By index, because a condition may add transitions, and those from the same state are tried too.
+bool StateMachineBase::TakeFirstTriggered(const Slot* from, std::string_view trigger, bool skipActive) {
+    if (!_rare)
+        return false;
+    const TransitionList& transitions = _rare->triggered;
     for (std::size_t i = 0; i < transitions.size(); ++i) {
         const Transition& transition = *transitions[i];
-        if (transition.trigger == trigger && !(skipActive && transition.to == _activeSlot) && Take(transition))
+        if (transition.from == from && transition.trigger == trigger && !(skipActive && transition.to == _activeSlot) &&
+            Take(transition))
             return true;
     }
     return false;

@@ -34,8 +34,9 @@ struct StateCallbacks {
     bool needsExitTime = false;
 };
 
-/// All of a machine that does not depend on the type of its ids.
-class StateMachineBase : public State {
+/// All of a machine that does not depend on the type of its ids. A machine keeps itself alive while a change that it
+/// makes runs, so it knows the shared pointer that holds it.
+class StateMachineBase : public State, public std::enable_shared_from_this<StateMachineBase> {
 public:
     /// A missing condition always holds. Conditions may have side effects: each is tested once, in the order added.
     using Condition = std::function<bool()>;
@@ -103,8 +104,10 @@ protected:
 
 private:
     struct Slot;
+    /// One that waits for a trigger, from a state or, with a null `from`, from any state.
     struct Transition {
         std::string trigger;
+        Slot* from;
         Slot* to;
         Condition condition;
         bool forced;
@@ -119,16 +122,20 @@ private:
         bool forced;
     };
     using PolledList = std::vector<Polled>;
-    /// The two kinds are kept apart, because most transitions wait for a trigger and should cost a frame nothing.
-    struct Transitions {
-        PolledList polled;
+    /// What few machines ever hold, kept apart so that the thousands of others cost a pointer for it: the transitions
+    /// that wait for a trigger, the polled ones that conditions linked while they ran, and the states replaced while
+    /// they ran.
+    struct Rare {
         TransitionList triggered;
+        std::vector<std::pair<PolledList*, Polled>> laterPolled;
+        std::vector<std::shared_ptr<State>> retired;
     };
 
     void OnExitRequest() override;
     void OnTrigger(std::string_view name) override { Trigger(name); }
 
     Slot& SlotOf(Key id);
+    Rare& RareOf();
     void Request(Slot& target, bool forced);
     void ChangeTo(Slot& target);
     bool LeaveActive();
@@ -138,15 +145,16 @@ private:
     bool Holds(const Condition& condition);
     void AddLaterPolled();
     void NoteWhichHavePolled();
-    bool TakeFirstTriggered(const TransitionList& transitions, std::string_view trigger, bool skipActive);
+    /// The first that holds of those from `from` (null: from any state) that wait for this trigger.
+    bool TakeFirstTriggered(const Slot* from, std::string_view trigger, bool skipActive);
     bool Take(const Transition& transition);
     void RequireEntered() const;
 
     std::vector<std::unique_ptr<Slot>> _slots;
-    Transitions _fromAny;
-    /// How deep the conditions of polled transitions run, and what they linked meanwhile.
+    PolledList _fromAnyPolled;
+    std::unique_ptr<Rare> _rare;
+    /// How deep the conditions of polled transitions run.
     int _testing = 0;
-    std::vector<std::pair<PolledList*, Polled>> _laterPolled;
     Slot* _start = nullptr;
     Slot* _pending = nullptr;
     // A logic step reads these, and most often only these: they lie together, and a list of transitions is not
@@ -159,9 +167,8 @@ private:
     Slot* _activeSlot = nullptr;
     /// The running state, which its slot may already have replaced. Null while it is being left.
     std::shared_ptr<State> _active;
-    /// The state whose logic step runs, and those replaced while they ran, kept until the step ends.
+    /// The state whose logic step runs; those replaced while they ran are kept in `Rare::retired` until the step ends.
     State* _running = nullptr;
-    std::vector<std::shared_ptr<State>> _retired;
 };
 
 template <class Id = std::string_view>

@@ -1,5 +1,6 @@
 // A template after parsing: includes, styles and constants are resolved, and every attribute has found its field.
-// Only the engine includes this.
+// Only the engine includes this. Each `source` ("file:line", for errors) is a view of the element's own, which the
+// library keeps for the whole run as it keeps the plans: a prison's plans hold tens of thousands of them.
 #pragma once
 
 #include "engine/scene/registry.h"
@@ -13,13 +14,13 @@ struct ComponentPlan {
         /// The field's position in the type's list.
         std::size_t field;
         Json json;
-        std::string source;
+        std::string_view source;
     };
 
     const ComponentType* type;
     std::vector<Value> values{};
     bool isEnabled = true;
-    std::string source{};
+    std::string_view source{};
 };
 
 struct ObjectPlan {
@@ -36,7 +37,7 @@ struct ObjectPlan {
     const ComponentType* mainType = nullptr;
     std::vector<ObjectPlan> children;
     bool isScene = false;
-    std::string source;
+    std::string_view source;
 };
 
 /// The path of the template with this address, in any format that can serve as one.

@@ -43,7 +43,7 @@ void WalkAll(Search search, const Visit& visit) {
 void Load(std::string_view address, LoadSceneMode mode) {
     const Detail::ObjectPlan& plan = Detail::PlanOf(address);
     if (!plan.isScene)
-        throw Error(plan.source + ": the root of a scene must be <Scene>");
+        throw Error(std::string(plan.source) + ": the root of a scene must be <Scene>");
 
     World& world = World::Get();
     SceneObject& scene = world.AddScene(plan.name);

@@ -15,7 +15,7 @@ struct Mentions {
 Ref<SceneObject> Clone(const Detail::ObjectPlan& plan, const Ref<SceneObject>& parent, Activation activation,
                        const SceneObject* outside) {
     if (plan.isScene)
-        throw Error(plan.source + ": a scene is loaded, not cloned");
+        throw Error(std::string(plan.source) + ": a scene is loaded, not cloned");
     SceneObject& holder = parent ? *parent : Detail::World::Get().ActiveScene();
     const Ref<SceneObject> root = Detail::TreeBuilder::Build(plan, holder, outside);
     Detail::TreeBuilder::Finish(*root, activation == Activation::AsAuthored ? plan.isActive

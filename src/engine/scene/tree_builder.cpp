@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    void ReadField(ComponentField& field, const Json& json, const std::string& source, const ComponentPlan& plan) {
+    void ReadField(ComponentField& field, const Json& json, std::string_view source, const ComponentPlan& plan) {
         _field = &field;
         try {
             ReadDocument(json, field.access, field.access.name);

@@ -10,6 +10,10 @@
 #include <mutex>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Engine {
 
 struct Detail::Job {
@@ -33,6 +37,13 @@ struct Detail::Job {
 };
 
 namespace {
+
+#if defined(__GLIBC__)
+/// The C library gives each new thread a heap of its own, up to eight for each core, and a heap keeps what its thread
+/// freed. The workers, the tables' readers at the start and the save writer each held several MiB so, most of it
+/// free. Set before main, and so before any thread: the main thread keeps its heap, and the others share one.
+[[maybe_unused]] const bool kFewHeaps = mallopt(M_ARENA_MAX, 2) == 1;
+#endif
 
 class WorkerPool {
 public:

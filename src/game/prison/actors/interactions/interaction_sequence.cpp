@@ -17,7 +17,10 @@ constexpr float kLoiterRange = 2;
 InteractionSequence::InteractionSequence(ActorController& owner, int cycle, LoiterSetUp initLoiter,
                                          std::vector<Querier> queriers)
     : _cycle(cycle), _initLoiter(std::move(initLoiter)), _queriers(std::move(queriers)), _owner(owner),
-      _tryInterval(kRetrySeconds) {
+      _tryInterval(kRetrySeconds) {}
+
+// A character has many sequences and uses few of them in a day: each is built on its first entry.
+void InteractionSequence::Build() {
     SetStartState(AllActionState::Next);
     AddState(AllActionState::Next, {.onEnter = [this] { TryToInteract(); }});
     AddState(InteractionsComplete, {.onEnter = [this] {
@@ -27,16 +30,14 @@ InteractionSequence::InteractionSequence(ActorController& owner, int cycle, Loit
              }});
     AddTransition(AllActionState::Interactions, InteractionsComplete,
                   [this] { return _interactions->InteractionComplete(); });
+    _interactions = &Add<ToInteractionState>(AllActionState::Interactions, _owner);
+    _loiter = &Add<ActorIdleState>(Loiter, _owner);
+    _loiter->MinRandomTime = kLoiterMinSeconds;
+    _loiter->MaxRandomTime = kLoiterMaxSeconds;
+    _loiter->RandomRange = kLoiterRange;
 }
 
 void InteractionSequence::OnEnter() {
-    if (!_interactions) {
-        _interactions = &Add<ToInteractionState>(AllActionState::Interactions, _owner);
-        _loiter = &Add<ActorIdleState>(Loiter, _owner);
-        _loiter->MinRandomTime = kLoiterMinSeconds;
-        _loiter->MaxRandomTime = kLoiterMaxSeconds;
-        _loiter->RandomRange = kLoiterRange;
-    }
     _currentIndex = -1;
     _currentCycle = 0;
     ActionState::OnEnter();

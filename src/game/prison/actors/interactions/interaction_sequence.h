@@ -27,6 +27,7 @@ public:
     void OnLogic() override;
 
 private:
+    void Build() override;
     void TryToInteract();
     Engine::Ref<InteractionBase> Next();
     void Advance();
@@ -36,7 +37,7 @@ private:
     LoiterSetUp _initLoiter;
     std::vector<Querier> _queriers;
     ActorController& _owner;
-    // Built on the first entry, since a character has many sequences and uses few of them in a day.
+    // Built on the first entry, with the rest of its states.
     ToInteractionState* _interactions = nullptr;
     ActorIdleState* _loiter = nullptr;
 

@@ -8,7 +8,10 @@ void ActionState::OnEnter() {
 }
 
 ActionRunState::ActionRunState(std::vector<std::shared_ptr<ActionState>> actions)
-    : StateMachine(Engine::kNeedsExitTime), _actionList(std::move(actions)) {
+    : StateMachine(Engine::kNeedsExitTime), _actionList(std::move(actions)) {}
+
+// Each stage of a prisoner's day has one of these, and a crowd of a thousand enters few of them.
+void ActionRunState::Build() {
     AddState("Next", {.onEnter = [this] { RunNext(); }});
     AddTransition("Action", "Next", [this] { return _actionList[_nextIndex - 1]->IsComplete; });
 }

@@ -40,6 +40,7 @@ public:
     void OnExit() override;
 
 private:
+    void Build() override;
     void RunNext();
 
     std::vector<std::shared_ptr<ActionState>> _actionList;
