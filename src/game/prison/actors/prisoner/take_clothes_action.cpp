@@ -8,13 +8,16 @@ namespace Gaolwick {
 
 using enum AllActionState;
 
-TakeClothesAction::TakeClothesAction(PrisonerController& owner)
-    : _owner(owner), _toTakeClothes(Add<ToInteractionState>(ToTakeClothes, owner)) {
-    _toTakeClothes.SkipGoNearby = true;
+TakeClothesAction::TakeClothesAction(PrisonerController& owner) : _owner(owner) {}
+
+// Every prisoner has one, and most of a crowd has not bathed yet.
+void TakeClothesAction::Build() {
+    _toTakeClothes = &Add<ToInteractionState>(ToTakeClothes, _owner);
+    _toTakeClothes->SkipGoNearby = true;
     SetStartState(TakeClothesActionStart);
     AddState(TakeClothesActionStart, {.onEnter = [this] { Book(); }});
     AddState(TakeClothesComplete, {.onEnter = [this] { Take(); }});
-    AddTransition(ToTakeClothes, TakeClothesComplete, [this] { return _toTakeClothes.InteractionComplete(); });
+    AddTransition(ToTakeClothes, TakeClothesComplete, [this] { return _toTakeClothes->InteractionComplete(); });
 }
 
 void TakeClothesAction::Book() {
@@ -22,7 +25,7 @@ void TakeClothesAction::Book() {
         IsComplete = true;
         return;
     }
-    _toTakeClothes.Target = ClothesPoint->GetComponent<InteractionBase>();
+    _toTakeClothes->Target = ClothesPoint->GetComponent<InteractionBase>();
     _takeCount = ClothesPoint->ToTakeClothes(1);
     RequestStateChange(ToTakeClothes);
 }

@@ -20,11 +20,13 @@ public:
     void OnExit() override;
 
 private:
+    void Build() override;
     void Book();
     void Take();
 
     PrisonerController& _owner;
-    ToInteractionState& _toTakeClothes;
+    /// Built on the first entry, with the rest of its states.
+    ToInteractionState* _toTakeClothes = nullptr;
     /// Booked and not yet taken.
     int _takeCount = 0;
 };
