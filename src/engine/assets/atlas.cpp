@@ -22,6 +22,16 @@ constexpr int kMargin = 1;
 constexpr int kFirstPageBudget = 1;
 constexpr int kColumnWidth = 8;
 constexpr int kWhiteSize = 4;
+// A page's memory is taken from the system as it is first written, a wait for every few rows of a new picture. Frames
+// that paint nothing take it ahead for the rows just under each column's pictures, where the next pictures go, a few
+// pieces a frame; what is taken ahead and not yet used is at most that many rows of the page.
+constexpr int kRowsAhead = 128;
+constexpr int kPiecesTakenInAnIdleFrame = 32;
+constexpr std::size_t kRowBytes = std::size_t{Atlas::kPageSize} * Bitmap::kChannels;
+// The system's page of memory, or a part of it.
+constexpr std::size_t kPieceBytes = 4096;
+constexpr int kPiecesPerRow = static_cast<int>(kRowBytes / kPieceBytes);
+static_assert(kRowBytes % kPieceBytes == 0 && kPieceBytes % (kColumnWidth * Bitmap::kChannels) == 0);
 
 struct Place {
     int x = 0;
@@ -45,6 +55,9 @@ Bitmap WithMargin(const Bitmap& picture) {
 struct Atlas::Page {
     std::shared_ptr<Texture> texture = std::make_shared<Texture>(kPageSize, kPageSize);
     std::array<int, kPageSize / kColumnWidth> filled{};
+    // Which pieces of each row's memory have been written or taken ahead.
+    std::vector<bool> taken = std::vector<bool>(std::size_t{kPageSize} * kPiecesPerRow);
+    bool isTakenAhead = false;
 
     std::optional<Place> Allocate(int width, int height) {
         const int span = (width + kColumnWidth - 1) / kColumnWidth;
@@ -59,11 +72,49 @@ struct Atlas::Page {
             return std::nullopt;
         }
         std::fill_n(filled.begin() + best.x / kColumnWidth, span, best.y + height);
+        isTakenAhead = false;
         return best;
+    }
+
+    void MarkWritten(Place place, int width, int height) {
+        const std::size_t first = place.x * Bitmap::kChannels / kPieceBytes;
+        const std::size_t last = ((place.x + width) * Bitmap::kChannels - 1) / kPieceBytes;
+        for (int row = place.y; row < place.y + height; ++row) {
+            for (std::size_t piece = first; piece <= last; ++piece)
+                taken[row * kPiecesPerRow + piece] = true;
+        }
+    }
+
+    // Takes at most `budget` pieces of the rows ahead, and gives what is left of it.
+    int TakeAhead(int budget) {
+        if (isTakenAhead)
+            return budget;
+        constexpr int kColumnsPerPiece = kPieceBytes / (kColumnWidth * Bitmap::kChannels);
+        for (int piece = 0; piece < kPiecesPerRow; ++piece) {
+            std::array<int, kColumnsPerPiece> tops{};
+            std::copy_n(filled.begin() + piece * kColumnsPerPiece, kColumnsPerPiece, tops.begin());
+            std::ranges::sort(tops);
+            int row = 0;
+            for (const int top : tops) {
+                for (row = std::max(row, top); row < std::min(top + kRowsAhead, kPageSize); ++row) {
+                    const std::size_t index = static_cast<std::size_t>(row) * kPiecesPerRow + piece;
+                    if (taken[index])
+                        continue;
+                    if (budget == 0)
+                        return 0;
+                    texture->TakeMemory(row * kRowBytes + piece * kPieceBytes, kPieceBytes);
+                    taken[index] = true;
+                    --budget;
+                }
+            }
+        }
+        isTakenAhead = true;
+        return budget;
     }
 };
 
 struct Atlas::Job {
+    std::size_t page = 0;
     std::shared_ptr<Texture> texture;
     Place place;
     Painter painter;
@@ -95,7 +146,7 @@ AtlasRegion Atlas::Reserve(int width, int height, Painter painter, bool canPaint
     for (std::size_t index = 0;; ++index) {
         Page& page = index < _pages.size() ? _pages[index] : _pages.emplace_back();
         if (const std::optional<Place> place = page.Allocate(width + 2 * kMargin, height + 2 * kMargin)) {
-            _jobs.push_back({page.texture, *place, std::move(painter), canPaintOnWorker, width * height});
+            _jobs.push_back({index, page.texture, *place, std::move(painter), canPaintOnWorker, width * height});
             const Vec2 topLeft = Vec2(place->x + kMargin, place->y + kMargin);
             const float pageSize = kPageSize;
             return {page.texture, (topLeft + Vec2(0, height)) / pageSize, (topLeft + Vec2(width, 0)) / pageSize};
@@ -132,6 +183,23 @@ void Atlas::BeginFrame() {
 }
 
 void Atlas::PaintPending() {
+    if (_jobs.empty()) {
+        int budget = kPiecesTakenInAnIdleFrame;
+        for (Page& page : _pages)
+            budget = page.TakeAhead(budget);
+        if (!_ahead.empty() && !_isAheadBusy->exchange(true)) {
+            Detail::QueueJob([piece = std::move(_ahead.front()), isBusy = _isAheadBusy] {
+                // What fails ahead is done again when the picture is reserved, and fails there in the open.
+                try {
+                    piece();
+                } catch (...) {
+                }
+                isBusy->store(false);
+            });
+            _ahead.pop_front();
+        }
+        return;
+    }
     std::vector<Job> jobs = std::exchange(_jobs, {});
     std::vector<Job*> shared;
     for (Job& job : jobs) {
@@ -150,14 +218,19 @@ void Atlas::PaintPending() {
     batch.Finish();
 
     for (Job& job : jobs) {
-        Guarded("Painting a picture", [&job] {
+        Guarded("Painting a picture", [this, &job] {
             if (job.failure)
                 std::rethrow_exception(job.failure);
             job.texture->Write(job.place.x, job.place.y, job.painted->width, job.painted->height,
                                job.painted->pixels.data());
+            _pages[job.page].MarkWritten(job.place, job.painted->width, job.painted->height);
         });
         job.painted.reset();
     }
+}
+
+void Atlas::PaintAhead(std::function<void()> piece) {
+    _ahead.push_back(std::move(piece));
 }
 
 int Atlas::PageCount() const {

@@ -4,7 +4,9 @@
 // drawn, which a run without a window may never do. Pixels have premultiplied alpha.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,6 +54,11 @@ public:
     // draws.
     void PaintPending();
 
+    // Work that makes a picture ready before it is reserved, so that its first showing costs that frame only the copy:
+    // one piece at a time is given to a worker, in frames that paint nothing. It must keep to its own data, as a
+    // worker's function does.
+    void PaintAhead(std::function<void()> piece);
+
     // Changes when the atlas starts afresh. Whoever keeps regions must then ask for them again.
     std::uint32_t Generation() const { return _generation; }
 
@@ -63,6 +70,8 @@ private:
 
     std::vector<Page> _pages;
     std::vector<Job> _jobs;
+    std::deque<std::function<void()>> _ahead;
+    std::shared_ptr<std::atomic<bool>> _isAheadBusy = std::make_shared<std::atomic<bool>>(false);
     AtlasRegion _white;
     std::uint32_t _generation = 1;
     int _pageBudget;

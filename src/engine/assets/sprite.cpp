@@ -1,8 +1,10 @@
 #include "engine/assets/sprite.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include <pugixml.hpp>
@@ -18,6 +20,11 @@
 
 namespace Engine {
 
+struct PaintedAhead {
+    std::atomic<bool> isDone = false;
+    std::optional<Bitmap> bitmap;
+};
+
 struct Sprite::Picture {
     std::string path;
     std::string address;
@@ -29,6 +36,8 @@ struct Sprite::Picture {
     // By width in pixels, and whether it is greyed.
     std::map<std::pair<int, bool>, AtlasRegion> regions;
     std::uint32_t atlasGeneration = 0;
+    // Painted on a worker before the first region of its size was asked for.
+    std::map<std::pair<int, bool>, std::shared_ptr<PaintedAhead>> ahead;
 };
 
 namespace {
@@ -60,6 +69,14 @@ Bitmap Paint(const Picture* picture, ImageDecoder* decoder, int width, int heigh
     }
     Premultiply(bitmap);
     return bitmap.width == width && bitmap.height == height ? bitmap : Resized(bitmap, width, height);
+}
+
+Bitmap PaintRegion(const Picture* picture, ImageDecoder* decoder, int width, int height, bool greyed) {
+    Bitmap bitmap = Paint(picture, decoder, width, height);
+    if (greyed) {
+        Desaturate(bitmap);
+    }
+    return bitmap;
 }
 
 SpriteBorder ReadBorder(std::string_view text, Vec2 size) {
@@ -140,6 +157,16 @@ float RasterScale(const Picture& picture, float pixelsPerUnit) {
     return std::min(scale, picture.isSvg ? largest : std::min(largest, 1.0f));
 }
 
+// The size of the region for those pixels per unit; forgets the regions of an atlas that has started afresh.
+std::pair<int, int> RegionSize(Picture& picture, float pixelsPerUnit) {
+    const std::uint32_t generation = Atlas::Instance().Generation();
+    if (std::exchange(picture.atlasGeneration, generation) != generation) {
+        picture.regions.clear();
+    }
+    const Vec2 pixels = picture.size * RasterScale(picture, pixelsPerUnit);
+    return {std::max(1, RoundToInt(pixels.x)), std::max(1, RoundToInt(pixels.y))};
+}
+
 } // namespace
 
 void SetImageDecoder(std::shared_ptr<ImageDecoder> decoder) {
@@ -195,25 +222,43 @@ AtlasRegion Sprite::Region(float pixelsPerUnit, bool greyed) const {
     if (!_picture) {
         return atlas.White();
     }
-    if (std::exchange(_picture->atlasGeneration, atlas.Generation()) != atlas.Generation()) {
-        _picture->regions.clear();
-    }
-    const Vec2 pixels = _picture->size * RasterScale(*_picture, pixelsPerUnit);
-    const int width = std::max(1, RoundToInt(pixels.x));
-    const int height = std::max(1, RoundToInt(pixels.y));
+    const auto [width, height] = RegionSize(*_picture, pixelsPerUnit);
     AtlasRegion& region = _picture->regions[{width, greyed}];
     if (!region.texture) {
-        const auto paint = [picture = _picture, decoder = RunState<SpriteLibrary>().decoder, width, height, greyed] {
-            Bitmap bitmap = Paint(picture.get(), decoder.get(), width, height);
-            if (greyed) {
-                Desaturate(bitmap);
+        std::shared_ptr<PaintedAhead> ahead;
+        if (const auto found = _picture->ahead.find({width, greyed}); found != _picture->ahead.end()) {
+            ahead = std::move(found->second);
+            _picture->ahead.erase(found);
+        }
+        // A picture still being painted ahead is painted again rather than waited for.
+        const auto paint = [picture = _picture, decoder = RunState<SpriteLibrary>().decoder, width, height, greyed,
+                            ahead] {
+            if (ahead && ahead->isDone && ahead->bitmap) {
+                return std::move(*ahead->bitmap);
             }
-            return bitmap;
+            return PaintRegion(picture.get(), decoder.get(), width, height, greyed);
         };
         // Decoders read pictures of one kind on several threads at once; see image_decoder.h.
         region = atlas.Reserve(width, height, paint, _picture->isSvg);
     }
     return region;
+}
+
+void Sprite::PaintAhead(float pixelsPerUnit, bool greyed) const {
+    if (!_picture || !_picture->isSvg) {
+        return;
+    }
+    const auto [width, height] = RegionSize(*_picture, pixelsPerUnit);
+    if (_picture->regions.contains({width, greyed}) || _picture->ahead.contains({width, greyed})) {
+        return;
+    }
+    auto ahead = std::make_shared<PaintedAhead>();
+    _picture->ahead.emplace(std::pair(width, greyed), ahead);
+    Atlas::Instance().PaintAhead(
+        [ahead, picture = _picture, decoder = RunState<SpriteLibrary>().decoder, width, height, greyed] {
+            ahead->bitmap = PaintRegion(picture.get(), decoder.get(), width, height, greyed);
+            ahead->isDone = true;
+        });
 }
 
 Bitmap Sprite::Rasterise(int width, int height) const {

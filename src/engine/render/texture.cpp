@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -60,6 +61,17 @@ void Texture::Clear() {
     std::fill_n(_texels.get(), Texels().size(), 0);
     MarkRows(0, _height);
     Apply();
+}
+
+void Texture::TakeMemory(std::size_t firstByte, std::size_t count) {
+    if (firstByte > Texels().size() || count > Texels().size() - firstByte)
+        throw std::out_of_range("The run does not lie inside the texture");
+    // A system page is at least this large. Adding nothing still writes, so the page is the process's own after it.
+    constexpr std::size_t kStep = 4096;
+    for (std::size_t byte = firstByte; byte < firstByte + count; byte += kStep)
+        std::atomic_ref<std::uint8_t>(_texels[byte]).fetch_add(0, std::memory_order_relaxed);
+    if (count > 0)
+        std::atomic_ref<std::uint8_t>(_texels[firstByte + count - 1]).fetch_add(0, std::memory_order_relaxed);
 }
 
 void Texture::Store(std::size_t firstTexel, std::size_t count, const void* source) {

@@ -42,6 +42,9 @@ public:
     void Write(int x, int y, int width, int height, const void* source, int pitch = 0);
     /// Sets every texel to zero.
     void Clear();
+    /// Has the system give the memory that holds these bytes now, leaving them as they are, so that writing them later
+    /// does not wait for it. Throws when the run does not lie inside the texture.
+    void TakeMemory(std::size_t firstByte, std::size_t count);
 
     /// Stores a run of texels that starts at `column + width * row` and goes on over the ends of rows. The device is
     /// not told until Apply.

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/input/screen.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image_shapes.h"
 
@@ -196,6 +197,28 @@ bool Image::UpdateMesh(UiMesh& mesh) {
         for (UiVertex& vertex : vertices)
             vertex.shine = ShineAt(vertex.position, _builtArea, *_sweep);
     return true;
+}
+
+void Image::PaintAhead(float pixelsPerUnit) const {
+    // As BuildMesh asks for its region.
+    const Sprite& sprite = _overrideSprite ? _overrideSprite : _sprite;
+    Rect area = Rectangle().LocalRect();
+    if (!sprite || area.IsEmpty())
+        return;
+    if (_keepAspect)
+        area = Fitted(area, sprite.Size());
+    const Vec2 stretch = area.Size() / sprite.Size();
+    float scale = std::max(stretch.x, stretch.y);
+    if (_fillMethod != FillMethod::Radial && _tiled)
+        scale = _sliceScale;
+    else if (_fillMethod != FillMethod::Radial && sprite.Border().Any())
+        scale = BorderScale(area, sprite.Border(), _sliceScale);
+    sprite.PaintAhead(pixelsPerUnit * scale);
+}
+
+void PaintAheadUnder(const SceneObject& root) {
+    for (const Ref<Image>& image : root.GetComponentsInChildren<Image>(Search::IncludeInactive))
+        image->PaintAhead(Screen::Scale());
 }
 
 void RawImage::SetTexture(std::shared_ptr<Texture> texture) {

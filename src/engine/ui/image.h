@@ -44,6 +44,9 @@ public:
     /// Takes the other's sprite, slicing, fill and aspect, so that both have the same outline.
     void CopyShapeFrom(const Image& other);
 
+    /// Has its picture painted ahead (Sprite::PaintAhead) at the size that drawing it as it stands now would ask for.
+    void PaintAhead(float pixelsPerUnit) const;
+
     float ContentLength(Axis axis) const override { return _sprite.Size()[axis]; }
     /// Only a plain colour: a picture may have holes.
     bool IsOpaque() const override;
@@ -88,6 +91,10 @@ private:
 };
 
 /// A texture that is not a sprite, such as a camera's render target. It shows nothing until it has one.
+/// Paints ahead the pictures of every image of a screen canvas under `root`, shown or not, so that a part of a page
+/// that first shows later (a button that comes with an event) costs that frame no painting.
+void PaintAheadUnder(const SceneObject& root);
+
 class RawImage : public Graphic {
 public:
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }

@@ -6,7 +6,14 @@
 #include "engine/render/texture.h"
 #include "support/engine_test.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <mutex>
+#include <thread>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -151,6 +158,77 @@ TEST_F(SpriteTest, PicturesPaintedOnWorkersAndHereEachLandInTheirPlace) {
         EXPECT_THAT(TexelAtCentre(region), ElementsAre(shade, shade, shade, shade));
     const std::string errors = TakeErrors();
     EXPECT_THAT(errors, AllOf(HasSubstr("picture 20"), HasSubstr("picture 21")));
+}
+
+TEST_F(SpriteTest, APicturePaintedAheadIsOnlyCopiedWhenFirstShownAndAtNoOtherSize) {
+    const Sprite sprite = Sprite::Load("slab");
+    sprite.PaintAhead(1);
+    sprite.PaintAhead(1);
+    sprite.PaintAhead(1, true);
+    // One piece is painted ahead at a time, so once this one has begun the others are done.
+    sprite.PaintAhead(3);
+    EXPECT_TRUE(decoder->widths.empty());
+    Atlas& atlas = Atlas::Instance();
+    const auto painted = [this] {
+        const std::lock_guard lock(decoder->mutex);
+        return decoder->widths.size();
+    };
+    for (int frame = 0; frame < 1000 && painted() < 3; ++frame) {
+        atlas.PaintPending();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(painted(), 3u);
+
+    const AtlasRegion plain = sprite.Region(1);
+    const AtlasRegion greyed = sprite.Region(1, true);
+    const AtlasRegion larger = sprite.Region(2);
+    atlas.PaintPending();
+    EXPECT_EQ(painted(), 4u);
+    EXPECT_EQ(decoder->widths.back(), 400);
+    EXPECT_THAT(TexelAtCentre(plain), ElementsAre(128, 0, 0, 128));
+    EXPECT_THAT(TexelAtCentre(greyed), ElementsAre(38, 38, 38, 128));
+    EXPECT_THAT(TexelAtCentre(larger), ElementsAre(128, 0, 0, 128));
+
+    // Once in the atlas it is not painted ahead again.
+    sprite.PaintAhead(1);
+    for (int frame = 0; frame < 20; ++frame)
+        atlas.PaintPending();
+    EXPECT_EQ(painted(), 4u);
+}
+
+TEST_F(SpriteTest, FramesThatPaintNothingTakeThePagesMemoryJustUnderItsPicturesAndChangeNoTexel) {
+    Atlas& atlas = Atlas::Instance();
+    const auto shaded = [](int size, std::uint8_t shade) {
+        return [=] {
+            Bitmap bitmap(size, size);
+            std::ranges::fill(bitmap.pixels, shade);
+            return bitmap;
+        };
+    };
+    const AtlasRegion first = atlas.Reserve(100, 100, shaded(100, 7), true);
+    atlas.PaintPending();
+    const std::span<const std::uint8_t> texels = first.texture->Texels();
+    const auto isResident = [&texels](int row) {
+        const long page = sysconf(_SC_PAGESIZE);
+        const auto address = reinterpret_cast<std::uintptr_t>(texels.data()) + std::size_t{Atlas::kPageSize} * 4 * row;
+        unsigned char resident = 0;
+        EXPECT_EQ(mincore(reinterpret_cast<void*>(address / page * page), 1, &resident), 0);
+        return (resident & 1) != 0;
+    };
+    // Memory that the allocator had before comes already taken; only a fresh page shows what was taken ahead.
+    const bool isFresh = !isResident(Atlas::kPageSize - 1);
+    EXPECT_TRUE(!isFresh || !isResident(150));
+    for (int frame = 0; frame < 100; ++frame)
+        atlas.PaintPending();
+    EXPECT_TRUE(isResident(150));
+    EXPECT_TRUE(!isFresh || !isResident(Atlas::kPageSize - 1));
+    EXPECT_TRUE(std::all_of(texels.begin() + std::size_t{Atlas::kPageSize} * 4 * 120, texels.end(),
+                            [](std::uint8_t byte) { return byte == 0; }));
+
+    const AtlasRegion second = atlas.Reserve(30, 30, shaded(30, 9));
+    atlas.PaintPending();
+    EXPECT_THAT(TexelAtCentre(first), ElementsAre(7, 7, 7, 7));
+    EXPECT_THAT(TexelAtCentre(second), ElementsAre(9, 9, 9, 9));
 }
 
 TEST_F(SpriteTest, AnOvergrownAtlasStartsAfreshButNotEveryFrame) {

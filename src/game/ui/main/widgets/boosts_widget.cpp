@@ -1,6 +1,7 @@
 #include "game/ui/main/widgets/boosts_widget.h"
 
 #include "engine/scene/registry.h"
+#include "engine/ui/image.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/ui/ui_manager.h"
@@ -14,6 +15,8 @@ namespace Gaolwick {
 using namespace Engine;
 
 void BoostsWidget::SetUp() {
+    // It first shows in the middle of play, and its pictures are among the slowest to paint.
+    PaintAheadUnder(_allowanceButton->Object());
     OpenOnClick(_doubleGainButton, UIPageID::DoubleGainPanel, "mainpage_doubleincome");
     OpenOnClick(_allowanceButton, UIPageID::AllowancePanel, "mainpage_cash");
     Messages::OnAllowanceRefresh.AddListener(this, &BoostsWidget::OnAllowanceRefresh);

@@ -1,6 +1,7 @@
 #include "game/ui/main/widgets/prison_event_widget.h"
 
 #include "engine/scene/registry.h"
+#include "engine/ui/image.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/features/quests/events/prison_event_config.h"
 #include "game/features/quests/events/prison_event_manager.h"
@@ -23,6 +24,8 @@ std::optional<float> SecondsToAnswer() {
 } // namespace
 
 void PrisonEventWidget::SetUp() {
+    // It first shows in the middle of play, and its pictures are among the slowest to paint.
+    PaintAheadUnder(_prisonEventButton->Object());
     _prisonEventButton->onClick.Add(this, &PrisonEventWidget::FocusEvent);
     Messages::OnPrisonEventShow.AddListener(this, &PrisonEventWidget::Show);
     Messages::OnPrisonEventEnd.AddListener(this, [this] { Hub::SetShown(_prisonEventButton, false); });
