@@ -55,8 +55,11 @@ protected:
 };
 
 TEST_F(SecondStart, ADamagedNewestSaveCostsOnlyItsOwnChange) {
+    // Each change is written to a file of its own only when the writer has finished the one before: a save asked for
+    // while another waits to be written is joined to it.
     Account().SetGem(111);
     game.Wait(1.5);
+    RecordManager::Current()->WaitForWrites();
     Account().SetGem(222);
     RecordManager::Current()->WaitForWrites();
     const std::string newest = Saves().List().back();
