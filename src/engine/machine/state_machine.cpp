@@ -287,19 +287,15 @@ bool StateMachineBase::LeaveActive() {
 
 // By index, because a condition may add transitions, and they join the list when it returns.
 bool StateMachineBase::TakeFirstPolled(const PolledList& transitions, bool skipActive) {
-    const Polled* polled = transitions.data();
-    for (std::size_t i = 0, count = transitions.size(); i < count; ++i) {
-        if (skipActive && polled[i].to == _activeSlot)
+    for (std::size_t i = 0; i < transitions.size(); ++i) {
+        const Polled& polled = transitions[i];
+        if (skipActive && polled.to == _activeSlot)
             continue;
-        if (polled[i].condition) {
-            const bool holds = Holds(polled[i].condition);
-            // The list may have grown, and moved, while the condition ran.
-            polled = transitions.data();
-            count = transitions.size();
-            if (!holds)
-                continue;
-        }
-        Request(*polled[i].to, polled[i].forced);
+        if (polled.condition && !Holds(polled.condition))
+            continue;
+        // The list may have grown while the condition ran.
+        const Polled& taken = transitions[i];
+        Request(*taken.to, taken.forced);
         return true;
     }
     return false;
