@@ -5,6 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -74,6 +75,7 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
 
     _visible.clear();
     _last.resize(renderers.size());
+    _nowDraw.assign(_lastKeys.size(), kNotYet);
     const bool isSameView = std::exchange(_lastViewProjection, viewProjection) == viewProjection;
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         const Renderer* renderer = renderers[i];
@@ -87,9 +89,13 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
         if (!last.maySee)
             continue;
         const std::size_t draw = DrawFor(*renderer, firstDraw, last.draw, list);
-        last.draw = draw - firstDraw;
         ++list.draws[draw].instanceCount;
         _visible.push_back({renderer, draw});
+    }
+    _lastKeys.clear();
+    for (std::size_t draw = firstDraw; draw < list.draws.size(); ++draw) {
+        const MeshDraw& made = list.draws[draw];
+        _lastKeys.push_back(made.boneCount == 0 ? DrawKey{made.mesh, made.material, made.mirrored} : DrawKey{});
     }
     WriteInstances(std::span(list.draws).subspan(firstDraw), list);
 
@@ -110,31 +116,51 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
                            static_cast<std::uint32_t>(draws.size())});
 }
 
-std::size_t PassBuilder::DrawFor(const Renderer& renderer, std::size_t firstDraw, std::size_t guess,
-                                 DrawList& list) const {
-    MeshDraw wanted{.mesh = renderer.GetMesh().get(), .material = renderer.GetMaterial().get()};
+std::size_t PassBuilder::DrawFor(const Renderer& renderer, std::size_t firstDraw, std::size_t& last, DrawList& list) {
+    const Mesh* mesh = renderer.GetMesh().get();
     // Known with the bounds, which the pass has just asked for.
-    wanted.mirrored = renderer._isMirrored;
-    wanted.firstBone = static_cast<std::uint32_t>(list.bones.size());
-    renderer.AppendBones(list.bones);
-    wanted.boneCount = static_cast<std::uint32_t>(list.bones.size()) - wanted.firstBone;
-
-    // No two draws without bones share a mesh, a material and a side, so the one that matches is the one that the
-    // search would find.
-    if (wanted.boneCount == 0) {
-        const auto joins = [&wanted](const MeshDraw& draw) {
-            return draw.mesh == wanted.mesh && draw.material == wanted.material && draw.mirrored == wanted.mirrored &&
-                   draw.boneCount == 0;
-        };
-        if (firstDraw + guess < list.draws.size() && joins(list.draws[firstDraw + guess]))
-            return firstDraw + guess;
-        // A pass has a few dozen draws, so a plain search beats a map.
-        for (std::size_t index = firstDraw; index < list.draws.size(); ++index)
-            if (joins(list.draws[index]))
-                return index;
+    const DrawKey key{mesh, renderer.GetMaterial().get(), renderer._isMirrored};
+    const auto made = [&](std::uint32_t firstBone, std::uint32_t boneCount) {
+        list.draws.push_back({.mesh = key.mesh,
+                              .material = key.material,
+                              .firstBone = firstBone,
+                              .boneCount = boneCount,
+                              .mirrored = key.mirrored});
+        last = list.draws.size() - 1 - firstDraw;
+        return list.draws.size() - 1;
+    };
+    const auto firstBone = static_cast<std::uint32_t>(list.bones.size());
+    // Only a skinned mesh has bones to follow, and a draw with bones is never shared.
+    if (!mesh->BindPoses().empty()) {
+        renderer.AppendBones(list.bones);
+        if (const auto boneCount = static_cast<std::uint32_t>(list.bones.size()) - firstBone; boneCount != 0)
+            return made(firstBone, boneCount);
     }
-    list.draws.push_back(wanted);
-    return list.draws.size() - 1;
+
+    // No two draws without bones share a mesh, a material and a side. So the draw that has the key of one of the last
+    // frame's is the one that was made for it, and the search finds none where none was made.
+    std::size_t known = last;
+    if (known >= _lastKeys.size() || !(_lastKeys[known] == key))
+        known = static_cast<std::size_t>(std::ranges::find(_lastKeys, key) - _lastKeys.begin());
+    if (known < _lastKeys.size()) {
+        std::uint32_t& now = _nowDraw[known];
+        if (now == kNotYet) {
+            now = static_cast<std::uint32_t>(list.draws.size() - firstDraw);
+            return made(firstBone, 0);
+        }
+        last = now;
+        return firstDraw + now;
+    }
+    // A key that the last frame had no draw of, which only a draw made in this frame can have.
+    for (std::size_t index = firstDraw; index < list.draws.size(); ++index) {
+        const MeshDraw& draw = list.draws[index];
+        if (draw.mesh == key.mesh && draw.material == key.material && draw.mirrored == key.mirrored &&
+            draw.boneCount == 0) {
+            last = index - firstDraw;
+            return index;
+        }
+    }
+    return made(firstBone, 0);
 }
 
 void PassBuilder::WriteInstances(std::span<MeshDraw> draws, DrawList& list) const {

@@ -38,8 +38,8 @@ private:
         std::size_t draw;
     };
 
-    /// `guess` is the draw, counted from the pass's first, that the renderer joined in the last frame.
-    std::size_t DrawFor(const Renderer& renderer, std::size_t firstDraw, std::size_t guess, DrawList& list) const;
+    /// The draw that the renderer joins, made when there is none. `last` is what the last frame found of it.
+    std::size_t DrawFor(const Renderer& renderer, std::size_t firstDraw, std::size_t& last, DrawList& list);
     void WriteInstances(std::span<MeshDraw> draws, DrawList& list) const;
     static void AddParticles(const ParticleSystem& system, const Frustum& frustum, DrawList& list);
     void AddParticleDraw(std::size_t firstParticle, DrawList& list);
@@ -55,8 +55,23 @@ private:
         std::size_t draw = 0;
     };
 
+    /// What a draw without bones is told apart by: no two in a pass share one.
+    struct DrawKey {
+        const Mesh* mesh = nullptr;
+        const Material* material = nullptr;
+        bool mirrored = false;
+
+        bool operator==(const DrawKey&) const = default;
+    };
+    static constexpr std::uint32_t kNotYet = ~0u;
+
     std::vector<Visible> _visible;
     std::vector<Last> _last;
+    /// The last frame's draws in the order in which they were made, those with bones as none, and for each the draw
+    /// of this frame that has its key, once there is one. A draw that moved up or down because one before it came or
+    /// went is still found at once.
+    std::vector<DrawKey> _lastKeys;
+    std::vector<std::uint32_t> _nowDraw;
     Mat4 _lastViewProjection{0};
     Mesh _particleSquare{"Particle"};
 };

@@ -2,6 +2,7 @@
 // its mesh and bounds can be read at any time.
 #pragma once
 
+#include "engine/render/mesh.h"
 #include "engine/render/property_block.h"
 #include "engine/scene/component.h"
 
@@ -22,7 +23,13 @@ public:
     const PropertyBlock& Properties() const { return _properties; }
 
     /// The upright box around the mesh, in the world. Without a mesh it is the object's position.
-    const Bounds& WorldBounds() const;
+    const Bounds& WorldBounds() const {
+        // Most renderers neither move nor change their mesh from one frame to the next.
+        if (Object().TransformVersion() != _boundsTransformVersion ||
+            (_mesh ? _mesh->Version() : 0) != _boundsMeshVersion)
+            MeasureWorldBounds();
+        return _worldBounds;
+    }
     /// Whether the world matrix turns the mesh inside out, as a mirror does.
     bool IsMirrored() const {
         WorldBounds();
@@ -37,6 +44,9 @@ public:
 
 protected:
     virtual Bounds LocalBounds() const;
+
+private:
+    void MeasureWorldBounds() const;
 
 private:
     friend class Rendering;
