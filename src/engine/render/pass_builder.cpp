@@ -9,6 +9,10 @@
 #include <limits>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -32,8 +36,9 @@ void WriteInstance(const Renderer& renderer, DrawInstance& instance) {
     instance.world = {Row(world, 0), Row(world, 1), Row(world, 2)};
     const Material& material = *renderer.GetMaterial();
     const std::size_t count = std::min(material.objectProperties.size(), kMaxObjectProperties);
+    const PropertyId* const ids = material.objectProperties.data();
     for (std::size_t slot = 0; slot < count; ++slot) {
-        const PropertyId id = material.objectProperties[slot];
+        const PropertyId id = ids[slot];
         const Vec4* own = renderer.Properties().FindVector(id);
         instance.properties[slot] = own ? *own : material.properties.GetVector(id);
     }
@@ -42,21 +47,50 @@ void WriteInstance(const Renderer& renderer, DrawInstance& instance) {
 } // namespace
 
 Frustum::Frustum(const Mat4& viewProjection) {
-    for (int axis = 0; axis < 3; ++axis) {
-        _planes[axis * 2] = Row(viewProjection, 3) + Row(viewProjection, axis);
-        _planes[axis * 2 + 1] = Row(viewProjection, 3) - Row(viewProjection, axis);
+    const auto up = [](float along) { return along > 0 ? ~0u : 0u; };
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+        Vec4 plane(0, 0, 0, 1);
+        if (const int axis = static_cast<int>(lane / 2); axis < 3)
+            plane = lane % 2 == 0 ? Row(viewProjection, 3) + Row(viewProjection, axis)
+                                  : Row(viewProjection, 3) - Row(viewProjection, axis);
+        _x[lane] = plane.x;
+        _y[lane] = plane.y;
+        _z[lane] = plane.z;
+        _w[lane] = plane.w;
+        _xUp[lane] = up(plane.x);
+        _yUp[lane] = up(plane.y);
+        _zUp[lane] = up(plane.z);
     }
 }
 
+// The same products and sums, in the same order, for four planes at once.
 bool Frustum::MaySee(const Bounds& bounds) const {
-    for (const Vec4& plane : _planes) {
-        const float innermost = plane.x * (plane.x > 0 ? bounds.max.x : bounds.min.x) +
-                                plane.y * (plane.y > 0 ? bounds.max.y : bounds.min.y) +
-                                plane.z * (plane.z > 0 ? bounds.max.z : bounds.min.z);
-        if (innermost + plane.w < 0)
+#if defined(__SSE2__)
+    const auto pick = [](const std::uint32_t* up, __m128 least, __m128 greatest) {
+        const __m128 mask = _mm_castsi128_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(up)));
+        return _mm_or_ps(_mm_and_ps(mask, greatest), _mm_andnot_ps(mask, least));
+    };
+    const __m128 leastX = _mm_set1_ps(bounds.min.x), greatestX = _mm_set1_ps(bounds.max.x);
+    const __m128 leastY = _mm_set1_ps(bounds.min.y), greatestY = _mm_set1_ps(bounds.max.y);
+    const __m128 leastZ = _mm_set1_ps(bounds.min.z), greatestZ = _mm_set1_ps(bounds.max.z);
+    for (std::size_t lane = 0; lane < kLanes; lane += 4) {
+        __m128 innermost = _mm_mul_ps(_mm_load_ps(&_x[lane]), pick(&_xUp[lane], leastX, greatestX));
+        innermost = _mm_add_ps(innermost, _mm_mul_ps(_mm_load_ps(&_y[lane]), pick(&_yUp[lane], leastY, greatestY)));
+        innermost = _mm_add_ps(innermost, _mm_mul_ps(_mm_load_ps(&_z[lane]), pick(&_zUp[lane], leastZ, greatestZ)));
+        if (_mm_movemask_ps(_mm_cmplt_ps(_mm_add_ps(innermost, _mm_load_ps(&_w[lane])), _mm_setzero_ps())) != 0)
             return false;
     }
     return true;
+#else
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+        const float innermost = _x[lane] * (_xUp[lane] ? bounds.max.x : bounds.min.x) +
+                                _y[lane] * (_yUp[lane] ? bounds.max.y : bounds.min.y) +
+                                _z[lane] * (_zUp[lane] ? bounds.max.z : bounds.min.z);
+        if (innermost + _w[lane] < 0)
+            return false;
+    }
+    return true;
+#endif
 }
 
 PassBuilder::PassBuilder() {
@@ -77,19 +111,36 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
     _last.resize(renderers.size());
     _nowDraw.assign(_lastKeys.size(), kNotYet);
     const bool isSameView = std::exchange(_lastViewProjection, viewProjection) == viewProjection;
+    // Unchecked, as the loop goes through every renderer in every frame.
+    Last* const lasts = _last.data();
+    const DrawKey* const lastKeys = _lastKeys.data();
+    const std::size_t lastKeyCount = _lastKeys.size();
+    const std::uint32_t* const nowDraws = _nowDraw.data();
     for (std::size_t i = 0; i < renderers.size(); ++i) {
-        const Renderer* renderer = renderers[i];
+        const Renderer* renderer = renderers.data()[i];
         if (!IsOnLayers(*renderer, camera.cullingMask) || !HasSomethingToShow(*renderer))
             continue;
-        Last& last = _last[i];
-        // Most of a prison stands still under a still camera.
+        Last& last = lasts[i];
+        // Most of a prison stands still under a still camera. Bounds measured again may be the same, and are then
+        // tested again to the same answer.
         const Bounds& bounds = renderer->WorldBounds();
-        if (!last.isTested || !isSameView || bounds.min != last.bounds.min || bounds.max != last.bounds.max)
-            last = {bounds, true, frustum.MaySee(bounds), last.draw};
+        if (!isSameView || renderer->_boundsMeasurement != last.boundsMeasurement) {
+            last.boundsMeasurement = renderer->_boundsMeasurement;
+            last.maySee = frustum.MaySee(bounds);
+        }
         if (!last.maySee)
             continue;
-        const std::size_t draw = DrawFor(*renderer, firstDraw, last.draw, list);
-        ++list.draws[draw].instanceCount;
+        std::size_t draw;
+        // Most renderers join the draw that they joined in the last frame, made in this frame for one before them.
+        const DrawKey key{renderer->GetMesh().get(), renderer->GetMaterial().get(), renderer->_isMirrored};
+        if (last.draw < lastKeyCount && lastKeys[last.draw] == key && nowDraws[last.draw] != kNotYet &&
+            key.mesh->BindPoses().empty()) {
+            last.draw = nowDraws[last.draw];
+            draw = firstDraw + last.draw;
+        } else {
+            draw = DrawFor(*renderer, firstDraw, last.draw, list);
+        }
+        ++list.draws.data()[draw].instanceCount;
         _visible.push_back({renderer, draw});
     }
     _lastKeys.clear();
@@ -116,7 +167,7 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
                            static_cast<std::uint32_t>(draws.size())});
 }
 
-std::size_t PassBuilder::DrawFor(const Renderer& renderer, std::size_t firstDraw, std::size_t& last, DrawList& list) {
+std::size_t PassBuilder::DrawFor(const Renderer& renderer, std::size_t firstDraw, std::uint32_t& last, DrawList& list) {
     const Mesh* mesh = renderer.GetMesh().get();
     // Known with the bounds, which the pass has just asked for.
     const DrawKey key{mesh, renderer.GetMaterial().get(), renderer._isMirrored};
@@ -126,7 +177,7 @@ std::size_t PassBuilder::DrawFor(const Renderer& renderer, std::size_t firstDraw
                               .firstBone = firstBone,
                               .boneCount = boneCount,
                               .mirrored = key.mirrored});
-        last = list.draws.size() - 1 - firstDraw;
+        last = static_cast<std::uint32_t>(list.draws.size() - 1 - firstDraw);
         return list.draws.size() - 1;
     };
     const auto firstBone = static_cast<std::uint32_t>(list.bones.size());
@@ -156,7 +207,7 @@ std::size_t PassBuilder::DrawFor(const Renderer& renderer, std::size_t firstDraw
         const MeshDraw& draw = list.draws[index];
         if (draw.mesh == key.mesh && draw.material == key.material && draw.mirrored == key.mirrored &&
             draw.boneCount == 0) {
-            last = index - firstDraw;
+            last = static_cast<std::uint32_t>(index - firstDraw);
             return index;
         }
     }
@@ -170,9 +221,11 @@ void PassBuilder::WriteInstances(std::span<MeshDraw> draws, DrawList& list) cons
         end += std::exchange(draw.instanceCount, 0);
     }
     list.instances.resize(end);
+    MeshDraw* const drawAt = list.draws.data();
+    DrawInstance* const instanceAt = list.instances.data();
     for (const Visible& visible : _visible) {
-        MeshDraw& draw = list.draws[visible.draw];
-        WriteInstance(*visible.renderer, list.instances[draw.firstInstance + draw.instanceCount++]);
+        MeshDraw& draw = drawAt[visible.draw];
+        WriteInstance(*visible.renderer, instanceAt[draw.firstInstance + draw.instanceCount++]);
     }
 }
 

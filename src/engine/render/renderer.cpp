@@ -21,6 +21,9 @@ void Renderer::MeasureWorldBounds() const {
     const Mat4& world = Object().WorldMatrix();
     _worldBounds = LocalBounds().Transformed(world);
     _isMirrored = glm::dot(glm::cross(Vec3(world[0]), Vec3(world[1])), Vec3(world[2])) < 0;
+    // Counted across renderers, so that a renderer made where another was cannot be taken for it.
+    static std::uint64_t measurements = 0;
+    _boundsMeasurement = ++measurements;
 }
 
 void Renderer::OnEnable() {

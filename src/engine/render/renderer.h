@@ -63,6 +63,8 @@ private:
     mutable std::uint32_t _boundsTransformVersion = 0;
     mutable std::uint32_t _boundsMeshVersion = 0;
     mutable bool _isMirrored = false;
+    /// Which measurement of the bounds they are, among all renderers' of the run; 0 before the first.
+    mutable std::uint64_t _boundsMeasurement = 0;
 
     FIELDS(_mesh, _material)
 };
