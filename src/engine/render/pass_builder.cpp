@@ -5,8 +5,13 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Engine {
 namespace {
@@ -31,8 +36,9 @@ void WriteInstance(const Renderer& renderer, DrawInstance& instance) {
     instance.world = {Row(world, 0), Row(world, 1), Row(world, 2)};
     const Material& material = *renderer.GetMaterial();
     const std::size_t count = std::min(material.objectProperties.size(), kMaxObjectProperties);
+    const PropertyId* const ids = material.objectProperties.data();
     for (std::size_t slot = 0; slot < count; ++slot) {
-        const PropertyId id = material.objectProperties[slot];
+        const PropertyId id = ids[slot];
         const Vec4* own = renderer.Properties().FindVector(id);
         instance.properties[slot] = own ? *own : material.properties.GetVector(id);
     }
@@ -41,21 +47,50 @@ void WriteInstance(const Renderer& renderer, DrawInstance& instance) {
 } // namespace
 
 Frustum::Frustum(const Mat4& viewProjection) {
-    for (int axis = 0; axis < 3; ++axis) {
-        _planes[axis * 2] = Row(viewProjection, 3) + Row(viewProjection, axis);
-        _planes[axis * 2 + 1] = Row(viewProjection, 3) - Row(viewProjection, axis);
+    const auto up = [](float along) { return along > 0 ? ~0u : 0u; };
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+        Vec4 plane(0, 0, 0, 1);
+        if (const int axis = static_cast<int>(lane / 2); axis < 3)
+            plane = lane % 2 == 0 ? Row(viewProjection, 3) + Row(viewProjection, axis)
+                                  : Row(viewProjection, 3) - Row(viewProjection, axis);
+        _x[lane] = plane.x;
+        _y[lane] = plane.y;
+        _z[lane] = plane.z;
+        _w[lane] = plane.w;
+        _xUp[lane] = up(plane.x);
+        _yUp[lane] = up(plane.y);
+        _zUp[lane] = up(plane.z);
     }
 }
 
+// The same products and sums, in the same order, for four planes at once.
 bool Frustum::MaySee(const Bounds& bounds) const {
-    for (const Vec4& plane : _planes) {
-        const float innermost = plane.x * (plane.x > 0 ? bounds.max.x : bounds.min.x) +
-                                plane.y * (plane.y > 0 ? bounds.max.y : bounds.min.y) +
-                                plane.z * (plane.z > 0 ? bounds.max.z : bounds.min.z);
-        if (innermost + plane.w < 0)
+#if defined(__SSE2__)
+    const auto pick = [](const std::uint32_t* up, __m128 least, __m128 greatest) {
+        const __m128 mask = _mm_castsi128_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(up)));
+        return _mm_or_ps(_mm_and_ps(mask, greatest), _mm_andnot_ps(mask, least));
+    };
+    const __m128 leastX = _mm_set1_ps(bounds.min.x), greatestX = _mm_set1_ps(bounds.max.x);
+    const __m128 leastY = _mm_set1_ps(bounds.min.y), greatestY = _mm_set1_ps(bounds.max.y);
+    const __m128 leastZ = _mm_set1_ps(bounds.min.z), greatestZ = _mm_set1_ps(bounds.max.z);
+    for (std::size_t lane = 0; lane < kLanes; lane += 4) {
+        __m128 innermost = _mm_mul_ps(_mm_load_ps(&_x[lane]), pick(&_xUp[lane], leastX, greatestX));
+        innermost = _mm_add_ps(innermost, _mm_mul_ps(_mm_load_ps(&_y[lane]), pick(&_yUp[lane], leastY, greatestY)));
+        innermost = _mm_add_ps(innermost, _mm_mul_ps(_mm_load_ps(&_z[lane]), pick(&_zUp[lane], leastZ, greatestZ)));
+        if (_mm_movemask_ps(_mm_cmplt_ps(_mm_add_ps(innermost, _mm_load_ps(&_w[lane])), _mm_setzero_ps())) != 0)
             return false;
     }
     return true;
+#else
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+        const float innermost = _x[lane] * (_xUp[lane] ? bounds.max.x : bounds.min.x) +
+                                _y[lane] * (_yUp[lane] ? bounds.max.y : bounds.min.y) +
+                                _z[lane] * (_zUp[lane] ? bounds.max.z : bounds.min.z);
+        if (innermost + _w[lane] < 0)
+            return false;
+    }
+    return true;
+#endif
 }
 
 PassBuilder::PassBuilder() {
@@ -74,22 +109,44 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
 
     _visible.clear();
     _last.resize(renderers.size());
+    _nowDraw.assign(_lastKeys.size(), kNotYet);
     const bool isSameView = std::exchange(_lastViewProjection, viewProjection) == viewProjection;
+    // Unchecked, as the loop goes through every renderer in every frame.
+    Last* const lasts = _last.data();
+    const DrawKey* const lastKeys = _lastKeys.data();
+    const std::size_t lastKeyCount = _lastKeys.size();
+    const std::uint32_t* const nowDraws = _nowDraw.data();
     for (std::size_t i = 0; i < renderers.size(); ++i) {
-        const Renderer* renderer = renderers[i];
+        const Renderer* renderer = renderers.data()[i];
         if (!IsOnLayers(*renderer, camera.cullingMask) || !HasSomethingToShow(*renderer))
             continue;
-        Last& last = _last[i];
-        // Most of a prison stands still under a still camera.
+        Last& last = lasts[i];
+        // Most of a prison stands still under a still camera. Bounds measured again may be the same, and are then
+        // tested again to the same answer.
         const Bounds& bounds = renderer->WorldBounds();
-        if (!last.isTested || !isSameView || bounds.min != last.bounds.min || bounds.max != last.bounds.max)
-            last = {bounds, true, frustum.MaySee(bounds), last.draw};
+        if (!isSameView || renderer->_boundsMeasurement != last.boundsMeasurement) {
+            last.boundsMeasurement = renderer->_boundsMeasurement;
+            last.maySee = frustum.MaySee(bounds);
+        }
         if (!last.maySee)
             continue;
-        const std::size_t draw = DrawFor(*renderer, firstDraw, last.draw, list);
-        last.draw = draw - firstDraw;
-        ++list.draws[draw].instanceCount;
+        std::size_t draw;
+        // Most renderers join the draw that they joined in the last frame, made in this frame for one before them.
+        const DrawKey key{renderer->GetMesh().get(), renderer->GetMaterial().get(), renderer->_isMirrored};
+        if (last.draw < lastKeyCount && lastKeys[last.draw] == key && nowDraws[last.draw] != kNotYet &&
+            key.mesh->BindPoses().empty()) {
+            last.draw = nowDraws[last.draw];
+            draw = firstDraw + last.draw;
+        } else {
+            draw = DrawFor(*renderer, firstDraw, last.draw, list);
+        }
+        ++list.draws.data()[draw].instanceCount;
         _visible.push_back({renderer, draw});
+    }
+    _lastKeys.clear();
+    for (std::size_t draw = firstDraw; draw < list.draws.size(); ++draw) {
+        const MeshDraw& made = list.draws[draw];
+        _lastKeys.push_back(made.boneCount == 0 ? DrawKey{made.mesh, made.material, made.mirrored} : DrawKey{});
     }
     WriteInstances(std::span(list.draws).subspan(firstDraw), list);
 
@@ -110,31 +167,51 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
                            static_cast<std::uint32_t>(draws.size())});
 }
 
-std::size_t PassBuilder::DrawFor(const Renderer& renderer, std::size_t firstDraw, std::size_t guess,
-                                 DrawList& list) const {
-    MeshDraw wanted{.mesh = renderer.GetMesh().get(), .material = renderer.GetMaterial().get()};
+std::size_t PassBuilder::DrawFor(const Renderer& renderer, std::size_t firstDraw, std::uint32_t& last, DrawList& list) {
+    const Mesh* mesh = renderer.GetMesh().get();
     // Known with the bounds, which the pass has just asked for.
-    wanted.mirrored = renderer._isMirrored;
-    wanted.firstBone = static_cast<std::uint32_t>(list.bones.size());
-    renderer.AppendBones(list.bones);
-    wanted.boneCount = static_cast<std::uint32_t>(list.bones.size()) - wanted.firstBone;
-
-    // No two draws without bones share a mesh, a material and a side, so the one that matches is the one that the
-    // search would find.
-    if (wanted.boneCount == 0) {
-        const auto joins = [&wanted](const MeshDraw& draw) {
-            return draw.mesh == wanted.mesh && draw.material == wanted.material && draw.mirrored == wanted.mirrored &&
-                   draw.boneCount == 0;
-        };
-        if (firstDraw + guess < list.draws.size() && joins(list.draws[firstDraw + guess]))
-            return firstDraw + guess;
-        // A pass has a few dozen draws, so a plain search beats a map.
-        for (std::size_t index = firstDraw; index < list.draws.size(); ++index)
-            if (joins(list.draws[index]))
-                return index;
+    const DrawKey key{mesh, renderer.GetMaterial().get(), renderer._isMirrored};
+    const auto made = [&](std::uint32_t firstBone, std::uint32_t boneCount) {
+        list.draws.push_back({.mesh = key.mesh,
+                              .material = key.material,
+                              .firstBone = firstBone,
+                              .boneCount = boneCount,
+                              .mirrored = key.mirrored});
+        last = static_cast<std::uint32_t>(list.draws.size() - 1 - firstDraw);
+        return list.draws.size() - 1;
+    };
+    const auto firstBone = static_cast<std::uint32_t>(list.bones.size());
+    // Only a skinned mesh has bones to follow, and a draw with bones is never shared.
+    if (!mesh->BindPoses().empty()) {
+        renderer.AppendBones(list.bones);
+        if (const auto boneCount = static_cast<std::uint32_t>(list.bones.size()) - firstBone; boneCount != 0)
+            return made(firstBone, boneCount);
     }
-    list.draws.push_back(wanted);
-    return list.draws.size() - 1;
+
+    // No two draws without bones share a mesh, a material and a side. So the draw that has the key of one of the last
+    // frame's is the one that was made for it, and the search finds none where none was made.
+    std::size_t known = last;
+    if (known >= _lastKeys.size() || !(_lastKeys[known] == key))
+        known = static_cast<std::size_t>(std::ranges::find(_lastKeys, key) - _lastKeys.begin());
+    if (known < _lastKeys.size()) {
+        std::uint32_t& now = _nowDraw[known];
+        if (now == kNotYet) {
+            now = static_cast<std::uint32_t>(list.draws.size() - firstDraw);
+            return made(firstBone, 0);
+        }
+        last = now;
+        return firstDraw + now;
+    }
+    // A key that the last frame had no draw of, which only a draw made in this frame can have.
+    for (std::size_t index = firstDraw; index < list.draws.size(); ++index) {
+        const MeshDraw& draw = list.draws[index];
+        if (draw.mesh == key.mesh && draw.material == key.material && draw.mirrored == key.mirrored &&
+            draw.boneCount == 0) {
+            last = static_cast<std::uint32_t>(index - firstDraw);
+            return index;
+        }
+    }
+    return made(firstBone, 0);
 }
 
 void PassBuilder::WriteInstances(std::span<MeshDraw> draws, DrawList& list) const {
@@ -144,9 +221,11 @@ void PassBuilder::WriteInstances(std::span<MeshDraw> draws, DrawList& list) cons
         end += std::exchange(draw.instanceCount, 0);
     }
     list.instances.resize(end);
+    MeshDraw* const drawAt = list.draws.data();
+    DrawInstance* const instanceAt = list.instances.data();
     for (const Visible& visible : _visible) {
-        MeshDraw& draw = list.draws[visible.draw];
-        WriteInstance(*visible.renderer, list.instances[draw.firstInstance + draw.instanceCount++]);
+        MeshDraw& draw = drawAt[visible.draw];
+        WriteInstance(*visible.renderer, instanceAt[draw.firstInstance + draw.instanceCount++]);
     }
 }
 

@@ -15,17 +15,15 @@ void Renderer::SetMesh(std::shared_ptr<Mesh> mesh) {
     _boundsTransformVersion = 0;
 }
 
-const Bounds& Renderer::WorldBounds() const {
-    const std::uint32_t transformVersion = Object().TransformVersion();
-    const std::uint32_t meshVersion = _mesh ? _mesh->Version() : 0;
-    if (transformVersion != _boundsTransformVersion || meshVersion != _boundsMeshVersion) {
-        _boundsTransformVersion = transformVersion;
-        _boundsMeshVersion = meshVersion;
-        const Mat4& world = Object().WorldMatrix();
-        _worldBounds = LocalBounds().Transformed(world);
-        _isMirrored = glm::dot(glm::cross(Vec3(world[0]), Vec3(world[1])), Vec3(world[2])) < 0;
-    }
-    return _worldBounds;
+void Renderer::MeasureWorldBounds() const {
+    _boundsTransformVersion = Object().TransformVersion();
+    _boundsMeshVersion = _mesh ? _mesh->Version() : 0;
+    const Mat4& world = Object().WorldMatrix();
+    _worldBounds = LocalBounds().Transformed(world);
+    _isMirrored = glm::dot(glm::cross(Vec3(world[0]), Vec3(world[1])), Vec3(world[2])) < 0;
+    // Counted across renderers, so that a renderer made where another was cannot be taken for it.
+    static std::uint64_t measurements = 0;
+    _boundsMeasurement = ++measurements;
 }
 
 void Renderer::OnEnable() {

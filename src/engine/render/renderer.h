@@ -2,6 +2,7 @@
 // its mesh and bounds can be read at any time.
 #pragma once
 
+#include "engine/render/mesh.h"
 #include "engine/render/property_block.h"
 #include "engine/scene/component.h"
 
@@ -22,7 +23,13 @@ public:
     const PropertyBlock& Properties() const { return _properties; }
 
     /// The upright box around the mesh, in the world. Without a mesh it is the object's position.
-    const Bounds& WorldBounds() const;
+    const Bounds& WorldBounds() const {
+        // Most renderers neither move nor change their mesh from one frame to the next.
+        if (Object().TransformVersion() != _boundsTransformVersion ||
+            (_mesh ? _mesh->Version() : 0) != _boundsMeshVersion)
+            MeasureWorldBounds();
+        return _worldBounds;
+    }
     /// Whether the world matrix turns the mesh inside out, as a mirror does.
     bool IsMirrored() const {
         WorldBounds();
@@ -39,6 +46,9 @@ protected:
     virtual Bounds LocalBounds() const;
 
 private:
+    void MeasureWorldBounds() const;
+
+private:
     friend class Rendering;
     /// Which reads the mirroring straight after the bounds.
     friend class PassBuilder;
@@ -53,6 +63,8 @@ private:
     mutable std::uint32_t _boundsTransformVersion = 0;
     mutable std::uint32_t _boundsMeshVersion = 0;
     mutable bool _isMirrored = false;
+    /// Which measurement of the bounds they are, among all renderers' of the run; 0 before the first.
+    mutable std::uint64_t _boundsMeasurement = 0;
 
     FIELDS(_mesh, _material)
 };

@@ -1,12 +1,15 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/pass_builder.h"
 #include "engine/render/rendering.h"
 #include "engine/render/texture.h"
 #include "support/engine_test.h"
 #include "support/test_shapes.h"
 
+#include <limits>
 #include <map>
+#include <random>
 
 using namespace Engine;
 
@@ -110,6 +113,57 @@ TEST_F(DrawListTest, LeavesOutWhatCannotBeSeenButKeepsItsBounds) {
     square->Object().SetPosition({1, 0, 0});
     EXPECT_EQ(List().Stats().drawCalls, 0);
     EXPECT_TRUE(IsNear(square->WorldBounds().max, {2, 1, 0}));
+}
+
+// The view's test takes four planes at once; it must say what testing each plane alone says, for every box.
+TEST(FrustumTest, SeesABoxWhereEachPlaneAloneWould) {
+    const auto eachPlane = [](const Mat4& viewProjection, const Bounds& box) {
+        const auto row = [&](int index) {
+            return Vec4(viewProjection[0][index], viewProjection[1][index], viewProjection[2][index],
+                        viewProjection[3][index]);
+        };
+        for (int axis = 0; axis < 3; ++axis)
+            for (const Vec4& plane : {row(3) + row(axis), row(3) - row(axis)}) {
+                const float innermost = plane.x * (plane.x > 0 ? box.max.x : box.min.x) +
+                                        plane.y * (plane.y > 0 ? box.max.y : box.min.y) +
+                                        plane.z * (plane.z > 0 ? box.max.z : box.min.z);
+                if (innermost + plane.w < 0)
+                    return false;
+            }
+        return true;
+    };
+    const Mat4 turned = glm::rotate(Mat4(1), 0.7f, Vec3(1, 2, 3));
+    const std::vector<Mat4> views{
+        glm::ortho(-5.0f, 5.0f, -8.0f, 8.0f, 0.1f, 50.0f) * glm::lookAt(Vec3(0, 20, 0), Vec3(0), Vec3(0, 0, 1)),
+        glm::ortho(-3.0f, 3.0f, -3.0f, 3.0f, -10.0f, 10.0f),
+        glm::perspective(0.9f, 0.6f, 0.3f, 40.0f) * glm::lookAt(Vec3(4, 6, -9), Vec3(1, 0, 2), Vec3(0, 1, 0)),
+        glm::perspective(1.2f, 1.5f, 0.1f, 100.0f) * turned,
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> place(-30, 30);
+    std::uniform_real_distribution<float> size(0, 6);
+    std::vector<Bounds> boxes;
+    for (int box = 0; box < 4000; ++box) {
+        const Vec3 corner(place(random), place(random) / 3, place(random));
+        boxes.push_back(
+            {corner, corner + Vec3(size(random), size(random), size(random)) * (box % 3 == 0 ? 0.0f : 1.0f)});
+    }
+    const float far = std::numeric_limits<float>::infinity();
+    boxes.push_back({Vec3(-far), Vec3(far)});
+    boxes.push_back({Vec3(0, -far, 0), Vec3(0, far, 0)});
+    boxes.push_back({Vec3(std::numeric_limits<float>::quiet_NaN()), Vec3(1)});
+
+    for (const Mat4& view : views) {
+        const Frustum frustum(view);
+        int seen = 0;
+        for (const Bounds& box : boxes) {
+            EXPECT_EQ(frustum.MaySee(box), eachPlane(view, box)) << box.min.x << " " << box.min.y << " " << box.min.z;
+            seen += eachPlane(view, box) ? 1 : 0;
+        }
+        // Each view sees some boxes and not others, so both answers are put to the test.
+        EXPECT_GT(seen, 20);
+        EXPECT_LT(seen, std::ssize(boxes) - 20);
+    }
 }
 
 TEST_F(DrawListTest, ObjectPropertiesFallBackOnTheMaterial) {
