@@ -370,20 +370,23 @@ void TutorialMaskManager::OnLateUpdate() {
             area->Follow();
     const RectTransform& layer = *Panes->GetComponent<RectTransform>();
     const Rect screen = layer.ScreenRect();
-    const std::vector<Rect> holes = Holes();
-    std::vector<float> xs{screen.min.x, screen.max.x}, ys{screen.min.y, screen.max.y};
-    for (const Rect& hole : holes) {
+    // Panes that meet on the middle of a row of pixels may both leave it out, a light seam across the screen: the holes
+    // are laid on whole pixels, and a cell is told to be in one by those same edges, or a row between a hole's own edge
+    // and its rounded one would be left light.
+    std::vector<Rect> holes;
+    for (const Rect& hole : Holes()) {
         const Rect clipped = hole.Intersection(screen);
-        if (clipped.IsEmpty())
-            continue;
-        xs.insert(xs.end(), {clipped.min.x, clipped.max.x});
-        ys.insert(ys.end(), {clipped.min.y, clipped.max.y});
+        const Rect whole{{std::round(clipped.min.x), std::round(clipped.min.y)},
+                         {std::round(clipped.max.x), std::round(clipped.max.y)}};
+        if (!clipped.IsEmpty() && !whole.IsEmpty())
+            holes.push_back(whole);
     }
-    // Panes that meet on the middle of a row of pixels may both leave it out, a light seam across the screen; on whole
-    // pixels they meet between rows.
-    for (std::vector<float>* edges : {&xs, &ys})
-        for (float& edge : *edges)
-            edge = std::round(edge);
+    std::vector<float> xs{std::round(screen.min.x), std::round(screen.max.x)};
+    std::vector<float> ys{std::round(screen.min.y), std::round(screen.max.y)};
+    for (const Rect& hole : holes) {
+        xs.insert(xs.end(), {hole.min.x, hole.max.x});
+        ys.insert(ys.end(), {hole.min.y, hole.max.y});
+    }
     std::ranges::sort(xs);
     std::ranges::sort(ys);
     const auto inHole = [&](Vec2 point) {

@@ -242,7 +242,7 @@ TEST_F(UnguidedGame, HidingTheForwardingButtonsLetsTheirControlsGo) {
 }
 
 // A hole and a forwarding button lie over their control and their room however the window turns or narrows, and the
-// darkening's panes with the holes still cover every pixel of it once.
+// darkening's panes cover every pixel outside the holes once, with no light row along a hole's edge.
 TEST_F(UnguidedGame, HolesAndButtonsFollowTheirTargetsAsTheWindowChangesItsSize) {
     game.Until("MainPage");
     Engine::SceneObject& page = UIManager::Instance()->GetPage(UIPageID::MainPage)->Object();
@@ -269,18 +269,23 @@ TEST_F(UnguidedGame, HolesAndButtonsFollowTheirTargetsAsTheWindowChangesItsSize)
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         game.Host().screenSize = size;
         game.Wait(0.2);
+        // A hole beside the control's whose top is rounded to the row under the control's hole, whose own bottom edge
+        // lies on the middle of a row at this scale (462.5 pixels up in a window of 450 by 800).
+        const Engine::Rect control = controlRect.ScreenRect();
+        const Engine::Ref<TutorialMaskArea> beside =
+            mask.Emphasize(Engine::Rect{control.min - Engine::Vec2(60, 30), control.min - Engine::Vec2(10, 0.3f)});
+        game.Wait(0.1);
         const Engine::Rect roomOnScreen = TutorialUtility::ToWorldRect(room);
         expectOver(controlHole->RectTransform().ScreenRect(), controlRect.ScreenRect(), "the control's hole");
         expectOver(controlButton->Rectangle().ScreenRect(), controlRect.ScreenRect(), "the control's button");
         expectOver(roomHole->RectTransform().ScreenRect(), roomOnScreen, "the room's hole");
         expectOver(roomButton->Rectangle().ScreenRect(), roomOnScreen, "the room's button");
 
-        // A hole's edges are laid on whole pixels, so a pixel within half of one of them may go either way.
-        const auto isNearHole = [&](Engine::Vec2 centre, float grown) {
-            return std::ranges::any_of(mask.Holes(), [&](const Engine::Rect& hole) {
-                return Engine::Rect{hole.min - grown, hole.max + grown}.Contains(centre);
-            });
-        };
+        // The holes are laid on whole pixels.
+        std::vector<Engine::Rect> holes;
+        for (const Engine::Rect& hole : mask.Holes())
+            holes.push_back(
+                {{std::round(hole.min.x), std::round(hole.min.y)}, {std::round(hole.max.x), std::round(hole.max.y)}});
         std::vector<Engine::Rect> shown;
         for (int i = 0; i < panes->ChildCount(); ++i)
             if (panes->Child(i).IsActiveSelf())
@@ -291,10 +296,13 @@ TEST_F(UnguidedGame, HolesAndButtonsFollowTheirTargetsAsTheWindowChangesItsSize)
                 const Engine::Vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
                 const auto over =
                     std::ranges::count_if(shown, [&](const Engine::Rect& pane) { return pane.Contains(centre); });
-                if (over > 1 || (over == 0 && !isNearHole(centre, 0.5f)) || (over == 1 && isNearHole(centre, -0.5f)))
+                const bool isInHole =
+                    std::ranges::any_of(holes, [&](const Engine::Rect& hole) { return hole.Contains(centre); });
+                if (over != (isInHole ? 0 : 1))
                     ++faults;
             }
         EXPECT_EQ(faults, 0) << "pixels darkened twice, or left light outside the holes";
+        beside->Hide();
     }
     game.Host().screenSize = before;
     game.Wait(0.2);
