@@ -82,6 +82,8 @@ protected:
 
 // A gift pack's picture keeps clear of its name, its rewards and its count.
 TEST_F(ShopJourney, APacksPictureKeepsClearOfItsWords) {
+    game.Until("SevenDaysPage");
+    game.Tap("btnClose");
     OpenShop();
     int packs = 0;
     for (const Engine::Ref<Engine::SceneObject>& root : Engine::Scenes::Roots())
