@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/core/frame_counts.h"
 #include "engine/ui/ui_item.h"
 #include "engine/ui/ui_mesh.h"
 #include "engine/ui/ui_system.h"
@@ -119,7 +120,9 @@ void Graphic::Draw(const UiItem& item, UiDrawList& list) {
         needsMesh || item.look != drawn.look || Object().TransformVersion() != drawn.transformVersion;
     if (needsMesh && !needsWholeMesh && UpdateMesh(_cache->mesh)) {
         _isMeshStale = false;
+        ++FrameCounts::Get().meshesUpdated;
     } else if (needsMesh) {
+        ++FrameCounts::Get().meshesBuilt;
         UiMesh& mesh = _cache->mesh;
         mesh.Clear();
         BuildMesh(mesh, item.look.pixelsPerUnit);
@@ -133,6 +136,7 @@ void Graphic::Draw(const UiItem& item, UiDrawList& list) {
     if (needsPlacing) {
         drawn.look = item.look;
         drawn.transformVersion = Object().TransformVersion();
+        ++FrameCounts::Get().graphicsPlaced;
         Place(Object().WorldMatrix(), item.look.isGreyed && GreysWithControl());
     }
 
