@@ -344,6 +344,33 @@ TEST_F(OfficialBusinessJourney, TheInspectionIsWonLostPausedRetriedAndLeft) {
     EXPECT_EQ(Inspection()->Score(), 1);
 }
 
+// The table stands in the middle of the window, and so do the rows of cards on it: the deck and the rule stay between
+// the rows' ends however wide or narrow the window is.
+TEST_F(OfficialBusinessJourney, TheDeckAndTheRuleStayOnTheTableInAnyWindow) {
+    TakeUpTheEvent(kCardsEvent);
+    game.WaitUntil([] { return Table() && Table()->IsWaitingForPlayer(); }, "the first turn", 20);
+    const Engine::Ref<Engine::SceneObject> screen(&Table()->GameUi->Object());
+    ASSERT_TRUE(screen);
+    const auto rectOf = [&](const char* name) {
+        const Engine::Ref<Engine::SceneObject> part = screen->FindDescendant(name);
+        EXPECT_TRUE(part) << name;
+        return part ? part->GetComponent<Engine::RectTransform>()->ScreenRect() : Engine::Rect{};
+    };
+    const Engine::Vec2 before = game.Host().screenSize;
+    for (const Engine::Vec2 size : {Engine::Vec2(720, 1280), Engine::Vec2(1280, 720), Engine::Vec2(360, 640)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        game.Host().screenSize = size;
+        game.Wait(0.2);
+        const Engine::Rect table{{rectOf("NpcSlot1").min.x, 0}, {rectOf("NpcSlot5").max.x, size.y}};
+        for (const char* part : {"Deck", "Rule"}) {
+            const Engine::Rect shown = rectOf(part);
+            EXPECT_TRUE(table.Contains(shown.min) && table.Contains(shown.max)) << part;
+        }
+    }
+    game.Host().screenSize = before;
+    game.Wait(0.2);
+}
+
 TEST_F(OfficialBusinessJourney, HandsOfCardsAreWonLostRetriedAndLeft) {
     int wins = 0;
     int losses = 0;

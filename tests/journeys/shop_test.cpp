@@ -80,6 +80,25 @@ protected:
     }
 };
 
+// A gift pack's picture keeps clear of its name, its rewards and its count.
+TEST_F(ShopJourney, APacksPictureKeepsClearOfItsWords) {
+    game.Until("SevenDaysPage");
+    game.Tap("btnClose");
+    OpenShop();
+    int packs = 0;
+    for (const Engine::Ref<Engine::SceneObject>& root : Engine::Scenes::Roots())
+        for (const Engine::Ref<ShopGiftPackLayer>& pack : root->GetComponentsInChildren<ShopGiftPackLayer>()) {
+            ++packs;
+            const auto rectOf = [&](const char* name) {
+                return pack->Object().Find(name)->GetComponent<Engine::RectTransform>()->ScreenRect();
+            };
+            const Engine::Rect picture = rectOf("PackIcon");
+            for (const char* words : {"PackName", "Rewards", "textTimes"})
+                EXPECT_TRUE(picture.Intersection(rectOf(words)).IsEmpty()) << pack->Object().Name() << " " << words;
+        }
+    EXPECT_EQ(packs, 3);
+}
+
 TEST_F(ShopJourney, GoodsAreBoughtWithGemsVideosAndThePurseAndComeBackAtTheirHours) {
     // A new game: the sign-in greets the warden first.
     game.Until("SevenDaysPage");

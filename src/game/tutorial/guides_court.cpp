@@ -108,8 +108,7 @@ Routine TutorialManager::RunGuide_Trial() {
 
     trials.SetModelEntryVisible(true);
     const Ref<TrialEntry> entry = trials.Entry();
-    co_await ClickArea(TutorialUtility::ToWorldRect(Need(entry, "the court house").BoundBox()),
-                       config.Trial_TrialEntryClickFinger);
+    co_await ClickArea(Need(entry, "the court house").BoundBox(), config.Trial_TrialEntryClickFinger);
     TutorialInputManager::Instance()->Hide();
     const Ref<TrialCasePanel> panel = trials.OpenCaseListPanelRef();
     Need(panel, "the list of cases");

@@ -169,7 +169,7 @@ Routine TutorialManager::RunGuide_WoodAndWater() {
         co_await MoveCameraPosition(store.move);
         AnalyticsUtil::OnGuide(store.moved, store.movedText);
         RoomInstance& room = FirstUnlockedRoom(store.type);
-        co_await ClickArea(TutorialUtility::ToWorldRect(room.ArtInfo().BoundBox), store.finger);
+        co_await ClickArea(room.ArtInfo().BoundBox, store.finger);
         room.OpenSelectedUi();
         TutorialInputManager::Instance()->Hide();
         AnalyticsUtil::OnGuide(store.opened, store.openedText);

@@ -43,10 +43,6 @@ RoomInstance& RoomOf(int roomId) {
     return **room;
 }
 
-Rect ScreenOfRoom(const RoomInstance& room) {
-    return TutorialUtility::ToWorldRect(room.ArtInfo().BoundBox);
-}
-
 } // namespace
 
 Routine TutorialManager::RunGuide_Comic() {
@@ -181,7 +177,7 @@ Routine TutorialManager::Simulation_FirstBed() {
     co_await MoveCameraPosition(config.Simulation_FirstRoomCameraMove);
     PauseGame();
     RoomInstance& firstRoom = RoomOf(config.Simulation_FirstRoomId);
-    co_await ClickArea(ScreenOfRoom(firstRoom), config.Simulation_FirstRoomClickFinger);
+    co_await ClickArea(firstRoom.ArtInfo().BoundBox, config.Simulation_FirstRoomClickFinger);
     firstRoom.OpenSelectedUi();
     TutorialInputManager::Instance()->Hide();
     Ref<ItemUpgradePage> upgrade;
@@ -275,7 +271,7 @@ Routine TutorialManager::Simulation_NewCell() {
     co_await Dialog(config.Simulation_CameraMoveToPrisonBeforeDialog);
     co_await MoveCameraPosition(config.Simulation_CameraMoveToPrison);
     RoomInstance& buildRoom = RoomOf(config.Simulation_BuildRoomId);
-    co_await ClickArea(ScreenOfRoom(buildRoom), config.Simulation_BuildRoomClickFinger);
+    co_await ClickArea(buildRoom.ArtInfo().BoundBox, config.Simulation_BuildRoomClickFinger);
     buildRoom.OpenSelectedUi();
     TutorialInputManager::Instance()->Hide();
     Ref<ItemUpgradePage> build;

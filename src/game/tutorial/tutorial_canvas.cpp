@@ -80,6 +80,27 @@ Rect TutorialUtility::ToWorldRect(const Bounds& bounds) {
     return {low, high};
 }
 
+// What a guide points at
+
+std::optional<Rect> TutorialSpot::ScreenRect() const {
+    if (_ui)
+        return _ui->ScreenRect();
+    if (_box && Camera::Main())
+        return TutorialUtility::ToWorldRect(*_box);
+    return std::nullopt;
+}
+
+void TutorialSpot::Follow(RectTransform& rect) const {
+    constexpr float kStillPixels = 0.01f;
+    const std::optional<Rect> wanted = ScreenRect();
+    if (!wanted)
+        return;
+    const Rect now = rect.ScreenRect();
+    const Vec2 moved = glm::max(glm::abs(wanted->min - now.min), glm::abs(wanted->max - now.max));
+    if (std::max(moved.x, moved.y) > kStillPixels)
+        TutorialUtility::SetWorldRect(rect, *wanted);
+}
+
 // The forwarding button
 
 void TutorialButton::OnCreate() {
@@ -190,8 +211,14 @@ void TutorialButton::ShowFinger(const TutorialFingerConfig& config) {
     }
 }
 
+void TutorialButton::PlaceOver(const Rect& worldRect, const TutorialSpot& spot) {
+    _spot = spot;
+    TutorialUtility::SetWorldRect(Rectangle(), worldRect);
+}
+
 void TutorialButton::Hide() {
     Object().SetActive(false);
+    _spot = {};
     if (PointerHandler* handler = TargetHandler())
         handler->OnPointerExit(PointerEvent{});
     Target = {};
@@ -221,20 +248,33 @@ Ref<TutorialButton> TutorialInputManager::GetOrCreateButton() {
     return button;
 }
 
-Ref<TutorialButton> TutorialInputManager::AddClickArea(const Rect& worldRect) {
-    const Ref<TutorialButton> button = GetOrCreateButton();
-    TutorialUtility::SetWorldRect(button->Rectangle(), worldRect);
+namespace {
+Ref<TutorialButton> AddButton(TutorialInputManager& input, const Rect& worldRect, const TutorialSpot& spot) {
+    const Ref<TutorialButton> button = input.GetOrCreateButton();
+    button->PlaceOver(worldRect, spot);
     button->Object().SetActive(true);
     button->Object().SetAsLastSibling();
     return button;
 }
+} // namespace
+
+Ref<TutorialButton> TutorialInputManager::AddClickArea(const Rect& worldRect) {
+    return AddButton(*this, worldRect, TutorialSpot());
+}
 
 Ref<TutorialButton> TutorialInputManager::AddClickArea(const RectTransform& rectTransform) {
-    return AddClickArea(TutorialUtility::GetWorldRect(rectTransform));
+    return AddButton(*this, TutorialUtility::GetWorldRect(rectTransform), TutorialSpot(rectTransform));
 }
 
 Ref<TutorialButton> TutorialInputManager::AddClickArea(const Bounds& bounds) {
-    return AddClickArea(TutorialUtility::ToWorldRect(bounds));
+    return AddButton(*this, TutorialUtility::ToWorldRect(bounds), TutorialSpot(bounds));
+}
+
+// A window that changes its size moves the controls and the prison under the buttons.
+void TutorialInputManager::OnLateUpdate() {
+    for (const Ref<TutorialButton>& button : _buttons)
+        if (button->Object().IsActiveSelf())
+            button->Follow();
 }
 
 Ref<TutorialButton> TutorialInputManager::AddClickAreaAndSync(const Ref<SceneObject>& target) {
@@ -246,11 +286,17 @@ Ref<TutorialButton> TutorialInputManager::AddClickAreaAndSync(const Ref<SceneObj
 // The darkening
 
 void TutorialMaskArea::UpdateRect(const Engine::RectTransform& targetUi) {
-    TutorialUtility::SetWorldRect(Rectangle(), TutorialUtility::GetWorldRect(targetUi));
+    PlaceOver(TutorialUtility::GetWorldRect(targetUi), TutorialSpot(targetUi));
+}
+
+void TutorialMaskArea::PlaceOver(const Rect& worldRect, const TutorialSpot& spot) {
+    _spot = spot;
+    TutorialUtility::SetWorldRect(Rectangle(), worldRect);
 }
 
 void TutorialMaskArea::Hide() {
     Object().SetActive(false);
+    _spot = {};
 }
 
 void TutorialMaskManager::OnCreate() {
@@ -290,16 +336,20 @@ Ref<TutorialMaskArea> TutorialMaskManager::GetOrCreateGuideArea() {
 
 Ref<TutorialMaskArea> TutorialMaskManager::Emphasize(const Rect& worldRect) {
     const Ref<TutorialMaskArea> area = GetOrCreateGuideArea();
-    TutorialUtility::SetWorldRect(area->RectTransform(), worldRect);
+    area->PlaceOver(worldRect, TutorialSpot());
     return area;
 }
 
 Ref<TutorialMaskArea> TutorialMaskManager::Emphasize(const Engine::RectTransform& rectTransform) {
-    return Emphasize(TutorialUtility::GetWorldRect(rectTransform));
+    const Ref<TutorialMaskArea> area = GetOrCreateGuideArea();
+    area->PlaceOver(TutorialUtility::GetWorldRect(rectTransform), TutorialSpot(rectTransform));
+    return area;
 }
 
 Ref<TutorialMaskArea> TutorialMaskManager::Emphasize(const Bounds& bounds) {
-    return Emphasize(TutorialUtility::ToWorldRect(bounds));
+    const Ref<TutorialMaskArea> area = GetOrCreateGuideArea();
+    area->PlaceOver(TutorialUtility::ToWorldRect(bounds), TutorialSpot(bounds));
+    return area;
 }
 
 std::vector<Rect> TutorialMaskManager::Holes() const {
@@ -315,22 +365,28 @@ std::vector<Rect> TutorialMaskManager::Holes() const {
 void TutorialMaskManager::OnLateUpdate() {
     if (!MaskUi->IsActiveInHierarchy())
         return;
+    for (const Ref<TutorialMaskArea>& area : _guideAreas)
+        if (area->Object().IsActiveSelf())
+            area->Follow();
     const RectTransform& layer = *Panes->GetComponent<RectTransform>();
     const Rect screen = layer.ScreenRect();
-    const std::vector<Rect> holes = Holes();
-    std::vector<float> xs{screen.min.x, screen.max.x}, ys{screen.min.y, screen.max.y};
-    for (const Rect& hole : holes) {
+    // Panes that meet on the middle of a row of pixels may both leave it out, a light seam across the screen: the holes
+    // are laid on whole pixels, and a cell is told to be in one by those same edges, or a row between a hole's own edge
+    // and its rounded one would be left light.
+    std::vector<Rect> holes;
+    for (const Rect& hole : Holes()) {
         const Rect clipped = hole.Intersection(screen);
-        if (clipped.IsEmpty())
-            continue;
-        xs.insert(xs.end(), {clipped.min.x, clipped.max.x});
-        ys.insert(ys.end(), {clipped.min.y, clipped.max.y});
+        const Rect whole{{std::round(clipped.min.x), std::round(clipped.min.y)},
+                         {std::round(clipped.max.x), std::round(clipped.max.y)}};
+        if (!clipped.IsEmpty() && !whole.IsEmpty())
+            holes.push_back(whole);
     }
-    // Panes that meet on the middle of a row of pixels may both leave it out, a light seam across the screen; on whole
-    // pixels they meet between rows.
-    for (std::vector<float>* edges : {&xs, &ys})
-        for (float& edge : *edges)
-            edge = std::round(edge);
+    std::vector<float> xs{std::round(screen.min.x), std::round(screen.max.x)};
+    std::vector<float> ys{std::round(screen.min.y), std::round(screen.max.y)};
+    for (const Rect& hole : holes) {
+        xs.insert(xs.end(), {hole.min.x, hole.max.x});
+        ys.insert(ys.end(), {hole.min.y, hole.max.y});
+    }
     std::ranges::sort(xs);
     std::ranges::sort(ys);
     const auto inHole = [&](Vec2 point) {

@@ -12,6 +12,7 @@
 #include "game/tutorial/tutorial_config.h"
 
 #include <memory>
+#include <optional>
 
 namespace Gaolwick {
 
@@ -23,6 +24,24 @@ void SetWorldRect(Engine::RectTransform& rectTransform, const Engine::Rect& worl
 /// The screen outline of the eight corners, as the main camera sees them.
 Engine::Rect ToWorldRect(const Engine::Bounds& bounds);
 } // namespace TutorialUtility
+
+/// What a hole or a click area lies over: a piece of UI or a box in the prison, which it follows when the window
+/// changes its size or the camera moves, or else a rectangle of the screen that stays where it was put.
+class TutorialSpot {
+public:
+    TutorialSpot() = default;
+    explicit TutorialSpot(const Engine::RectTransform& ui) : _ui(&ui) {}
+    explicit TutorialSpot(const Engine::Bounds& box) : _box(box) {}
+
+    /// Where it lies on the screen now; empty for a fixed rectangle, or when what it followed is gone.
+    std::optional<Engine::Rect> ScreenRect() const;
+    /// Lays `rect` over it again when it has moved.
+    void Follow(Engine::RectTransform& rect) const;
+
+private:
+    Engine::Ref<const Engine::RectTransform> _ui;
+    std::optional<Engine::Bounds> _box;
+};
 
 /// An invisible button over a control. It takes the touch first, and hands press, release, leave and click straight to
 /// its target's handlers, with no hit test, so that the control reacts as if touched.
@@ -40,6 +59,9 @@ public:
 
     void ShowFinger(const TutorialFingerConfig& config);
     void HideFinger();
+    /// Lies over `spot`, now and as it moves.
+    void PlaceOver(const Engine::Rect& worldRect, const TutorialSpot& spot);
+    void Follow() { _spot.Follow(Rectangle()); }
     /// Gives the target its leave, so that it does not stay pressed, and goes back to the pool.
     void Hide();
     /// Ends in the frame after a click that counted: one that the target's page took. A click area counts every one.
@@ -64,6 +86,7 @@ private:
     Engine::Vec3 _originScale{1};
     Engine::Vec2 _originWHEffectBlueOutline{0};
     int _clicks = 0;
+    TutorialSpot _spot;
 
     FIELDS(FingerUi_Root, FingerUi_Effect, FingerUiBlueOutline_Effect, FingerUi_Up, FingerUi_Down, FingerUi_Left,
            FingerUi_Right)
@@ -83,6 +106,8 @@ public:
     Engine::Ref<TutorialButton> GetOrCreateButton();
     const std::vector<Engine::Ref<TutorialButton>>& Buttons() const { return _buttons; }
 
+    void OnLateUpdate() override;
+
 private:
     Engine::Template ButtonAsset;
     std::vector<Engine::Ref<TutorialButton>> _buttons;
@@ -95,7 +120,13 @@ class TutorialMaskArea final : public Engine::UiComponent {
 public:
     Engine::RectTransform& RectTransform() const { return Rectangle(); }
     void UpdateRect(const Engine::RectTransform& targetUi);
+    /// Opens over `spot`, now and as it moves.
+    void PlaceOver(const Engine::Rect& worldRect, const TutorialSpot& spot);
+    void Follow() { _spot.Follow(Rectangle()); }
     void Hide();
+
+private:
+    TutorialSpot _spot;
 };
 
 /// Darkens the screen but for its holes. The darkening is drawn as the panes between the holes, and takes no touch.

@@ -157,7 +157,7 @@ public:
     /// Forwards taps to the control, points at it and waits for a tap that it takes.
     Engine::Routine Click(Engine::Ref<Engine::SceneObject> target, const TutorialFingerConfig& finger);
     /// A tap anywhere on the area, which is not forwarded.
-    Engine::Routine ClickArea(Engine::Rect area, const TutorialFingerConfig& finger);
+    Engine::Routine ClickArea(const Engine::Bounds& area, const TutorialFingerConfig& finger);
     std::shared_ptr<TutorialUiControl> HideUi(const Engine::MaybeRef<Engine::SceneObject>& target);
     /// Each frame until the page of that id is open and of that class.
     template <class Page>

@@ -140,7 +140,7 @@ Routine TutorialManager::Click(Ref<SceneObject> target, const TutorialFingerConf
     co_await button->WaitClick();
 }
 
-Routine TutorialManager::ClickArea(Rect area, const TutorialFingerConfig& finger) {
+Routine TutorialManager::ClickArea(const Bounds& area, const TutorialFingerConfig& finger) {
     TutorialInputManager::Instance()->Show();
     const Ref<TutorialButton> button = TutorialInputManager::Instance()->AddClickArea(area);
     button->ShowFinger(finger);

@@ -12,12 +12,14 @@
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/camera/main_camera_controller.h"
 #include "game/presentation/camera/ortho_camera.h"
+#include "game/prison/level/game_level_config.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/tutorial/guide_fixture.h"
 #include "game/tutorial/pages/tutorial_comic_page.h"
 #include "game/tutorial/pages/tutorial_pressure_page.h"
+#include "game/tutorial/tutorial_canvas.h"
 #include "game/tutorial/tutorial_dialog.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -237,6 +239,75 @@ TEST_F(UnguidedGame, HidingTheForwardingButtonsLetsTheirControlsGo) {
     for (int finger = 0; finger < 2; ++finger)
         Engine::Input::Instance().Release(finger, points[finger]);
     game.Wait(0.5);
+}
+
+// A hole and a forwarding button lie over their control and their room however the window turns or narrows, and the
+// darkening's panes cover every pixel outside the holes once, with no light row along a hole's edge.
+TEST_F(UnguidedGame, HolesAndButtonsFollowTheirTargetsAsTheWindowChangesItsSize) {
+    game.Until("MainPage");
+    Engine::SceneObject& page = UIManager::Instance()->GetPage(UIPageID::MainPage)->Object();
+    const Engine::Ref<Engine::SceneObject> control = page.FindDescendant("btnSetting");
+    ASSERT_TRUE(control);
+    const Engine::RectTransform& controlRect = *control->GetComponent<Engine::RectTransform>();
+    const Engine::Bounds room = RoomInstanceManager::Current()->GetRoomInstance(210501)->ArtInfo().BoundBox;
+    TutorialMaskManager& mask = *TutorialMaskManager::Instance();
+    TutorialInputManager& input = *TutorialInputManager::Instance();
+    mask.Show();
+    input.Show();
+    const Engine::Ref<TutorialMaskArea> controlHole = mask.Emphasize(controlRect);
+    const Engine::Ref<TutorialMaskArea> roomHole = mask.Emphasize(room);
+    const Engine::Ref<TutorialButton> controlButton = input.AddClickAreaAndSync(control);
+    const Engine::Ref<TutorialButton> roomButton = input.AddClickArea(room);
+    const Engine::Ref<Engine::SceneObject> panes = mask.Object().Find("MaskUi/Panes");
+    ASSERT_TRUE(panes);
+
+    const Engine::Vec2 before = game.Host().screenSize;
+    const auto expectOver = [](const Engine::Rect& shown, const Engine::Rect& wanted, const char* what) {
+        EXPECT_LT(glm::distance(shown.min, wanted.min) + glm::distance(shown.max, wanted.max), 0.1f) << what;
+    };
+    for (const Engine::Vec2 size : {Engine::Vec2(1280, 720), Engine::Vec2(360, 640), Engine::Vec2(450, 800)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        game.Host().screenSize = size;
+        game.Wait(0.2);
+        // A hole beside the control's whose top is rounded to the row under the control's hole, whose own bottom edge
+        // lies on the middle of a row at this scale (462.5 pixels up in a window of 450 by 800).
+        const Engine::Rect control = controlRect.ScreenRect();
+        const Engine::Ref<TutorialMaskArea> beside =
+            mask.Emphasize(Engine::Rect{control.min - Engine::Vec2(60, 30), control.min - Engine::Vec2(10, 0.3f)});
+        game.Wait(0.1);
+        const Engine::Rect roomOnScreen = TutorialUtility::ToWorldRect(room);
+        expectOver(controlHole->RectTransform().ScreenRect(), controlRect.ScreenRect(), "the control's hole");
+        expectOver(controlButton->Rectangle().ScreenRect(), controlRect.ScreenRect(), "the control's button");
+        expectOver(roomHole->RectTransform().ScreenRect(), roomOnScreen, "the room's hole");
+        expectOver(roomButton->Rectangle().ScreenRect(), roomOnScreen, "the room's button");
+
+        // The holes are laid on whole pixels.
+        std::vector<Engine::Rect> holes;
+        for (const Engine::Rect& hole : mask.Holes())
+            holes.push_back(
+                {{std::round(hole.min.x), std::round(hole.min.y)}, {std::round(hole.max.x), std::round(hole.max.y)}});
+        std::vector<Engine::Rect> shown;
+        for (int i = 0; i < panes->ChildCount(); ++i)
+            if (panes->Child(i).IsActiveSelf())
+                shown.push_back(panes->Child(i).GetComponent<Engine::RectTransform>()->ScreenRect());
+        int faults = 0;
+        for (int y = 0; y < static_cast<int>(size.y); ++y)
+            for (int x = 0; x < static_cast<int>(size.x); ++x) {
+                const Engine::Vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                const auto over =
+                    std::ranges::count_if(shown, [&](const Engine::Rect& pane) { return pane.Contains(centre); });
+                const bool isInHole =
+                    std::ranges::any_of(holes, [&](const Engine::Rect& hole) { return hole.Contains(centre); });
+                if (over != (isInHole ? 0 : 1))
+                    ++faults;
+            }
+        EXPECT_EQ(faults, 0) << "pixels darkened twice, or left light outside the holes";
+        beside->Hide();
+    }
+    game.Host().screenSize = before;
+    game.Wait(0.2);
+    mask.Hide();
+    input.Hide();
 }
 
 // A hidden piece of UI is all but transparent and takes no touch, and a piece inside it with a control of its own can
