@@ -33,7 +33,17 @@ bool HasSomethingToShow(const Renderer& renderer) {
 
 void WriteInstance(const Renderer& renderer, DrawInstance& instance) {
     const Mat4& world = renderer.Object().WorldMatrix();
+#if defined(__SSE2__)
+    // The same floats, moved in four loads and four shuffles in place of one at a time.
+    __m128 first = _mm_loadu_ps(&world[0].x), second = _mm_loadu_ps(&world[1].x);
+    __m128 third = _mm_loadu_ps(&world[2].x), fourth = _mm_loadu_ps(&world[3].x);
+    _MM_TRANSPOSE4_PS(first, second, third, fourth);
+    _mm_storeu_ps(&instance.world[0].x, first);
+    _mm_storeu_ps(&instance.world[1].x, second);
+    _mm_storeu_ps(&instance.world[2].x, third);
+#else
     instance.world = {Row(world, 0), Row(world, 1), Row(world, 2)};
+#endif
     const Material& material = *renderer.GetMaterial();
     const std::size_t count = std::min(material.objectProperties.size(), kMaxObjectProperties);
     const PropertyId* const ids = material.objectProperties.data();
