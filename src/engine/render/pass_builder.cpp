@@ -125,7 +125,7 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
     Last* const lasts = _last.data();
     const DrawKey* const lastKeys = _lastKeys.data();
     const std::size_t lastKeyCount = _lastKeys.size();
-    const std::uint32_t* const nowDraws = _nowDraw.data();
+    std::uint32_t* const nowDraws = _nowDraw.data();
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         const Renderer* renderer = renderers.data()[i];
         if (!IsOnLayers(*renderer, camera.cullingMask) || !HasSomethingToShow(*renderer))
@@ -141,12 +141,19 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
         if (!last.maySee)
             continue;
         std::size_t draw;
-        // Most renderers join the draw that they joined in the last frame, made in this frame for one before them.
+        // Most renderers join the draw that they joined in the last frame, or are the first of it in this one.
         const DrawKey key{renderer->GetMesh().get(), renderer->GetMaterial().get(), renderer->_isMirrored};
-        if (last.draw < lastKeyCount && lastKeys[last.draw] == key && nowDraws[last.draw] != kNotYet &&
-            key.mesh->BindPoses().empty()) {
-            last.draw = nowDraws[last.draw];
-            draw = firstDraw + last.draw;
+        if (last.draw < lastKeyCount && lastKeys[last.draw] == key && key.mesh->BindPoses().empty()) {
+            std::uint32_t& now = nowDraws[last.draw];
+            if (now == kNotYet) {
+                now = static_cast<std::uint32_t>(list.draws.size() - firstDraw);
+                list.draws.push_back({.mesh = key.mesh,
+                                      .material = key.material,
+                                      .firstBone = static_cast<std::uint32_t>(list.bones.size()),
+                                      .mirrored = key.mirrored});
+            }
+            last.draw = now;
+            draw = firstDraw + now;
         } else {
             draw = DrawFor(*renderer, firstDraw, last.draw, list);
         }
