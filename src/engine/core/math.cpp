@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Engine {
@@ -91,6 +92,11 @@ Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
 }
 
 Mat4 ComposeMatrix(const Vec3& position, const Quat& rotation, const Vec3& scale) {
+    // No rotation, to the bit, gives the unit axes with zeros of positive sign, so only their products with the scale
+    // are left to take: the very same products, so that a zero keeps its sign and a NaN or an infinity spreads alike.
+    if (std::memcmp(&rotation, &kNoRotation, sizeof(Quat)) == 0)
+        return {Vec4(scale.x, 0.0f * scale.x, 0.0f * scale.x, 0), Vec4(0.0f * scale.y, scale.y, 0.0f * scale.y, 0),
+                Vec4(0.0f * scale.z, 0.0f * scale.z, scale.z, 0), Vec4(position, 1)};
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
 }

@@ -108,7 +108,12 @@ void SceneObject::KeepAcrossScenes() {
 SceneObject& SceneObject::AddChild(std::string name) {
     SceneObject& child = *_children.emplace_back(new SceneObject(std::move(name)));
     child._parent = this;
+    Detail::World::Get().CountChildAdded();
     return child;
+}
+
+std::uint64_t SceneObject::ChildrenAdded() {
+    return Detail::World::Get().ChildrenAdded();
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
@@ -136,6 +141,7 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     const Vec3 scale = WorldScale();
     newParent->_children.push_back(Detach());
     _parent = newParent;
+    Detail::World::Get().CountChildAdded();
     MarkWorldStale();
     if (keep == Keep::WorldTransform) {
         SetPosition(position);

@@ -95,6 +95,9 @@ public:
     Ref<SceneObject> Find(std::string_view path) const;
     /// The first descendant with this name, depth first, active or not.
     Ref<SceneObject> FindDescendant(std::string_view name) const;
+    /// Rises whenever any object is given a child, by creation or by a new parent, so that whoever watches objects
+    /// that hold nothing can tell that they still hold nothing without reading them.
+    static std::uint64_t ChildrenAdded();
 
     // The transform.
 
@@ -107,7 +110,13 @@ public:
     void SetLocalScale(const Vec3& scale);
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
 
-    Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
+    /// Needs only the parent's world matrix, not this object's whole one: a stale object works out its position alone
+    /// (the same floats as the whole matrix's last column) and keeps it until it moves again.
+    Vec3 Position() const {
+        if (_isWorldStale && !_isPositionKnown)
+            UpdateWorldPosition();
+        return Vec3(_worldMatrix[3]);
+    }
     Quat Rotation() const;
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
     /// Exact unless a rotated object lies under an unevenly scaled one.
@@ -216,6 +225,10 @@ private:
     void LocalTransformChanged();
     void MarkWorldStale();
     void UpdateWorldMatrix() const;
+    void UpdateWorldPosition() const;
+    /// Whether `InverseTransformPoint` gives `world` back to the bit, which it does for a finite point with no zero of
+    /// negative sign when no object from this one up to the scene is moved, turned or scaled.
+    bool LeavesPointAlone(const Vec3& world) const;
 
     std::string _name;
     std::string _tag;
@@ -229,6 +242,8 @@ private:
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
     bool _isDying = false;
+    /// While the world matrix is stale: whether its last column, the position, is up to date all the same.
+    mutable bool _isPositionKnown = false;
     /// How many of the components are told of a move.
     std::uint16_t _transformListeners = 0;
     Vec3 _localScale{1};

@@ -26,6 +26,9 @@ public:
     void DestroyLater(SceneObject& object) { _doomed.push_back(object); }
     /// Keeps the memory of something destroyed until no hook can still be running in it.
     void Bury(std::unique_ptr<Referable> remains) { _graveyard.push_back(std::move(remains)); }
+    /// How many times an object has been given a child, in this run.
+    std::uint64_t ChildrenAdded() const { return _childrenAdded; }
+    void CountChildAdded() { ++_childrenAdded; }
 
     void Update();
     void LateUpdate();
@@ -46,6 +49,7 @@ private:
     std::vector<Ref<Component>> _lateUpdated;
     std::vector<Ref<SceneObject>> _doomed;
     std::vector<std::unique_ptr<Referable>> _graveyard;
+    std::uint64_t _childrenAdded = 0;
 };
 
 } // namespace Engine::Detail

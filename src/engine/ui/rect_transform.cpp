@@ -205,11 +205,21 @@ Vec2 RectTransform::LocalToScreen(Vec2 local) const {
     return camera ? camera->WorldToScreenPoint(world) : Vec2(0);
 }
 
+// As the point's, with the canvas and the camera looked up once for the four corners.
 Rect RectTransform::LocalToScreen(const Rect& local) const {
-    const Vec2 first = LocalToScreen(local.min);
+    const bool isOnWorldCanvas = IsOnWorldCanvas();
+    const Ref<Camera> camera = isOnWorldCanvas ? Camera::Main() : nullptr;
+    const Mat4& matrix = Object().WorldMatrix();
+    const auto toScreen = [&](Vec2 point) -> Vec2 {
+        const Vec3 world = TransformPoint(matrix, {point, 0});
+        if (!isOnWorldCanvas)
+            return world;
+        return camera ? camera->WorldToScreenPoint(world) : Vec2(0);
+    };
+    const Vec2 first = toScreen(local.min);
     Rect box{first, first};
     for (const Vec2 corner : {Vec2(local.min.x, local.max.y), local.max, Vec2(local.max.x, local.min.y)}) {
-        const Vec2 point = LocalToScreen(corner);
+        const Vec2 point = toScreen(corner);
         box = {glm::min(box.min, point), glm::max(box.max, point)};
     }
     return box;

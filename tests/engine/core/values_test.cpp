@@ -5,6 +5,10 @@
 #include "engine/core/time.h"
 #include "support/engine_test.h"
 
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstring>
+
 namespace Engine {
 namespace {
 
@@ -69,6 +73,22 @@ TEST(MathTest, PositivePitchLooksDownAndAnglesReadBackPositive) {
     EXPECT_LT(forward.x, 0);
     EXPECT_LT(glm::distance(ToEuler(rotation), Vec3(35, 315, 10)), 1e-3f);
     EXPECT_LT(glm::distance(LookRotation(forward) * kForward, forward), 1e-5f);
+}
+
+// Composing with no rotation leaves the axes unturned, and must give the very bits that turning them by the unit
+// rotation gives, signs of zero included.
+TEST(MathTest, ComposingUnturnedIsComposingTurnedByTheUnitRotation) {
+    const float values[] = {0.0f, -0.0f, 1, -1, 2.5f, -3e-41f, 1e38f, -7e-3f};
+    const glm::mat3 axes = glm::mat3_cast(kNoRotation);
+    for (const float x : values)
+        for (const float y : values) {
+            const Vec3 scale(x, y, -x);
+            const Vec3 position(y, x, 0.5f);
+            const Mat4 turned(Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
+                              Vec4(position, 1));
+            const Mat4 composed = ComposeMatrix(position, kNoRotation, scale);
+            EXPECT_EQ(std::memcmp(&turned, &composed, sizeof(Mat4)), 0) << x << ' ' << y;
+        }
 }
 
 TEST(CodecTest, StoredFilesRoundTripAndPassOverUnknownKeys) {

@@ -155,10 +155,65 @@ TEST_F(SceneTest, AWorldMatrixIsExactlyTheProductOfItsParentsAndItsOwn) {
                 glm::normalize(Quat(pick(kind()) + 0.5f, pick(kind()), pick(kind()), pick(kind()))));
             object->SetLocalScale({pick(kind()), pick(kind()), pick(kind())});
         }
+        // The position of a stale object is worked out alone, and must be the whole matrix's last column.
+        const Vec3 alone = child->Position();
         const Mat4 expected =
             root->WorldMatrix() * ComposeMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
+        ASSERT_EQ(std::memcmp(&expected[3], &alone, sizeof(Vec3)), 0) << "trial " << trial;
         ASSERT_EQ(std::memcmp(&expected, &child->WorldMatrix(), sizeof(Mat4)), 0) << "trial " << trial;
+
+        // A position known alone is forgotten when the parent moves, however often it was read.
+        child->SetLocalRotation(glm::normalize(child->LocalRotation() + Quat(0.1f, 0, 0.2f, 0)));
+        const Vec3 turned = child->Position();
+        EXPECT_EQ(std::memcmp(&turned, &alone, sizeof(Vec3)), 0) << "Turning moves no position";
+        root->SetLocalPosition(root->LocalPosition() + Vec3(1, 2, 3));
+        const Vec3 moved = child->Position();
+        const Vec3 again = child->Position();
+        ASSERT_EQ(std::memcmp(&moved, &again, sizeof(Vec3)), 0);
+        EXPECT_EQ(std::memcmp(&child->WorldMatrix()[3], &moved, sizeof(Vec3)), 0) << "trial " << trial;
+        EXPECT_NE(moved, alone);
         root->Destroy();
+    }
+}
+
+// Under parents that stand at +0, unturned and unscaled to the bit, a point is placed as it is given, which must be
+// what undoing them gives, whatever the point's zeros, infinities and NaNs, and whatever is off in the parents.
+TEST_F(SceneTest, PlacingUnderUnmovedParentsIsUndoingThemToTheBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float values[] = {
+        0.0f, -0.0f, 2.5f, -7.25f, 1e-42f, -3e38f, inf, -inf, std::numeric_limits<float>::quiet_NaN()};
+    using Upset = void (*)(SceneObject & outer, SceneObject & inner);
+    const std::pair<Upset, const char*> parents[] = {
+        {[](SceneObject&, SceneObject&) {}, "unmoved"},
+        {[](SceneObject& outer, SceneObject&) {
+             outer.SetLocalPosition({-0.0f, 0, 0});
+         },
+         "at -0"},
+        {[](SceneObject&, SceneObject& inner) { inner.SetLocalRotation(Quat(1, -0.0f, 0, 0)); }, "turned by -0"},
+        {[](SceneObject& outer, SceneObject&) {
+             outer.SetLocalScale({1, 1, -1});
+         },
+         "mirrored"},
+        {[](SceneObject& outer, SceneObject&) {
+             outer.SetLocalPosition({0, 1, 0});
+         },
+         "raised"},
+        {[](SceneObject&, SceneObject& inner) { inner.SetLocalRotation(AngleAxis(90, kUp)); }, "turned"},
+    };
+    for (const auto& [upset, how] : parents) {
+        const auto outer = SceneObject::Create("outer");
+        const auto inner = SceneObject::Create("inner", outer);
+        const auto placed = SceneObject::Create("placed", inner);
+        upset(*outer, *inner);
+        for (const float x : values)
+            for (const float y : values) {
+                const Vec3 point(x, y, -x);
+                placed->SetPosition(point);
+                const Vec3 undone = inner->InverseTransformPoint(point);
+                ASSERT_EQ(std::memcmp(&placed->LocalPosition(), &undone, sizeof(Vec3)), 0)
+                    << how << ": " << x << ' ' << y;
+            }
+        outer->Destroy();
     }
 }
 

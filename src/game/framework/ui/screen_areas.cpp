@@ -72,7 +72,9 @@ Engine::Ref<Engine::SceneObject> DescendantOf(const Engine::SceneObject& page, s
 }
 
 bool IsShown(const Engine::SceneObject& page) {
-    const Engine::Ref<Engine::CanvasGroup> group = page.GetComponent<Engine::CanvasGroup>();
+    // A rectangle knows its group, which searching the components for one that is not there would cost more.
+    const Engine::Ref<Engine::RectTransform> rect = page.GetComponent<Engine::RectTransform>();
+    const Engine::Ref<Engine::CanvasGroup> group = rect ? rect->parts.group : page.GetComponent<Engine::CanvasGroup>();
     return page.IsActiveInHierarchy() && (!group || group->Alpha() > 0);
 }
 

@@ -242,6 +242,7 @@ void Character::UpdateGpuAnimState() {
 
 void Character::InitBoneSocket() {
     const std::vector<BoneSocket> earlier = std::exchange(_boneSockets, {});
+    _socketsEmptyAt.reset();
     if (!_characterAsset)
         return;
     for (const std::string& bone : _characterAsset->ExportBoneNames) {
@@ -259,16 +260,25 @@ void Character::InitBoneSocket() {
 }
 
 // Nothing reads a socket but what hangs on it, and most hold nothing, so they are left where they are until they do.
+// Sockets that held nothing go on holding nothing until some object somewhere is given a child, which most frames
+// give none, so until then they are not read at all.
 void Character::PlaceBoneSockets() {
+    const std::uint64_t childrenAdded = SceneObject::ChildrenAdded();
+    if (_socketsEmptyAt == childrenAdded)
+        return;
     const std::pair<int, int> shown(_currentAnimClipIndex.value_or(-1), _frameIndex);
     std::optional<std::span<const Mat4>> bones;
+    bool mayHold = false;
     for (BoneSocket& socket : _boneSockets) {
         // The frame first, as it is the socket's own: its object lies elsewhere in memory.
-        if (socket.shown == shown)
+        if (socket.shown == shown) {
+            mayHold = true;
             continue;
+        }
         SceneObject* const object = socket.object.Get();
         if (!object || object->ChildCount() == 0)
             continue;
+        mayHold = true;
         const CharacterLodData& finest = _characterAsset->SkinnedMeshLodList.front();
         if (!bones) {
             const AnimClip* clip = CurrentAnimClip();
@@ -280,6 +290,7 @@ void Character::PlaceBoneSockets() {
             Place(*object, Inverse(finest.BindPoses[socket.boneIndex]));
         socket.shown = shown;
     }
+    _socketsEmptyAt = mayHold ? std::nullopt : std::optional(childrenAdded);
 }
 
 } // namespace Gaolwick

@@ -85,6 +85,8 @@ private:
     std::shared_ptr<CharacterAsset> _characterAsset;
     Engine::Ref<Engine::MeshRenderer> _renderer;
     std::vector<BoneSocket> _boneSockets;
+    /// `SceneObject::ChildrenAdded` when the sockets were last found empty; none while one may hold something.
+    std::optional<std::uint64_t> _socketsEmptyAt;
     bool _init = false;
     int _currentLod = 0;
     std::optional<int> _currentAnimClipIndex;

@@ -155,17 +155,35 @@ TEST_F(CrowdTest, TimeWrapsOrHoldsAndTheFrameComesFromBeforeTheStep) {
 }
 
 TEST_F(CrowdTest, AnEmptySocketWaitsAndFollowsItsBoneFromTheStepAfterSomethingHangsOnIt) {
+    // A prop is made on the socket, or moved onto it from elsewhere, as a pooled effect is.
+    using Hang = void (*)(const Ref<SceneObject>& socket, const Ref<SceneObject>& elsewhere);
+    const std::pair<Hang, const char*> ways[] = {
+        {[](const Ref<SceneObject>& socket, const Ref<SceneObject>&) { SceneObject::Create("Prop", socket); }, "made"},
+        {[](const Ref<SceneObject>& socket, const Ref<SceneObject>& elsewhere) { elsewhere->SetParent(socket); },
+         "moved"}};
+    for (const auto& [hang, way] : ways) {
+        const Ref<Character> character = Spawn();
+        const Ref<SceneObject> socket = character->Object().Find("BoneSocket_Hand");
+        const Ref<SceneObject> elsewhere = SceneObject::Create("Pooled");
+        character->PlayAnim("Loop");
+        character->ManualUpdate(0.35f);
+        character->ManualUpdate(0);
+        character->ManualUpdate(0);
+        EXPECT_EQ(socket->Position(), Vec3(0)) << "Nothing hangs on it";
+
+        hang(socket, elsewhere);
+        character->ManualUpdate(0);
+        EXPECT_TRUE(IsNear(socket->Position(), {0, 0.3f, 0})) << way;
+        character->ManualUpdate(0.2f);
+        character->ManualUpdate(0);
+        EXPECT_TRUE(IsNear(socket->Position(), {0, 0.5f, 0})) << way;
+    }
+
     const Ref<Character> character = Spawn();
     const Ref<SceneObject> socket = character->Object().Find("BoneSocket_Hand");
-    character->PlayAnim("Loop");
-    character->ManualUpdate(0.35f);
-    character->ManualUpdate(0);
-    EXPECT_EQ(socket->Position(), Vec3(0)) << "Nothing hangs on it";
-
     SceneObject::Create("Prop", socket);
-    character->ManualUpdate(0);
-    EXPECT_TRUE(IsNear(socket->Position(), {0, 0.3f, 0}));
-    character->ManualUpdate(0.2f);
+    character->PlayAnim("Loop");
+    character->ManualUpdate(0.5f);
     character->ManualUpdate(0);
     EXPECT_TRUE(IsNear(socket->Position(), {0, 0.5f, 0}));
 

@@ -27,7 +27,7 @@ void AddPage(UIPageID id, std::string_view bar, std::vector<Engine::Rect>& areas
     if (!page || !ScreenAreas::IsShown(page->Object()))
         return;
     for (const auto& button : ScreenAreas::ButtonsOf(page->Object()))
-        areas.push_back(Widened(button->Object().GetComponent<Engine::RectTransform>()->ScreenRect()));
+        areas.push_back(Widened(button->Rectangle().ScreenRect()));
     if (bar.empty())
         return;
     if (const Engine::Ref<Engine::SceneObject> panel = ScreenAreas::DescendantOf(page->Object(), bar))
