@@ -29,6 +29,35 @@ Vec2 NavBox::ToLocal(Vec2 point) const {
     return {p.x * c - p.y * s, p.x * s + p.y * c};
 }
 
+NavWall::NavWall(const NavBox& box)
+    : _center((box.min + box.max) * 0.5f), _half(box.HalfSize()), _turned(box.yaw != 0),
+      _cos(_turned ? std::cos(box.yaw * kDegToRad) : 1), _sin(_turned ? std::sin(box.yaw * kDegToRad) : 0) {
+    // The box turned covers this much on either side of its centre. A line that touches it comes, in the rounding of
+    // floats, within a few millionths of that; the margin is a thousand times as wide and still leaves the next bed
+    // out.
+    const Vec2 reach{std::abs(_cos) * _half.x + std::abs(_sin) * _half.y,
+                     std::abs(_sin) * _half.x + std::abs(_cos) * _half.y};
+    const Vec2 margin = Vec2(0.01f) + (glm::abs(_center) + reach) * 1e-4f;
+    _reachMin = _center - reach - margin;
+    _reachMax = _center + reach + margin;
+}
+
+// As NavBox::ToLocal, with the same floats.
+Vec2 NavWall::ToLocal(Vec2 point) const {
+    const Vec2 p = point - _center;
+    if (!_turned)
+        return p;
+    return {p.x * _cos - p.y * _sin, p.x * _sin + p.y * _cos};
+}
+
+bool NavWall::Measure(Vec2 from, Vec2 to) const {
+    const Vec3 start(ToLocal(from), 0);
+    const Vec3 way = Vec3(ToLocal(to), 0) - start;
+    const Vec3 half(_half, 1);
+    const std::optional<float> hit = Bounds{-half, half}.Intersect({start, Normalized(way)});
+    return hit && *hit <= glm::length(way);
+}
+
 void NavMesh::Free::operator()(dtNavMesh* mesh) const {
     dtFreeNavMesh(mesh);
 }
@@ -120,12 +149,8 @@ std::optional<NavMesh::Spot> NavMesh::Under(Vec3 position) const {
 }
 
 bool NavMesh::CrossesWall(Vec3 from, Vec3 to) const {
-    return std::ranges::any_of(_walls, [&](const NavBox& wall) {
-        const Vec3 start(wall.ToLocal({from.x, from.z}), 0);
-        const Vec3 way = Vec3(wall.ToLocal({to.x, to.z}), 0) - start;
-        const Vec3 half(wall.HalfSize(), 1);
-        const std::optional<float> hit = Bounds{-half, half}.Intersect({start, Normalized(way)});
-        return hit && *hit <= glm::length(way);
+    return std::ranges::any_of(_walls, [&](const NavWall& wall) {
+        return wall.Crosses({from.x, from.z}, {to.x, to.z});
     });
 }
 

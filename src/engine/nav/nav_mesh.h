@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,6 +23,35 @@ struct NavBox {
     /// A point of the ground plane as seen from the centre, along the box's own sides.
     Vec2 ToLocal(Vec2 point) const;
     Vec2 HalfSize() const { return glm::abs(max - min) * 0.5f; }
+};
+
+/// A box that the search for a nearest point does not look through, with what testing a line against it takes worked
+/// out once. Most of a prison's beds lie far from any one line: those are answered from a rectangle of the ground a
+/// little larger than the box turned, which no line that touches the box can miss, and only the others are measured.
+class NavWall {
+public:
+    explicit NavWall(const NavBox& box);
+
+    /// Whether the line from `from` to `to` touches the box, as `Measure` says.
+    bool Crosses(Vec2 from, Vec2 to) const {
+        if (std::max(from.x, to.x) < _reachMin.x || std::min(from.x, to.x) > _reachMax.x ||
+            std::max(from.y, to.y) < _reachMin.y || std::min(from.y, to.y) > _reachMax.y)
+            return false;
+        return Measure(from, to);
+    }
+    /// Measures the line in the box's own frame, whatever its place.
+    bool Measure(Vec2 from, Vec2 to) const;
+
+private:
+    Vec2 ToLocal(Vec2 point) const;
+
+    Vec2 _center{};
+    Vec2 _half{};
+    bool _turned = false;
+    float _cos = 1;
+    float _sin = 0;
+    Vec2 _reachMin{};
+    Vec2 _reachMax{};
 };
 
 /// Walkable are the floors without the obstacles and walls, shrunk by the agents' radius.
@@ -71,7 +101,7 @@ private:
     bool CrossesWall(Vec3 from, Vec3 to) const;
     bool InSight(const Spot& from, Vec3 to) const;
 
-    std::vector<NavBox> _walls;
+    std::vector<NavWall> _walls;
     std::unique_ptr<dtNavMesh, Free> _mesh;
     std::unique_ptr<dtNavMeshQuery, Free> _query;
 };

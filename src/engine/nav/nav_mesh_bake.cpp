@@ -230,7 +230,8 @@ std::shared_ptr<NavMesh> NavMesh::Bake(const NavGeometry& geometry) {
         for (int x = 0; x < grid.Tiles().x; ++x)
             BakeTile(*result->_mesh, grid, {x, z}, geometry);
     ClosePockets(*result->_mesh);
-    result->_walls = geometry.walls;
+    for (const NavBox& wall : geometry.walls)
+        result->_walls.emplace_back(wall);
     Require(dtStatusSucceed(result->_query->init(result->_mesh.get(), kSearchNodes)), "out of memory");
     return result;
 }

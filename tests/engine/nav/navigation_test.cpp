@@ -5,6 +5,7 @@
 #include "support/engine_test.h"
 
 #include <cmath>
+#include <random>
 
 namespace Engine {
 namespace {
@@ -67,6 +68,41 @@ TEST_F(NavigationTest, AnAgentKeepsItsVelocityAtTimeScaleZero) {
     RunFrames(5);
     EXPECT_EQ(walker->Position(), position);
     EXPECT_NEAR(glm::length(agent->Velocity()), 2, 0.01f);
+}
+
+// Only lines that are measured can touch a wall, so the rectangle that answers the others must hold every line that
+// does, in the rounding of floats too: lines ending on the rims, the corners, inside, and of no length.
+TEST(NavWallTest, ALineIsAnsweredWithoutMeasuringOnlyWhereMeasuringWouldMissTheWall) {
+    std::mt19937 random(11);
+    int touching = 0;
+    int missing = 0;
+    for (const NavBox& box : {NavBox{{3, 0.8f}, {5, 4}}, NavBox{{5, 0}, {5.02f, 8}, 30},
+                              NavBox{{80.1f, 61.3f}, {81.9f, 62.2f}, 90}, NavBox{{-40, -3}, {-38.5f, -2}, -137.5f}}) {
+        const NavWall wall(box);
+        const Vec2 center = (box.min + box.max) * 0.5f;
+        const float reach = glm::length(box.HalfSize()) + 0.05f;
+        std::uniform_real_distribution<float> near(-reach, reach);
+        const float c = std::cos(box.yaw * kDegToRad);
+        const float s = std::sin(box.yaw * kDegToRad);
+        const auto onRim = [&] {
+            // A point of the box's outline, turned back into the ground's frame.
+            const Vec2 half = box.HalfSize();
+            Vec2 local{near(random), near(random)};
+            local[random() % 2] = (random() % 2 ? 1 : -1) * half[random() % 2 == 0 ? 0 : 1];
+            local = glm::clamp(local, -half, half);
+            return center + Vec2(local.x * c + local.y * s, -local.x * s + local.y * c);
+        };
+        const auto anywhere = [&] { return center + Vec2(near(random), near(random)); };
+        for (int line = 0; line < 20000; ++line) {
+            const Vec2 from = line % 3 == 0 ? onRim() : anywhere();
+            const Vec2 to = line % 7 == 0 ? from : line % 2 == 0 ? onRim() : anywhere();
+            const bool measured = wall.Measure(from, to);
+            ASSERT_EQ(wall.Crosses(from, to), measured) << from.x << " " << from.y << " to " << to.x << " " << to.y;
+            ++(measured ? touching : missing);
+        }
+    }
+    EXPECT_GT(touching, 10000);
+    EXPECT_GT(missing, 10000);
 }
 
 TEST_F(NavigationTest, ABadSourceNamesTheFileAndTheFault) {
