@@ -1,5 +1,7 @@
 #include "engine/core/math.h"
 
+#include "engine/core/exact_math.h"
+
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
@@ -76,6 +78,40 @@ Quat LookRotation(const Vec3& forward, const Vec3& up) {
     if (x == Vec3(0))
         x = Normalized(glm::cross(std::abs(z.z) < 0.9f ? kForward : kUp, z));
     return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
+}
+
+namespace {
+
+std::optional<Quat> LevelLookRotationAsWritten(const Vec3& direction) {
+    const Vec3 level = Normalized({direction.x, 0, direction.z});
+    return level == Vec3(0) ? std::nullopt : std::optional(LookRotation(level));
+}
+
+} // namespace
+
+// The same operations as normalizing the level vector twice, crossing it with up and the result with it, and casting
+// the matrix, with only those left out whose result is known to the bit: a square of +0 added to a square, a product
+// with 1, a +0 subtracted, and a zero divided by a positive length. Whatever is not finite, or too short to normalize,
+// goes the way it is written.
+std::optional<Quat> LevelLookRotation(const Vec3& direction) {
+    constexpr float kShortest = 1e-5f;
+    const float levelLength = std::sqrt(direction.x * direction.x + direction.z * direction.z);
+    if (!(levelLength > kShortest) || !std::isfinite(levelLength))
+        return LevelLookRotationAsWritten(direction);
+    const float levelX = direction.x / levelLength;
+    const float levelZ = direction.z / levelLength;
+    const float forwardLength = std::sqrt(levelX * levelX + levelZ * levelZ);
+    if (!(forwardLength > kShortest))
+        return LevelLookRotationAsWritten(direction);
+    // The level vector's own y is +0, and so is the forward's, +0 divided by a length.
+    const Vec3 forward(levelX / forwardLength, 0, levelZ / forwardLength);
+    // Up, (+0, 1, +0), crossed with the forward.
+    const Vec3 across(forward.z, 0.0f * forward.x - forward.z * 0.0f, 0.0f - forward.x);
+    const float acrossLength = std::sqrt(across.x * across.x + across.z * across.z);
+    if (!(acrossLength > kShortest) || !std::isfinite(acrossLength))
+        return LevelLookRotationAsWritten(direction);
+    const Vec3 right(across.x / acrossLength, across.y, across.z / acrossLength);
+    return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
 }
 
 float AngleBetween(const Quat& a, const Quat& b) {

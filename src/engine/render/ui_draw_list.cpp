@@ -52,6 +52,13 @@ void UiDrawList::AddQuads(const UiDrawState& state, std::span<const UiVertex> co
     CountQuads(state, corners.size());
 }
 
+std::span<UiVertex> UiDrawList::AddQuadsToWrite(const UiDrawState& state, std::size_t vertexCount) {
+    Reserve(vertexCount, vertexCount / 4 * 6);
+    const std::span<UiVertex> room(_vertices.data() + _vertexCount, vertexCount);
+    CountQuads(state, vertexCount);
+    return room;
+}
+
 void UiDrawList::KeepQuadsElsewhere(const UiDrawState& state, std::size_t vertexCount) {
     Reserve(vertexCount, vertexCount / 4 * 6);
     CountQuads(state, vertexCount);

@@ -81,6 +81,8 @@ public:
     /// Adds quadrilaterals: four vertices each, in order around the edge. `areThere` says that the same quads were
     /// added at this very place in the last filling, as `WasHere` tells, so that they are kept instead of copied.
     void AddQuads(const UiDrawState& state, std::span<const UiVertex> corners, bool areThere = false);
+    /// The same for quads whose vertices the caller writes, into the room given back, before anything else is added.
+    std::span<UiVertex> AddQuadsToWrite(const UiDrawState& state, std::size_t vertexCount);
     /// The same for quads that are there, without their vertices.
     void KeepQuads(const UiDrawState& state, std::size_t vertexCount) {
         // Most often their indices are there too, and they join the batch before them.
@@ -97,6 +99,25 @@ public:
             return;
         }
         KeepQuadsElsewhere(state, vertexCount);
+    }
+    /// The same for quads of that texture and space that no clip cuts, as most of a frame's are, with no state to make.
+    void KeepUnclippedQuads(const Texture* sprites, UiSpace space, std::size_t vertexCount) {
+        const std::size_t indexCount = vertexCount / 4 * 6;
+        if (indexCount != 0 && _indexCount == _vertexCount / 4 * 6 && _vertexCount % 4 == 0 &&
+            _indexCount + indexCount <= _quadIndexCount && _vertexCount + vertexCount <= _vertices.size() &&
+            !_batches.empty()) [[likely]] {
+            UiBatch& batch = *(_batches.data() + _batches.size() - 1);
+            if (batch.state.space == space && !batch.state.clip &&
+                (!batch.state.sprites || !sprites || batch.state.sprites == sprites)) [[likely]] {
+                _indexCount += indexCount;
+                _vertexCount += vertexCount;
+                batch.indexCount += static_cast<std::uint32_t>(indexCount);
+                if (sprites)
+                    batch.state.sprites = sprites;
+                return;
+            }
+        }
+        KeepQuadsElsewhere({.sprites = sprites, .space = space}, vertexCount);
     }
     /// Adds everything in another list, such as the one that a canvas keeps while nothing on it changes.
     void Append(const UiDrawList& other);

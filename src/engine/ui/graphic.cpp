@@ -31,10 +31,11 @@ struct Axes {
     Vec3 origin;
 };
 
-/// The loop of placing, for the screen or the world, tinted or not: the vertices are copied and placed in one pass.
-template <bool kIsOnScreen, bool kIsTinted>
-Rect PlaceVertices(std::span<const UiVertex> source, std::span<UiVertex> placed, const Axes& axes,
-                   const UiItem::Look& look) {
+/// The loop of placing, for the screen or the world, tinted or not: the vertices are copied and placed in one pass,
+/// and written into `copy` as well when it is asked for.
+template <bool kIsOnScreen, bool kIsTinted, bool kIsCopied>
+Rect PlaceVertices(std::span<const UiVertex> source, std::span<UiVertex> placed, std::span<UiVertex> copy,
+                   const Axes& axes, const UiItem::Look& look) {
     const auto [right, up, origin] = axes;
     Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
     for (std::size_t i = 0; i < source.size(); ++i) {
@@ -48,8 +49,20 @@ Rect PlaceVertices(std::span<const UiVertex> source, std::span<UiVertex> placed,
             vertex.color = {Scaled(own.r, look.brightness), Scaled(own.g, look.brightness),
                             Scaled(own.b, look.brightness), Scaled(own.a, look.alpha)};
         }
+        if constexpr (kIsCopied)
+            copy[i] = vertex;
     }
     return bounds;
+}
+
+template <bool kIsCopied>
+Rect PlaceAll(std::span<const UiVertex> source, std::span<UiVertex> placed, std::span<UiVertex> copy, const Axes& axes,
+              const UiItem::Look& look, bool isTinted) {
+    if (look.isInWorld)
+        return isTinted ? PlaceVertices<false, true, kIsCopied>(source, placed, copy, axes, look)
+                        : PlaceVertices<false, false, kIsCopied>(source, placed, copy, axes, look);
+    return isTinted ? PlaceVertices<true, true, kIsCopied>(source, placed, copy, axes, look)
+                    : PlaceVertices<true, false, kIsCopied>(source, placed, copy, axes, look);
 }
 
 } // namespace
@@ -59,7 +72,7 @@ struct Graphic::Cache {
     std::vector<UiVertex> placed;
 };
 
-void Graphic::Place(const Mat4& matrix, bool isGreyed) {
+void Graphic::Place(const Mat4& matrix, bool isGreyed, std::span<UiVertex> copy) {
     Drawn& drawn = _drawn;
     const UiItem::Look& look = drawn.look;
     const Axes axes{Vec3(matrix[0]) * look.scale, Vec3(matrix[1]) * look.scale,
@@ -69,15 +82,16 @@ void Graphic::Place(const Mat4& matrix, bool isGreyed) {
     const std::span<const UiVertex> source = _cache->mesh.Vertices();
     std::vector<UiVertex>& placed = _cache->placed;
     placed.resize(source.size());
-    if (look.isInWorld)
-        drawn.bounds = isTinted ? PlaceVertices<false, true>(source, placed, axes, look)
-                                : PlaceVertices<false, false>(source, placed, axes, look);
+    // A greyed graphic, which is rare, is copied once it is greyed.
+    if (copy.empty() || isGreyed)
+        drawn.bounds = PlaceAll<false>(source, placed, {}, axes, look, isTinted);
     else
-        drawn.bounds = isTinted ? PlaceVertices<true, true>(source, placed, axes, look)
-                                : PlaceVertices<true, false>(source, placed, axes, look);
-    if (isGreyed)
+        drawn.bounds = PlaceAll<true>(source, placed, copy, axes, look, isTinted);
+    if (isGreyed) {
         for (UiVertex& vertex : placed)
             vertex.grey = ToByte(1);
+        std::ranges::copy(placed.begin(), placed.begin() + static_cast<std::ptrdiff_t>(copy.size()), copy.begin());
+    }
 }
 
 Graphic::Graphic(bool isRaycastTarget) : _raycastTarget(isRaycastTarget) {}
@@ -102,21 +116,34 @@ void Graphic::InvalidateContent() {
         rect.InvalidateLayout();
 }
 
-void Graphic::Draw(const UiItem& item, UiDrawList& list) {
+void Graphic::Draw(const UiItem& item, UiDrawList& list, std::uint32_t atlasGeneration) {
     if (Alpha() <= 0)
         return;
-    if (!_cache) [[unlikely]]
-        _cache = std::make_unique<Cache>();
     Drawn& drawn = _drawn;
-
     const Rect rect = item.rect->LocalRect();
-    const std::uint32_t generation = Atlas::Instance().Generation();
     const bool needsWholeMesh = IsAnimating() || _isMeshShapeStale || rect != drawn.meshRect ||
-                                generation != drawn.atlasGeneration ||
+                                atlasGeneration != drawn.atlasGeneration ||
                                 item.look.pixelsPerUnit != drawn.look.pixelsPerUnit;
     const bool needsMesh = needsWholeMesh || _isMeshStale;
     const bool needsPlacing =
         needsMesh || item.look != drawn.look || Object().TransformVersion() != drawn.transformVersion;
+    // Most graphics are as they were, and where they were in the last frame's list: their quads are only counted.
+    if (!needsPlacing && drawn.isOneRun && !item.clip && list.WasHere(drawn.added)) [[likely]] {
+        drawn.added = list.Here();
+        list.KeepUnclippedQuads(drawn.texture, item.look.isInWorld ? UiSpace::World : UiSpace::Screen,
+                                drawn.vertexCount);
+        return;
+    }
+    DrawChanged(item, list, rect, atlasGeneration, needsWholeMesh, needsMesh, needsPlacing);
+}
+
+void Graphic::DrawChanged(const UiItem& item, UiDrawList& list, const Rect& rect, std::uint32_t generation,
+                          bool needsWholeMesh, bool needsMesh, bool needsPlacing) {
+    // Only what has never been drawn has no mesh, and it needs one.
+    if (!_cache) [[unlikely]]
+        _cache = std::make_unique<Cache>();
+    Drawn& drawn = _drawn;
+
     if (needsMesh && !needsWholeMesh && UpdateMesh(_cache->mesh)) {
         _isMeshStale = false;
     } else if (needsMesh) {
@@ -130,13 +157,21 @@ void Graphic::Draw(const UiItem& item, UiDrawList& list) {
         drawn.texture = drawn.isOneRun ? mesh.Runs().front().texture.get() : nullptr;
         _isMeshStale = _isMeshShapeStale = false;
     }
+    UiDrawState state{.space = item.look.isInWorld ? UiSpace::World : UiSpace::Screen};
     if (needsPlacing) {
         drawn.look = item.look;
         drawn.transformVersion = Object().TransformVersion();
-        Place(Object().WorldMatrix(), item.look.isGreyed && GreysWithControl());
+        const bool isGreyed = item.look.isGreyed && GreysWithControl();
+        // Quads of one texture that no clip may hide are placed straight into the list too, not copied there after.
+        if (drawn.isOneRun && !item.clip && drawn.vertexCount == _cache->mesh.Vertices().size()) {
+            state.sprites = drawn.texture;
+            drawn.added = list.Here();
+            Place(Object().WorldMatrix(), isGreyed, list.AddQuadsToWrite(state, drawn.vertexCount));
+            return;
+        }
+        Place(Object().WorldMatrix(), isGreyed, {});
     }
 
-    UiDrawState state{.space = item.look.isInWorld ? UiSpace::World : UiSpace::Screen};
     if (item.clip) {
         if (item.clip->Intersection(drawn.bounds).IsEmpty())
             return;

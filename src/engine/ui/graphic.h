@@ -30,8 +30,8 @@ public:
     /// True when it paints every point of its rectangle in an opaque colour, so that nothing under it shows.
     virtual bool IsOpaque() const { return false; }
 
-    /// Called by the canvas.
-    void Draw(const UiItem& item, UiDrawList& list);
+    /// Called by the canvas, with the atlas's generation in this frame.
+    void Draw(const UiItem& item, UiDrawList& list, std::uint32_t atlasGeneration);
 
     void OnBuilt() override;
 
@@ -82,7 +82,12 @@ private:
         const Texture* texture = nullptr;
     };
 
-    void Place(const Mat4& matrix, bool isGreyed);
+    /// The rest of drawing, for what is not kept as it was.
+    [[gnu::noinline]] void DrawChanged(const UiItem& item, UiDrawList& list, const Rect& rect,
+                                       std::uint32_t atlasGeneration, bool needsWholeMesh, bool needsMesh,
+                                       bool needsPlacing);
+    /// Places the mesh's vertices, and writes them into `copy` too unless it is empty.
+    void Place(const Mat4& matrix, bool isGreyed, std::span<UiVertex> copy);
 
     std::optional<Color> _color;
     bool _raycastTarget;

@@ -311,12 +311,14 @@ void UiSystem::Draw(UiDrawList& list) {
 
 void UiSystem::DrawItems(std::span<const UiItem> items, UiDrawList& list) const {
     const std::span<const Ref<Graphic>> graphics = _graphics;
+    // The atlas starts afresh only at the start of drawing.
+    const std::uint32_t atlasGeneration = Atlas::Instance().Generation();
     for (const UiItem& item : items) {
         if (item.look.alpha <= 0)
             continue;
         for (const Ref<Graphic>& entry : graphics.subspan(item.firstGraphic, item.graphicCount))
             if (Graphic* graphic = IfEnabled(entry))
-                Guarded("Drawing the UI failed", [&] { graphic->Draw(item, list); });
+                Guarded("Drawing the UI failed", [&] { graphic->Draw(item, list, atlasGeneration); });
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/codec.h"
+#include "engine/core/exact_math.h"
 #include "engine/core/files.h"
 #include "engine/core/format.h"
 #include "engine/core/preferences.h"
@@ -7,7 +8,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
 #include <cstring>
+#include <random>
 
 namespace Engine {
 namespace {
@@ -89,6 +92,33 @@ TEST(MathTest, ComposingUnturnedIsComposingTurnedByTheUnitRotation) {
             const Mat4 composed = ComposeMatrix(position, kNoRotation, scale);
             EXPECT_EQ(std::memcmp(&turned, &composed, sizeof(Mat4)), 0) << x << ' ' << y;
         }
+}
+
+// A walker's facing leaves out the products that cannot change a bit, and must give the quaternion of normalizing
+// the level vector and looking along it, signs of zero included, for any direction.
+TEST(MathTest, FacingALevelWayIsLookingAlongItsNormalizedVector) {
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<Vec3> directions;
+    const float specials[] = {0.0f,   -0.0f, 1,      -1,  1e-5f, -7e-6f,
+                              3e-39f, 1e19f, -2e20f, inf, -inf,  std::numeric_limits<float>::quiet_NaN()};
+    for (const float x : specials)
+        for (const float z : specials)
+            directions.emplace_back(x, 5, z);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> any(-1, 1);
+    std::uniform_int_distribution<int> exponent(-12, 12);
+    for (int i = 0; i < 200000; ++i)
+        directions.emplace_back(std::ldexp(any(random), exponent(random)), any(random),
+                                std::ldexp(any(random), exponent(random)));
+    for (const Vec3& direction : directions) {
+        const Vec3 level = Normalized({direction.x, 0, direction.z});
+        const std::optional<Quat> expected = level == Vec3(0) ? std::nullopt : std::optional(LookRotation(level));
+        const std::optional<Quat> facing = LevelLookRotation(direction);
+        ASSERT_EQ(facing.has_value(), expected.has_value()) << direction.x << ' ' << direction.z;
+        if (facing) {
+            ASSERT_EQ(std::memcmp(&*facing, &*expected, sizeof(Quat)), 0) << direction.x << ' ' << direction.z;
+        }
+    }
 }
 
 TEST(CodecTest, StoredFilesRoundTripAndPassOverUnknownKeys) {

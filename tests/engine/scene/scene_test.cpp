@@ -172,6 +172,16 @@ TEST_F(SceneTest, AWorldMatrixIsExactlyTheProductOfItsParentsAndItsOwn) {
         ASSERT_EQ(std::memcmp(&moved, &again, sizeof(Vec3)), 0);
         EXPECT_EQ(std::memcmp(&child->WorldMatrix()[3], &moved, sizeof(Vec3)), 0) << "trial " << trial;
         EXPECT_NE(moved, alone);
+
+        // Deeper down too, through a parent that the move makes stale.
+        const auto leaf = SceneObject::Create("leaf", child);
+        leaf->SetLocalPosition({any(random), any(random), any(random)});
+        const Vec3 leafBefore = leaf->Position();
+        root->SetLocalPosition(root->LocalPosition() - Vec3(1, 2, 3));
+        const Vec3 leafAfter = leaf->Position();
+        const Mat4 leafMatrix = child->WorldMatrix() * ComposeMatrix(leaf->LocalPosition(), kNoRotation, Vec3(1));
+        EXPECT_EQ(std::memcmp(&leafMatrix[3], &leafAfter, sizeof(Vec3)), 0) << "trial " << trial;
+        EXPECT_NE(leafBefore, leafAfter);
         root->Destroy();
     }
 }

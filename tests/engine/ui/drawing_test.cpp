@@ -310,6 +310,33 @@ TEST_F(UiDrawingTest, MovingAndFadingNeedNoNewMesh) {
     EXPECT_EQ(graphic->builds, 2);
 }
 
+// A graphic that moves is placed straight into the list. Kept as it is, but later in the list than before, it is copied
+// there from what was placed: the same vertices, faded or not.
+TEST_F(UiDrawingTest, WhatIsPlacedIntoTheListIsWhatIsCopiedThereLater) {
+    for (const float alpha : {1.0f, 0.4f}) {
+        SCOPED_TRACE(alpha);
+        Show(R"(<Image name="Before" anchor="bottom-left" size="10" color="#ffffff"/>)"
+             R"(<CanvasGroup name="Group"><Image name="It" anchor="bottom-left" size="50" sprite="test_frame"/>)"
+             R"(</CanvasGroup>)");
+        Get<CanvasGroup>("Group").SetAlpha(alpha);
+        Drawn();
+        Get("It").SetAnchoredPosition({3, 7});
+        const std::span<const UiVertex> moved = Drawn().Vertices();
+        ASSERT_GT(moved.size(), 4u);
+        const std::vector<UiVertex> placed(moved.begin() + 4, moved.end());
+        Get("Before").Object().SetActive(false);
+        const std::span<const UiVertex> copied = Drawn().Vertices();
+        ASSERT_EQ(copied.size(), placed.size());
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_EQ(copied[i].position, placed[i].position) << i;
+            EXPECT_EQ(copied[i].uv, placed[i].uv) << i;
+            EXPECT_EQ(copied[i].color, placed[i].color) << i;
+        }
+        EXPECT_EQ(copied[0].position, Vec3(3, 7, 0));
+        root->DestroyNow();
+    }
+}
+
 // A bar or a count-down that fills is followed in place, frame by frame, to the very vertices that building it whole
 // gives, and built whole where its number of quads changes.
 TEST_F(UiDrawingTest, AFillThatMovesGivesTheVerticesOfAWholeBuild) {

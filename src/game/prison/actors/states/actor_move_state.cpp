@@ -1,5 +1,6 @@
 #include "game/prison/actors/states/actor_move_state.h"
 
+#include "engine/core/exact_math.h"
 #include "engine/core/time.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "game/prison/actors/actor_controller.h"
@@ -16,11 +17,6 @@ constexpr float kStuckSeconds = 3;
 constexpr float kStuckSpeed = 0.1f;
 // A frame this long is a hitch, and says nothing about being stuck.
 constexpr float kHitchSeconds = 0.5f;
-
-std::optional<Quat> Facing(const Vec3& direction) {
-    const Vec3 level = Normalized({direction.x, 0, direction.z});
-    return level == Vec3(0) ? std::nullopt : std::optional(LookRotation(level));
-}
 
 } // namespace
 
@@ -109,7 +105,7 @@ bool ActorMoveSate::ShouldWalk() const {
 void ActorMoveSate::Walk() {
     NavMeshAgent& agent = _owner.Agent();
     SceneObject& body = _owner.Object();
-    if (const std::optional<Quat> ahead = Facing(agent.SteeringTarget() - body.Position()))
+    if (const std::optional<Quat> ahead = LevelLookRotation(agent.SteeringTarget() - body.Position()))
         body.SetRotation(Slerp(body.Rotation(), *ahead, Clamp01(Time::Delta() * kSteeringRate)));
 
     if (!std::exchange(_runAnim, true)) {
@@ -125,7 +121,7 @@ void ActorMoveSate::Walk() {
 }
 
 bool ActorMoveSate::Turn() {
-    const std::optional<Quat> facing = EndForward ? Facing(*EndForward) : std::nullopt;
+    const std::optional<Quat> facing = EndForward ? LevelLookRotation(*EndForward) : std::nullopt;
     if (!facing)
         return false;
     SceneObject& body = _owner.Object();
