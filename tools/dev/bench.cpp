@@ -9,6 +9,7 @@
 #include "engine/core/folders.h"
 #include "engine/core/format.h"
 #include "engine/core/frame.h"
+#include "engine/core/frame_counts.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/rendering.h"
 #include "engine/ui/ui.h"
@@ -129,7 +130,40 @@ struct FrameTold {
     int saves = 0;
     bool newStage = false;
     bool uiTreeChanged = false;
+    /// What the UI, the atlas and the passes did in it.
+    Engine::FrameCounts counts;
 };
+
+/// The counts of what was done between `before` and `after`.
+Engine::FrameCounts Since(const Engine::FrameCounts& before, const Engine::FrameCounts& after) {
+    return {.treesGathered = after.treesGathered - before.treesGathered,
+            .itemsGathered = after.itemsGathered - before.itemsGathered,
+            .meshesBuilt = after.meshesBuilt - before.meshesBuilt,
+            .meshesUpdated = after.meshesUpdated - before.meshesUpdated,
+            .graphicsPlaced = after.graphicsPlaced - before.graphicsPlaced,
+            .piecesPainted = after.piecesPainted - before.piecesPainted,
+            .piecesOnMainThread = after.piecesOnMainThread - before.piecesOnMainThread,
+            .pixelsPainted = after.pixelsPainted - before.pixelsPainted,
+            .piecesAhead = after.piecesAhead - before.piecesAhead,
+            .renderersSeen = after.renderersSeen - before.renderersSeen,
+            .renderersDrawn = after.renderersDrawn - before.renderersDrawn};
+}
+
+/// The counts by name, as the report gives them.
+Engine::Json CountsOf(const Engine::FrameCounts& counts) {
+    return Engine::Json()
+        .Set("treesGathered", counts.treesGathered)
+        .Set("itemsGathered", counts.itemsGathered)
+        .Set("meshesBuilt", counts.meshesBuilt)
+        .Set("meshesUpdated", counts.meshesUpdated)
+        .Set("graphicsPlaced", counts.graphicsPlaced)
+        .Set("piecesPainted", counts.piecesPainted)
+        .Set("piecesOnMainThread", counts.piecesOnMainThread)
+        .Set("pixelsPainted", counts.pixelsPainted)
+        .Set("piecesAhead", counts.piecesAhead)
+        .Set("renderersSeen", counts.renderersSeen)
+        .Set("renderersDrawn", counts.renderersDrawn);
+}
 
 /// Times each frame's parts and keeps the longest frames. A phase's part ends where a step added now runs, after the
 /// steps that the game had added by then; one added later is counted in the next part.
@@ -162,6 +196,7 @@ public:
         _saves = RecordManager::Current()->HandedOverCount();
         _stage = PrisonerManager::Current()->CurrentStage();
         _uiTree = Engine::UiTreeVersion();
+        _counts = Engine::FrameCounts::Get();
     }
     /// The frame's first moment, and the ends of the bench's own work, the game's frame, the passes and the painting.
     void Mark(Part part) { _marks[part] = ProcessMeter::WallMilliseconds(); }
@@ -185,6 +220,7 @@ public:
         told.saves = RecordManager::Current()->HandedOverCount() - _saves;
         told.newStage = PrisonerManager::Current()->CurrentStage() != _stage;
         told.uiTreeChanged = Engine::UiTreeVersion() != _uiTree;
+        told.counts = Since(_counts, Engine::FrameCounts::Get());
         // A part that did not run in this frame takes no time.
         double previous = _start;
         for (int part = 0; part < kBetween; ++part) {
@@ -231,6 +267,7 @@ private:
     int _saves = 0;
     const ScheduleStage* _stage = nullptr;
     std::uint64_t _uiTree = 0;
+    Engine::FrameCounts _counts;
     std::vector<FrameTold> _byWall;
     std::vector<FrameTold> _byLogic;
 };
@@ -266,6 +303,7 @@ Engine::Json Told(const std::vector<FrameTold>& frames, std::string_view during)
                      .Set("logicMs", Rounded(told.logicMs))
                      .Set("parts", std::move(parts))
                      .Set("events", std::move(events))
+                     .Set("counts", CountsOf(told.counts))
                      .Set("faults", told.waits.minorFaults + told.waits.majorFaults)
                      .Set("waited", told.waits.waited)
                      .Set("preempted", told.waits.preempted));

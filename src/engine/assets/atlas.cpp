@@ -6,9 +6,11 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "engine/core/error.h"
+#include "engine/core/frame_counts.h"
 #include "engine/core/run_state.h"
 #include "engine/render/texture.h"
 #include "engine/tasks/async.h"
@@ -122,8 +124,11 @@ struct Atlas::Job {
     int area = 0;
     std::optional<Bitmap> painted;
     std::exception_ptr failure;
+    /// Which thread painted it, for the frame's counts.
+    std::thread::id painterThread;
 
     void Paint() {
+        painterThread = std::this_thread::get_id();
         try {
             painted = WithMargin(painter());
         } catch (...) {
@@ -197,6 +202,7 @@ void Atlas::PaintPending() {
                 isBusy->store(false);
             });
             _ahead.pop_front();
+            ++FrameCounts::Get().piecesAhead;
         }
         return;
     }
@@ -217,7 +223,11 @@ void Atlas::PaintPending() {
     }
     batch.Finish();
 
+    FrameCounts& counts = FrameCounts::Get();
+    counts.piecesPainted += static_cast<int>(jobs.size());
     for (Job& job : jobs) {
+        counts.piecesOnMainThread += job.painterThread == std::this_thread::get_id();
+        counts.pixelsPainted += job.area;
         Guarded("Painting a picture", [this, &job] {
             if (job.failure)
                 std::rethrow_exception(job.failure);

@@ -1,5 +1,6 @@
 #include "engine/render/pass_builder.h"
 
+#include "engine/core/frame_counts.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
@@ -166,6 +167,9 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
         _lastKeys.push_back(made.boneCount == 0 ? DrawKey{made.mesh, made.material, made.mirrored} : DrawKey{});
     }
     WriteInstances(std::span(list.draws).subspan(firstDraw), list);
+    FrameCounts& counts = FrameCounts::Get();
+    counts.renderersSeen += static_cast<int>(renderers.size());
+    counts.renderersDrawn += static_cast<int>(_visible.size());
 
     const std::size_t firstParticle = list.instances.size();
     for (const ParticleSystem* system : particleSystems)

@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/core/frame_counts.h"
 #include "engine/ui/ui_item.h"
 #include "engine/ui/ui_mesh.h"
 #include "engine/ui/ui_system.h"
@@ -146,7 +147,9 @@ void Graphic::DrawChanged(const UiItem& item, UiDrawList& list, const Rect& rect
 
     if (needsMesh && !needsWholeMesh && UpdateMesh(_cache->mesh)) {
         _isMeshStale = false;
+        ++FrameCounts::Get().meshesUpdated;
     } else if (needsMesh) {
+        ++FrameCounts::Get().meshesBuilt;
         UiMesh& mesh = _cache->mesh;
         mesh.Clear();
         BuildMesh(mesh, item.look.pixelsPerUnit);
@@ -161,6 +164,7 @@ void Graphic::DrawChanged(const UiItem& item, UiDrawList& list, const Rect& rect
     if (needsPlacing) {
         drawn.look = item.look;
         drawn.transformVersion = Object().TransformVersion();
+        ++FrameCounts::Get().graphicsPlaced;
         const bool isGreyed = item.look.isGreyed && GreysWithControl();
         // Quads of one texture that no clip may hide are placed straight into the list too, not copied there after.
         if (drawn.isOneRun && !item.clip && drawn.vertexCount == _cache->mesh.Vertices().size()) {

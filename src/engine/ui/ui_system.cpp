@@ -3,6 +3,7 @@
 #include "engine/assets/atlas.h"
 #include "engine/core/error.h"
 #include "engine/core/frame.h"
+#include "engine/core/frame_counts.h"
 #include "engine/core/run_state.h"
 #include "engine/input/screen.h"
 #include "engine/render/rendering.h"
@@ -170,6 +171,9 @@ void UiSystem::CollectAll() {
                 tree.graphics.clear();
                 tree.hasShiftedControl = false;
                 Collect(canvas->Rectangle(), top, tree);
+                FrameCounts& counts = FrameCounts::Get();
+                ++counts.treesGathered;
+                counts.itemsGathered += static_cast<int>(tree.items.size());
                 for (UiItem& item : tree.items) {
                     item.firstGraphic = static_cast<int>(tree.graphics.size());
                     tree.graphics.insert(tree.graphics.end(), item.rect->parts.graphics.begin(),
