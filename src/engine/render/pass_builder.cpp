@@ -34,7 +34,17 @@ bool HasSomethingToShow(const Renderer& renderer) {
 
 void WriteInstance(const Renderer& renderer, DrawInstance& instance) {
     const Mat4& world = renderer.Object().WorldMatrix();
+#if defined(__SSE2__)
+    // The same floats, moved in four loads and four shuffles in place of one at a time.
+    __m128 first = _mm_loadu_ps(&world[0].x), second = _mm_loadu_ps(&world[1].x);
+    __m128 third = _mm_loadu_ps(&world[2].x), fourth = _mm_loadu_ps(&world[3].x);
+    _MM_TRANSPOSE4_PS(first, second, third, fourth);
+    _mm_storeu_ps(&instance.world[0].x, first);
+    _mm_storeu_ps(&instance.world[1].x, second);
+    _mm_storeu_ps(&instance.world[2].x, third);
+#else
     instance.world = {Row(world, 0), Row(world, 1), Row(world, 2)};
+#endif
     const Material& material = *renderer.GetMaterial();
     const std::size_t count = std::min(material.objectProperties.size(), kMaxObjectProperties);
     const PropertyId* const ids = material.objectProperties.data();
@@ -116,7 +126,7 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
     Last* const lasts = _last.data();
     const DrawKey* const lastKeys = _lastKeys.data();
     const std::size_t lastKeyCount = _lastKeys.size();
-    const std::uint32_t* const nowDraws = _nowDraw.data();
+    std::uint32_t* const nowDraws = _nowDraw.data();
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         const Renderer* renderer = renderers.data()[i];
         if (!IsOnLayers(*renderer, camera.cullingMask) || !HasSomethingToShow(*renderer))
@@ -132,12 +142,19 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
         if (!last.maySee)
             continue;
         std::size_t draw;
-        // Most renderers join the draw that they joined in the last frame, made in this frame for one before them.
+        // Most renderers join the draw that they joined in the last frame, or are the first of it in this one.
         const DrawKey key{renderer->GetMesh().get(), renderer->GetMaterial().get(), renderer->_isMirrored};
-        if (last.draw < lastKeyCount && lastKeys[last.draw] == key && nowDraws[last.draw] != kNotYet &&
-            key.mesh->BindPoses().empty()) {
-            last.draw = nowDraws[last.draw];
-            draw = firstDraw + last.draw;
+        if (last.draw < lastKeyCount && lastKeys[last.draw] == key && key.mesh->BindPoses().empty()) {
+            std::uint32_t& now = nowDraws[last.draw];
+            if (now == kNotYet) {
+                now = static_cast<std::uint32_t>(list.draws.size() - firstDraw);
+                list.draws.push_back({.mesh = key.mesh,
+                                      .material = key.material,
+                                      .firstBone = static_cast<std::uint32_t>(list.bones.size()),
+                                      .mirrored = key.mirrored});
+            }
+            last.draw = now;
+            draw = firstDraw + now;
         } else {
             draw = DrawFor(*renderer, firstDraw, last.draw, list);
         }

@@ -7,6 +7,7 @@
 #include "support/engine_test.h"
 #include "support/test_shapes.h"
 
+#include <bit>
 #include <limits>
 #include <map>
 #include <random>
@@ -164,6 +165,44 @@ TEST(FrustumTest, SeesABoxWhereEachPlaneAloneWould) {
         EXPECT_GT(seen, 20);
         EXPECT_LT(seen, std::ssize(boxes) - 20);
     }
+}
+
+// A renderer works its world bounds out three axes at once; they must be Bounds::Transformed's to the bit, zeros' signs
+// included, however its object is turned, scaled, mirrored or flattened.
+TEST_F(DrawListTest, ARenderersBoundsAreItsMeshsMovedToTheWorldToTheBit) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> spread(-40, 40);
+    std::uniform_real_distribution<float> scale(-3, 3);
+    const auto box = std::make_shared<Mesh>("Box");
+    std::vector<MeshVertex> corners(2);
+    corners[0].position = Vec3(-0.3f, 0.1f, -2.5f);
+    corners[1].position = Vec3(1.7f, 2.25f, 0.5f);
+    box->Set(corners, std::array{0u, 1u, 0u});
+    const Ref<SceneObject> parent = SceneObject::Create("Parent");
+    parent->SetLocalScale({2, 0.5f, 1});
+    parent->SetLocalRotation(AngleAxis(25, Normalized(Vec3(1, 1, 0))));
+    std::vector<Ref<MeshRenderer>> renderers;
+    for (int copy = 0; copy < 300; ++copy) {
+        const Ref<MeshRenderer> renderer =
+            Place(copy % 2 == 0 ? box : MakeSquare(1.5f), {spread(random), spread(random), spread(random)}, "Lit",
+                  copy % 3 == 0 ? parent : Ref<SceneObject>());
+        Vec3 scaled(scale(random), scale(random), scale(random));
+        if (copy % 5 == 0)
+            scaled[copy % 3] = copy % 10 == 0 ? 0.0f : -0.0f;
+        renderer->Object().SetLocalScale(scaled);
+        renderer->Object().SetLocalRotation(
+            AngleAxis(spread(random) * 9, Normalized(Vec3(spread(random), spread(random), spread(random)))));
+        if (copy % 7 == 0)
+            renderer->Object().SetLocalRotation(Quat(1, 0, 0, 0));
+        renderers.push_back(renderer);
+    }
+    const auto bits = [](const Bounds& bounds) {
+        return std::bit_cast<std::array<std::uint32_t, 6>>(
+            std::array{bounds.min.x, bounds.min.y, bounds.min.z, bounds.max.x, bounds.max.y, bounds.max.z});
+    };
+    for (const Ref<MeshRenderer>& renderer : renderers)
+        EXPECT_EQ(bits(renderer->WorldBounds()),
+                  bits(renderer->GetMesh()->LocalBounds().Transformed(renderer->Object().WorldMatrix())));
 }
 
 TEST_F(DrawListTest, ObjectPropertiesFallBackOnTheMaterial) {
