@@ -88,10 +88,11 @@ void StateMachineBase::OnEnter() {
 }
 
 void StateMachineBase::OnLogic() {
-    RequireEntered();
-    if (_active && _fromAnyHasPolled)
+    if (_run == 0) [[unlikely]]
+        RequireEntered();
+    if (_fromAnyHasPolled && _active)
         TakeFirstPolled(_fromAnyPolled, true);
-    if (_active && _activeHasPolled)
+    if (_activeHasPolled && _active)
         TakeFirstPolled(_activeSlot->polled, false);
     // Its slot keeps the state alive while it runs, even if it changes the machine's state, and `Put` keeps it in
     // `Rare::retired` if it replaces it: copying the pointer here would cost two atomic steps for each machine in
@@ -100,9 +101,13 @@ void StateMachineBase::OnLogic() {
         State* const outer = std::exchange(_running, state);
         state->OnLogic();
         _running = outer;
-        if (!outer && _rare)
-            _rare->retired.clear();
+        if (!outer && _rare && !_rare->retired.empty()) [[unlikely]]
+            LetRetiredGo();
     }
+}
+
+[[gnu::noinline, gnu::cold]] void StateMachineBase::LetRetiredGo() {
+    _rare->retired.clear();
 }
 
 void StateMachineBase::OnExit() {
@@ -266,26 +271,13 @@ bool StateMachineBase::LeaveActive() {
     return run == _run;
 }
 
-// By index, because a condition may add transitions, and they join the list when it returns.
-bool StateMachineBase::TakeFirstPolled(const PolledList& transitions, bool skipActive) {
-    for (std::size_t i = 0; i < transitions.size(); ++i) {
-        if (skipActive && transitions[i].to == _activeSlot)
-            continue;
-        if (transitions[i].condition && !Holds(transitions[i].condition))
-            continue;
-        const Polled& taken = transitions[i];
-        Request(*taken.to, taken.forced);
-        return true;
-    }
-    return false;
-}
-
-bool StateMachineBase::Holds(const Condition& condition) {
+// Inline in the step: every step of every machine with polled transitions runs it.
+[[gnu::always_inline]] bool StateMachineBase::Holds(const Condition& condition) {
     struct Testing {
         StateMachineBase& machine;
         explicit Testing(StateMachineBase& tested) : machine(tested) { ++machine._testing; }
         ~Testing() {
-            if (--machine._testing == 0 && machine._rare && !machine._rare->laterPolled.empty())
+            if (--machine._testing == 0 && machine._rare && !machine._rare->laterPolled.empty()) [[unlikely]]
                 machine.AddLaterPolled();
         }
     };
@@ -293,7 +285,23 @@ bool StateMachineBase::Holds(const Condition& condition) {
     return condition();
 }
 
-void StateMachineBase::AddLaterPolled() {
+// By index, because a condition may add transitions, and they join the list when it returns.
+bool StateMachineBase::TakeFirstPolled(const PolledList& transitions, bool skipActive) {
+    for (std::size_t i = 0; i < transitions.size(); ++i) {
+        const Polled& polled = transitions[i];
+        if (skipActive && polled.to == _activeSlot)
+            continue;
+        if (polled.condition && !Holds(polled.condition))
+            continue;
+        // The list may have grown while the condition ran.
+        const Polled& taken = transitions[i];
+        Request(*taken.to, taken.forced);
+        return true;
+    }
+    return false;
+}
+
+[[gnu::noinline, gnu::cold]] void StateMachineBase::AddLaterPolled() {
     for (auto& [list, added] : std::exchange(_rare->laterPolled, {}))
         list->push_back(std::move(added));
     NoteWhichHavePolled();

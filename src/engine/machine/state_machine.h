@@ -142,8 +142,9 @@ private:
     /// The first that holds, of those that wait for no trigger.
     bool TakeFirstPolled(const PolledList& transitions, bool skipActive);
     /// Runs a polled transition's condition, and then adds those that it linked.
-    bool Holds(const Condition& condition);
+    inline bool Holds(const Condition& condition);
     void AddLaterPolled();
+    void LetRetiredGo();
     void NoteWhichHavePolled();
     /// The first that holds of those from `from` (null: from any state) that wait for this trigger.
     bool TakeFirstTriggered(const Slot* from, std::string_view trigger, bool skipActive);

@@ -29,11 +29,6 @@ void NavMeshAgent::Warp(const Vec3& position) {
     ResetPath();
 }
 
-bool NavMeshAgent::HasPath() {
-    Plan();
-    return !_corners.empty();
-}
-
 template <class IsEnough>
 float NavMeshAgent::LengthAhead(IsEnough isEnough) {
     Plan();
@@ -81,9 +76,7 @@ void NavMeshAgent::OnUpdate() {
         Turn();
 }
 
-void NavMeshAgent::Plan() {
-    if (!_unplanned)
-        return;
+void NavMeshAgent::PlanNow() {
     const Vec3 destination = *_unplanned;
     ResetPath();
     const NavMesh* mesh = NavSurface::CurrentMesh();

@@ -28,7 +28,10 @@ public:
     /// Puts the object there and drops the path.
     void Warp(const Vec3& position);
 
-    bool HasPath();
+    bool HasPath() {
+        Plan();
+        return !_corners.empty();
+    }
     /// Along the path; 0 without one.
     float RemainingDistance();
     /// Whether more than `distance` is left of the path. It measures only as far as it must.
@@ -42,7 +45,12 @@ public:
     void OnDisable() override { ResetPath(); }
 
 private:
-    void Plan();
+    /// Most calls find nothing to plan, and need not leave the caller for that.
+    void Plan() {
+        if (_unplanned) [[unlikely]]
+            PlanNow();
+    }
+    void PlanNow();
     /// The path's length from the object, added up one leg after another from the object on, so that it comes to the
     /// same float every time; it stops early once `isEnough` of the length so far holds, which must then hold of any
     /// longer length too.

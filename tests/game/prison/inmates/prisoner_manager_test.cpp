@@ -3,12 +3,16 @@
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/prison/actors/citizen_controller.h"
+#include "game/prison/inmates/prisoner_rules.h"
 #include "game/prison/inmates/prisoner_spawn_manager.h"
 #include "game/prison/inmates/release_effects.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/root/cheats.h"
 #include "prisoners_fixture.h"
+
+#include <cmath>
+#include <functional>
 
 namespace Gaolwick {
 namespace {
@@ -113,6 +117,29 @@ TEST_F(PrisonerManagerTest, HighPressureRaisesATip) {
     EXPECT_NEAR(Manager().AveragePressureCache(), 1, 1e-3);
     EXPECT_NEAR(prisoner.GetDynamicPressure(), 0.25, 1e-2);
     Messages::OnMainPageInfo.RemoveListeners(&prisoner);
+}
+
+// The static pressure is kept from one frame to the next while the attributes stay as they were.
+TEST_F(PrisonerManagerTest, TheStaticPressureFollowsEveryChangeOfTheAttributes) {
+    PrisonerController& prisoner = Admit();
+    PrisonerAttributes& attributes = prisoner.Record->Attributes;
+    const std::vector<std::function<void()>> changes = {
+        [&] { attributes.SetPercentage(0.5f); },
+        [&] { attributes.SetPercentage(0.5f); },
+        [&] { attributes.Comfort = std::nextafter(attributes.Comfort, 0.0f); },
+        [&] { attributes.Cleanliness = 0; },
+        [&] { attributes.Health = std::nextafter(attributes.Health, 1e9f); },
+        [&] { attributes.SetPercentage(0.5f); },
+    };
+    for (std::size_t step = 0; step < changes.size(); ++step) {
+        changes[step]();
+        game.Frame();
+        EXPECT_EQ(prisoner.GetStaticPressure(), PrisonerRules::StaticPressure(prisoner.Record->Attributes))
+            << "after change " << step;
+        EXPECT_EQ(prisoner.FinalPressureCache,
+                  std::min(prisoner.GetStaticPressure() + prisoner.GetDynamicPressure(), 1.0f))
+            << "after change " << step;
+    }
 }
 
 TEST_F(PrisonerManagerTest, AReleaseRemovesPaysAndCountsInOneSaveAndTheManWalksOff) {

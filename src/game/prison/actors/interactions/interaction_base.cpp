@@ -20,6 +20,11 @@ struct Registry {
 class InteractionUpdatePolicy final : public IUpdatePolicy {
 public:
     void Update() override {
+        // An interaction takes on only somebody who waits in a queue, and most of the day nobody does: the queues are
+        // few, and the interactions many.
+        if (std::ranges::none_of(ActorQueue::CurrentAll(),
+                                 [](const Ref<ActorQueue>& queue) { return queue && queue->TotalActorCount() > 0; }))
+            return;
         // By index, because taking a character on runs his states, which may enable or disable interactions.
         const std::vector<Ref<InteractionBase>>& all = InteractionBase::AllInteraction();
         for (std::size_t i = 0; i < all.size(); ++i)

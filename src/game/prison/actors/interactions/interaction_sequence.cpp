@@ -35,6 +35,7 @@ void InteractionSequence::Build() {
     _loiter->MinRandomTime = kLoiterMinSeconds;
     _loiter->MaxRandomTime = kLoiterMaxSeconds;
     _loiter->RandomRange = kLoiterRange;
+    _loitering = HandleOf(Loiter);
 }
 
 void InteractionSequence::OnEnter() {
@@ -45,7 +46,7 @@ void InteractionSequence::OnEnter() {
 
 void InteractionSequence::OnLogic() {
     ActionState::OnLogic();
-    if (!IsIn(Loiter))
+    if (!IsIn(_loitering))
         return;
     if (_tryInterval <= 0) {
         _tryInterval = kRetrySeconds;
@@ -58,7 +59,7 @@ void InteractionSequence::TryToInteract() {
     if (const Engine::Ref<InteractionBase> target = Next()) {
         _interactions->Target = target;
         RequestStateChange(AllActionState::Interactions);
-    } else if (!IsIn(Loiter)) {
+    } else if (!IsIn(_loitering)) {
         if (_initLoiter)
             _initLoiter(*_loiter);
         RequestStateChange(Loiter);

@@ -40,6 +40,8 @@ private:
     // Built on the first entry, with the rest of its states.
     ToInteractionState* _interactions = nullptr;
     ActorIdleState* _loiter = nullptr;
+    /// Asked in every step.
+    Handle _loitering;
 
     int _currentIndex = -1;
     int _currentCycle = 0;

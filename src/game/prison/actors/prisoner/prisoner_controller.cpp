@@ -16,6 +16,8 @@
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/tutorial/tutorial_manager.h"
 
+#include <cstring>
+
 namespace Gaolwick {
 namespace {
 
@@ -142,8 +144,17 @@ void PrisonerController::CancelEscort() {
         jailer->Fsm.Trigger("EnterPrisonComplete");
 }
 
+// It is asked for in every frame, and the attributes change a few times a second at most: it is worked out again only
+// when they or their maxima are not the very bits that it was last worked out from, so it comes to the same float.
 float PrisonerController::GetStaticPressure() const {
-    return PrisonerRules::StaticPressure(Record->Attributes);
+    const PrisonerAttributes& attributes = Record->Attributes;
+    const PrisonerAttributes& maximum = GameConfig::Instance().MaxPrisonerAttributes;
+    const auto same = [](const PrisonerAttributes& a, const PrisonerAttributes& b) {
+        return std::memcmp(&a, &b, sizeof(PrisonerAttributes)) == 0;
+    };
+    if (!_staticPressure || !same(attributes, _staticPressure->attributes) || !same(maximum, _staticPressure->maximum))
+        _staticPressure = StaticPressureOf{attributes, maximum, PrisonerRules::StaticPressure(attributes)};
+    return _staticPressure->pressure;
 }
 
 float PrisonerController::GetDynamicPressure() const {

@@ -119,6 +119,13 @@ private:
     void OpenReleaseBtn();
     void ShowCanReleaseFX(bool isShown);
 
+    /// The static pressure and what it was last worked out from.
+    struct StaticPressureOf {
+        PrisonerAttributes attributes;
+        PrisonerAttributes maximum;
+        float pressure;
+    };
+    mutable std::optional<StaticPressureOf> _staticPressure;
     bool _dirtyModel = false;
     std::shared_ptr<ReleaseFromPrisonContext> _releaseContext;
     Engine::Ref<Engine::SceneObject> _canReleaseFX;

@@ -220,12 +220,21 @@ void RoomInstance::OnActorEnterRoom(const Ref<ActorController>& actor) {
     if (std::ranges::find(_actorsInRoom, actor) != _actorsInRoom.end())
         return;
     _actorsInRoom.push_back(actor);
+    _actorTargets.push_back(actor.Get());
     Messages::OnActorEnterRoom.Broadcast(this, actor);
 }
 
+// The rooms are asked in every frame whether actors who are not inside have left, and the plain pointers answer that
+// without reading each reference's slot.
 bool RoomInstance::OnActorLeaveRoom(const Ref<ActorController>& actor) {
+    if (const ActorController* target = actor.Get();
+        target && std::ranges::find(_actorTargets, target) == _actorTargets.end())
+        return false;
     if (std::erase(_actorsInRoom, actor) == 0)
         return false;
+    _actorTargets.clear();
+    for (const Ref<ActorController>& inside : _actorsInRoom)
+        _actorTargets.push_back(inside.Get());
     Messages::OnActorLeaveRoom.Broadcast(this, actor);
     return true;
 }

@@ -91,6 +91,8 @@ private:
     Items _items;
     Items _buffItems;
     std::vector<Engine::Ref<ActorController>> _actorsInRoom;
+    /// What each of those pointed at when it was added: an actor that is not among them is not inside.
+    std::vector<const ActorController*> _actorTargets;
     bool _isInit = false;
     bool _isIgnore = false;
 };

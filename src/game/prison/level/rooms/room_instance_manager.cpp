@@ -254,12 +254,21 @@ void RoomInstanceManager::UpdateActorsInRoom() {
         const Ref<ActorController> actor = _roomStatisticsActors[index];
         index = (index + 1) % count;
         const Engine::Vec3 position = actor->Object().Position();
+        // Nothing else changes these marks, so they hold while the rooms tell their listeners.
+        std::vector<std::uint8_t>& found = _foundInRooms[actor.Hash()];
+        if (found.size() < _unlockedBounds.size())
+            found.resize(_unlockedBounds.size());
+        std::uint8_t* mark = found.data();
         for (const auto& [room, box] : _unlockedBounds) {
-            // Most rooms are empty, and an actor can leave only a room that holds someone.
-            if (box.Contains(position))
+            if (box.Contains(position)) {
+                *mark = true;
                 room->OnActorEnterRoom(actor);
-            else if (!room->ActorsInRoom().empty())
-                room->OnActorLeaveRoom(actor);
+            } else if (std::exchange(*mark, false)) {
+                // Most rooms are empty, and an actor can leave only a room that holds someone.
+                if (!room->ActorsInRoom().empty())
+                    room->OnActorLeaveRoom(actor);
+            }
+            ++mark;
         }
     }
 }

@@ -8,6 +8,8 @@
 #include "game/framework/save/room_records.h"
 #include "game/framework/singleton.h"
 
+#include <unordered_map>
+
 namespace Gaolwick {
 
 class ActorController;
@@ -94,6 +96,9 @@ private:
     std::vector<std::pair<Room, Engine::Bounds>> _unlockedBounds;
     std::vector<Engine::Ref<ActorController>> _roomStatisticsActors;
     std::size_t _lastUpdateActorsInRoomIndex = 0;
+    /// For each actor, by its reference's hash, which of the unlocked rooms it has been found in since it was last
+    /// found outside them: one that is not marked does not hold it, so the rooms it is outside of need not be asked.
+    std::unordered_map<std::size_t, std::vector<std::uint8_t>> _foundInRooms;
 
     /// What is saved as it is, under the record's names.
     struct Saved {

@@ -14,7 +14,7 @@ TEST_F(ActorTrackingTest, APrisonerCarriesTheBuffsOfTheRoomsThatHeStandsInUntilH
     const RoomInstanceManager& rooms = *RoomInstanceManager::Current();
     const Engine::Ref<RoomInstance> canteen = rooms.GetRoomInstanceByType(PrisonRoomType::Canteen, true);
     const Engine::Ref<RoomInstance> kitchen = rooms.GetRoomInstanceByType(PrisonRoomType::Kitchen, true);
-    const Engine::Ref<PrisonerController> prisoner = Admit();
+    Engine::Ref<PrisonerController> prisoner = Admit();
     const auto standIn = [&](const RoomInstance& room) {
         for (int frame = 0; frame < 20; ++frame) {
             prisoner->Object().SetPosition(room.ArtInfo().SpawnPoint);
@@ -36,6 +36,15 @@ TEST_F(ActorTrackingTest, APrisonerCarriesTheBuffsOfTheRoomsThatHeStandsInUntilH
     Manager().DestroyPrisoner(*prisoner);
     game.Wait(0.5);
     EXPECT_EQ(timesIn(*kitchen), 0);
+
+    // The next prisoner may be made of the same object, and is found in and out of the rooms as a stranger.
+    prisoner = Admit();
+    standIn(*kitchen);
+    EXPECT_EQ(timesIn(*kitchen), 1);
+    standIn(*canteen);
+    EXPECT_EQ(timesIn(*kitchen), 0);
+    EXPECT_EQ(timesIn(*canteen), 1);
+    EXPECT_EQ(std::ranges::count(prisoner->ItemBuffList, kitchen), 0);
 }
 
 } // namespace
