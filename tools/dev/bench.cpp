@@ -517,7 +517,7 @@ Pair StepBetween(GameDriver& game, int low, int high, double prisonerShare, doub
 
 } // namespace
 
-Engine::Json RunBench(double gameHours) {
+Engine::Json RunBench(double gameHours, const BenchOptions& options) {
     GameDriver game;
     WholeFrame(game);
     const double startMs = ProcessMeter::AgeMilliseconds();
@@ -526,6 +526,19 @@ Engine::Json RunBench(double gameHours) {
     LookAtWholePrison(game);
     Settle(game);
     const Frames day = Measure(game, gameHours);
+    if (options.dayOnly) {
+        Engine::Json result;
+        result.Set("logicMsMean", Rounded(day.Mean()))
+            .Set("logicMsP99", Rounded(Percentile(day.milliseconds, 0.99)))
+            .Set("worstFrameMs", Rounded(day.worstMs))
+            .Set("instructions",
+                 day.instructions ? Engine::Json(std::llround(*day.instructions)) : Engine::Json(nullptr))
+            .Set("drawListHash", day.drawn.Hex())
+            .Set("actors", ActorCount());
+        if (const std::string errors = game.TakeErrors(); !errors.empty())
+            throw Engine::Error("The game logged:\n" + errors);
+        return result;
+    }
     const Saves saves = MeasureSaves(game);
     const double fullPrisonPeakMiB = ProcessMeter::PeakResidentMiB();
     const int actors = ActorCount();

@@ -5,8 +5,14 @@
 
 namespace Dev {
 
+struct BenchOptions {
+    /// Stops after the day, whose logic is what a change to the frame moves; the report then holds only the day's
+    /// figures.
+    bool dayOnly = false;
+};
+
 /// Must be the first thing that the process does, since it reports the time from its start and its peak memory.
-Engine::Json RunBench(double gameHours);
+Engine::Json RunBench(double gameHours, const BenchOptions& options = {});
 
 /// Starts the real game in a window on fresh saves, and closes it once its first frame is shown. Must likewise be the
 /// first thing that the process does.

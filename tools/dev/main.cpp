@@ -93,14 +93,18 @@ void AddSceneOptions(CLI::App& command, bool& scenes, Dev::SceneBenchOptions& op
 void AddBenchCommand(CLI::App& app) {
     const auto gameHours = std::make_shared<double>(24);
     const auto scenes = std::make_shared<bool>(false);
+    const auto dayOnly = std::make_shared<bool>(false);
     const auto sceneOptions = std::make_shared<Dev::SceneBenchOptions>();
     CLI::App& command = *app.add_subcommand("bench", "Measure the third prison, fully built, staffed and filled");
     command.add_option("--hours", *gameHours, "The game hours to measure over")
         ->check(CLI::Range(0.01, 240.0))
         ->capture_default_str();
+    command.add_flag("--day-only", *dayOnly,
+                     "Measure the day alone, without the saves and the crowds: a quick comparison of the logic");
     AddSceneOptions(command, *scenes, *sceneOptions);
-    command.callback([gameHours, scenes, sceneOptions] {
-        PrintLine((*scenes ? Dev::RunSceneBench(*sceneOptions) : Dev::RunBench(*gameHours)).Dump());
+    command.callback([gameHours, scenes, dayOnly, sceneOptions] {
+        PrintLine(
+            (*scenes ? Dev::RunSceneBench(*sceneOptions) : Dev::RunBench(*gameHours, {.dayOnly = *dayOnly})).Dump());
     });
 }
 
