@@ -525,6 +525,7 @@ Engine::Json RunBench(double gameHours, const BenchOptions& options) {
     FillPrison(game, kLargestPrison);
     LookAtWholePrison(game);
     Settle(game);
+    const double dayBeganMs = ProcessMeter::WallMilliseconds();
     const Frames day = Measure(game, gameHours);
     if (options.dayOnly) {
         Engine::Json result;
@@ -534,7 +535,9 @@ Engine::Json RunBench(double gameHours, const BenchOptions& options) {
             .Set("instructions",
                  day.instructions ? Engine::Json(std::llround(*day.instructions)) : Engine::Json(nullptr))
             .Set("drawListHash", day.drawn.Hex())
-            .Set("actors", ActorCount());
+            .Set("actors", ActorCount())
+            // How long the day took on the wall, hash and all, so that a profile of the run can be cut to it.
+            .Set("dayWallMs", Engine::RoundToInt(ProcessMeter::WallMilliseconds() - dayBeganMs));
         if (const std::string errors = game.TakeErrors(); !errors.empty())
             throw Engine::Error("The game logged:\n" + errors);
         return result;
