@@ -101,13 +101,14 @@ void StateMachineBase::OnLogic() {
         State* const outer = std::exchange(_running, state);
         state->OnLogic();
         _running = outer;
-        if (!outer && _rare && !_rare->retired.empty()) [[unlikely]]
+        if (!outer && _hasRetired) [[unlikely]]
             LetRetiredGo();
     }
 }
 
 [[gnu::noinline, gnu::cold]] void StateMachineBase::LetRetiredGo() {
     _rare->retired.clear();
+    _hasRetired = false;
 }
 
 void StateMachineBase::OnExit() {
@@ -146,8 +147,10 @@ void StateMachineBase::OnExitRequest() {
 
 void StateMachineBase::Put(Key id, std::shared_ptr<State> state) {
     Slot& slot = SlotOf(id);
-    if (slot.state && slot.state.get() == _running)
+    if (slot.state && slot.state.get() == _running) {
         RareOf().retired.push_back(std::move(slot.state));
+        _hasRetired = true;
+    }
     slot.state = std::move(state);
     if (!_start)
         _start = &slot;
@@ -184,6 +187,7 @@ void StateMachineBase::AddPolled(Slot* source, Polled added) {
     PolledList& transitions = source ? source->polled : _fromAnyPolled;
     if (_testing > 0) {
         RareOf().laterPolled.emplace_back(&transitions, std::move(added));
+        _hasLaterPolled = true;
         return;
     }
     transitions.push_back(std::move(added));
@@ -286,7 +290,7 @@ bool StateMachineBase::LeaveActive() {
         StateMachineBase& machine;
         explicit Testing(StateMachineBase& tested) : machine(tested) { ++machine._testing; }
         ~Testing() {
-            if (--machine._testing == 0 && machine._rare && !machine._rare->laterPolled.empty()) [[unlikely]]
+            if (--machine._testing == 0 && machine._hasLaterPolled) [[unlikely]]
                 machine.AddLaterPolled();
         }
     };
@@ -338,6 +342,7 @@ bool StateMachineBase::TakeFirstPolledOfActive() {
 }
 
 [[gnu::noinline, gnu::cold]] void StateMachineBase::AddLaterPolled() {
+    _hasLaterPolled = false;
     for (auto& [list, added] : std::exchange(_rare->laterPolled, {}))
         list->push_back(std::move(added));
     NoteWhichHavePolled();

@@ -160,27 +160,31 @@ private:
     bool Take(const Transition& transition);
     void RequireEntered() const;
 
-    std::vector<std::unique_ptr<Slot>> _slots;
-    PolledList _fromAnyPolled;
-    std::unique_ptr<Rare> _rare;
-    /// How deep the conditions of polled transitions run.
-    int _testing = 0;
-    Slot* _start = nullptr;
-    Slot* _pending = nullptr;
-    // A logic step reads these, and most often only these: they lie together, and a list of transitions is not
-    // looked at when it is empty.
+    // A logic step reads these, and most often only these. They come first, beside the state's own fields, so that
+    // a step reads the first two lines of a machine, and no list of transitions when it is empty.
     /// Counts entries and exits, so that a change can tell that it was overtaken.
     unsigned _run = 0;
     /// The active slot's polled transitions as they stand, so that a step need not read the slot.
     std::uint32_t _activePolledCount = 0;
     bool _isBuilt = false;
     bool _fromAnyHasPolled = false;
-    Slot* _activeSlot = nullptr;
-    const Polled* _activePolled = nullptr;
+    /// Whether `Rare` holds states replaced while they ran, or transitions linked while a condition ran.
+    bool _hasRetired = false;
+    bool _hasLaterPolled = false;
+    /// How deep the conditions of polled transitions run.
+    int _testing = 0;
     /// The running state, which its slot may already have replaced. Null while it is being left.
     std::shared_ptr<State> _active;
     /// The state whose logic step runs; those replaced while they ran are kept in `Rare::retired` until the step ends.
     State* _running = nullptr;
+    const Polled* _activePolled = nullptr;
+    Slot* _activeSlot = nullptr;
+
+    PolledList _fromAnyPolled;
+    std::vector<std::unique_ptr<Slot>> _slots;
+    std::unique_ptr<Rare> _rare;
+    Slot* _start = nullptr;
+    Slot* _pending = nullptr;
 };
 
 template <class Id = std::string_view>
