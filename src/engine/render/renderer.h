@@ -50,7 +50,7 @@ private:
 
 private:
     friend class Rendering;
-    /// Which reads the mirroring straight after the bounds.
+    /// Which reads the mirroring straight after the bounds, and asks for the renderers ahead of reading them.
     friend class PassBuilder;
 
     std::shared_ptr<Mesh> _mesh;
