@@ -244,6 +244,9 @@ private:
     bool _isDying = false;
     /// While the world matrix is stale: whether its last column, the position, is up to date all the same.
     mutable bool _isPositionKnown = false;
+    /// Whether a child may have its world matrix or its position up to date. When not, marking this object stale
+    /// need not visit its children, which lie elsewhere in memory.
+    mutable bool _hasFreshChild = false;
     /// How many of the components are told of a move.
     std::uint16_t _transformListeners = 0;
     Vec3 _localScale{1};

@@ -63,7 +63,12 @@ void World::RunHooks(std::vector<Ref<Component>>& components, void (Component::*
     RunFirstFrames();
     bool hasDead = false;
     // Components created meanwhile wait for the next pass, which gives them their first frame before it.
+    // Each test and call reads a component and its reference's slot, which lie anywhere in memory: reading them a few
+    // components ahead lets those reads overlap with the hooks before.
+    constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        if (i + kAhead < count)
+            components[i + kAhead].Prefetch();
         Component* component = components[i].Get();
         hasDead |= !component;
         if (component && component->_isLive && !component->_wantsFirstFrame)
