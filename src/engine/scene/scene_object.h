@@ -95,8 +95,8 @@ public:
     Ref<SceneObject> Find(std::string_view path) const;
     /// The first descendant with this name, depth first, active or not.
     Ref<SceneObject> FindDescendant(std::string_view name) const;
-    /// Rises whenever any object is given a child, by creation or by a new parent, so that whoever watches objects
-    /// that hold nothing can tell that they still hold nothing without reading them.
+    /// Rises whenever an object that held no child is given one, by creation or by a new parent, so that whoever
+    /// watches objects that hold nothing can tell that they still hold nothing without reading them.
     static std::uint64_t ChildrenAdded();
 
     // The transform.

@@ -59,7 +59,9 @@ void World::RunFirstFrames() {
     std::erase_if(_awaitingFirstFrame, [](const Ref<Component>& c) { return !c || !c->_wantsFirstFrame; });
 }
 
-void World::RunHooks(std::vector<Ref<Component>>& components, void (Component::*hook)(), const char* name) {
+// The hook is known when compiling, so that each is called as a plain virtual call in this loop.
+template <void (Component::*hook)()>
+void World::RunHooks(std::vector<Ref<Component>>& components, const char* name) {
     RunFirstFrames();
     bool hasDead = false;
     // Components created meanwhile wait for the next pass, which gives them their first frame before it.
@@ -71,19 +73,24 @@ void World::RunHooks(std::vector<Ref<Component>>& components, void (Component::*
             components[i + kAhead].Prefetch();
         Component* component = components[i].Get();
         hasDead |= !component;
-        if (component && component->_isLive && !component->_wantsFirstFrame)
-            component->RunHook(hook, name);
+        if (component && component->_isLive && !component->_wantsFirstFrame) {
+            try {
+                (component->*hook)();
+            } catch (...) {
+                LogCurrentException(std::string(name) + " of " + component->_object->Path());
+            }
+        }
     }
     if (hasDead)
         std::erase(components, Ref<Component>());
 }
 
 void World::Update() {
-    RunHooks(_updated, &Component::OnUpdate, "OnUpdate");
+    RunHooks<&Component::OnUpdate>(_updated, "OnUpdate");
 }
 
 void World::LateUpdate() {
-    RunHooks(_lateUpdated, &Component::OnLateUpdate, "OnLateUpdate");
+    RunHooks<&Component::OnLateUpdate>(_lateUpdated, "OnLateUpdate");
 }
 
 void World::FinishFrame() {
