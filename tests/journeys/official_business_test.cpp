@@ -345,8 +345,9 @@ TEST_F(OfficialBusinessJourney, TheInspectionIsWonLostPausedRetriedAndLeft) {
 }
 
 // The table stands in the middle of the window, and so do the rows of cards on it: the deck and the rule stay between
-// the rows' ends however wide or narrow the window is.
-TEST_F(OfficialBusinessJourney, TheDeckAndTheRuleStayOnTheTableInAnyWindow) {
+// the rows' ends however wide or narrow the window is, and the portrait, the scores, the names and the buttons keep
+// their places beside the rows, as on a phone, rather than running off to the window's edges.
+TEST_F(OfficialBusinessJourney, TheTableAndWhatIsAroundItStayTogetherInAnyWindow) {
     TakeUpTheEvent(kCardsEvent);
     game.WaitUntil([] { return Table() && Table()->IsWaitingForPlayer(); }, "the first turn", 20);
     const Engine::Ref<Engine::SceneObject> screen(&Table()->GameUi->Object());
@@ -356,8 +357,24 @@ TEST_F(OfficialBusinessJourney, TheDeckAndTheRuleStayOnTheTableInAnyWindow) {
         EXPECT_TRUE(part) << name;
         return part ? part->GetComponent<Engine::RectTransform>()->ScreenRect() : Engine::Rect{};
     };
+    // Each part beside a row, and its corner's distance from the row's first card, in widths of a card.
+    struct Beside {
+        const char* part;
+        const char* slot;
+        Engine::Vec2 portrait{0};
+    };
+    std::vector<Beside> besides;
+    for (const char* part : {"NpcPortrait", "Bubble", "NpcScore", "NpcName"})
+        besides.push_back({part, "NpcSlot1"});
+    for (const char* part : {"PlayerScore", "PlayerName", "PlayerTurnBtnUi"})
+        besides.push_back({part, "PlayerSlot1"});
+    const auto offset = [&](const Beside& beside) {
+        const Engine::Rect slot = rectOf(beside.slot);
+        return (rectOf(beside.part).min - slot.min) / slot.Size().x;
+    };
     const Engine::Vec2 before = game.Host().screenSize;
-    for (const Engine::Vec2 size : {Engine::Vec2(720, 1280), Engine::Vec2(1280, 720), Engine::Vec2(360, 640)}) {
+    for (const Engine::Vec2 size : {Engine::Vec2(720, 1280), Engine::Vec2(1000, 700), Engine::Vec2(1280, 720),
+                                    Engine::Vec2(360, 640), Engine::Vec2(450, 800)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         game.Host().screenSize = size;
         game.Wait(0.2);
@@ -365,6 +382,13 @@ TEST_F(OfficialBusinessJourney, TheDeckAndTheRuleStayOnTheTableInAnyWindow) {
         for (const char* part : {"Deck", "Rule"}) {
             const Engine::Rect shown = rectOf(part);
             EXPECT_TRUE(table.Contains(shown.min) && table.Contains(shown.max)) << part;
+        }
+        for (Beside& beside : besides) {
+            const Engine::Vec2 now = offset(beside);
+            if (size == Engine::Vec2(720, 1280))
+                beside.portrait = now;
+            EXPECT_NEAR(now.x, beside.portrait.x, 0.02) << beside.part;
+            EXPECT_NEAR(now.y, beside.portrait.y, 0.02) << beside.part;
         }
     }
     game.Host().screenSize = before;
