@@ -177,7 +177,7 @@ std::vector<Rect> TutorialDialogManager::KeepClear() const {
     if (const Ref<TutorialInputManager> input = TutorialInputManager::Instance();
         input && input->Object().IsActiveInHierarchy())
         for (const Ref<TutorialButton>& button : input->Buttons())
-            if (button && button->Object().IsActiveInHierarchy() && button->Target)
+            if (button && button->Object().IsActiveInHierarchy())
                 clear.push_back(button->Rectangle().ScreenRect());
     if (!clear.empty())
         return clear;
@@ -223,7 +223,10 @@ void TutorialDialogManager::Place() {
     }
     const DialogPlacement placement = PlaceDialog(_shape, _lastNpcPosition, canvas, clear);
     const float bottom = FrameBottom(_shape, placement, canvas);
-    Frame->SetAnchors({placement.left / canvas.x, bottom / canvas.y}, {placement.right / canvas.x, 1});
+    const Vec2 min{placement.left / canvas.x, bottom / canvas.y};
+    const Vec2 max{placement.right / canvas.x, 1};
+    if (Frame->Anchors() != Rect{min, max})
+        Frame->SetAnchors(min, max);
     if (placement == _placement)
         return;
     _placement = placement;
