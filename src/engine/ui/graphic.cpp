@@ -40,18 +40,27 @@ Rect PlaceVertices(std::span<const UiVertex> source, std::span<UiVertex> placed,
     const auto [right, up, origin] = axes;
     Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
     for (std::size_t i = 0; i < source.size(); ++i) {
-        UiVertex& vertex = placed[i];
-        vertex = source[i];
-        vertex.position = origin + right * vertex.position.x + up * vertex.position.y;
+        // Each vertex is copied whole and then has its position and colour written over, with nothing read back
+        // from what was just stored: reading a vertex that was stored a field at a time waits for the stores.
+        const UiVertex& own = source[i];
+        const Vec3 position = origin + right * own.position.x + up * own.position.y;
+        Color32 color = own.color;
+        if constexpr (kIsTinted)
+            color = {Scaled(own.color.r, look.brightness), Scaled(own.color.g, look.brightness),
+                     Scaled(own.color.b, look.brightness), Scaled(own.color.a, look.alpha)};
         if constexpr (kIsOnScreen)
-            bounds = {glm::min(bounds.min, Vec2(vertex.position)), glm::max(bounds.max, Vec2(vertex.position))};
-        if constexpr (kIsTinted) {
-            const Color32 own = vertex.color;
-            vertex.color = {Scaled(own.r, look.brightness), Scaled(own.g, look.brightness),
-                            Scaled(own.b, look.brightness), Scaled(own.a, look.alpha)};
+            bounds = {glm::min(bounds.min, Vec2(position)), glm::max(bounds.max, Vec2(position))};
+        UiVertex& vertex = placed[i];
+        vertex = own;
+        vertex.position = position;
+        if constexpr (kIsTinted)
+            vertex.color = color;
+        if constexpr (kIsCopied) {
+            copy[i] = own;
+            copy[i].position = position;
+            if constexpr (kIsTinted)
+                copy[i].color = color;
         }
-        if constexpr (kIsCopied)
-            copy[i] = vertex;
     }
     return bounds;
 }

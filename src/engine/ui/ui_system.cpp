@@ -48,18 +48,19 @@ bool StopsTouches(const UiItem& item) {
     return isSolid && (!item.look.isInWorld || NearestWith<PointerHandler>(item.rect));
 }
 
-/// Whether it hides the whole screen and everything that is drawn before it.
-bool CoversScreen(const UiItem& item) {
+/// Whether it hides the whole screen and everything that is drawn before it. `graphics` are its rectangle's, as
+/// gathered beside the items, which spares reading each rectangle while the search goes through the whole screen.
+bool CoversScreen(const UiItem& item, std::span<const Ref<Graphic>> graphics) {
     // Far less than a pixel, for rounding.
     constexpr float kTolerance = 0.01f;
     if (item.look.isInWorld || item.look.alpha < 1 || item.look.scale != 1 || item.clip)
         return false;
-    const RectTransform& rect = *item.rect;
-    if (std::ranges::none_of(rect.parts.graphics, [](const Ref<Graphic>& entry) {
+    if (std::ranges::none_of(graphics, [](const Ref<Graphic>& entry) {
             const Graphic* graphic = IfEnabled(entry);
             return graphic && graphic->IsOpaque();
         }))
         return false;
+    const RectTransform& rect = *item.rect;
     const Rect area{rect.LocalRect().min - kTolerance, rect.LocalRect().max + kTolerance};
     const Vec2 size = Screen::Size();
     return std::ranges::all_of(std::array{Vec2(0), Vec2(size.x, 0), Vec2(0, size.y), size}, [&](Vec2 corner) {
@@ -291,7 +292,9 @@ void UiSystem::Draw(UiDrawList& list) {
     std::span<const UiItem> items = Items();
     // The world canvases' items come first, and none of them covers the screen.
     auto cover = items.rbegin();
-    while (cover != items.rend() && !cover->look.isInWorld && !CoversScreen(*cover))
+    const std::span<const Ref<Graphic>> graphics = _graphics;
+    while (cover != items.rend() && !cover->look.isInWorld &&
+           !CoversScreen(*cover, graphics.subspan(cover->firstGraphic, cover->graphicCount)))
         ++cover;
     if (cover != items.rend() && cover->look.isInWorld)
         cover = items.rend();
