@@ -59,6 +59,12 @@ public:
     /// As Replace, but takes the bounds, which must be exactly those that measuring the vertices would give.
     std::vector<MeshVertex> Replace(std::vector<MeshVertex>&& vertices, std::span<const std::uint32_t> indices,
                                     const Bounds& bounds);
+    /// The vertices, to be moved in place where the triangles stay as they are; the mesh counts as changed. Their
+    /// bounds are then to be set (`SetLocalBounds`), to exactly what measuring them would give.
+    std::span<MeshVertex> MoveVertices() {
+        NextVersion();
+        return _vertices;
+    }
     /// Throws unless each vertex has a weight and each weight names one of the bind poses.
     void SetSkin(std::vector<BoneWeight> weights, std::vector<Mat4> bindPoses);
     /// Overrides the measured bounds, for a mesh that its shader moves.

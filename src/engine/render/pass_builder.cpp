@@ -28,6 +28,20 @@ bool IsOnLayers(const Component& component, std::uint32_t mask) {
     return (mask >> component.Object().Layer() & 1) != 0;
 }
 
+/// How many renderers ahead of the one at hand the loop asks the memory for what it will read. The renderers, their
+/// objects and their meshes lie apart in the heap, and the loop does little with each: waiting for one after another
+/// would take most of its time.
+constexpr std::size_t kReadAhead = 8;
+
+/// Asks for the lines of an object, which the processor fetches while the loop goes on. It changes nothing.
+template <class T>
+void FetchAhead(const T* object) {
+    const char* const from = reinterpret_cast<const char*>(object);
+    for (std::size_t offset = 0; offset < sizeof(T); offset += 64)
+        __builtin_prefetch(from + offset);
+    __builtin_prefetch(from + sizeof(T) - 1);
+}
+
 bool HasSomethingToShow(const Renderer& renderer) {
     return renderer.GetMaterial() && renderer.GetMesh() && !renderer.GetMesh()->Indices().empty();
 }
@@ -127,7 +141,17 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
     const DrawKey* const lastKeys = _lastKeys.data();
     const std::size_t lastKeyCount = _lastKeys.size();
     std::uint32_t* const nowDraws = _nowDraw.data();
-    for (std::size_t i = 0; i < renderers.size(); ++i) {
+    const std::size_t count = renderers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The renderer itself first, then, once it has come, its object and mesh.
+        if (i + kReadAhead < count)
+            FetchAhead(renderers.data()[i + kReadAhead]);
+        if (i + kReadAhead / 2 < count) {
+            const Renderer& ahead = *renderers.data()[i + kReadAhead / 2];
+            FetchAhead(&ahead.Object());
+            if (const Mesh* mesh = ahead.GetMesh().get())
+                FetchAhead(mesh);
+        }
         const Renderer* renderer = renderers.data()[i];
         if (!IsOnLayers(*renderer, camera.cullingMask) || !HasSomethingToShow(*renderer))
             continue;

@@ -32,11 +32,10 @@ struct Axes {
     Vec3 origin;
 };
 
-/// The loop of placing, for the screen or the world, tinted or not: the vertices are copied and placed in one pass,
-/// and written into `copy` as well when it is asked for.
-template <bool kIsOnScreen, bool kIsTinted, bool kIsCopied>
-Rect PlaceVertices(std::span<const UiVertex> source, std::span<UiVertex> placed, std::span<UiVertex> copy,
-                   const Axes& axes, const UiItem::Look& look) {
+/// The loop of placing, for the screen or the world, tinted or not: the vertices are copied and placed in one pass.
+template <bool kIsOnScreen, bool kIsTinted>
+Rect PlaceVertices(std::span<const UiVertex> source, std::span<UiVertex> placed, const Axes& axes,
+                   const UiItem::Look& look) {
     const auto [right, up, origin] = axes;
     Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
     for (std::size_t i = 0; i < source.size(); ++i) {
@@ -44,35 +43,25 @@ Rect PlaceVertices(std::span<const UiVertex> source, std::span<UiVertex> placed,
         // from what was just stored: reading a vertex that was stored a field at a time waits for the stores.
         const UiVertex& own = source[i];
         const Vec3 position = origin + right * own.position.x + up * own.position.y;
-        Color32 color = own.color;
-        if constexpr (kIsTinted)
-            color = {Scaled(own.color.r, look.brightness), Scaled(own.color.g, look.brightness),
-                     Scaled(own.color.b, look.brightness), Scaled(own.color.a, look.alpha)};
         if constexpr (kIsOnScreen)
             bounds = {glm::min(bounds.min, Vec2(position)), glm::max(bounds.max, Vec2(position))};
         UiVertex& vertex = placed[i];
         vertex = own;
         vertex.position = position;
         if constexpr (kIsTinted)
-            vertex.color = color;
-        if constexpr (kIsCopied) {
-            copy[i] = own;
-            copy[i].position = position;
-            if constexpr (kIsTinted)
-                copy[i].color = color;
-        }
+            vertex.color = {Scaled(own.color.r, look.brightness), Scaled(own.color.g, look.brightness),
+                            Scaled(own.color.b, look.brightness), Scaled(own.color.a, look.alpha)};
     }
     return bounds;
 }
 
-template <bool kIsCopied>
-Rect PlaceAll(std::span<const UiVertex> source, std::span<UiVertex> placed, std::span<UiVertex> copy, const Axes& axes,
-              const UiItem::Look& look, bool isTinted) {
+Rect PlaceAll(std::span<const UiVertex> source, std::span<UiVertex> placed, const Axes& axes, const UiItem::Look& look,
+              bool isTinted) {
     if (look.isInWorld)
-        return isTinted ? PlaceVertices<false, true, kIsCopied>(source, placed, copy, axes, look)
-                        : PlaceVertices<false, false, kIsCopied>(source, placed, copy, axes, look);
-    return isTinted ? PlaceVertices<true, true, kIsCopied>(source, placed, copy, axes, look)
-                    : PlaceVertices<true, false, kIsCopied>(source, placed, copy, axes, look);
+        return isTinted ? PlaceVertices<false, true>(source, placed, axes, look)
+                        : PlaceVertices<false, false>(source, placed, axes, look);
+    return isTinted ? PlaceVertices<true, true>(source, placed, axes, look)
+                    : PlaceVertices<true, false>(source, placed, axes, look);
 }
 
 } // namespace
@@ -80,6 +69,9 @@ Rect PlaceAll(std::span<const UiVertex> source, std::span<UiVertex> placed, std:
 struct Graphic::Cache {
     UiMesh mesh;
     std::vector<UiVertex> placed;
+    /// Whether `placed` holds the vertices as they were last placed. Those placed straight into the list are not
+    /// kept, as most of them are placed again in the next frame; they are placed again when they are wanted.
+    bool isPlacedKept = false;
 };
 
 void Graphic::Place(const Mat4& matrix, bool isGreyed, std::span<UiVertex> copy) {
@@ -90,18 +82,20 @@ void Graphic::Place(const Mat4& matrix, bool isGreyed, std::span<UiVertex> copy)
     const bool isTinted = look.alpha != 1 || look.brightness != 1;
 
     const std::span<const UiVertex> source = _cache->mesh.Vertices();
+    // A greyed graphic, which is rare, is kept and copied.
+    if (!copy.empty() && !isGreyed) {
+        drawn.bounds = PlaceAll(source, copy, axes, look, isTinted);
+        _cache->isPlacedKept = false;
+        return;
+    }
     std::vector<UiVertex>& placed = _cache->placed;
     placed.resize(source.size());
-    // A greyed graphic, which is rare, is copied once it is greyed.
-    if (copy.empty() || isGreyed)
-        drawn.bounds = PlaceAll<false>(source, placed, {}, axes, look, isTinted);
-    else
-        drawn.bounds = PlaceAll<true>(source, placed, copy, axes, look, isTinted);
-    if (isGreyed) {
+    drawn.bounds = PlaceAll(source, placed, axes, look, isTinted);
+    if (isGreyed)
         for (UiVertex& vertex : placed)
             vertex.grey = ToByte(1);
-        std::ranges::copy(placed.begin(), placed.begin() + static_cast<std::ptrdiff_t>(copy.size()), copy.begin());
-    }
+    std::ranges::copy(placed.begin(), placed.begin() + static_cast<std::ptrdiff_t>(copy.size()), copy.begin());
+    _cache->isPlacedKept = true;
 }
 
 Graphic::Graphic(bool isRaycastTarget) : _raycastTarget(isRaycastTarget) {}
@@ -170,11 +164,11 @@ void Graphic::DrawChanged(const UiItem& item, UiDrawList& list, const Rect& rect
         _isMeshStale = _isMeshShapeStale = false;
     }
     UiDrawState state{.space = item.look.isInWorld ? UiSpace::World : UiSpace::Screen};
+    const bool isGreyed = item.look.isGreyed && GreysWithControl();
     if (needsPlacing) {
         drawn.look = item.look;
         drawn.transformVersion = Object().TransformVersion();
         ++FrameCounts::Get().graphicsPlaced;
-        const bool isGreyed = item.look.isGreyed && GreysWithControl();
         // Quads of one texture that no clip may hide are placed straight into the list too, not copied there after.
         if (drawn.isOneRun && !item.clip && drawn.vertexCount == _cache->mesh.Vertices().size()) {
             state.sprites = drawn.texture;
@@ -198,6 +192,9 @@ void Graphic::DrawChanged(const UiItem& item, UiDrawList& list, const Rect& rect
         list.KeepQuads(state, drawn.vertexCount);
         return;
     }
+    // Placed as before, from the same mesh, matrix and look, to the same vertices.
+    if (!_cache->isPlacedKept)
+        Place(Object().WorldMatrix(), isGreyed, {});
     std::span<const UiVertex> vertices = _cache->placed;
     for (const UiMesh::Run& run : _cache->mesh.Runs()) {
         state.sprites = run.texture.get();

@@ -29,33 +29,60 @@ void ActorShadowsManager::Show(const Vec3& position) {
         _positions.push_back(position);
 }
 
-// At night the whole crowd stands still: the mesh is set again only when a shadow moved, came or went, so that it
-// keeps its version. The corners are written here, in one go, and not while each actor asks for its shadow, which
-// would write them between the actors' own misses; the mesh gives back the last frame's to be filled next.
+// At night the whole crowd stands still: the mesh is changed only when a shadow moved, came or went, so that it
+// keeps its version. While the same number of shadows are asked for in the same size, only the corners of those that
+// moved are moved, in place; otherwise they are all written in one go, and not while each actor asks for its shadow,
+// which would write them between the actors' own misses, and the mesh gives back the last frame's to be filled next.
 void ActorShadowsManager::OnLateUpdate() {
     if (!_shadowMesh)
         return;
-    if (_positions != _shown) {
+    if (_positions.size() == _shown.size() && (_shown.empty() || (width == _shownWidth && height == _shownHeight))) {
+        MoveShadows();
+    } else {
         _vertices.clear();
-        Vec3 low = _positions.empty() ? Vec3(0) : _positions.front();
-        Vec3 high = low;
-        for (const Vec3& position : _positions) {
-            low = glm::min(low, position);
-            high = glm::max(high, position);
+        for (const Vec3& position : _positions)
             for (const Vec2& uv : kCorners)
                 _vertices.push_back({Corner(position, uv), kUp, {}, uv});
-        }
-        // A rounded sum never falls as what is added grows, so the lowest corner lies at the lowest position: the
-        // bounds that measuring the corners would give, to the bit.
-        const Bounds bounds{glm::min(Corner(low, kCorners[0]), Corner(low, kCorners[3])),
-                            glm::max(Corner(high, kCorners[0]), Corner(high, kCorners[3]))};
         _vertices = _shadowMesh->Replace(std::move(_vertices),
                                          std::span(_triangles).first(_positions.size() * kCornerOrder.size()),
-                                         _positions.empty() ? Bounds{} : bounds);
+                                         BoundsOf(_positions));
         _vertices.reserve(kMaxShadows * kCorners.size());
         std::swap(_shown, _positions);
+        _shownWidth = width;
+        _shownHeight = height;
     }
     _positions.clear();
+}
+
+void ActorShadowsManager::MoveShadows() {
+    std::span<MeshVertex> corners;
+    for (std::size_t shadow = 0; shadow < _positions.size(); ++shadow) {
+        const Vec3& position = _positions[shadow];
+        if (position == _shown[shadow])
+            continue;
+        if (corners.empty())
+            corners = _shadowMesh->MoveVertices();
+        for (std::size_t corner = 0; corner < kCorners.size(); ++corner)
+            corners[shadow * kCorners.size() + corner].position = Corner(position, kCorners[corner]);
+        _shown[shadow] = position;
+    }
+    if (!corners.empty())
+        _shadowMesh->SetLocalBounds(BoundsOf(_shown));
+}
+
+// A rounded sum never falls as what is added grows, so the lowest corner lies at the lowest position: the bounds that
+// measuring the corners would give, to the bit.
+Bounds ActorShadowsManager::BoundsOf(std::span<const Vec3> positions) const {
+    if (positions.empty())
+        return {};
+    Vec3 low = positions.front();
+    Vec3 high = low;
+    for (const Vec3& position : positions) {
+        low = glm::min(low, position);
+        high = glm::max(high, position);
+    }
+    return {glm::min(Corner(low, kCorners[0]), Corner(low, kCorners[3])),
+            glm::max(Corner(high, kCorners[0]), Corner(high, kCorners[3]))};
 }
 
 Vec3 ActorShadowsManager::Corner(const Vec3& position, const Vec2& uv) const {

@@ -22,12 +22,18 @@ public:
 
 private:
     void Initialize();
+    /// Moves the corners of the shadows that moved, when as many are shown as before.
+    void MoveShadows();
+    Engine::Bounds BoundsOf(std::span<const Engine::Vec3> positions) const;
     Engine::Vec3 Corner(const Engine::Vec3& position, const Engine::Vec2& uv) const;
 
     std::shared_ptr<Engine::Mesh> _shadowMesh;
     /// Where this frame's shadows stand, and where those of the mesh do.
     std::vector<Engine::Vec3> _positions;
     std::vector<Engine::Vec3> _shown;
+    /// The size that the mesh's shadows were written in.
+    float _shownWidth = 0;
+    float _shownHeight = 0;
     /// The corners to be given to the mesh, and the triangles of as many shadows as there can be.
     std::vector<Engine::MeshVertex> _vertices;
     std::vector<std::uint32_t> _triangles;

@@ -364,4 +364,35 @@ TEST_F(CrowdTest, ShadowsLastOneFrameAndAreCapped) {
     }
 }
 
+// Shadows that keep their number have only the moved ones' corners moved in place: the mesh and its bounds must be
+// what writing them all afresh gives.
+TEST_F(CrowdTest, MovedShadowsMatchShadowsWrittenAfresh) {
+    const Ref<ActorShadowsManager> shadows = ActorShadowsManager::Instance();
+    shadows->Show({});
+    RunFrames();
+    const MeshRenderer& renderer = *shadows->GetComponent<MeshRenderer>();
+    const auto show = [&](const std::vector<Vec3>& positions) {
+        for (const Vec3& position : positions)
+            shadows->Show(position);
+        RunFrames();
+        return std::pair(renderer.GetMesh()->Vertices(), renderer.WorldBounds());
+    };
+    const std::vector<Vec3> first{{0, 0, 0}, {2, 0, 1}, {-3, 1, 4}};
+    // The one at the edge of the bounds moves out, or in; none moves; all move, one onto another's place.
+    const std::vector<std::vector<Vec3>> moves{{{0, 0, 0}, {2, 0, 1}, {-5, 1, 6}},
+                                               {{0, 0, 0}, {2, 0, 1}, {-1, 0.5f, 2}},
+                                               first,
+                                               {{1, 2, 3}, {2, -4, 1}, {1, 2, 3}}};
+    for (const std::vector<Vec3>& moved : moves) {
+        show(first);
+        const auto [vertices, bounds] = show(moved);
+        show({});
+        const auto [afresh, afreshBounds] = show(moved);
+        ASSERT_EQ(vertices.size(), afresh.size());
+        EXPECT_EQ(std::memcmp(vertices.data(), afresh.data(), vertices.size() * sizeof(MeshVertex)), 0);
+        EXPECT_EQ(bounds.min, afreshBounds.min);
+        EXPECT_EQ(bounds.max, afreshBounds.max);
+    }
+}
+
 } // namespace
