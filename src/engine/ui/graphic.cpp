@@ -125,7 +125,7 @@ void Graphic::Draw(const UiItem& item, UiDrawList& list, std::uint32_t atlasGene
         return;
     Drawn& drawn = _drawn;
     const Rect rect = item.rect->LocalRect();
-    const bool needsWholeMesh = IsAnimating() || _isMeshShapeStale || rect != drawn.meshRect ||
+    const bool needsWholeMesh = (_mayAnimate && IsAnimating()) || _isMeshShapeStale || rect != drawn.meshRect ||
                                 atlasGeneration != drawn.atlasGeneration ||
                                 item.look.pixelsPerUnit != drawn.look.pixelsPerUnit;
     const bool needsMesh = needsWholeMesh || _isMeshStale;

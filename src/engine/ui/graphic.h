@@ -38,8 +38,11 @@ public:
 protected:
     /// Adds quads in the object's own space. By default there are none, which makes an invisible touch area.
     virtual void BuildMesh(UiMesh& /*mesh*/, float /*pixelsPerUnit*/) {}
-    /// Asked before each drawing; true builds the mesh again.
+    /// Asked before each drawing while `MayAnimate` says so; true builds the mesh again.
     virtual bool IsAnimating() { return false; }
+    /// Says whether `IsAnimating` may give true, so that drawing asks it. It lies beside what drawing compares in
+    /// every frame, where the rest of an image does not.
+    void MayAnimate(bool mayAnimate) { _mayAnimate = mayAnimate; }
     /// Brings the mesh up to date in place after changes that only `InvalidateMeshVertices` told of, to the very
     /// vertices that building it would give; false when it cannot, and then it is built again.
     virtual bool UpdateMesh(UiMesh& /*mesh*/) { return false; }
@@ -72,14 +75,14 @@ private:
         std::uint32_t atlasGeneration = 0;
         std::uint32_t transformVersion = 0;
         UiItem::Look look;
-        /// Around the placed vertices; meaningful on screen canvases.
-        Rect bounds;
         /// Where the placed vertices were last added to a list.
         UiDrawList::Mark added;
         /// Most meshes take all their quads from one texture: then that texture and their number of vertices.
         bool isOneRun = false;
         std::uint32_t vertexCount = 0;
         const Texture* texture = nullptr;
+        /// Around the placed vertices; meaningful on screen canvases. Last, as only a clipped graphic reads it.
+        Rect bounds;
     };
 
     /// The rest of drawing, for what is not kept as it was.
@@ -94,6 +97,7 @@ private:
     bool _isMeshStale = true;
     /// Whether the mesh is to be built again whole, not only brought up to date.
     bool _isMeshShapeStale = true;
+    bool _mayAnimate = false;
     Drawn _drawn;
     std::unique_ptr<Cache> _cache;
     FIELDS(_color, _raycastTarget)

@@ -52,6 +52,11 @@ float ShineAt(Vec2 point, const Rect& area, float sweep) {
 REGISTER_COMPONENT(Image);
 REGISTER_COMPONENT(RawImage);
 
+void Image::OnBuilt() {
+    Graphic::OnBuilt();
+    MayAnimate(_shining || _sweep);
+}
+
 void Image::SetSprite(const Sprite& sprite) {
     ++_latestRequest;
     _wantsSprite = true;
@@ -103,6 +108,7 @@ void Image::SetGreyed(bool isGreyed) {
 
 void Image::SetShining(bool isShining) {
     _shining = isShining;
+    MayAnimate(_shining || _sweep);
 }
 
 void Image::SetTileOffset(Vec2 offset) {
@@ -134,7 +140,9 @@ bool Image::IsAnimating() {
         if (seconds < _shineDuration)
             sweep = seconds / _shineDuration;
     }
-    return std::exchange(_sweep, sweep) != sweep;
+    const bool isChanged = std::exchange(_sweep, sweep) != sweep;
+    MayAnimate(_shining || _sweep);
+    return isChanged;
 }
 
 void Image::BuildMesh(UiMesh& mesh, float pixelsPerUnit) {

@@ -47,6 +47,8 @@ public:
     /// Has its picture painted ahead (Sprite::PaintAhead) at the size that drawing it as it stands now would ask for.
     void PaintAhead(float pixelsPerUnit) const;
 
+    void OnBuilt() override;
+
     float ContentLength(Axis axis) const override { return _sprite.Size()[axis]; }
     /// Only a plain colour: a picture may have holes.
     bool IsOpaque() const override;
@@ -61,7 +63,6 @@ private:
     /// What the last building laid out, where a change of the fill alone can be followed in place.
     enum class Built : std::uint8_t { Other, Cropped, Sector };
 
-    // First, next to what the graphic compares in every frame, as every drawing asks whether it shines.
     bool _shining = false;
     float _shineDuration = 0.8f;
     float _shineInterval = 2;

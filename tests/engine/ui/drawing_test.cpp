@@ -7,6 +7,7 @@
 #include "ui_test.h"
 
 #include <atomic>
+#include <set>
 
 namespace Engine {
 namespace {
@@ -333,6 +334,31 @@ TEST_F(UiDrawingTest, WhatIsPlacedIntoTheListIsWhatIsCopiedThereLater) {
             EXPECT_EQ(copied[i].color, placed[i].color) << i;
         }
         EXPECT_EQ(copied[0].position, Vec3(3, 7, 0));
+        root->DestroyNow();
+    }
+}
+
+// An image that shines sweeps its band of light across itself in every round, whether its template or its code made it
+// shine, and once it no longer shines the band goes with the sweep under way.
+TEST_F(UiDrawingTest, AShiningImageSweepsHoweverItWasMadeToShine) {
+    for (const bool isByTemplate : {true, false}) {
+        SCOPED_TRACE(isByTemplate);
+        Show(std::string(R"(<Image name="It" anchor="bottom-left" size="100" sprite="test_wide")") +
+             (isByTemplate ? R"( shining="true"/>)" : "/>"));
+        Image& image = Get<Image>("It");
+        if (!isByTemplate)
+            image.SetShining(true);
+        std::set<float> shines;
+        for (int frame = 0; frame < 200; ++frame) {
+            RunFrames();
+            shines.insert(Drawn().Vertices()[0].shine);
+        }
+        EXPECT_GT(shines.size(), 10u);
+        EXPECT_TRUE(shines.contains(UiVertex::kNoShine));
+
+        image.SetShining(false);
+        RunSeconds(0.1);
+        EXPECT_EQ(Drawn().Vertices()[0].shine, UiVertex::kNoShine);
         root->DestroyNow();
     }
 }
