@@ -1,9 +1,11 @@
 #include "game/framework/start_game.h"
 #include "platform/desktop/desktop_app.h"
+#include "platform/desktop/huge_pages.h"
 
 #include <CLI/CLI.hpp>
 
 int main(int argc, char** argv) {
+    Platform::StartWithHugePages(argv);
     Platform::DesktopOptions options{.title = "Gaolwick"};
 
     CLI::App app("Gaolwick: run a gaol in imperial China.", "gaolwick");

@@ -7,6 +7,7 @@
 #include "dev/view_command.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
+#include "platform/desktop/huge_pages.h"
 
 #include <CLI/CLI.hpp>
 
@@ -151,6 +152,7 @@ void AddGalleryCommand(CLI::App& app) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::StartWithHugePages(argv);
     CLI::App app("Gaolwick's tools: the real game with no window", "gaolwick-dev");
     app.require_subcommand(1);
     app.add_subcommand("check", "Load every asset and verify what the code expects of the content")->callback(Check);
