@@ -34,6 +34,12 @@ public:
     /// The machine that is running this state; null while the state is not entered.
     StateMachineBase* Parent() const { return _parent; }
 
+    /// Set by the state, or by whoever drives it, once it has done what it was entered for; the machine never changes
+    /// it. A transition added with `AddTransitionWhenFinished` watches it, and since it lies beside what a logic step
+    /// of the state reads first, watching it costs a machine no call and no further read.
+    bool IsFinished() const { return _finished; }
+    void SetFinished(bool value) { _finished = value; }
+
 protected:
     /// An unforced change is waiting for this state.
     virtual void OnExitRequest() {}
@@ -45,6 +51,7 @@ private:
 
     StateMachineBase* _parent = nullptr;
     bool _needsExitTime;
+    bool _finished = false;
 };
 
 } // namespace Engine

@@ -92,8 +92,8 @@ void StateMachineBase::OnLogic() {
         RequireEntered();
     if (_fromAnyHasPolled && _active)
         TakeFirstPolled(_fromAnyPolled, true);
-    if (_activeHasPolled && _active)
-        TakeFirstPolled(_activeSlot->polled, false);
+    if (_activePolledCount != 0 && _active)
+        TakeFirstPolledOfActive();
     // Its slot keeps the state alive while it runs, even if it changes the machine's state, and `Put` keeps it in
     // `Rare::retired` if it replaces it: copying the pointer here would cost two atomic steps for each machine in
     // every frame, which keep a crowd's misses from overlapping.
@@ -101,13 +101,14 @@ void StateMachineBase::OnLogic() {
         State* const outer = std::exchange(_running, state);
         state->OnLogic();
         _running = outer;
-        if (!outer && _rare && !_rare->retired.empty()) [[unlikely]]
+        if (!outer && _hasRetired) [[unlikely]]
             LetRetiredGo();
     }
 }
 
 [[gnu::noinline, gnu::cold]] void StateMachineBase::LetRetiredGo() {
     _rare->retired.clear();
+    _hasRetired = false;
 }
 
 void StateMachineBase::OnExit() {
@@ -146,8 +147,10 @@ void StateMachineBase::OnExitRequest() {
 
 void StateMachineBase::Put(Key id, std::shared_ptr<State> state) {
     Slot& slot = SlotOf(id);
-    if (slot.state && slot.state.get() == _running)
+    if (slot.state && slot.state.get() == _running) {
         RareOf().retired.push_back(std::move(slot.state));
+        _hasRetired = true;
+    }
     slot.state = std::move(state);
     if (!_start)
         _start = &slot;
@@ -172,10 +175,19 @@ void StateMachineBase::Link(std::string_view trigger, const Key* from, Key to, C
             Transition{std::string(trigger), source, target, std::move(condition), forced}));
         return;
     }
+    AddPolled(source, Polled{target, std::move(condition), forced});
+}
+
+void StateMachineBase::LinkWhenFinished(Key from, Key to, bool forced) {
+    Slot* const source = &SlotOf(from);
+    AddPolled(source, Polled{&SlotOf(to), {}, forced, true});
+}
+
+void StateMachineBase::AddPolled(Slot* source, Polled added) {
     PolledList& transitions = source ? source->polled : _fromAnyPolled;
-    Polled added{target, std::move(condition), forced};
     if (_testing > 0) {
         RareOf().laterPolled.emplace_back(&transitions, std::move(added));
+        _hasLaterPolled = true;
         return;
     }
     transitions.push_back(std::move(added));
@@ -190,8 +202,8 @@ StateMachineBase::Rare& StateMachineBase::RareOf() {
 
 void StateMachineBase::NoteWhichHavePolled() {
     _fromAnyHasPolled = !_fromAnyPolled.empty();
-    if (_activeSlot)
-        _activeHasPolled = !_activeSlot->polled.empty();
+    _activePolled = _activeSlot ? _activeSlot->polled.data() : nullptr;
+    _activePolledCount = _activeSlot ? static_cast<std::uint32_t>(_activeSlot->polled.size()) : 0;
 }
 
 void StateMachineBase::Request(Key id, bool forced) {
@@ -245,7 +257,8 @@ void StateMachineBase::ChangeTo(Slot& target) {
         return;
     const std::shared_ptr<State> state = target.state;
     _activeSlot = &target;
-    _activeHasPolled = !target.polled.empty();
+    _activePolled = target.polled.data();
+    _activePolledCount = static_cast<std::uint32_t>(target.polled.size());
     _active = state;
     state->_parent = this;
     state->OnEnter();
@@ -277,12 +290,21 @@ bool StateMachineBase::LeaveActive() {
         StateMachineBase& machine;
         explicit Testing(StateMachineBase& tested) : machine(tested) { ++machine._testing; }
         ~Testing() {
-            if (--machine._testing == 0 && machine._rare && !machine._rare->laterPolled.empty()) [[unlikely]]
+            if (--machine._testing == 0 && machine._hasLaterPolled) [[unlikely]]
                 machine.AddLaterPolled();
         }
     };
     const Testing testing(*this);
     return condition();
+}
+
+// A finished state is seen by its flag alone: no code runs, so nothing can be linked meanwhile.
+[[gnu::always_inline]] bool StateMachineBase::Passes(const Polled& polled) {
+    if (polled.whenFinished) {
+        const State* const active = _active.get();
+        return active && active->_finished;
+    }
+    return !polled.condition || Holds(polled.condition);
 }
 
 // By index, because a condition may add transitions, and they join the list when it returns.
@@ -291,7 +313,7 @@ bool StateMachineBase::TakeFirstPolled(const PolledList& transitions, bool skipA
         const Polled& polled = transitions[i];
         if (skipActive && polled.to == _activeSlot)
             continue;
-        if (polled.condition && !Holds(polled.condition))
+        if (!Passes(polled))
             continue;
         // The list may have grown while the condition ran.
         const Polled& taken = transitions[i];
@@ -301,7 +323,26 @@ bool StateMachineBase::TakeFirstPolled(const PolledList& transitions, bool skipA
     return false;
 }
 
+// As above, from the copy of the active slot's list that the machine keeps, which follows every change of the list;
+// while a condition has made another state active, from the list of the state that was active when the test began.
+bool StateMachineBase::TakeFirstPolledOfActive() {
+    const Slot* const slot = _activeSlot;
+    const auto count = [&] { return slot == _activeSlot ? _activePolledCount : slot->polled.size(); };
+    const auto at = [&](std::size_t i) -> const Polled& {
+        return slot == _activeSlot ? _activePolled[i] : slot->polled[i];
+    };
+    for (std::size_t i = 0; i < count(); ++i) {
+        if (!Passes(at(i)))
+            continue;
+        const Polled& taken = at(i);
+        Request(*taken.to, taken.forced);
+        return true;
+    }
+    return false;
+}
+
 [[gnu::noinline, gnu::cold]] void StateMachineBase::AddLaterPolled() {
+    _hasLaterPolled = false;
     for (auto& [list, added] : std::exchange(_rare->laterPolled, {}))
         list->push_back(std::move(added));
     NoteWhichHavePolled();

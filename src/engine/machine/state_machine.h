@@ -16,6 +16,7 @@
 
 #include "engine/machine/state.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -97,6 +98,7 @@ protected:
     void StartAt(Key id);
     /// An empty trigger makes a plain transition; a null `from` one from any state.
     void Link(std::string_view trigger, const Key* from, Key to, Condition condition, bool forced);
+    void LinkWhenFinished(Key from, Key to, bool forced);
     void Request(Key id, bool forced);
     bool ActiveIs(Key id) const;
     Handle HandleOf(Key id) { return Handle(&SlotOf(id)); }
@@ -120,6 +122,8 @@ private:
         Slot* to;
         Condition condition;
         bool forced;
+        /// Holds when the active state has finished, in place of a condition.
+        bool whenFinished = false;
     };
     using PolledList = std::vector<Polled>;
     /// What few machines ever hold, kept apart so that the thousands of others cost a pointer for it: the transitions
@@ -141,8 +145,13 @@ private:
     bool LeaveActive();
     /// The first that holds, of those that wait for no trigger.
     bool TakeFirstPolled(const PolledList& transitions, bool skipActive);
+    /// The same for those from the active state.
+    bool TakeFirstPolledOfActive();
     /// Runs a polled transition's condition, and then adds those that it linked.
     inline bool Holds(const Condition& condition);
+    /// Whether a polled transition may be taken.
+    inline bool Passes(const Polled& polled);
+    void AddPolled(Slot* source, Polled added);
     void AddLaterPolled();
     void LetRetiredGo();
     void NoteWhichHavePolled();
@@ -151,25 +160,31 @@ private:
     bool Take(const Transition& transition);
     void RequireEntered() const;
 
-    std::vector<std::unique_ptr<Slot>> _slots;
-    PolledList _fromAnyPolled;
-    std::unique_ptr<Rare> _rare;
-    /// How deep the conditions of polled transitions run.
-    int _testing = 0;
-    Slot* _start = nullptr;
-    Slot* _pending = nullptr;
-    // A logic step reads these, and most often only these: they lie together, and a list of transitions is not
-    // looked at when it is empty.
+    // A logic step reads these, and most often only these. They come first, beside the state's own fields, so that
+    // a step reads the first two lines of a machine, and no list of transitions when it is empty.
     /// Counts entries and exits, so that a change can tell that it was overtaken.
     unsigned _run = 0;
+    /// The active slot's polled transitions as they stand, so that a step need not read the slot.
+    std::uint32_t _activePolledCount = 0;
     bool _isBuilt = false;
     bool _fromAnyHasPolled = false;
-    bool _activeHasPolled = false;
-    Slot* _activeSlot = nullptr;
+    /// Whether `Rare` holds states replaced while they ran, or transitions linked while a condition ran.
+    bool _hasRetired = false;
+    bool _hasLaterPolled = false;
+    /// How deep the conditions of polled transitions run.
+    int _testing = 0;
     /// The running state, which its slot may already have replaced. Null while it is being left.
     std::shared_ptr<State> _active;
     /// The state whose logic step runs; those replaced while they ran are kept in `Rare::retired` until the step ends.
     State* _running = nullptr;
+    const Polled* _activePolled = nullptr;
+    Slot* _activeSlot = nullptr;
+
+    PolledList _fromAnyPolled;
+    std::vector<std::unique_ptr<Slot>> _slots;
+    std::unique_ptr<Rare> _rare;
+    Slot* _start = nullptr;
+    Slot* _pending = nullptr;
 };
 
 template <class Id = std::string_view>
@@ -203,6 +218,13 @@ public:
     /// Transitions from any state are skipped while their target is active.
     void AddTransitionFromAny(Id to, Condition condition = {}, bool forced = false) {
         AddTriggerTransitionFromAny({}, to, std::move(condition), forced);
+    }
+    /// A plain transition that holds once the active state says that it has finished (`State::IsFinished`), tested
+    /// in its turn among the others from the same state. It is what `[&s] { return s.IsFinished(); }` would be for
+    /// the state `s` of `from`, without the call.
+    void AddTransitionWhenFinished(Id from, Id to, bool forced = false) {
+        const Key source = KeyOf(from);
+        LinkWhenFinished(source, KeyOf(to), forced);
     }
     void AddTriggerTransition(std::string_view trigger, Id from, Id to, Condition condition = {}, bool forced = false) {
         const Key source = KeyOf(from);

@@ -114,6 +114,75 @@ TEST_F(StateMachineTest, AConditionCanLinkTransitionsToTheListThatIsBeingTested)
     EXPECT_EQ(Taken(), expected + "?last-A+BB");
 }
 
+// A step reads the active state's list from a copy in the machine, which must follow the list wherever it grows.
+TEST_F(StateMachineTest, TransitionsLinkedToTheActiveStateAreTestedWhereverTheyWereLinked) {
+    for (const char* name : {"B", "C"})
+        root.AddState(name, Logged(name));
+    // Linked by the state's own entry, after the machine took its list.
+    root.AddState("A", {.onEnter = [this] {
+                      log += "+A";
+                      for (int i = 0; i < 8; ++i)
+                          root.AddTransition("A", "B", Test("entry", false));
+                      root.AddTransition("A", "B", Test("entered", true));
+                  }});
+    // Linked while a condition runs.
+    root.AddTransition("B", "C", [this] {
+        root.AddTransition("B", "C", Test("later", true));
+        return false;
+    });
+    root.SetStartState("A");
+    root.Init();
+    root.OnLogic();
+    root.OnLogic();
+    root.OnLogic();
+    std::string expected = "+A";
+    for (int i = 0; i < 8; ++i)
+        expected += "?entry";
+    EXPECT_EQ(Taken(), expected + "?entered+BB?later-B+CCC");
+}
+
+// A condition that changes the state itself goes on with the transitions of the state that was active, as they were.
+TEST_F(StateMachineTest, AConditionThatChangesTheStateLeavesTheRestOfItsListToBeTested) {
+    for (const char* name : {"A", "B", "C"})
+        root.AddState(name, Logged(name));
+    root.AddTransition("A", "B", [this] {
+        log += "?jump";
+        root.RequestStateChange("C");
+        return false;
+    });
+    root.AddTransition("A", "B", Test("rest", true));
+    root.AddTransition("C", "A", Test("fromC", false));
+    root.Init();
+    root.OnLogic();
+    EXPECT_EQ(Taken(), "+A?jump-A+C?rest-C+BB");
+}
+
+class FinishingState : public State {
+public:
+    explicit FinishingState(std::string& log) : _log(log) {}
+    void OnEnter() override { SetFinished(false); }
+    void OnLogic() override {
+        _log += "s";
+        SetFinished(true);
+    }
+
+private:
+    std::string& _log;
+};
+
+// Watching the flag must be the same as a condition that reads it, in its turn among the others.
+TEST_F(StateMachineTest, ATransitionWhenFinishedHoldsOnceTheActiveStateHasFinished) {
+    root.Add<FinishingState>("A", log);
+    root.AddState("B", Logged("B"));
+    root.AddTransition("A", "B", Test("before", false));
+    root.AddTransitionWhenFinished("A", "B");
+    root.AddTransition("A", "B", Test("after", false));
+    root.Init();
+    root.OnLogic();
+    root.OnLogic();
+    EXPECT_EQ(Taken(), "?before?afters?before+BB");
+}
+
 TEST_F(StateMachineTest, ExitTimeHoldsAChangeUntilTheInnermostStateLetsGo) {
     auto& nested = root.Add<StateMachine<Step>>("Nested", kNeedsExitTime);
     nested.AddState(Step::First, Logged("1", kNeedsExitTime));

@@ -42,7 +42,7 @@ TEST_F(PrisonerTreatmentTest, ASickPrisonerIsTreatedOnceThereIsAClinicAndAgainUn
     game.WaitUntil(
         [&] {
             prisoner.Record->Attributes.Health = 0;
-            return first->InteractionCompletion;
+            return first->IsFinished();
         },
         "the first treatment to end");
     game.WaitUntil([&] { return !IsTreated(prisoner); }, "his recovery");

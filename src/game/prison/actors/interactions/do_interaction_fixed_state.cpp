@@ -35,14 +35,14 @@ DoInteractionFixedState::DoInteractionFixedState(ActorController& owner, Interac
         "Interact",
         {.onEnter = [this] { BeginUse(); }, .onLogic = [this] { Use(); }, .onExit = endUse, .needsExitTime = true});
     AddState("InteractionCompletion", {.onEnter = [this] { Complete(); }});
-    AddTransition("MoveToInteract", "MoveToInteractComplete", [this] { return _move.MoveComplete(); });
+    AddTransitionWhenFinished("MoveToInteract", "MoveToInteractComplete");
     AddTransition(
         "WaitStartInteract", "Interact", [this] { return IsServed(); }, Engine::kForced);
 }
 
 void DoInteractionFixedState::OnEnter() {
     _interactiveTimeElapsed = 0;
-    InteractionCompletion = false;
+    SetFinished(false);
     StateMachine::OnEnter();
 }
 
@@ -114,7 +114,7 @@ void DoInteractionFixedState::StopEffects() {
 }
 
 void DoInteractionFixedState::Complete() {
-    InteractionCompletion = true;
+    SetFinished(true);
     _target->CompleteInfo.OnComplete(*_target, *_owner);
     if (const auto staff = WorkState)
         staff->ReceptionComplete(*this);

@@ -12,10 +12,10 @@ class ActorController;
 class ActorQueue;
 class ItemInstance;
 
-/// The base of the states in which a character uses an interaction or works at it.
+/// The base of the states in which a character uses an interaction or works at it. It has finished (`IsFinished`)
+/// once the use is complete.
 class DoInteractionBaseState : public Engine::StateMachine<> {
 public:
-    bool InteractionCompletion = false;
     /// Called once, when the character has reached his place.
     std::function<void(DoInteractionBaseState&)> OnStartInteraction;
 

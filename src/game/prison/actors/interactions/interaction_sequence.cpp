@@ -28,8 +28,8 @@ void InteractionSequence::Build() {
                      OnCompleteInteraction(_currentIndex);
                  RequestStateChange(AllActionState::Next);
              }});
-    AddTransition(AllActionState::Interactions, InteractionsComplete,
-                  [this] { return _interactions->InteractionComplete(); });
+    // The state in "Interactions" has finished exactly while it is in its own "InteractionComplete".
+    AddTransitionWhenFinished(AllActionState::Interactions, InteractionsComplete);
     _interactions = &Add<ToInteractionState>(AllActionState::Interactions, _owner);
     _loiter = &Add<ActorIdleState>(Loiter, _owner);
     _loiter->MinRandomTime = kLoiterMinSeconds;
@@ -75,7 +75,7 @@ Engine::Ref<InteractionBase> InteractionSequence::Next() {
             Advance();
         }
     }
-    IsComplete = _queriers.empty() || IsOutOfPasses();
+    SetFinished(_queriers.empty() || IsOutOfPasses());
     return nullptr;
 }
 

@@ -22,7 +22,7 @@ void TakeClothesAction::Build() {
 
 void TakeClothesAction::Book() {
     if (!ClothesPoint || ClothesPoint->ClothesCount() <= 0) {
-        IsComplete = true;
+        SetFinished(true);
         return;
     }
     _toTakeClothes->Target = ClothesPoint->GetComponent<InteractionBase>();
@@ -33,7 +33,7 @@ void TakeClothesAction::Book() {
 void TakeClothesAction::Take() {
     ClothesPoint->TakeClothes(std::exchange(_takeCount, 0));
     _owner.SetDirtyModel(false);
-    IsComplete = true;
+    SetFinished(true);
 }
 
 void TakeClothesAction::OnExit() {

@@ -3,7 +3,7 @@
 namespace Gaolwick {
 
 void ActionState::OnEnter() {
-    IsComplete = false;
+    SetFinished(false);
     StateMachine::OnEnter();
 }
 
@@ -13,7 +13,8 @@ ActionRunState::ActionRunState(std::vector<std::shared_ptr<ActionState>> actions
 // Each stage of a prisoner's day has one of these, and a crowd of a thousand enters few of them.
 void ActionRunState::Build() {
     AddState("Next", {.onEnter = [this] { RunNext(); }});
-    AddTransition("Action", "Next", [this] { return _actionList[_nextIndex - 1]->IsComplete; });
+    // The action in "Action" is the one last run.
+    AddTransitionWhenFinished("Action", "Next");
 }
 
 void ActionRunState::OnEnter() {

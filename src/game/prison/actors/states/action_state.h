@@ -16,11 +16,9 @@ enum class AllActionState {
     TakeClothesComplete
 };
 
+/// Its flag of having finished (`IsFinished`) is cleared on every entry; the action sets it when it is done.
 class ActionState : public Engine::StateMachine<AllActionState> {
 public:
-    /// Cleared on every entry; the action sets it when it is done.
-    bool IsComplete = false;
-
     ActionState() : StateMachine(Engine::kNeedsExitTime) {}
     void OnEnter() override;
 };

@@ -24,9 +24,9 @@ ActorMoveSate::ActorMoveSate(ActorController& owner) : EndAnim(&ActorController:
 
 void ActorMoveSate::SetPosition(const Vec3& position) {
     _position = position;
-    _moveComplete = IsWithin(std::max(kArrivalDistance, EndReachedDistance.value_or(0)));
+    SetMoveComplete(IsWithin(std::max(kArrivalDistance, EndReachedDistance.value_or(0))));
     // The agent may be in use by another of the character's move states.
-    if (!_moveComplete && Parent())
+    if (!MoveComplete() && Parent())
         _owner.Agent().SetDestination(position);
 }
 
@@ -47,7 +47,7 @@ void ActorMoveSate::OnEnter() {
     agent.updatePosition = true;
     agent.speed = MoveSpeed ? *MoveSpeed : _owner.GetMoveSpeed();
     agent.stoppingDistance = EndReachedDistance.value_or(kArrivalDistance);
-    if (!_moveComplete)
+    if (!MoveComplete())
         agent.SetDestination(_position);
     _owner.PlayAnim(*EndAnim);
     _owner.OnEnterMove();
@@ -55,7 +55,7 @@ void ActorMoveSate::OnEnter() {
 
 void ActorMoveSate::OnLogic() {
     FollowDynamicPosition();
-    if (_moveComplete)
+    if (MoveComplete())
         return;
     if (ShouldWalk()) {
         Walk();
@@ -65,7 +65,7 @@ void ActorMoveSate::OnLogic() {
     _owner.Agent().ResetPath();
     if (Turn())
         return;
-    _moveComplete = true;
+    SetMoveComplete(true);
     _runAnim = false;
     _owner.PlayAnim(*EndAnim);
 }

@@ -39,8 +39,9 @@ public:
     const Engine::Vec3& Position() const { return _position; }
     /// Also aims a walk that is under way. A point that he is at already completes the move.
     void SetPosition(const Engine::Vec3& position);
-    bool MoveComplete() const { return _moveComplete; }
-    void SetMoveComplete(bool isComplete) { _moveComplete = isComplete; }
+    /// The same as having finished (`IsFinished`).
+    bool MoveComplete() const { return IsFinished(); }
+    void SetMoveComplete(bool isComplete) { SetFinished(isComplete); }
 
     void OnEnter() override;
     void OnLogic() override;
@@ -56,7 +57,6 @@ private:
 
     ActorController& _owner;
     Engine::Vec3 _position{0};
-    bool _moveComplete = false;
     bool _runAnim = false;
     float _dynamicUpdateInterval = 0;
     float _unableMoveDuration = 0;

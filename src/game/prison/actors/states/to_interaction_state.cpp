@@ -22,10 +22,13 @@ ToInteractionState::ToInteractionState(ActorController& owner) : StateMachine(En
                  if (Target->CanReceive())
                      Receive(*Target);
              }});
-    AddState("InteractionComplete");
+    // Marked finished for as long as it is in "InteractionComplete", for the transitions that watch that.
+    AddState("InteractionComplete",
+             {.onEnter = [this] { SetFinished(true); }, .onExit = [this] { SetFinished(false); }});
     _complete = HandleOf("InteractionComplete");
-    AddTransition("GoNearby", "Competitive", [this] { return _goNearby->MoveComplete(); });
-    AddTransition("DoInteraction", "InteractionComplete", [this] { return _doInteraction->InteractionCompletion; });
+    // The walk in "GoNearby" is `_goNearby`, and the use in "DoInteraction" is `_doInteraction`.
+    AddTransitionWhenFinished("GoNearby", "Competitive");
+    AddTransitionWhenFinished("DoInteraction", "InteractionComplete");
 }
 
 void ToInteractionState::OnExit() {

@@ -1,7 +1,8 @@
 // Brings its character to an interaction and has him use it. He queues if it has a queue, and otherwise waits near it
 // until it has room.
 //
-// Set `Target` before each entry, and leave the state when `InteractionComplete` holds. An unforced change waits only
+// Set `Target` before each entry, and leave the state when `InteractionComplete` holds, which is also when it has
+// finished (`IsFinished`). An unforced change waits only
 // for a use that has begun. The steps are "ToQueue", "GoNearby", "Competitive", "DoInteraction" and
 // "InteractionComplete".
 #pragma once
