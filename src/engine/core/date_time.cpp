@@ -97,7 +97,21 @@ std::string DateTime::ToString(std::string_view pattern) const {
 }
 
 std::string DateTime::ToIso() const {
-    std::string text = ToString("yyyy-MM-ddTHH:mm:ss");
+    // Digit by digit, as the pattern would give them: a save writes dozens of dates.
+    if (ticks < 0 || ticks > kLastTick)
+        return ToString("yyyy-MM-ddTHH:mm:ss");
+    const chrono::year_month_day date = Calendar(*this);
+    std::string text = "0000-00-00T00:00:00";
+    const auto put = [&text](std::size_t end, int value) {
+        for (std::size_t at = end; value > 0; value /= 10)
+            text[--at] = static_cast<char>('0' + value % 10);
+    };
+    put(4, static_cast<int>(date.year()));
+    put(7, static_cast<int>(static_cast<unsigned>(date.month())));
+    put(10, static_cast<int>(static_cast<unsigned>(date.day())));
+    put(13, Hour());
+    put(16, Minute());
+    put(19, Second());
     if (const std::int64_t fraction = ticks % TimeSpan::kTicksPerSecond) {
         text += '.' + ToText(fraction, "D7");
         text.erase(text.find_last_not_of('0') + 1);

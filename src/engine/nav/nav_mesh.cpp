@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <span>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -13,6 +15,8 @@ constexpr int kMaxPathPolygons = 1024;
 constexpr int kMaxNearbyPolygons = 512;
 constexpr int kMaxCorners = 256;
 constexpr float kSearchHeight = 1;
+/// How many answers for points off the mesh each of the two generations keeps: a prison has a few hundred beds.
+constexpr std::size_t kOffMeshKept = 1024;
 // Corners lie exactly on the rim of the mesh, where a ray could fall on either side.
 constexpr float kRimMargin = 0.01f;
 
@@ -112,9 +116,25 @@ NavPath NavMesh::CalculatePath(Vec3 from, Vec3 to) const {
 
 std::optional<NavMesh::Spot> NavMesh::Nearest(Vec3 position, float maxDistance) const {
     position.y = 0;
+    // Only points off the mesh are kept, so a point found among them needs no looking under it.
+    const OffMesh key{std::bit_cast<std::uint32_t>(position.x), std::bit_cast<std::uint32_t>(position.z),
+                      std::bit_cast<std::uint32_t>(maxDistance)};
+    if (const auto recent = _recentOffMesh.find(key); recent != _recentOffMesh.end())
+        return recent->second;
     if (const std::optional<Spot> spot = Under(position))
         return spot;
+    std::optional<Spot> found;
+    if (const auto older = _olderOffMesh.find(key); older != _olderOffMesh.end())
+        found = older->second;
+    else
+        found = NearestAround(position, maxDistance);
+    if (_recentOffMesh.size() == kOffMeshKept)
+        _olderOffMesh = std::exchange(_recentOffMesh, {});
+    _recentOffMesh.emplace(key, found);
+    return found;
+}
 
+std::optional<NavMesh::Spot> NavMesh::NearestAround(Vec3 position, float maxDistance) const {
     std::array<dtPolyRef, kMaxNearbyPolygons> polygons;
     int count = 0;
     const Vec3 extents{maxDistance, kSearchHeight, maxDistance};

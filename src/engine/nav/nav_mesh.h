@@ -5,8 +5,10 @@
 #include "engine/core/math.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class dtNavMesh;
@@ -97,11 +99,34 @@ private:
     };
 
     std::optional<Spot> Nearest(Vec3 position, float maxDistance) const;
+    /// The search among the polygons around a point that lies off the mesh.
+    std::optional<Spot> NearestAround(Vec3 position, float maxDistance) const;
     std::optional<Spot> Under(Vec3 position) const;
     bool CrossesWall(Vec3 from, Vec3 to) const;
     bool InSight(const Spot& from, Vec3 to) const;
 
+    /// A point off the mesh, by the bits of its x and z and of the distance searched.
+    struct OffMesh {
+        std::uint32_t x = 0;
+        std::uint32_t z = 0;
+        std::uint32_t maxDistance = 0;
+
+        bool operator==(const OffMesh&) const = default;
+    };
+    struct OffMeshHash {
+        std::size_t operator()(const OffMesh& key) const {
+            return std::hash<std::uint64_t>()((std::uint64_t(key.x) << 32 | key.z) ^ std::uint64_t(key.maxDistance)
+                                                                                         << 16);
+        }
+    };
+
     std::vector<NavWall> _walls;
+    /// The answers for points off the mesh, which are searched for among the polygons around them. Most are the same
+    /// few points again and again: a bed, which its sleeper walks to at night and leaves in the morning, all of them at
+    /// once. The mesh never changes, so an answer kept is the answer that the search gives. The newer answers are kept
+    /// in the first map and the older in the second, which is let go when the first one fills.
+    mutable std::unordered_map<OffMesh, std::optional<Spot>, OffMeshHash> _recentOffMesh;
+    mutable std::unordered_map<OffMesh, std::optional<Spot>, OffMeshHash> _olderOffMesh;
     std::unique_ptr<dtNavMesh, Free> _mesh;
     std::unique_ptr<dtNavMeshQuery, Free> _query;
 };

@@ -33,13 +33,13 @@ bool IsOnLayers(const Component& component, std::uint32_t mask) {
 /// would take most of its time.
 constexpr std::size_t kReadAhead = 8;
 
-/// Asks for the lines of an object, which the processor fetches while the loop goes on. It changes nothing.
-template <class T>
-void FetchAhead(const T* object) {
-    const char* const from = reinterpret_cast<const char*>(object);
-    for (std::size_t offset = 0; offset < sizeof(T); offset += 64)
-        __builtin_prefetch(from + offset);
-    __builtin_prefetch(from + sizeof(T) - 1);
+/// Asks for the lines from `from` up to `to`, which the processor fetches while the loop goes on. It changes nothing.
+void FetchAhead(const void* from, const void* to) {
+    const char* const first = static_cast<const char*>(from);
+    const char* const end = static_cast<const char*>(to);
+    for (const char* line = first; line < end; line += 64)
+        __builtin_prefetch(line);
+    __builtin_prefetch(end - 1);
 }
 
 bool HasSomethingToShow(const Renderer& renderer) {
@@ -143,14 +143,17 @@ void PassBuilder::Build(const Camera& camera, std::span<Renderer* const> rendere
     std::uint32_t* const nowDraws = _nowDraw.data();
     const std::size_t count = renderers.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // The renderer itself first, then, once it has come, its object and mesh.
-        if (i + kReadAhead < count)
-            FetchAhead(renderers.data()[i + kReadAhead]);
+        // The renderer itself first, up to the values that only a few have, then, once it has come, its object and
+        // its mesh up to its bind poses.
+        if (i + kReadAhead < count) {
+            const Renderer* ahead = renderers.data()[i + kReadAhead];
+            FetchAhead(ahead, &ahead->_properties);
+        }
         if (i + kReadAhead / 2 < count) {
             const Renderer& ahead = *renderers.data()[i + kReadAhead / 2];
-            FetchAhead(&ahead.Object());
+            FetchAhead(&ahead.Object(), &ahead.Object() + 1);
             if (const Mesh* mesh = ahead.GetMesh().get())
-                FetchAhead(mesh);
+                FetchAhead(mesh, &mesh->BindPoses() + 1);
         }
         const Renderer* renderer = renderers.data()[i];
         if (!IsOnLayers(*renderer, camera.cullingMask) || !HasSomethingToShow(*renderer))

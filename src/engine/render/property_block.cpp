@@ -14,8 +14,10 @@ auto Find(Entries& entries, PropertyId id) -> decltype(&entries.front().second) 
 } // namespace
 
 void PropertyBlock::SetVector(PropertyId id, const Vec4& value) {
-    if (Vec4* existing = Find(_vectors, id))
+    if (Vec4* existing = FindNumber(*this, id))
         *existing = value;
+    else if (_nearCount < kNearCount)
+        _near[_nearCount++] = {id, value};
     else
         _vectors.emplace_back(id, value);
 }
@@ -28,6 +30,7 @@ void PropertyBlock::SetTexture(PropertyId id, std::shared_ptr<Texture> texture) 
 }
 
 void PropertyBlock::Clear() {
+    _nearCount = 0;
     _vectors.clear();
     _textures.clear();
 }
@@ -43,7 +46,15 @@ Vec4 PropertyBlock::GetVector(PropertyId id) const {
 }
 
 const Vec4* PropertyBlock::FindVector(PropertyId id) const {
-    return Find(_vectors, id);
+    return FindNumber(*this, id);
+}
+
+template <class Block>
+auto PropertyBlock::FindNumber(Block& block, PropertyId id) -> decltype(&block._near.front().second) {
+    for (std::size_t entry = 0; entry < block._nearCount; ++entry)
+        if (block._near[entry].first == id)
+            return &block._near[entry].second;
+    return block._vectors.empty() ? nullptr : Find(block._vectors, id);
 }
 
 const Texture* PropertyBlock::FindTexture(PropertyId id) const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -16,6 +17,8 @@ class Texture;
 /// A property's name in a form that is cheap to compare.
 class PropertyId {
 public:
+    /// The empty name's.
+    constexpr PropertyId() = default;
     constexpr PropertyId(std::string_view name) {
         for (const char letter : name)
             _hash = (_hash ^ static_cast<unsigned char>(letter)) * kFnvPrime;
@@ -46,9 +49,17 @@ public:
     const Vec4* FindVector(PropertyId id) const;
     const Texture* FindTexture(PropertyId id) const;
 
-    bool IsEmpty() const { return _vectors.empty() && _textures.empty(); }
+    bool IsEmpty() const { return _nearCount == 0 && _vectors.empty() && _textures.empty(); }
 
 private:
+    template <class Block>
+    static auto FindNumber(Block& block, PropertyId id) -> decltype(&block._near.front().second);
+
+    /// The first few numbers lie in the block itself: a renderer has one or two, which are then read and written
+    /// with no step to the heap. The rest follow in `_vectors`.
+    static constexpr std::size_t kNearCount = 2;
+    std::array<std::pair<PropertyId, Vec4>, kNearCount> _near{};
+    std::uint8_t _nearCount = 0;
     std::vector<std::pair<PropertyId, Vec4>> _vectors;
     std::vector<std::pair<PropertyId, std::shared_ptr<Texture>>> _textures;
 };

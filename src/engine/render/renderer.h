@@ -50,12 +50,11 @@ private:
 
 private:
     friend class Rendering;
-    /// Which reads the mirroring straight after the bounds.
+    /// Which reads the mirroring straight after the bounds, and asks for the renderers ahead of reading them.
     friend class PassBuilder;
 
     std::shared_ptr<Mesh> _mesh;
     std::shared_ptr<Material> _material;
-    PropertyBlock _properties;
     /// Where it stands in the list of drawn renderers.
     std::size_t _slot = 0;
 
@@ -65,6 +64,8 @@ private:
     mutable bool _isMirrored = false;
     /// Which measurement of the bounds they are, among all renderers' of the run; 0 before the first.
     mutable std::uint64_t _boundsMeasurement = 0;
+    /// After what the pass reads of every renderer in every frame, as only some have values of their own.
+    PropertyBlock _properties;
 
     FIELDS(_mesh, _material)
 };

@@ -60,8 +60,12 @@ struct QuadWriter {
         }
     }
 
+    float SpriteScale(const TextLayout::Item& item) const {
+        return Paragraph::kSpriteHeight * fontSize / item.sprite.Size().y;
+    }
+
     void AddSprite(const TextLayout::Item& item, Color color) const {
-        const float scale = Paragraph::kSpriteHeight * fontSize / item.sprite.Size().y;
+        const float scale = SpriteScale(item);
         const Vec2 min = item.origin + Vec2(0, (kOpticalCentre - Paragraph::kSpriteHeight / 2) * fontSize);
         quads.push_back({min, min + item.sprite.Size() * scale, item.sprite.Region(scale * pixelsPerUnit),
                          item.tintSprite ? color : Color{1, 1, 1, color.a}});
@@ -99,6 +103,14 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
 
 Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, float width) {
     return Setting(Paragraph(text, style), style, style.fontSize, width).size;
+}
+
+void TextLayout::PaintSpritesAhead(float pixelsPerUnit) const {
+    std::vector<TextQuad> none;
+    const QuadWriter writer{_fontSize, pixelsPerUnit, none};
+    for (const Item& item : _items)
+        if (item.sprite)
+            item.sprite.PaintAhead(writer.SpriteScale(item) * pixelsPerUnit);
 }
 
 void TextLayout::AppendQuads(const TextPaint& paint, float pixelsPerUnit, std::vector<TextQuad>& quads) const {

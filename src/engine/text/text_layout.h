@@ -91,6 +91,8 @@ public:
 
     // Adds the quads in drawing order. They are valid until Atlas::Generation changes.
     void AppendQuads(const TextPaint& paint, float pixelsPerUnit, std::vector<TextQuad>& quads) const;
+    // Has its sprites painted ahead (Sprite::PaintAhead) at the sizes that AppendQuads will ask for.
+    void PaintSpritesAhead(float pixelsPerUnit) const;
 
 private:
     std::vector<Item> _items;

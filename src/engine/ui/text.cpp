@@ -131,6 +131,10 @@ const TextLayout& Text::Lines() const {
     return _shaped->lines;
 }
 
+void Text::PaintAhead(std::string_view text, float pixelsPerUnit) const {
+    TextLayout(text, Style(), glm::max(Rectangle().Size(), Vec2(0))).PaintSpritesAhead(pixelsPerUnit);
+}
+
 void Text::BuildMesh(UiMesh& mesh, float pixelsPerUnit) {
     std::vector<TextQuad> quads;
     Lines().AppendQuads({GetColor(), _outlineColor, _outline, _shadow, _visibleCount}, pixelsPerUnit, quads);

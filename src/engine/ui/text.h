@@ -46,6 +46,9 @@ public:
     float ContentLength(Axis axis) const override;
     /// The lines as they stand in the present rectangle.
     const TextLayout& Lines() const;
+    /// Has the pictures of `text` painted ahead (Sprite::PaintAhead) at the sizes that showing it in the present
+    /// rectangle would ask for, for a text whose pictures change in the middle of play.
+    void PaintAhead(std::string_view text, float pixelsPerUnit) const;
 
     void OnBuilt() override;
 

@@ -61,7 +61,8 @@ TEST(FormatTest, NumberStyles) {
 }
 
 TEST(DateTimeTest, ParsesWhatItPrintsAndStopsAtYearOne) {
-    for (const char* text : {"0001-01-01T00:00:00", "2032-02-29T23:59:59.25"})
+    for (const char* text : {"0001-01-01T00:00:00", "2032-02-29T23:59:59.25", "0987-06-05T04:03:02.0000001",
+                             "9999-12-31T23:59:59.9999999", "2030-10-20T10:10:10"})
         EXPECT_EQ(DateTime::Parse(text)->ToIso(), text);
     EXPECT_EQ(DateTime::Parse("2030-01-01T09:00:00+08:00"), DateTime::From(2030, 1, 1, 9));
     for (const char* text : {"", "2031-02-29", "2030-01-01T24:00:00", "2030-01-01T09:00:00x"})

@@ -43,6 +43,41 @@ TEST_F(NavigationTest, TheNearestPointIsNeitherBehindAWallNorInAPocket) {
     EXPECT_EQ(bedside.y, 0);
 }
 
+// What was found for a point off the mesh is kept: it must be what a fresh mesh finds, for the same point searched
+// to another distance too, and while many other points come and go.
+TEST_F(NavigationTest, WhatIsKeptForAPointOffTheMeshIsWhatAFreshSearchFinds) {
+    const std::pair<Vec3, float> asked[] = {{{4.7f, 0, 1.2f}, 3}, {{4.7f, 0, 1.2f}, 0.5f}, {{4, 0, 2.5f}, 0.5f},
+                                            {{4, 0, 2.5f}, 3},    {{4, 0, 2.6f}, 3},       {{5.01f, 0, 4}, 3},
+                                            {{2.9f, 0, 0.4f}, 3}, {{17, 0, 2}, 3},         {{-2, 0, 5}, 3}};
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> x(3.05f, 4.95f);
+    std::uniform_real_distribution<float> z(0.85f, 3.95f);
+    std::vector<std::optional<Vec3>> found;
+    std::vector<NavPath> paths;
+    // Searched first, then kept, then kept among the older answers, then forgotten and searched again.
+    for (const int others : {0, 600, 1500, 2500}) {
+        for (int other = 0; other < others; ++other)
+            ASSERT_FALSE(mesh->SamplePosition({x(random), 0, z(random)}, 0.05f));
+        for (const auto& [point, distance] : asked) {
+            found.push_back(mesh->SamplePosition(point, distance));
+            paths.push_back(mesh->CalculatePath(point, {12, 0, 9}));
+        }
+    }
+
+    Build("<NavSurface name='Fresh' source='test_ground'/>");
+    const NavMesh* fresh = NavSurface::CurrentMesh();
+    ASSERT_NE(fresh, mesh);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const auto& [point, distance] = asked[i % std::size(asked)];
+        EXPECT_EQ(found[i], fresh->SamplePosition(point, distance)) << i;
+        const NavPath path = fresh->CalculatePath(point, {12, 0, 9});
+        EXPECT_EQ(paths[i].corners, path.corners) << i;
+        EXPECT_EQ(paths[i].status, path.status) << i;
+    }
+    EXPECT_FALSE(found[2]);
+    EXPECT_TRUE(found[3]);
+}
+
 TEST_F(NavigationTest, AnAgentGoesThroughTheDoorwayAndNeverOvershootsAtEightTimesSpeed) {
     Time::SetScale(8);
     agent->SetDestination({8, 0, 2});

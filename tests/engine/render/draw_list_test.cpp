@@ -215,6 +215,36 @@ TEST_F(DrawListTest, ObjectPropertiesFallBackOnTheMaterial) {
     EXPECT_EQ(list.instances[1].properties[1].x, 7);
 }
 
+// The first values set lie in the block and the rest on the heap: each is found, and set again in its place, wherever
+// it lies.
+TEST(PropertyBlockTest, KeepsEachValueUnderItsNameHoweverManyThereAre) {
+    PropertyBlock block;
+    const std::array<PropertyId, 5> names{"_Color", "_AnimState", "_FadeDist", "_Breath_Rate", "_Glow"};
+    EXPECT_TRUE(block.IsEmpty());
+    for (std::size_t set = 0; set < names.size(); ++set) {
+        block.SetFloat(names[set], static_cast<float>(set));
+        // All set so far are set again, to values that tell when.
+        for (std::size_t again = 0; again <= set; ++again)
+            block.SetVector(names[again], Vec4(static_cast<float>(again), static_cast<float>(set), 0, 0));
+        for (std::size_t name = 0; name < names.size(); ++name) {
+            const Vec4* found = block.FindVector(names[name]);
+            ASSERT_EQ(found != nullptr, name <= set) << name << " after " << set;
+            if (found) {
+                EXPECT_EQ(*found, Vec4(static_cast<float>(name), static_cast<float>(set), 0, 0)) << name;
+            }
+        }
+        EXPECT_EQ(block.GetVector("_Missing"), Vec4(0));
+        EXPECT_FALSE(block.IsEmpty());
+    }
+    block.Clear();
+    EXPECT_TRUE(block.IsEmpty());
+    for (const PropertyId& name : names)
+        EXPECT_EQ(block.FindVector(name), nullptr);
+    block.SetFloat(names[4], 9);
+    EXPECT_EQ(block.GetFloat(names[4]), 9);
+    EXPECT_EQ(block.FindVector(names[0]), nullptr);
+}
+
 TEST_F(DrawListTest, AllParticlesAreOneCallAndFollowScaledTime) {
     const Ref<SceneObject> effect = Build(R"(
         <ParticleSystem name="Effect" burst="3" rate="10" duration="1" lifetime="2" speed="0.1">

@@ -28,6 +28,8 @@ void AudioManager::Init() {
     while (std::ssize(self._channels) < kInitialSources)
         self.AddChannel();
     SimGameTimer::Instance()->AddHourListener({&self, &AudioManager::OnGameHourChanged});
+    // Decoded now, and kept: it first plays at five, in the frame that wakes the whole prison.
+    AudioConfig::Instance().DawnClip.Data();
 }
 
 void AudioManager::OnGameHourChanged() {

@@ -1,6 +1,7 @@
 #include "game/ui/main/main_info_bar_page.h"
 
 #include "engine/core/format.h"
+#include "engine/input/screen.h"
 #include "engine/scene/registry.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/config/records/schedule_records.h"
@@ -128,8 +129,16 @@ void MainInfoBarPage::ShowEarning(int cashPerHour) {
 
 void MainInfoBarPage::OnGameMinuteUpdate() {
     const int hour = SimGameTimer::Instance()->GameHour();
-    const std::string& period = GameConfig::Instance().IndexOfDiZhi.at(HubRules::PeriodOf(hour));
-    _textTimeWord->SetText(Format("{0} {1:D2}:{2:D2}", period, hour, SimGameTimer::Instance()->GameMinute()));
+    const std::vector<std::string>& periods = GameConfig::Instance().IndexOfDiZhi;
+    const int period = HubRules::PeriodOf(hour);
+    _textTimeWord->SetText(
+        Format("{0} {1:D2}:{2:D2}", periods.at(period), hour, SimGameTimer::Instance()->GameMinute()));
+    // The next period's sign is painted ahead: it would be painted on the hour, in the frame that saves the game and
+    // may start the prisoners' next stage, at five all of them leaving their beds.
+    if (std::exchange(_periodAhead, period) != period) {
+        const int next = static_cast<int>((period + 1) % std::ssize(periods));
+        _textTimeWord->PaintAhead(Format("{0} {1:D2}:00", periods.at(next), (2 * next + 23) % 24), Screen::Scale());
+    }
 
     const int now = Hub::Now();
     for (const ScheduleStage& stage : Hub::Stages())

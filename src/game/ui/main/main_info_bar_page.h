@@ -65,6 +65,8 @@ private:
     Animation _animScheduleShake;
 
     std::optional<ScheduleStageType> _stageType;
+    /// The period of the day whose next one has been painted ahead.
+    int _periodAhead = -1;
     bool _isDoubleGain = false;
 
     DERIVED_FIELDS(UIPage, OfficerBtnArea, Tutorial_TimeUi, Tutorial_TimeMaskUi, Tutorial_TimeButton, _mainPanel,
