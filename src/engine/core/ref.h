@@ -69,6 +69,12 @@ public:
     }
     T& operator*() const { return *operator->(); }
     explicit operator bool() const { return Get() != nullptr; }
+    /// Starts reading the slot and the target from memory, for a loop over many references to use a few steps later.
+    /// It reads nothing itself, so it is harmless on an empty or dead reference.
+    void Prefetch() const {
+        __builtin_prefetch(_slot);
+        __builtin_prefetch(_target);
+    }
 
     /// The same target as a `U`, or an empty reference when it is not one.
     template <class U>

@@ -93,7 +93,8 @@ private:
     void RunHook(void (Component::*hook)(), const char* name);
 
     SceneObject* _object = nullptr;
-    std::vector<TaskHandle> _routines;
+    // Next to the table of hooks, so that the frame loop's test of whether to call one mostly reads the same memory
+    // as the call.
     bool _enabled = true;
     bool _isCreated = false;
     bool _isLive = false;
@@ -101,6 +102,7 @@ private:
     bool _wantsFirstFrame = false;
     bool _wantsUpdate = false;
     bool _wantsLateUpdate = false;
+    std::vector<TaskHandle> _routines;
 };
 
 template <class T>

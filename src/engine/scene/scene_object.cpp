@@ -108,7 +108,8 @@ void SceneObject::KeepAcrossScenes() {
 SceneObject& SceneObject::AddChild(std::string name) {
     SceneObject& child = *_children.emplace_back(new SceneObject(std::move(name)));
     child._parent = this;
-    Detail::World::Get().CountChildAdded();
+    if (_children.size() == 1)
+        Detail::World::Get().CountChildAdded();
     return child;
 }
 
@@ -141,7 +142,8 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     const Vec3 scale = WorldScale();
     newParent->_children.push_back(Detach());
     _parent = newParent;
-    Detail::World::Get().CountChildAdded();
+    if (newParent->_children.size() == 1)
+        Detail::World::Get().CountChildAdded();
     MarkWorldStale();
     if (keep == Keep::WorldTransform) {
         SetPosition(position);

@@ -95,8 +95,8 @@ public:
     Ref<SceneObject> Find(std::string_view path) const;
     /// The first descendant with this name, depth first, active or not.
     Ref<SceneObject> FindDescendant(std::string_view name) const;
-    /// Rises whenever any object is given a child, by creation or by a new parent, so that whoever watches objects
-    /// that hold nothing can tell that they still hold nothing without reading them.
+    /// Rises whenever an object that held no child is given one, by creation or by a new parent, so that whoever
+    /// watches objects that hold nothing can tell that they still hold nothing without reading them.
     static std::uint64_t ChildrenAdded();
 
     // The transform.
@@ -244,6 +244,9 @@ private:
     bool _isDying = false;
     /// While the world matrix is stale: whether its last column, the position, is up to date all the same.
     mutable bool _isPositionKnown = false;
+    /// Whether a child may have its world matrix or its position up to date. When not, marking this object stale
+    /// need not visit its children, which lie elsewhere in memory.
+    mutable bool _hasFreshChild = false;
     /// How many of the components are told of a move.
     std::uint16_t _transformListeners = 0;
     Vec3 _localScale{1};

@@ -91,10 +91,10 @@ void SceneObject::LocalTransformChanged() {
 }
 
 // The children of a stale object are stale already, and none of them knows its position, as working that out makes
-// the parent's matrix whole.
+// the parent's matrix whole. Nor do they when none has worked either out since they were last marked.
 void SceneObject::MarkWorldStale() {
     _isPositionKnown = false;
-    if (std::exchange(_isWorldStale, true))
+    if (std::exchange(_isWorldStale, true) || !std::exchange(_hasFreshChild, false))
         return;
     for (const auto& child : _children)
         child->MarkWorldStale();
@@ -124,13 +124,23 @@ Mat4 TimesLocal(const Mat4& parent, const Mat4& local) {
 
 void SceneObject::UpdateWorldMatrix() const {
     const Mat4 local = ComposeMatrix(_localPosition, _localRotation, _localScale);
-    _worldMatrix = _parent ? TimesLocal(_parent->WorldMatrix(), local) : local;
+    if (_parent) {
+        _worldMatrix = TimesLocal(_parent->WorldMatrix(), local);
+        _parent->_hasFreshChild = true;
+    } else {
+        _worldMatrix = local;
+    }
     _isWorldStale = false;
     ++_transformVersion;
 }
 
 void SceneObject::UpdateWorldPosition() const {
-    _worldMatrix[3] = _parent ? TimesLocalPosition(_parent->WorldMatrix(), _localPosition) : Vec4(_localPosition, 1);
+    if (_parent) {
+        _worldMatrix[3] = TimesLocalPosition(_parent->WorldMatrix(), _localPosition);
+        _parent->_hasFreshChild = true;
+    } else {
+        _worldMatrix[3] = Vec4(_localPosition, 1);
+    }
     _isPositionKnown = true;
 }
 

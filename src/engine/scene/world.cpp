@@ -59,26 +59,38 @@ void World::RunFirstFrames() {
     std::erase_if(_awaitingFirstFrame, [](const Ref<Component>& c) { return !c || !c->_wantsFirstFrame; });
 }
 
-void World::RunHooks(std::vector<Ref<Component>>& components, void (Component::*hook)(), const char* name) {
+// The hook is known when compiling, so that each is called as a plain virtual call in this loop.
+template <void (Component::*hook)()>
+void World::RunHooks(std::vector<Ref<Component>>& components, const char* name) {
     RunFirstFrames();
     bool hasDead = false;
     // Components created meanwhile wait for the next pass, which gives them their first frame before it.
+    // Each test and call reads a component and its reference's slot, which lie anywhere in memory: reading them a few
+    // components ahead lets those reads overlap with the hooks before.
+    constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        if (i + kAhead < count)
+            components[i + kAhead].Prefetch();
         Component* component = components[i].Get();
         hasDead |= !component;
-        if (component && component->_isLive && !component->_wantsFirstFrame)
-            component->RunHook(hook, name);
+        if (component && component->_isLive && !component->_wantsFirstFrame) {
+            try {
+                (component->*hook)();
+            } catch (...) {
+                LogCurrentException(std::string(name) + " of " + component->_object->Path());
+            }
+        }
     }
     if (hasDead)
         std::erase(components, Ref<Component>());
 }
 
 void World::Update() {
-    RunHooks(_updated, &Component::OnUpdate, "OnUpdate");
+    RunHooks<&Component::OnUpdate>(_updated, "OnUpdate");
 }
 
 void World::LateUpdate() {
-    RunHooks(_lateUpdated, &Component::OnLateUpdate, "OnLateUpdate");
+    RunHooks<&Component::OnLateUpdate>(_lateUpdated, "OnLateUpdate");
 }
 
 void World::FinishFrame() {

@@ -26,7 +26,7 @@ public:
     void DestroyLater(SceneObject& object) { _doomed.push_back(object); }
     /// Keeps the memory of something destroyed until no hook can still be running in it.
     void Bury(std::unique_ptr<Referable> remains) { _graveyard.push_back(std::move(remains)); }
-    /// How many times an object has been given a child, in this run.
+    /// How many times an object that held no child has been given one, in this run.
     std::uint64_t ChildrenAdded() const { return _childrenAdded; }
     void CountChildAdded() { ++_childrenAdded; }
 
@@ -39,7 +39,8 @@ public:
 
 private:
     void RunFirstFrames();
-    void RunHooks(std::vector<Ref<Component>>& components, void (Component::*hook)(), const char* name);
+    template <void (Component::*hook)()>
+    void RunHooks(std::vector<Ref<Component>>& components, const char* name);
     std::vector<Ref<Component>> CreatedComponents() const;
 
     std::vector<std::unique_ptr<SceneObject>> _scenes;

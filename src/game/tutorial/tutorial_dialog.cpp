@@ -8,6 +8,11 @@
 #include "game/framework/assets/game_config.h"
 #include "game/framework/assets/ui_config.h"
 #include "game/framework/language/loc.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page.h"
+#include "game/tutorial/tutorial_canvas.h"
+
+#include <limits>
 
 namespace Gaolwick {
 
@@ -18,7 +23,100 @@ REGISTER_COMPONENT(TutorialTipManager);
 
 namespace {
 constexpr float kVoiceFadeSeconds = 0.3f;
+/// A box narrower than this, in canvas units, wraps a guide's longer lines too often to stand beside anything.
+constexpr float kNarrowestBoxBeside = 460;
+/// Between a portrait in the box and the text.
+constexpr float kPortraitGap = 8;
+/// Between a box that stands beside what it keeps clear of and that, beyond the box's own margin: a window's frame
+/// lies outside its body.
+constexpr float kBesideGap = 24;
+
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
+}
+
+float Covered(const std::vector<Rect>& footprint, const std::vector<Rect>& keepClear) {
+    float covered = 0;
+    for (const Rect& part : footprint)
+        for (const Rect& clear : keepClear)
+            covered += Area(part.Intersection(clear));
+    return covered;
+}
+
+/// Where a rectangle stands in its parent, from the parent's bottom left, at that anchored position.
+Rect InParent(const RectTransform& rect, Vec2 position) {
+    const Vec2 parent = rect.Parent() ? rect.Parent()->Size() : Vec2(0);
+    const Rect& anchors = rect.Anchors();
+    const Vec2 pivot = anchors.min * parent + anchors.Size() * rect.Pivot() * parent + position;
+    return {pivot - rect.Pivot() * rect.Size(), pivot + (1.0f - rect.Pivot()) * rect.Size()};
+}
+
+/// How far a portrait rises or falls to stand in the middle of the box's height.
+float LiftIntoBox(const DialogShape& shape, const Rect& portrait) {
+    return shape.boxBottom + (shape.boxHeight - portrait.Height()) / 2 - portrait.min.y;
+}
+
+float FrameBottom(const DialogShape& shape, const DialogPlacement& placement, Vec2 canvas) {
+    return placement.isTop ? canvas.y - 2 * shape.boxBottom - shape.boxHeight : 0;
+}
 } // namespace
+
+// Placing the dialog
+
+DialogNPCPosition ShownPortrait(DialogNPCPosition position, const DialogPlacement& placement) {
+    return placement.isPortraitInBox && position == DialogNPCPosition::Middle ? DialogNPCPosition::Left : position;
+}
+
+std::vector<Rect> DialogFootprint(const DialogShape& shape, DialogNPCPosition position,
+                                  const DialogPlacement& placement, Vec2 canvas) {
+    const float bottom = FrameBottom(shape, placement, canvas);
+    const Rect box{{placement.left + shape.boxLeft, bottom + shape.boxBottom},
+                   {placement.right - shape.boxRight, bottom + shape.boxBottom + shape.boxHeight}};
+    const DialogNPCPosition shown = ShownPortrait(position, placement);
+    const Rect& portrait = shape.portraits[static_cast<int>(shown)];
+    const float anchor = shown == DialogNPCPosition::Left    ? placement.left
+                         : shown == DialogNPCPosition::Right ? placement.right
+                                                             : (placement.left + placement.right) / 2;
+    const Vec2 shift{anchor, bottom + (placement.isPortraitInBox ? LiftIntoBox(shape, portrait) : 0)};
+    return {box, {portrait.min + shift, portrait.max + shift}};
+}
+
+DialogPlacement PlaceDialog(const DialogShape& shape, DialogNPCPosition position, Vec2 canvas,
+                            const std::vector<Rect>& keepClear) {
+    const Rect screen{Vec2(0), canvas};
+    std::vector<Rect> clear;
+    for (const Rect& rect : keepClear)
+        if (const Rect shown = rect.Intersection(screen); !shown.IsEmpty())
+            clear.push_back(shown);
+
+    std::vector<DialogPlacement> candidates{{0, canvas.x, false, false}, {0, canvas.x, false, true}};
+    if (!clear.empty()) {
+        Rect all = clear.front();
+        for (const Rect& rect : clear)
+            all = {glm::min(all.min, rect.min), glm::max(all.max, rect.max)};
+        DialogPlacement left{0, all.min.x - kBesideGap, false, false};
+        DialogPlacement right{all.max.x + kBesideGap, canvas.x, false, false};
+        if (right.right - right.left > left.right - left.left)
+            std::swap(left, right);
+        for (const DialogPlacement& beside : {left, right})
+            if (beside.right - beside.left - shape.boxLeft - shape.boxRight >= kNarrowestBoxBeside)
+                candidates.push_back(beside);
+    }
+    candidates.push_back({0, canvas.x, true, true});
+
+    DialogPlacement best = candidates.front();
+    float least = std::numeric_limits<float>::infinity();
+    for (const DialogPlacement& candidate : candidates) {
+        const float covered = Covered(DialogFootprint(shape, position, candidate, canvas), clear);
+        if (covered == 0)
+            return candidate;
+        if (covered < least) {
+            least = covered;
+            best = candidate;
+        }
+    }
+    return best;
+}
 
 // Typing
 
@@ -66,6 +164,98 @@ void TutorialDialogManager::OnCreate() {
         const Ref<Image> image = ImageOf(position);
         _origin[static_cast<int>(position)] = {image->Rectangle().AnchoredPosition(), image->Object().LocalScale()};
     }
+    _boxRest = Box->AnchoredPosition();
+    const Ref<RectTransform> text = DialogueText->GetComponent<RectTransform>();
+    _textPosition = text->AnchoredPosition();
+    _textSizeDelta = text->SizeDelta();
+}
+
+std::vector<Rect> TutorialDialogManager::KeepClear() const {
+    std::vector<Rect> clear;
+    if (const Ref<TutorialMaskManager> mask = TutorialMaskManager::Instance(); mask && mask->IsShown())
+        clear = mask->Holes();
+    if (const Ref<TutorialInputManager> input = TutorialInputManager::Instance();
+        input && input->Object().IsActiveInHierarchy())
+        for (const Ref<TutorialButton>& button : input->Buttons())
+            if (button && button->Object().IsActiveInHierarchy())
+                clear.push_back(button->Rectangle().ScreenRect());
+    if (!clear.empty())
+        return clear;
+    // Nothing is pointed at: the guide speaks of the window that it has opened, or that the player has.
+    const Ref<UIManager> pages = UIManager::Instance();
+    const Ref<UIPage> top = pages ? pages->GetPageTopmost() : nullptr;
+    if (!top || (top->Layer != UILayerType::Window && top->Layer != UILayerType::Popup))
+        return clear;
+    if (const Ref<SceneObject> panel = top->Object().FindDescendant("Panel")) {
+        const Ref<SceneObject> body = panel->Find("Body");
+        if (const Ref<RectTransform> rect = (body ? body : panel)->GetComponent<RectTransform>())
+            clear.push_back(rect->ScreenRect());
+    }
+    return clear;
+}
+
+void TutorialDialogManager::Place() {
+    const RectTransform& root = *Object().GetComponent<RectTransform>();
+    const Vec2 canvas = root.Size();
+    if (canvas.x <= 0 || canvas.y <= 0)
+        return;
+    // The shape as drawn, whatever the frame and the opening animation have done to it.
+    const Rect box = InParent(*Box, _boxRest);
+    const Vec2 frame = Frame->Size();
+    _shape.boxLeft = box.min.x;
+    _shape.boxRight = frame.x - box.max.x;
+    _shape.boxBottom = box.min.y;
+    _shape.boxHeight = box.Height();
+    for (const DialogNPCPosition position :
+         {DialogNPCPosition::Left, DialogNPCPosition::Right, DialogNPCPosition::Middle}) {
+        const RectTransform& image = ImageOf(position)->Rectangle();
+        const Rect drawn = InParent(image, _origin[static_cast<int>(position)].position);
+        const Vec2 anchor = image.Anchors().min * frame;
+        _shape.portraits[static_cast<int>(position)] = {drawn.min - anchor, drawn.max - anchor};
+    }
+
+    const Rect screen = root.ScreenRect();
+    std::vector<Rect> clear;
+    for (const Rect& rect : KeepClear()) {
+        // A screen's pixels to the canvas's units, from its bottom left.
+        const Vec2 scale = canvas / screen.Size();
+        clear.push_back({(rect.min - screen.min) * scale, (rect.max - screen.min) * scale});
+    }
+    const DialogPlacement placement = PlaceDialog(_shape, _lastNpcPosition, canvas, clear);
+    const float bottom = FrameBottom(_shape, placement, canvas);
+    const Vec2 min{placement.left / canvas.x, bottom / canvas.y};
+    const Vec2 max{placement.right / canvas.x, 1};
+    if (Frame->Anchors() != Rect{min, max})
+        Frame->SetAnchors(min, max);
+    if (placement == _placement)
+        return;
+    _placement = placement;
+    if (_config)
+        SetNpcPosition(_lastNpcPosition, _config->PosOffset, _config->ScaleOffset);
+
+    // A portrait in the box pushes the text aside.
+    RectTransform& text = *DialogueText->GetComponent<RectTransform>();
+    text.SetSizeDelta(_textSizeDelta);
+    text.SetAnchoredPosition(_textPosition);
+    if (!placement.isPortraitInBox)
+        return;
+    const DialogNPCPosition shown = ShownPortrait(_lastNpcPosition, placement);
+    const Rect& portrait = _shape.portraits[static_cast<int>(shown)];
+    const Rect margins = InParent(text, _textPosition);
+    const float pivot = text.Pivot().x;
+    if (shown == DialogNPCPosition::Left) {
+        const float push = portrait.max.x - _shape.boxLeft + kPortraitGap - margins.min.x;
+        if (push > 0) {
+            text.SetSizeDelta(_textSizeDelta - Vec2(push, 0));
+            text.SetAnchoredPosition(_textPosition + Vec2(push * (1 - pivot), 0));
+        }
+    } else {
+        const float push = -portrait.min.x - _shape.boxRight + kPortraitGap - (Box->Size().x - margins.max.x);
+        if (push > 0) {
+            text.SetSizeDelta(_textSizeDelta - Vec2(push, 0));
+            text.SetAnchoredPosition(_textPosition - Vec2(push * pivot, 0));
+        }
+    }
 }
 
 Ref<Image> TutorialDialogManager::ImageOf(DialogNPCPosition position) const {
@@ -80,6 +270,8 @@ Ref<Image> TutorialDialogManager::ImageOf(DialogNPCPosition position) const {
 }
 
 void TutorialDialogManager::OnUpdate() {
+    if (_config)
+        Place();
     _typer.Update();
     NextMarker->SetActive(_config && !_typer.IsTyping());
 }
@@ -95,6 +287,7 @@ Routine TutorialDialogManager::StartDialog(const TutorialDialog& inConfig) {
         _audio = AudioManager::PlaySound(inConfig.Audio);
     SetBlackOverlay(inConfig.BlackOverlayState);
     SetNpcPosition(inConfig.NpcPosition, inConfig.PosOffset, inConfig.ScaleOffset);
+    Place();
     DialogueText->SetText("");
     DialogOpenAnim->PlayForward();
     if (inConfig.IsShowNpcName) {
@@ -175,19 +368,21 @@ void TutorialDialogManager::SetNpcSprite(DialogNPCState inState) {
 }
 
 void TutorialDialogManager::SetNpcPosition(DialogNPCPosition inPosition, Vec2 posOffset, Vec2 scaleOffset) {
+    _lastNpcPosition = inPosition;
+    const DialogNPCPosition shown = ShownPortrait(inPosition, _placement);
     for (const DialogNPCPosition position :
          {DialogNPCPosition::Left, DialogNPCPosition::Right, DialogNPCPosition::Middle}) {
         const Ref<Image> image = ImageOf(position);
-        const Placement& origin = _origin[static_cast<int>(position)];
+        const Origin& origin = _origin[static_cast<int>(position)];
         image->Rectangle().SetAnchoredPosition(origin.position);
         image->Object().SetLocalScale(origin.scale);
-        image->Object().SetActive(position == inPosition);
+        image->Object().SetActive(position == shown);
     }
-    const Ref<Image> image = ImageOf(inPosition);
-    const Placement& origin = _origin[static_cast<int>(inPosition)];
-    image->Rectangle().SetAnchoredPosition(origin.position + posOffset);
+    const Ref<Image> image = ImageOf(shown);
+    const Origin& origin = _origin[static_cast<int>(shown)];
+    const float lift = _placement.isPortraitInBox ? LiftIntoBox(_shape, _shape.portraits[static_cast<int>(shown)]) : 0;
+    image->Rectangle().SetAnchoredPosition(origin.position + posOffset + Vec2(0, lift));
     image->Object().SetLocalScale(origin.scale + Vec3(scaleOffset, 0));
-    _lastNpcPosition = inPosition;
 }
 
 void TutorialDialogManager::SetBlackOverlay(DialogBlackOverlayState inState) {

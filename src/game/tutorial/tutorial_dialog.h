@@ -33,6 +33,35 @@ private:
     int _textCount = 0;
 };
 
+/// How the box and the portraits stand in the dialog's frame, in canvas units, as the page draws them.
+struct DialogShape {
+    /// The box's distances from the frame's left, right and bottom edges, and its height.
+    float boxLeft = 0, boxRight = 0, boxBottom = 0, boxHeight = 0;
+    /// Each portrait's rectangle (in the order of `DialogNPCPosition`) from the frame's bottom left, bottom right or
+    /// bottom middle, whichever it is anchored to.
+    Engine::Rect portraits[3];
+};
+
+/// Where the dialog stands: the frame spans the screen from `left` to `right`, along the bottom or along the top, and
+/// the portrait stands above the box or inside it, at the box's left or right end.
+struct DialogPlacement {
+    float left = 0, right = 0;
+    bool isTop = false;
+    bool isPortraitInBox = false;
+    bool operator==(const DialogPlacement&) const = default;
+};
+
+/// The portrait that shows: one in the box stands at an end of it, never in the middle of the text.
+DialogNPCPosition ShownPortrait(DialogNPCPosition position, const DialogPlacement& placement);
+/// The rectangles that the box and the portrait cover, from the canvas's bottom left.
+std::vector<Engine::Rect> DialogFootprint(const DialogShape& shape, DialogNPCPosition position,
+                                          const DialogPlacement& placement, Engine::Vec2 canvas);
+/// The first of these that covers none of `keepClear`: along the bottom as drawn; along the bottom with the portrait in
+/// the box; beside what is to be kept clear, where the window is wide enough; along the top with the portrait in the
+/// box. When each covers some, the one that covers least.
+DialogPlacement PlaceDialog(const DialogShape& shape, DialogNPCPosition position, Engine::Vec2 canvas,
+                            const std::vector<Engine::Rect>& keepClear);
+
 class TutorialDialogManager final : public LevelManager<TutorialDialogManager> {
 public:
     static Engine::Ref<TutorialDialogManager> Instance() { return Current(); }
@@ -51,14 +80,23 @@ public:
     void SetNpcSprite(DialogNPCState inState);
     void SetNpcPosition(DialogNPCPosition inPosition, Engine::Vec2 posOffset, Engine::Vec2 scaleOffset);
     void SetBlackOverlay(DialogBlackOverlayState inState);
+    /// Where the box and the portrait stand now.
+    const DialogPlacement& Placement() const { return _placement; }
+    /// What the dialog keeps clear of, on the screen: the holes of the darkening and the controls that a finger
+    /// points at, or else the body of the window or popup on top.
+    std::vector<Engine::Rect> KeepClear() const;
 
     void OnCreate() override;
     void OnUpdate() override;
 
 private:
+    /// Moves the frame, the portrait and the text's margins to where they keep clear of what the guide shows.
+    void Place();
     Engine::Routine NpcNameAnim(float showTime);
     Engine::Ref<Engine::Image> ImageOf(DialogNPCPosition position) const;
 
+    Engine::Ref<Engine::RectTransform> Frame;
+    Engine::Ref<Engine::RectTransform> Box;
     Engine::Ref<Engine::Button> NextButton;
     Engine::Ref<Engine::Button> NextButton2;
     Engine::Ref<Engine::Text> DialogueText;
@@ -89,14 +127,19 @@ private:
     TextTyper _typer;
     DialogBlackOverlayState _lastBlackOverlayState = DialogBlackOverlayState::None;
     DialogNPCPosition _lastNpcPosition = DialogNPCPosition::Middle;
-    struct Placement {
+    struct Origin {
         Engine::Vec2 position{0};
         Engine::Vec3 scale{1};
     };
-    Placement _origin[3];
+    Origin _origin[3];
+    DialogShape _shape;
+    DialogPlacement _placement;
+    Engine::Vec2 _boxRest{0};
+    /// The text's margins as drawn: its anchored position and size delta.
+    Engine::Vec2 _textPosition{0}, _textSizeDelta{0};
     Engine::TaskHandle _npcNameAnimTask;
 
-    FIELDS(NextButton, NextButton2, DialogueText, NpcNameUi, NextMarker, DialogOpenAnim, NpcNameShowAnim,
+    FIELDS(Frame, Box, NextButton, NextButton2, DialogueText, NpcNameUi, NextMarker, DialogOpenAnim, NpcNameShowAnim,
            NpcNameHideAnim, NPCSprite_Idle, NPCSprite_Excited, NPCSprite_Serious, NPCSprite_Amazing, NPCSprite_Chortle,
            NPCSprite_Sad, NPCSprite_Upset, NPCImage_Left, NPCImage_Right, NPCImage_Middle, BlackOverlay_Low,
            BlackOverlay_High)

@@ -9,6 +9,7 @@
 #include "engine/tasks/routine.h"
 #include "support/engine_test.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -184,6 +185,48 @@ TEST_F(SceneTest, AWorldMatrixIsExactlyTheProductOfItsParentsAndItsOwn) {
         EXPECT_NE(leafBefore, leafAfter);
         root->Destroy();
     }
+}
+
+// Marking a moved object stale passes over children that have worked out nothing since they were last marked, so
+// whatever was read before a move, in whatever order, every object below must follow it.
+TEST_F(SceneTest, AMoveReachesEveryObjectBelowWhateverWasReadBefore) {
+    const auto root = SceneObject::Create("root");
+    const auto arm = SceneObject::Create("arm", root);
+    const auto hand = SceneObject::Create("hand", arm);
+    const auto finger = SceneObject::Create("finger", hand);
+    const auto elbow = SceneObject::Create("elbow", arm);
+    const std::array objects{root, arm, hand, finger, elbow};
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        objects[i]->SetLocalPosition(Vec3(1.0f + i, 0.5f * i, -0.25f * i));
+    const auto expected = [&](const SceneObject& object) {
+        Mat4 matrix(1);
+        for (const SceneObject* level = &object; level; level = level->Parent().Get())
+            matrix = ComposeMatrix(level->LocalPosition(), level->LocalRotation(), level->LocalScale()) * matrix;
+        return matrix;
+    };
+    std::mt19937 random(11);
+    for (int round = 0; round < 400; ++round) {
+        // Each object is read as a matrix, as a position alone, or not at all, in a random order; then one moves.
+        std::array<std::size_t, objects.size()> order{0, 1, 2, 3, 4};
+        std::shuffle(order.begin(), order.end(), random);
+        for (const std::size_t i : order)
+            if (const unsigned how = random() % 3; how == 1)
+                objects[i]->WorldMatrix();
+            else if (how == 2)
+                objects[i]->Position();
+        SceneObject& moved = *objects[random() % objects.size()];
+        if (random() % 2)
+            moved.SetLocalPosition(moved.LocalPosition() + Vec3(0.5f, -1, 0.25f));
+        else
+            moved.SetLocalRotation(glm::normalize(moved.LocalRotation() * AngleAxis(17, kUp)));
+        for (const std::size_t i : order) {
+            const Mat4 truth = expected(*objects[i]);
+            ASSERT_LT(glm::distance(objects[i]->Position(), Vec3(truth[3])), 1e-4f)
+                << objects[i]->Name() << " in round " << round << " after " << moved.Name() << " moved";
+            ASSERT_LT(glm::distance(objects[i]->WorldMatrix()[0], truth[0]), 1e-4f) << objects[i]->Name();
+        }
+    }
+    root->Destroy();
 }
 
 // Under parents that stand at +0, unturned and unscaled to the bit, a point is placed as it is given, which must be

@@ -260,8 +260,8 @@ void Character::InitBoneSocket() {
 }
 
 // Nothing reads a socket but what hangs on it, and most hold nothing, so they are left where they are until they do.
-// Sockets that held nothing go on holding nothing until some object somewhere is given a child, which most frames
-// give none, so until then they are not read at all.
+// Sockets that held nothing go on holding nothing until some object somewhere that held nothing is given a child,
+// which most frames give none, so until then they are not read at all.
 void Character::PlaceBoneSockets() {
     const std::uint64_t childrenAdded = SceneObject::ChildrenAdded();
     if (_socketsEmptyAt == childrenAdded)

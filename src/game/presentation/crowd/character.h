@@ -78,33 +78,34 @@ private:
     void InitBoneSocket();
     void PlaceBoneSockets();
 
-    /// The addresses of the model, and of the model with the clips if that is another.
-    std::string _asset;
-    std::string _clips;
-
+    // What a step reads of each character comes first and together, so that stepping a crowd reads few places in
+    // each; names, the look and the clips' addresses, read when something changes, come after.
     std::shared_ptr<CharacterAsset> _characterAsset;
-    Engine::Ref<Engine::MeshRenderer> _renderer;
-    std::vector<BoneSocket> _boneSockets;
-    /// `SceneObject::ChildrenAdded` when the sockets were last found empty; none while one may hold something.
-    std::optional<std::uint64_t> _socketsEmptyAt;
-    bool _init = false;
-    int _currentLod = 0;
-    std::optional<int> _currentAnimClipIndex;
     /// The clip's bake at the asked level, and the one that is shown, which is another level's while that is baking.
     std::shared_ptr<BakeAnimData> _currentBakeAnimData;
     std::shared_ptr<BakeAnimData> _shownBakeAnimData;
-    int _shownLod = 0;
+    std::optional<int> _currentAnimClipIndex;
+    std::optional<bool> _loop;
     /// Whether the renderer's values point into a ready bake.
     bool _showsBake = false;
-    std::shared_ptr<Engine::Material> _look;
-    Engine::Color _lookColor{1, 1, 1, 1};
     bool _needUpdateGpuAnimState = false;
-
-    std::string _targetAnimNameOrAlias;
-    std::optional<bool> _loop;
     float _speed = 1;
     float _time = 0;
     int _frameIndex = 0;
+    int _shownLod = 0;
+    /// `SceneObject::ChildrenAdded` when the sockets were last found empty; none while one may hold something.
+    std::optional<std::uint64_t> _socketsEmptyAt;
+    std::vector<BoneSocket> _boneSockets;
+    Engine::Ref<Engine::MeshRenderer> _renderer;
+    int _currentLod = 0;
+    bool _init = false;
+
+    /// The addresses of the model, and of the model with the clips if that is another.
+    std::string _asset;
+    std::string _clips;
+    std::shared_ptr<Engine::Material> _look;
+    Engine::Color _lookColor{1, 1, 1, 1};
+    std::string _targetAnimNameOrAlias;
 
     FIELDS(_asset, _clips)
 };

@@ -69,6 +69,12 @@ public:
 
     // The manager calls the first two in each frame in which the prison lives, and the third in the others.
     virtual void OnStartManualUpdate();
+    /// Starts reading from memory what a step reads first of this actor's parts, his agent and his model, so that a
+    /// loop over many actors can ask for the next one's while it steps this one.
+    void PrefetchParts() const {
+        _agent.Prefetch();
+        _model.Prefetch();
+    }
     virtual void ManualUpdate();
     virtual void OnStopManualUpdate();
 

@@ -27,6 +27,8 @@ public:
     void SetSkeletalSpeed(float speed);
     /// Moves a crowd character on. A skeleton moves by itself.
     void Advance(float seconds);
+    /// Starts reading the crowd character from memory, ahead of its step.
+    void Prefetch() const { _gpuAnimator.Prefetch(); }
 
 private:
     void ShowEffects(const std::vector<ActorAnimEffect>& effects);

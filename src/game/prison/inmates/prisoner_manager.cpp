@@ -123,7 +123,14 @@ void PrisonerManager::UpdateBuff() {
 
 void PrisonerManager::UpdatePrisoners() {
     for (_prisonerUpdateIndex = 0; _prisonerUpdateIndex < PrisonerCount(); ++_prisonerUpdateIndex) {
-        PrisonerController& prisoner = *_allPrisoner[static_cast<std::size_t>(_prisonerUpdateIndex)];
+        // Each prisoner and his parts lie anywhere in memory: the next two are asked for while this one steps.
+        const auto index = static_cast<std::size_t>(_prisonerUpdateIndex);
+        if (index + 2 < _allPrisoner.size())
+            _allPrisoner[index + 2].Prefetch();
+        if (index + 1 < _allPrisoner.size())
+            if (const PrisonerController* next = _allPrisoner[index + 1].Get())
+                next->PrefetchParts();
+        PrisonerController& prisoner = *_allPrisoner[index];
         prisoner.OnStartManualUpdate();
         prisoner.ManualUpdate();
     }
