@@ -208,8 +208,11 @@ bool Image::UpdateMesh(UiMesh& mesh) {
 }
 
 void Image::PaintAhead(float pixelsPerUnit) const {
+    PaintAhead(_overrideSprite ? _overrideSprite : _sprite, pixelsPerUnit);
+}
+
+void Image::PaintAhead(const Sprite& sprite, float pixelsPerUnit) const {
     // As BuildMesh asks for its region.
-    const Sprite& sprite = _overrideSprite ? _overrideSprite : _sprite;
     Rect area = Rectangle().LocalRect();
     if (!sprite || area.IsEmpty())
         return;

@@ -1,5 +1,7 @@
 #include "game/ui/main/main_info_bar_page.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/input/screen.h"
 #include "engine/scene/registry.h"
@@ -154,6 +156,22 @@ void MainInfoBarPage::RefreshStageIcon() {
     _scheduleStageImage->SetSprite(UIConfig::Instance().ScheduleStageSpriteDic.At(stage->Type));
     _textStage->SetTerm(stage->Description);
     _animScheduleShake->Play();
+    // The sign and name of the next stage that shows another are painted ahead: they would be painted in the frame
+    // that starts it, which also saves the game on the hour and sends the prisoners on their way.
+    const std::vector<ScheduleStage>& stages = Hub::Stages();
+    const ScheduleStage* next = stage;
+    for (std::size_t step = 0; step < stages.size() && next->Type == stage->Type; ++step) {
+        const auto follows = std::ranges::find_if(stages, [&](const ScheduleStage& later) {
+            return later.StartTime.Hours == next->EndTime.Hours && later.StartTime.Minutes == next->EndTime.Minutes;
+        });
+        if (follows == stages.end())
+            return;
+        next = &*follows;
+    }
+    if (next->Type == stage->Type)
+        return;
+    _scheduleStageImage->PaintAhead(UIConfig::Instance().ScheduleStageSpriteDic.At(next->Type), Screen::Scale());
+    _textStage->PaintTermAhead(next->Description, Screen::Scale());
 }
 
 REGISTER_COMPONENT(MainInfoBarPage);
