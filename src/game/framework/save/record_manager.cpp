@@ -179,6 +179,8 @@ std::optional<GameRecord> RecordManager::Load() {
             if (loaded)
                 return loaded;
             Engine::LogCurrentException("The save " + name + " cannot be checked");
+            // Counted as a damaged file, so that it pushes out none of the good saves before it.
+            _unreadable.insert(name);
             return std::nullopt;
         }
         _unreadable.insert(name);

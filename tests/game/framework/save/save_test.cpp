@@ -54,10 +54,15 @@ struct GemRecorder : Engine::Referable, IRecorder {
             throw Engine::Error("broken recorder");
         record.Gem = gems;
     }
-    bool Validate(const GameRecord& record) override { return record.Gem >= 0; }
+    bool Validate(const GameRecord& record) override {
+        if (record.Gem == uncheckableGems)
+            throw Engine::Error("broken check");
+        return record.Gem >= 0;
+    }
 
     int gems = 0;
     bool isBroken = false;
+    std::optional<int> uncheckableGems;
 };
 
 class Saves : public EngineTest {
@@ -377,6 +382,20 @@ TEST_F(Saves, ARejectedRecordIsPassedOver) {
     SaveGems(-1);
     EXPECT_EQ(LoadedGems(), 1);
     EXPECT_TRUE(manager->ErrorOccured());
+}
+
+TEST_F(Saves, ARecordThatCannotBeCheckedStartsANewGameAndPushesOutNoGoodSave) {
+    recorder.uncheckableGems = 99;
+    for (int gems = 1; gems <= 6; ++gems)
+        SaveGems(gems);
+    SaveGems(99);
+    Begin();
+    EXPECT_FALSE(manager->Load());
+    EXPECT_THAT(TakeErrors(), HasSubstr("cannot be checked"));
+    // Six good saves stay behind the new one, as well as the file that could not be checked.
+    SaveGems(7);
+    EXPECT_EQ(Folder().List().size(), 8u);
+    EXPECT_EQ(Folder().List().front(), "SaveData-2030-01-01-09-00-01.sav");
 }
 
 TEST_F(Saves, ADebugBuildWritesAPlainCopyFirst) {
