@@ -132,8 +132,16 @@ void RecordManager::OnQuit() {
 }
 
 void RecordManager::LogFailedWrites() {
-    for (const std::exception_ptr& failure : _writer.TakeFailures())
-        Engine::Guarded("The game cannot be saved", [&] { std::rethrow_exception(failure); });
+    for (const std::exception_ptr& failure : _writer.TakeFailures()) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const SaveWriter::OldFileKept& error) {
+            // The game has been saved all the same.
+            Engine::Log::Error(error.what());
+        } catch (...) {
+            Engine::LogCurrentException("The game cannot be saved");
+        }
+    }
     TellWhetherKept(_writer.IsLastWriteKept());
 }
 
