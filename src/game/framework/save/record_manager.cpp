@@ -88,6 +88,10 @@ void RecordManager::Save(ETransactionName name, bool checkTransaction) {
     record.transactionName = name;
     for (const Recorder& entry : _recorders)
         entry.recorder->Save(record);
+    AsyncSaveToFile(record);
+}
+
+void RecordManager::AsyncSaveToFile(const GameRecord& record) {
     // The record shares the managers' collections, so it becomes text before any other game code runs.
     bool isHandedOver = false;
     Engine::Guarded("The game cannot be saved", [&] {
