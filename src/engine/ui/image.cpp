@@ -208,10 +208,10 @@ bool Image::UpdateMesh(UiMesh& mesh) {
 }
 
 void Image::PaintAhead(float pixelsPerUnit) const {
-    PaintAhead(_overrideSprite ? _overrideSprite : _sprite, pixelsPerUnit);
+    PaintAhead(pixelsPerUnit, _overrideSprite ? _overrideSprite : _sprite);
 }
 
-void Image::PaintAhead(const Sprite& sprite, float pixelsPerUnit) const {
+void Image::PaintAhead(float pixelsPerUnit, const Sprite& sprite) const {
     // As BuildMesh asks for its region.
     Rect area = Rectangle().LocalRect();
     if (!sprite || area.IsEmpty())

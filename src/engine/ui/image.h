@@ -46,8 +46,8 @@ public:
 
     /// Has its picture painted ahead (Sprite::PaintAhead) at the size that drawing it as it stands now would ask for.
     void PaintAhead(float pixelsPerUnit) const;
-    /// The same for `sprite`, as if it were shown in place of its own, for an image whose sprite changes in play.
-    void PaintAhead(const Sprite& sprite, float pixelsPerUnit) const;
+    /// As PaintAhead, for `sprite` shown in place of its own.
+    void PaintAhead(float pixelsPerUnit, const Sprite& sprite) const;
 
     void OnBuilt() override;
 

@@ -153,11 +153,16 @@ void MainInfoBarPage::RefreshStageIcon() {
     if (!Object().IsActiveSelf() || !stage || _stageType == stage->Type)
         return;
     _stageType = stage->Type;
-    _scheduleStageImage->SetSprite(UIConfig::Instance().ScheduleStageSpriteDic.At(stage->Type));
+    const auto& icons = UIConfig::Instance().ScheduleStageSpriteDic;
+    _scheduleStageImage->SetSprite(icons.At(stage->Type));
     _textStage->SetTerm(stage->Description);
     _animScheduleShake->Play();
-    // The sign and name of the next stage that shows another are painted ahead: they would be painted in the frame
-    // that starts it, which also saves the game on the hour and sends the prisoners on their way.
+    // The other stages' icons are painted ahead: the first showing of each would be painted in the frame that starts
+    // its stage, where the whole prison sets off along new paths.
+    for (const auto& [type, icon] : icons)
+        if (type != stage->Type)
+            _scheduleStageImage->PaintAhead(Screen::Scale(), icon);
+    // So is the name of the next stage that shows another, whose letters would be painted there too.
     const std::vector<ScheduleStage>& stages = Hub::Stages();
     const ScheduleStage* next = stage;
     for (std::size_t step = 0; step < stages.size() && next->Type == stage->Type; ++step) {
@@ -168,10 +173,8 @@ void MainInfoBarPage::RefreshStageIcon() {
             return;
         next = &*follows;
     }
-    if (next->Type == stage->Type)
-        return;
-    _scheduleStageImage->PaintAhead(UIConfig::Instance().ScheduleStageSpriteDic.At(next->Type), Screen::Scale());
-    _textStage->PaintTermAhead(next->Description, Screen::Scale());
+    if (next->Type != stage->Type)
+        _textStage->PaintTermAhead(next->Description, Screen::Scale());
 }
 
 REGISTER_COMPONENT(MainInfoBarPage);
