@@ -103,6 +103,8 @@ void RecordManager::Save(ETransactionName name, bool checkTransaction) {
         isHandedOver = true;
         ++_handedOverCount;
     });
+    for (const Recorder& entry : _recorders)
+        entry.recorder->Keep(record);
     if (!isHandedOver)
         TellWhetherKept(false);
 }
