@@ -1,5 +1,6 @@
 #include "engine/machine/state_machine.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <mutex>
 #include <set>
@@ -92,7 +93,8 @@ void StateMachineBase::OnLogic() {
         RequireEntered();
     if (_fromAnyHasPolled && _active)
         TakeFirstPolled(_fromAnyPolled, true);
-    if (_activePolledCount != 0 && _active)
+    // A state whose transitions only watch it finish is seen to be unfinished without reading them.
+    if (_activePolledCount != 0 && _active && (!_activeWatchesFinished || _active->_finished))
         TakeFirstPolledOfActive();
     // Its slot keeps the state alive while it runs, even if it changes the machine's state, and `Put` keeps it in
     // `Rare::retired` if it replaces it: copying the pointer here would cost two atomic steps for each machine in
@@ -202,8 +204,14 @@ StateMachineBase::Rare& StateMachineBase::RareOf() {
 
 void StateMachineBase::NoteWhichHavePolled() {
     _fromAnyHasPolled = !_fromAnyPolled.empty();
-    _activePolled = _activeSlot ? _activeSlot->polled.data() : nullptr;
-    _activePolledCount = _activeSlot ? static_cast<std::uint32_t>(_activeSlot->polled.size()) : 0;
+    KeepActivePolled();
+}
+
+void StateMachineBase::KeepActivePolled() {
+    const PolledList* const polled = _activeSlot ? &_activeSlot->polled : nullptr;
+    _activePolled = polled ? polled->data() : nullptr;
+    _activePolledCount = polled ? static_cast<std::uint32_t>(polled->size()) : 0;
+    _activeWatchesFinished = polled && std::ranges::all_of(*polled, &Polled::whenFinished);
 }
 
 void StateMachineBase::Request(Key id, bool forced) {
@@ -257,8 +265,7 @@ void StateMachineBase::ChangeTo(Slot& target) {
         return;
     const std::shared_ptr<State> state = target.state;
     _activeSlot = &target;
-    _activePolled = target.polled.data();
-    _activePolledCount = static_cast<std::uint32_t>(target.polled.size());
+    KeepActivePolled();
     _active = state;
     state->_parent = this;
     state->OnEnter();

@@ -155,6 +155,7 @@ private:
     void AddLaterPolled();
     void LetRetiredGo();
     void NoteWhichHavePolled();
+    void KeepActivePolled();
     /// The first that holds of those from `from` (null: from any state) that wait for this trigger.
     bool TakeFirstTriggered(const Slot* from, std::string_view trigger, bool skipActive);
     bool Take(const Transition& transition);
@@ -166,7 +167,8 @@ private:
     unsigned _run = 0;
     /// The active slot's polled transitions as they stand, so that a step need not read the slot.
     std::uint32_t _activePolledCount = 0;
-    bool _isBuilt = false;
+    /// Every one of them watches whether the active state has finished, so that none holds while it has not.
+    bool _activeWatchesFinished = false;
     bool _fromAnyHasPolled = false;
     /// Whether `Rare` holds states replaced while they ran, or transitions linked while a condition ran.
     bool _hasRetired = false;
@@ -185,6 +187,7 @@ private:
     std::unique_ptr<Rare> _rare;
     Slot* _start = nullptr;
     Slot* _pending = nullptr;
+    bool _isBuilt = false;
 };
 
 template <class Id = std::string_view>

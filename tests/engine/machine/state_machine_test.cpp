@@ -183,6 +183,18 @@ TEST_F(StateMachineTest, ATransitionWhenFinishedHoldsOnceTheActiveStateHasFinish
     EXPECT_EQ(Taken(), "?before?afters?before+BB");
 }
 
+// A state whose transitions only watch it finish is passed over without reading them, until a condition joins them.
+TEST_F(StateMachineTest, AConditionLinkedBesideTransitionsWhenFinishedIsTestedAtOnce) {
+    root.Add<FinishingState>("A", log);
+    root.AddState("B", Logged("B"));
+    root.AddTransitionWhenFinished("A", "B");
+    root.Init();
+    root.AddTransition("A", "B", Test("joined", false));
+    root.OnLogic();
+    root.OnLogic();
+    EXPECT_EQ(Taken(), "?joineds+BB");
+}
+
 TEST_F(StateMachineTest, ExitTimeHoldsAChangeUntilTheInnermostStateLetsGo) {
     auto& nested = root.Add<StateMachine<Step>>("Nested", kNeedsExitTime);
     nested.AddState(Step::First, Logged("1", kNeedsExitTime));

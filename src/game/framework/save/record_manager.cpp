@@ -88,6 +88,10 @@ void RecordManager::Save(ETransactionName name, bool checkTransaction) {
     record.transactionName = name;
     for (const Recorder& entry : _recorders)
         entry.recorder->Save(record);
+    AsyncSaveToFile(record);
+}
+
+void RecordManager::AsyncSaveToFile(const GameRecord& record) {
     // The record shares the managers' collections, so it becomes text before any other game code runs.
     bool isHandedOver = false;
     Engine::Guarded("The game cannot be saved", [&] {
@@ -134,8 +138,16 @@ void RecordManager::OnQuit() {
 }
 
 void RecordManager::LogFailedWrites() {
-    for (const std::exception_ptr& failure : _writer.TakeFailures())
-        Engine::Guarded("The game cannot be saved", [&] { std::rethrow_exception(failure); });
+    for (const std::exception_ptr& failure : _writer.TakeFailures()) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const SaveWriter::OldFileKept& error) {
+            // The game has been saved all the same.
+            Engine::Log::Error(error.what());
+        } catch (...) {
+            Engine::LogCurrentException("The game cannot be saved");
+        }
+    }
     TellWhetherKept(_writer.IsLastWriteKept());
 }
 
@@ -181,6 +193,8 @@ std::optional<GameRecord> RecordManager::Load() {
             if (loaded)
                 return loaded;
             Engine::LogCurrentException("The save " + name + " cannot be checked");
+            // Counted as a damaged file, so that it pushes out none of the good saves before it.
+            _unreadable.insert(name);
             return std::nullopt;
         }
         _unreadable.insert(name);

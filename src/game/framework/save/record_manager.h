@@ -76,6 +76,8 @@ private:
         IRecorder* recorder;
     };
 
+    /// Turns the record into text and hands it to the writer; returns at once.
+    void AsyncSaveToFile(const GameRecord& record);
     void OnUpdate() override;
     void OnAppPause(bool isPaused) override;
     void OnQuit() override;

@@ -49,17 +49,21 @@ void SaveWriter::Run(const std::stop_token& stop) {
         _isWriting = true;
         lock.unlock();
         std::exception_ptr failure;
+        bool isKept = true;
         try {
             _write(file);
+        } catch (const OldFileKept&) {
+            failure = std::current_exception();
         } catch (...) {
             failure = std::current_exception();
+            isKept = false;
         }
         lock.lock();
         _isWriting = false;
-        _isLastWriteKept = !failure;
+        _isLastWriteKept = isKept;
         if (failure)
             _failures.push_back(failure);
-        else
+        if (isKept)
             ++_writtenCount;
         _changed.notify_all();
     }
@@ -79,9 +83,19 @@ void SaveWriter::WriteFile(const File& file) {
         write(".json", file.json);
     write(".sav", IOUtils::RijndaelEncrypt(file.json));
 
+    // A file that cannot be removed does not keep the others from going.
+    std::string fault;
     for (const std::string& name : SaveFolder::Surplus(
-             earlier, file.history, [&](const std::string& name) { return file.unreadable.contains(name); }))
-        folder.Remove(name);
+             earlier, file.history, [&](const std::string& name) { return file.unreadable.contains(name); })) {
+        try {
+            folder.Remove(name);
+        } catch (const std::exception& error) {
+            if (fault.empty())
+                fault = error.what();
+        }
+    }
+    if (!fault.empty())
+        throw OldFileKept("An earlier save cannot be removed: " + fault);
 }
 
 } // namespace Gaolwick

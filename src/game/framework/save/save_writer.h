@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +33,12 @@ public:
         std::set<std::string> unreadable;
     };
 
+    /// What a write throws when its file is written, but some earlier file that rotation gives up is still there. The
+    /// save counts as kept; the file is tried again at the next write.
+    struct OldFileKept : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     /// Encrypts and writes the file, and removes the earlier ones that rotation does not keep. Anything else is for
     /// tests.
     static void WriteFile(const File& file);
@@ -46,7 +53,8 @@ public:
     void Write(File file);
     /// Until everything asked for has been written or has failed.
     void Wait();
-    /// What the failed writes since the last call threw, the oldest first. A failed write harms no earlier file.
+    /// What the failed writes since the last call threw, the oldest first. A failed write harms no earlier file; one
+    /// that threw `OldFileKept` has written its file.
     std::vector<std::exception_ptr> TakeFailures();
     int WrittenCount();
     /// Whether the last write that ended has written its file; true before the first.

@@ -13,6 +13,8 @@
 #include "support/engine_test.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,16 +50,51 @@ private:
     rlimit _limit{};
 };
 
+/// While it lives, the file cannot be removed, not even by root. Some file systems cannot do that.
+class Undeletable {
+public:
+    explicit Undeletable(const std::string& path) : _file(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        _isSet = _file >= 0 && SetFlag(true);
+    }
+    ~Undeletable() {
+        if (_isSet)
+            SetFlag(false);
+        if (_file >= 0)
+            close(_file);
+    }
+    Undeletable(const Undeletable&) = delete;
+    Undeletable& operator=(const Undeletable&) = delete;
+
+    bool IsSet() const { return _isSet; }
+
+private:
+    bool SetFlag(bool isSet) const {
+        int flags = 0;
+        if (ioctl(_file, FS_IOC_GETFLAGS, &flags) != 0)
+            return false;
+        flags = isSet ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ioctl(_file, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+
+    int _file;
+    bool _isSet = false;
+};
+
 struct GemRecorder : Engine::Referable, IRecorder {
     void Save(GameRecord& record) override {
         if (isBroken)
             throw Engine::Error("broken recorder");
         record.Gem = gems;
     }
-    bool Validate(const GameRecord& record) override { return record.Gem >= 0; }
+    bool Validate(const GameRecord& record) override {
+        if (record.Gem == uncheckableGems)
+            throw Engine::Error("broken check");
+        return record.Gem >= 0;
+    }
 
     int gems = 0;
     bool isBroken = false;
+    std::optional<int> uncheckableGems;
 };
 
 class Saves : public EngineTest {
@@ -258,6 +295,25 @@ TEST_F(Saves, AFailedWriteLosesNothingEvenWithinTheSameSecond) {
     EXPECT_EQ(LoadedGems(), 8);
 }
 
+TEST_F(Saves, AnOldSaveThatCannotBeRemovedIsLoggedButTheNewOneCountsAsKept) {
+    for (int gems = 1; gems <= 7; ++gems)
+        SaveGems(gems);
+    const Undeletable oldest(Folder().Path() + "/" + Folder().List().front());
+    if (!oldest.IsSet())
+        GTEST_SKIP() << "This file system cannot keep a file from being removed";
+
+    SaveGems(8);
+    EXPECT_THAT(TakeErrors(), HasSubstr("cannot be removed"));
+    EXPECT_FALSE(manager->IsFailing());
+    EXPECT_EQ(manager->SaveCount(), 8);
+    // The next write still removes the other files that rotation gives up.
+    SaveGems(9);
+    TakeErrors();
+    EXPECT_EQ(Folder().List().size(), 8u);
+    EXPECT_EQ(Folder().List()[1], "SaveData-2030-01-01-09-00-03.sav");
+    EXPECT_EQ(LoadedGems(), 9);
+}
+
 TEST_F(Saves, RotationTouchesOnlyTheGamesOwnFilesAndKeepsTheGoodOnes) {
     const std::string foreign[] = {"document1.odt", "SaveData-notes.txt", "savedata-2030.sav", ".hidden"};
     for (const std::string& name : foreign)
@@ -377,6 +433,20 @@ TEST_F(Saves, ARejectedRecordIsPassedOver) {
     SaveGems(-1);
     EXPECT_EQ(LoadedGems(), 1);
     EXPECT_TRUE(manager->ErrorOccured());
+}
+
+TEST_F(Saves, ARecordThatCannotBeCheckedStartsANewGameAndPushesOutNoGoodSave) {
+    recorder.uncheckableGems = 99;
+    for (int gems = 1; gems <= 6; ++gems)
+        SaveGems(gems);
+    SaveGems(99);
+    Begin();
+    EXPECT_FALSE(manager->Load());
+    EXPECT_THAT(TakeErrors(), HasSubstr("cannot be checked"));
+    // Six good saves stay behind the new one, as well as the file that could not be checked.
+    SaveGems(7);
+    EXPECT_EQ(Folder().List().size(), 8u);
+    EXPECT_EQ(Folder().List().front(), "SaveData-2030-01-01-09-00-01.sav");
 }
 
 TEST_F(Saves, ADebugBuildWritesAPlainCopyFirst) {
