@@ -91,7 +91,7 @@ void RecordManager::Save(ETransactionName name, bool checkTransaction) {
     AsyncSaveToFile(record);
 }
 
-void RecordManager::AsyncSaveToFile(const GameRecord& record) {
+void RecordManager::AsyncSaveToFile(GameRecord& record) {
     // The record shares the managers' collections, so it becomes text before any other game code runs.
     bool isHandedOver = false;
     Engine::Guarded("The game cannot be saved", [&] {

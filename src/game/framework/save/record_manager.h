@@ -76,8 +76,9 @@ private:
         IRecorder* recorder;
     };
 
-    /// Turns the record into text and hands it to the writer; returns at once.
-    void AsyncSaveToFile(const GameRecord& record);
+    /// Turns the record into text and hands it to the writer, then offers it to the recorders to keep; returns at
+    /// once.
+    void AsyncSaveToFile(GameRecord& record);
     void OnUpdate() override;
     void OnAppPause(bool isPaused) override;
     void OnQuit() override;
