@@ -208,8 +208,11 @@ bool Image::UpdateMesh(UiMesh& mesh) {
 }
 
 void Image::PaintAhead(float pixelsPerUnit) const {
+    PaintAhead(pixelsPerUnit, _overrideSprite ? _overrideSprite : _sprite);
+}
+
+void Image::PaintAhead(float pixelsPerUnit, const Sprite& sprite) const {
     // As BuildMesh asks for its region.
-    const Sprite& sprite = _overrideSprite ? _overrideSprite : _sprite;
     Rect area = Rectangle().LocalRect();
     if (!sprite || area.IsEmpty())
         return;

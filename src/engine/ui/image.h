@@ -46,6 +46,8 @@ public:
 
     /// Has its picture painted ahead (Sprite::PaintAhead) at the size that drawing it as it stands now would ask for.
     void PaintAhead(float pixelsPerUnit) const;
+    /// As PaintAhead, for `sprite` shown in place of its own.
+    void PaintAhead(float pixelsPerUnit, const Sprite& sprite) const;
 
     void OnBuilt() override;
 

@@ -151,9 +151,15 @@ void MainInfoBarPage::RefreshStageIcon() {
     if (!Object().IsActiveSelf() || !stage || _stageType == stage->Type)
         return;
     _stageType = stage->Type;
-    _scheduleStageImage->SetSprite(UIConfig::Instance().ScheduleStageSpriteDic.At(stage->Type));
+    const auto& icons = UIConfig::Instance().ScheduleStageSpriteDic;
+    _scheduleStageImage->SetSprite(icons.At(stage->Type));
     _textStage->SetTerm(stage->Description);
     _animScheduleShake->Play();
+    // The other stages' icons are painted ahead: the first showing of each would be painted in the frame that starts
+    // its stage, where the whole prison sets off along new paths.
+    for (const auto& [type, icon] : icons)
+        if (type != stage->Type)
+            _scheduleStageImage->PaintAhead(Screen::Scale(), icon);
 }
 
 REGISTER_COMPONENT(MainInfoBarPage);
