@@ -238,8 +238,9 @@ AtlasRegion Sprite::Region(float pixelsPerUnit, bool greyed) const {
             }
             return PaintRegion(picture.get(), decoder.get(), width, height, greyed);
         };
-        // Decoders read pictures of one kind on several threads at once; see image_decoder.h.
-        region = atlas.Reserve(width, height, paint, _picture->isSvg);
+        // Decoders read pictures of one kind on several threads at once; see image_decoder.h. A picture already painted
+        // ahead is only handed over, which is done sooner than waking a worker for it.
+        region = atlas.Reserve(width, height, paint, _picture->isSvg && !(ahead && ahead->isDone));
     }
     return region;
 }

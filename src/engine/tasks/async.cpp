@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -41,42 +42,90 @@ namespace {
 #if defined(__GLIBC__)
 /// The C library gives each new thread a heap of its own, up to eight for each core, and a heap keeps what its thread
 /// freed. The workers, the tables' readers at the start and the save writer each held several MiB so, most of it
-/// free. Set before main, and so before any thread: the main thread keeps its heap, and the others share one.
-[[maybe_unused]] const bool kFewHeaps = mallopt(M_ARENA_MAX, 2) == 1;
+/// free. Past the limit, a new thread is handed an existing heap in turn, the main thread's among them, and a main
+/// thread that shares its heap waits for its lock whenever the other holds it and has lost its core. So the limit
+/// leaves one heap for each thread that lives on beside the main thread (the two workers and the save writer), which
+/// take over the heaps of the tables' readers as those end. Set before main, and so before any thread.
+[[maybe_unused]] const bool kFewHeaps = mallopt(M_ARENA_MAX, 1 + 2 + 1) == 1;
 #endif
 
+/// Two workers for whatever the game hands them. Whoever queues a job never waits: the job goes onto a list of its
+/// own with one atomic exchange, and a sleeping worker is woken through an atomic. Only the workers take the lock of
+/// the queue they work from, so a worker that loses its core while it holds that lock holds up the other worker at
+/// most, never the frame.
 class WorkerPool {
 public:
     bool isRepeatable = false;
 
-    void Queue(std::shared_ptr<Detail::Job> job) {
-        while (_threads.size() < kThreadCount)
+    WorkerPool() {
+        for (std::size_t i = 0; i < kThreadCount; ++i)
             _threads.emplace_back([this](std::stop_token stop) { Work(stop); });
-        {
-            const std::lock_guard lock(_mutex);
-            _jobs.push_back(std::move(job));
-        }
-        _hasJobs.notify_one();
+    }
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+    ~WorkerPool() {
+        for (std::jthread& thread : _threads)
+            thread.request_stop();
+        _signal.fetch_add(1);
+        _signal.notify_all();
+        _threads.clear();
+        for (Incoming* node = _incoming.exchange(nullptr); node;)
+            delete std::exchange(node, node->next);
+    }
+
+    /// From any thread, once the pool is made.
+    void Queue(std::shared_ptr<Detail::Job> job) {
+        auto* node = new Incoming{std::move(job), _incoming.load(std::memory_order_relaxed)};
+        while (!_incoming.compare_exchange_weak(node->next, node))
+            ;
+        _signal.fetch_add(1);
+        _signal.notify_one();
     }
 
 private:
     static constexpr std::size_t kThreadCount = 2;
 
+    struct Incoming {
+        std::shared_ptr<Detail::Job> job;
+        Incoming* next = nullptr;
+    };
+
     void Work(const std::stop_token& stop) {
-        std::unique_lock lock(_mutex);
-        while (_hasJobs.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
-            const std::shared_ptr<Detail::Job> job = std::move(_jobs.front());
-            _jobs.pop_front();
-            lock.unlock();
-            job->RunUnlessTaken();
-            lock.lock();
+        while (!stop.stop_requested()) {
+            // Read before looking, so that a job queued after the look changes it and the wait returns at once.
+            const std::uint32_t seen = _signal.load();
+            if (const std::shared_ptr<Detail::Job> job = Take()) {
+                job->RunUnlessTaken();
+                continue;
+            }
+            if (stop.stop_requested())
+                break;
+            _signal.wait(seen);
         }
     }
 
-    std::mutex _mutex;
-    std::condition_variable_any _hasJobs;
+    /// The oldest job not yet taken, if any.
+    std::shared_ptr<Detail::Job> Take() {
+        const std::lock_guard lock(_mutex);
+        if (_jobs.empty()) {
+            // The list holds the newest first.
+            for (Incoming* node = _incoming.exchange(nullptr); node;) {
+                _jobs.push_front(std::move(node->job));
+                delete std::exchange(node, node->next);
+            }
+        }
+        if (_jobs.empty())
+            return nullptr;
+        std::shared_ptr<Detail::Job> job = std::move(_jobs.front());
+        _jobs.pop_front();
+        return job;
+    }
+
+    std::atomic<Incoming*> _incoming = nullptr;
+    std::atomic<std::uint32_t> _signal = 0;
+    std::mutex _mutex; // The workers' own.
     std::deque<std::shared_ptr<Detail::Job>> _jobs;
-    std::vector<std::jthread> _threads; // Last, so that they are joined before the rest goes.
+    std::vector<std::jthread> _threads;
 };
 
 Async<> RunTimer(float delay, std::optional<float> interval, Clock clock, Callback<> action) {

@@ -1,7 +1,9 @@
 #include "engine/text/font.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include <hb.h>
@@ -26,6 +28,11 @@ constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, 0, static_cas
 
 } // namespace
 
+struct Font::PaintedAhead {
+    std::atomic<bool> isDone = false;
+    std::optional<Bitmap> bitmap;
+};
+
 Font& Font::Instance() {
     return RunState<Font>();
 }
@@ -44,6 +51,8 @@ Font::Font() : _font(nullptr, hb_font_destroy), _buffer(hb_buffer_create(), hb_b
         throw Error(path + ": not a font");
     }
     _painter = std::make_shared<GlyphPainter>(path);
+    // A worker paints ahead with a FreeType of its own, as the main thread may paint a glyph at the same time.
+    _aheadPainter = std::make_shared<GlyphPainter>(path);
 }
 
 Font::~Font() = default;
@@ -75,40 +84,83 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::span<const std::uint32_t> codePo
     return glyphs;
 }
 
+std::uint64_t Font::KeyOf(std::uint32_t glyph, float pixelsPerEm, float spread) {
+    const float wanted = std::max(pixelsPerEm, 2 * std::min(pixelsPerEm, kLargestOversampled));
+    // Even sizes only, so that similar sizes share their glyphs.
+    const int size = std::clamp(RoundToInt(wanted / 2) * 2, 2, kLargestGlyph);
+    const int spreadSteps = RoundToInt(Clamp01(spread) * static_cast<float>(size) * kSpreadStepsPerPixel);
+    return std::uint64_t{glyph} << 32 | static_cast<std::uint32_t>(size << 16 | spreadSteps);
+}
+
 const Font::GlyphImage& Font::Image(std::uint32_t glyph, float pixelsPerEm, float spread) {
     const std::uint32_t generation = Atlas::Instance().Generation();
     if (std::exchange(_atlasGeneration, generation) != generation) {
         _images.clear();
     }
-    const float wanted = std::max(pixelsPerEm, 2 * std::min(pixelsPerEm, kLargestOversampled));
-    // Even sizes only, so that similar sizes share their glyphs.
-    const int size = std::clamp(RoundToInt(wanted / 2) * 2, 2, kLargestGlyph);
-    const int spreadSteps = RoundToInt(Clamp01(spread) * static_cast<float>(size) * kSpreadStepsPerPixel);
-
-    const std::uint64_t key = std::uint64_t{glyph} << 32 | static_cast<std::uint32_t>(size << 16 | spreadSteps);
+    const std::uint64_t key = KeyOf(glyph, pixelsPerEm, spread);
     auto found = _images.find(key);
     if (found == _images.end()) {
-        found =
-            _images.emplace(key, Reserve(glyph, size, static_cast<float>(spreadSteps) / kSpreadStepsPerPixel)).first;
+        found = _images.emplace(key, Reserve(key)).first;
     }
     return found->second;
 }
 
-Font::GlyphImage Font::Reserve(std::uint32_t glyph, int pixelsPerEm, float spreadPixels) {
+void Font::PaintAhead(std::uint32_t glyph, float pixelsPerEm, float spread) {
+    if (Atlas::Instance().Generation() != _atlasGeneration) {
+        _images.clear();
+        _atlasGeneration = Atlas::Instance().Generation();
+    }
+    const std::uint64_t key = KeyOf(glyph, pixelsPerEm, spread);
+    if (_images.contains(key) || _ahead.contains(key))
+        return;
+    const std::optional<GlyphPainter::Request> request = RequestOf(key);
+    if (!request)
+        return;
+    auto ahead = std::make_shared<PaintedAhead>();
+    _ahead.emplace(key, ahead);
+    Atlas::Instance().PaintAhead([ahead, painter = _aheadPainter, request = *request] {
+        ahead->bitmap = painter->Paint(request);
+        ahead->isDone = true;
+    });
+}
+
+std::optional<GlyphPainter::Request> Font::RequestOf(std::uint64_t key) const {
+    const auto glyph = static_cast<std::uint32_t>(key >> 32);
+    const int pixelsPerEm = static_cast<int>(key >> 16 & 0xFFFF);
+    const float spreadPixels = static_cast<float>(key & 0xFFFF) / kSpreadStepsPerPixel;
     hb_glyph_extents_t extents{};
     if (!hb_font_get_glyph_extents(_font.get(), glyph, &extents) || extents.width == 0 || extents.height == 0) {
-        return {};
+        return std::nullopt;
     }
     const auto size = static_cast<float>(pixelsPerEm);
     const float scale = size / _unitsPerEm;
     const float margin = spreadPixels + 1;
     const Vec2 min = glm::floor(Vec2(extents.x_bearing, extents.y_bearing + extents.height) * scale - margin);
     const Vec2 max = glm::ceil(Vec2(extents.x_bearing + extents.width, extents.y_bearing) * scale + margin);
-
-    const GlyphPainter::Request request{
+    return GlyphPainter::Request{
         glyph, pixelsPerEm, spreadPixels, min, RoundToInt(max.x - min.x), RoundToInt(max.y - min.y)};
-    const auto paint = [painter = _painter, request] { return painter->Paint(request); };
-    return {min / size, max / size, Atlas::Instance().Reserve(request.width, request.height, paint)};
+}
+
+Font::GlyphImage Font::Reserve(std::uint64_t key) {
+    const std::optional<GlyphPainter::Request> request = RequestOf(key);
+    if (!request) {
+        return {};
+    }
+    std::shared_ptr<PaintedAhead> ahead;
+    if (const auto found = _ahead.find(key); found != _ahead.end()) {
+        ahead = std::move(found->second);
+        _ahead.erase(found);
+    }
+    // A glyph still being painted ahead is painted again rather than waited for.
+    const auto paint = [painter = _painter, request = *request, ahead] {
+        if (ahead && ahead->isDone && ahead->bitmap) {
+            return std::move(*ahead->bitmap);
+        }
+        return painter->Paint(request);
+    };
+    const auto size = static_cast<float>(request->size);
+    return {request->corner / size, (request->corner + Vec2(request->width, request->height)) / size,
+            Atlas::Instance().Reserve(request->width, request->height, paint)};
 }
 
 } // namespace Engine

@@ -4,19 +4,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/assets/atlas.h"
+#include "engine/text/glyph_painter.h"
 
 struct hb_buffer_t;
 struct hb_font_t;
 
 namespace Engine {
-
-class GlyphPainter;
 
 class Font {
 public:
@@ -45,15 +45,26 @@ public:
 
     // The glyph in white, sharp at `pixelsPerEm`, and grown by `spread` on every side.
     const GlyphImage& Image(std::uint32_t glyph, float pixelsPerEm, float spread);
+    // Has a worker paint, in a frame that paints nothing, the glyph that Image would reserve for the same arguments, so
+    // that the frame that first shows it only copies it into the atlas. What is painted ahead is held until then.
+    void PaintAhead(std::uint32_t glyph, float pixelsPerEm, float spread);
 
 private:
-    GlyphImage Reserve(std::uint32_t glyph, int pixelsPerEm, float spreadPixels);
+    struct PaintedAhead;
+
+    // The glyph, its size and its spread in steps, as one.
+    static std::uint64_t KeyOf(std::uint32_t glyph, float pixelsPerEm, float spread);
+    // Nothing for a blank.
+    std::optional<GlyphPainter::Request> RequestOf(std::uint64_t key) const;
+    GlyphImage Reserve(std::uint64_t key);
 
     std::unique_ptr<hb_font_t, void (*)(hb_font_t*)> _font;
     std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> _buffer;
     float _unitsPerEm = 1;
     std::shared_ptr<GlyphPainter> _painter;
+    std::shared_ptr<GlyphPainter> _aheadPainter;
     std::unordered_map<std::uint64_t, GlyphImage> _images;
+    std::unordered_map<std::uint64_t, std::shared_ptr<PaintedAhead>> _ahead;
     std::uint32_t _atlasGeneration = 0;
 };
 

@@ -51,13 +51,21 @@ struct QuadWriter {
     float pixelsPerUnit;
     std::vector<TextQuad>& quads;
 
+    float SpreadEms(const TextLayout::Item& item, float spread) const {
+        return spread / fontSize + (item.bold ? Paragraph::kBoldSpread : 0);
+    }
+
     void AddGlyph(const TextLayout::Item& item, Color color, float spread = 0, Vec2 offset = {0, 0}) const {
-        const float spreadEms = spread / fontSize + (item.bold ? Paragraph::kBoldSpread : 0);
-        const Font::GlyphImage& image = Font::Instance().Image(item.glyph, fontSize * pixelsPerUnit, spreadEms);
+        const Font::GlyphImage& image =
+            Font::Instance().Image(item.glyph, fontSize * pixelsPerUnit, SpreadEms(item, spread));
         if (image.region.texture) {
             const Vec2 origin = item.origin + offset;
             quads.push_back({origin + image.min * fontSize, origin + image.max * fontSize, image.region, color});
         }
+    }
+
+    void PaintGlyphAhead(const TextLayout::Item& item, float spread = 0) const {
+        Font::Instance().PaintAhead(item.glyph, fontSize * pixelsPerUnit, SpreadEms(item, spread));
     }
 
     float SpriteScale(const TextLayout::Item& item) const {
@@ -105,12 +113,19 @@ Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, float wi
     return Setting(Paragraph(text, style), style, style.fontSize, width).size;
 }
 
-void TextLayout::PaintSpritesAhead(float pixelsPerUnit) const {
+void TextLayout::PaintAhead(const TextPaint& paint, float pixelsPerUnit) const {
     std::vector<TextQuad> none;
     const QuadWriter writer{_fontSize, pixelsPerUnit, none};
-    for (const Item& item : _items)
-        if (item.sprite)
+    const bool hasOutline = paint.shadowOffset != Vec2(0, 0) || paint.outlineWidth > 0;
+    for (const Item& item : _items) {
+        if (item.sprite) {
             item.sprite.PaintAhead(writer.SpriteScale(item) * pixelsPerUnit);
+            continue;
+        }
+        if (hasOutline)
+            writer.PaintGlyphAhead(item, paint.outlineWidth);
+        writer.PaintGlyphAhead(item);
+    }
 }
 
 void TextLayout::AppendQuads(const TextPaint& paint, float pixelsPerUnit, std::vector<TextQuad>& quads) const {

@@ -91,8 +91,9 @@ public:
 
     // Adds the quads in drawing order. They are valid until Atlas::Generation changes.
     void AppendQuads(const TextPaint& paint, float pixelsPerUnit, std::vector<TextQuad>& quads) const;
-    // Has its sprites painted ahead (Sprite::PaintAhead) at the sizes that AppendQuads will ask for.
-    void PaintSpritesAhead(float pixelsPerUnit) const;
+    // Has its glyphs and sprites painted ahead (Font::PaintAhead, Sprite::PaintAhead) as AppendQuads will ask for them
+    // with the same paint, whatever is visible.
+    void PaintAhead(const TextPaint& paint, float pixelsPerUnit) const;
 
 private:
     std::vector<Item> _items;

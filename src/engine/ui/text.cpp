@@ -132,7 +132,12 @@ const TextLayout& Text::Lines() const {
 }
 
 void Text::PaintAhead(std::string_view text, float pixelsPerUnit) const {
-    TextLayout(text, Style(), glm::max(Rectangle().Size(), Vec2(0))).PaintSpritesAhead(pixelsPerUnit);
+    TextLayout(text, Style(), glm::max(Rectangle().Size(), Vec2(0)))
+        .PaintAhead({GetColor(), _outlineColor, _outline, _shadow, _visibleCount}, pixelsPerUnit);
+}
+
+void Text::PaintTermAhead(const std::string& term, float pixelsPerUnit) const {
+    PaintAhead(Translate(term), pixelsPerUnit);
 }
 
 void Text::BuildMesh(UiMesh& mesh, float pixelsPerUnit) {

@@ -46,9 +46,11 @@ public:
     float ContentLength(Axis axis) const override;
     /// The lines as they stand in the present rectangle.
     const TextLayout& Lines() const;
-    /// Has the pictures of `text` painted ahead (Sprite::PaintAhead) at the sizes that showing it in the present
-    /// rectangle would ask for, for a text whose pictures change in the middle of play.
+    /// Has the glyphs and pictures of `text` painted ahead (Font::PaintAhead, Sprite::PaintAhead) as showing it in the
+    /// present rectangle would ask for them, for a text that changes in the middle of play.
     void PaintAhead(std::string_view text, float pixelsPerUnit) const;
+    /// The same for the term's translation.
+    void PaintTermAhead(const std::string& term, float pixelsPerUnit) const;
 
     void OnBuilt() override;
 

@@ -162,6 +162,55 @@ TEST_F(TasksTest, AnUnfinishedWorkerBatchRunsNothingOnceItIsGone) {
     EXPECT_LT(afterwards, 200);
 }
 
+TEST_F(TasksTest, EveryJobQueuedFromAnyThreadIsDoneOnceByTheWorkersWhoTakeTurns) {
+    // Here only the workers do the jobs: nobody runs one that it waits for.
+    SetWorkersRepeatable(false);
+    constexpr int kThreads = 3;
+    constexpr int kJobsEach = 400;
+    const std::thread::id here = std::this_thread::get_id();
+    std::atomic<int> done = 0;
+    std::atomic<int> doneHere = 0;
+    std::vector<std::vector<std::shared_ptr<Detail::Job>>> jobs(kThreads + 1);
+    auto queue = [&](int from) {
+        for (int i = 0; i < kJobsEach; ++i) {
+            jobs[from].push_back(Detail::QueueJob([&] {
+                ++done;
+                if (std::this_thread::get_id() == here)
+                    ++doneHere;
+            }));
+        }
+    };
+    queue(0);
+    {
+        std::vector<std::jthread> others;
+        for (int from = 1; from <= kThreads; ++from)
+            others.emplace_back(queue, from);
+    }
+    // One job holds its worker until a later one has run: the other worker must be awake for it.
+    std::atomic<bool> isLaterDone = false;
+    const std::shared_ptr<Detail::Job> holding = Detail::QueueJob([&] {
+        while (!isLaterDone)
+            std::this_thread::yield();
+    });
+    const std::shared_ptr<Detail::Job> later = Detail::QueueJob([&] { isLaterDone = true; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto allDone = [&] {
+        for (const auto& list : jobs)
+            for (const auto& job : list)
+                if (!Detail::IsJobDone(*job))
+                    return false;
+        return Detail::IsJobDone(*holding) && Detail::IsJobDone(*later);
+    };
+    while (!allDone() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool wasAllDone = allDone();
+    isLaterDone = true; // So that a worker held by a fault is let go.
+    EXPECT_TRUE(wasAllDone);
+    EXPECT_EQ(done, (kThreads + 1) * kJobsEach);
+    EXPECT_EQ(doneHere, 0);
+    SetWorkersRepeatable(true);
+}
+
 TEST_F(TasksTest, ARepeatingTimerReachesAnInactiveOwner) {
     RepeatEvery(0.5f, 1, Clock::Real, {runner, [this] { runner->steps += 't'; }});
     runner->Object().SetActive(false);

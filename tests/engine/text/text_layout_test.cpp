@@ -1,7 +1,11 @@
 #include "engine/text/text_layout.h"
 
+#include "engine/core/frame_counts.h"
 #include "engine/render/texture.h"
 #include "support/engine_test.h"
+
+#include <chrono>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -147,6 +151,70 @@ TEST_F(TextLayoutTest, PaintsLateAndAlikeAtEveryDensityWithOutlinesBelow) {
         EXPECT_NEAR(Ink(fine[i]) / Ink(coarse[i]), 1, 0.05f);
         const auto texels = [](const TextQuad& quad) { return quad.region.uvMax.x - quad.region.uvMin.x; };
         EXPECT_GT(texels(fine[i]), 2 * texels(coarse[i]));
+    }
+}
+
+TEST_F(TextLayoutTest, GlyphsPaintedAheadAreThoseAndWhereThoseThatShowingPaints) {
+    struct Case {
+        const char* text;
+        TextPaint paint;
+    };
+    const std::vector<Case> cases = {
+        {"Meal 12", {}},
+        {"Bath", {.outlineWidth = 2}},
+        {"<b>Rest</b> 牢", {.outlineWidth = 1.5f}},
+        {"shadow", {.shadowOffset = {1, -1}}},
+    };
+    const float pixelsPerUnit = 1.5f;
+    const auto shown = [&](const TextLayout& layout, const TextPaint& paint) {
+        std::vector<TextQuad> quads = Quads(layout, paint, pixelsPerUnit);
+        Atlas::Instance().PaintPending();
+        return quads;
+    };
+    const auto texelsOf = [](const TextQuad& quad) {
+        const Vec2 from = Vec2(quad.region.uvMin.x, quad.region.uvMax.y) * float{Atlas::kPageSize};
+        const Vec2 to = Vec2(quad.region.uvMax.x, quad.region.uvMin.y) * float{Atlas::kPageSize};
+        std::vector<std::uint8_t> texels;
+        for (int y = RoundToInt(from.y); y < RoundToInt(to.y); ++y) {
+            const auto row = quad.region.texture->Texels().begin() + (y * Atlas::kPageSize + RoundToInt(from.x)) * 4;
+            texels.insert(texels.end(), row, row + (RoundToInt(to.x) - RoundToInt(from.x)) * 4);
+        }
+        return texels;
+    };
+
+    std::vector<std::vector<TextQuad>> painted;
+    for (const Case& at : cases)
+        painted.push_back(shown(TextLayout(at.text, style, {400, 40}), at.paint));
+    std::vector<std::vector<std::vector<std::uint8_t>>> expected;
+    for (const std::vector<TextQuad>& quads : painted) {
+        expected.emplace_back();
+        for (const TextQuad& quad : quads)
+            expected.back().push_back(texelsOf(quad));
+    }
+
+    // In a fresh run, the same texts painted ahead while frames paint nothing, and then shown in the same order.
+    Restart();
+    for (const Case& at : cases)
+        TextLayout(at.text, style, {400, 40}).PaintAhead(at.paint, pixelsPerUnit);
+    Atlas& atlas = Atlas::Instance();
+    // One piece is handed out at a time, when the one before is done.
+    for (int frame = 0, still = 0; frame < 5000 && still < 100; ++frame) {
+        const int before = FrameCounts::Get().piecesAhead;
+        atlas.PaintPending();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        still = FrameCounts::Get().piecesAhead == before ? still + 1 : 0;
+    }
+    EXPECT_GT(FrameCounts::Get().piecesAhead, 20);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::vector<TextQuad> quads = shown(TextLayout(cases[i].text, style, {400, 40}), cases[i].paint);
+        ASSERT_EQ(quads.size(), painted[i].size()) << cases[i].text;
+        for (std::size_t q = 0; q < quads.size(); ++q) {
+            EXPECT_EQ(quads[q].min, painted[i][q].min) << cases[i].text << " " << q;
+            EXPECT_EQ(quads[q].max, painted[i][q].max) << cases[i].text << " " << q;
+            EXPECT_EQ(quads[q].region.uvMin, painted[i][q].region.uvMin) << cases[i].text << " " << q;
+            EXPECT_EQ(quads[q].region.uvMax, painted[i][q].region.uvMax) << cases[i].text << " " << q;
+            EXPECT_EQ(texelsOf(quads[q]), expected[i][q]) << cases[i].text << " " << q;
+        }
     }
 }
 

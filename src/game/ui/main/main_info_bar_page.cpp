@@ -1,5 +1,7 @@
 #include "game/ui/main/main_info_bar_page.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/input/screen.h"
 #include "engine/scene/registry.h"
@@ -160,6 +162,19 @@ void MainInfoBarPage::RefreshStageIcon() {
     for (const auto& [type, icon] : icons)
         if (type != stage->Type)
             _scheduleStageImage->PaintAhead(Screen::Scale(), icon);
+    // So is the name of the next stage that shows another, whose letters would be painted there too.
+    const std::vector<ScheduleStage>& stages = Hub::Stages();
+    const ScheduleStage* next = stage;
+    for (std::size_t step = 0; step < stages.size() && next->Type == stage->Type; ++step) {
+        const auto follows = std::ranges::find_if(stages, [&](const ScheduleStage& later) {
+            return later.StartTime.Hours == next->EndTime.Hours && later.StartTime.Minutes == next->EndTime.Minutes;
+        });
+        if (follows == stages.end())
+            return;
+        next = &*follows;
+    }
+    if (next->Type != stage->Type)
+        _textStage->PaintTermAhead(next->Description, Screen::Scale());
 }
 
 REGISTER_COMPONENT(MainInfoBarPage);
