@@ -146,7 +146,9 @@ void RecordManager::LogFailedWrites() {
             Engine::LogCurrentException("The game cannot be saved");
         }
     }
-    TellWhetherKept(_writer.IsLastWriteKept());
+    // A record that could not even be handed over stays failed until a write has ended.
+    if (const std::optional<bool> isKept = _writer.TakeWhetherKept())
+        TellWhetherKept(*isKept);
 }
 
 void RecordManager::TellWhetherKept(bool isKept) {

@@ -52,7 +52,7 @@ public:
     /// wait for it too.
     void WaitForWrites();
 
-    /// Whether the last write failed. The first failure, and the first success after failures, are broadcast with
+    /// Whether the last save could not be written. The first failure, and the first success after failures, are broadcast with
     /// `OnSaveKeptChanged` in the frame after, so that the player hears of each once.
     bool IsFailing() const { return _isFailing; }
 
