@@ -55,8 +55,8 @@ public:
     /// wait for it too.
     void WaitForWrites();
 
-    /// Whether the last save could not be written. The first failure, and the first success after failures, are broadcast with
-    /// `OnSaveKeptChanged` in the frame after, so that the player hears of each once.
+    /// Whether the last save could not be written. The first failure, and the first success after failures, are
+    /// broadcast with `OnSaveKeptChanged` in the frame after, so that the player hears of each once.
     bool IsFailing() const { return _isFailing; }
 
     /// The newest record that can be read and that every recorder accepts. Files passed over are logged as errors.
