@@ -91,7 +91,7 @@ void RecordManager::Save(ETransactionName name, bool checkTransaction) {
     AsyncSaveToFile(record);
 }
 
-void RecordManager::AsyncSaveToFile(const GameRecord& record) {
+void RecordManager::AsyncSaveToFile(GameRecord& record) {
     // The record shares the managers' collections, so it becomes text before any other game code runs.
     bool isHandedOver = false;
     Engine::Guarded("The game cannot be saved", [&] {
@@ -107,6 +107,8 @@ void RecordManager::AsyncSaveToFile(const GameRecord& record) {
         isHandedOver = true;
         ++_handedOverCount;
     });
+    for (const Recorder& entry : _recorders)
+        entry.recorder->Keep(record);
     if (!isHandedOver)
         TellWhetherKept(false);
 }
