@@ -205,7 +205,10 @@ struct Codec {
             Json::AppendInteger(out, static_cast<long long>(value));
         } else if constexpr (std::is_floating_point_v<T>) {
             // As the tree keeps it: a float as its shortest decimal.
-            Json::AppendNumber(out, Json(value).AsNumber());
+            if constexpr (std::is_same_v<T, float>)
+                Json::AppendFloat(out, value);
+            else
+                Json::AppendNumber(out, value);
         } else if constexpr (std::is_enum_v<T>) {
             Json::AppendInteger(out, static_cast<int>(value));
         } else if constexpr (requires { value.ToJson(); }) {
@@ -214,10 +217,7 @@ struct Codec {
             out += '{';
             bool isFirst = true;
             const_cast<T&>(value).VisitFields([&](std::string_view name, const auto& field) {
-                if (!std::exchange(isFirst, false))
-                    out += ',';
-                Json::AppendText(out, name);
-                out += ':';
+                Json::AppendMemberName(out, name, std::exchange(isFirst, false));
                 AppendJson(out, field);
             });
             out += '}';

@@ -19,22 +19,40 @@ bool IsPlain(char c) {
     return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20;
 }
 
+/// Writes `before`, `text` and `after` with one append when they are short, as most keys and texts are.
+void AppendJoined(std::string& out, char before, std::string_view text, std::string_view after) {
+    std::array<char, 80> joined;
+    if (text.size() + after.size() + 1 > joined.size()) {
+        out += before;
+        out.append(text.data(), text.size());
+        out.append(after.data(), after.size());
+        return;
+    }
+    char* at = joined.data();
+    *at++ = before;
+    at = std::copy(text.begin(), text.end(), at);
+    at = std::copy(after.begin(), after.end(), at);
+    out.append(joined.data(), static_cast<std::size_t>(at - joined.data()));
+}
+
 void WriteString(std::string& out, std::string_view text) {
+    // Most texts need no escapes, and go in whole.
+    auto at = std::find_if_not(text.begin(), text.end(), IsPlain);
+    if (at == text.end())
+        return AppendJoined(out, '"', text, "\"");
     out += '"';
-    // Most texts need no escapes, and go in whole runs.
-    for (auto at = text.begin(); at != text.end();) {
-        const auto plain = std::find_if_not(at, text.end(), IsPlain);
-        out.append(at, plain);
-        if (plain == text.end())
-            break;
-        const char c = *plain;
+    out.append(text.data(), static_cast<std::size_t>(at - text.begin()));
+    while (at != text.end()) {
+        const char c = *at;
         if (c == '"' || c == '\\')
             out.append({'\\', c});
         else if (c == '\n')
             out += "\\n";
         else
             fmt::format_to(std::back_inserter(out), "\\u{:04x}", static_cast<int>(c));
-        at = plain + 1;
+        const auto plain = std::find_if_not(at + 1, text.end(), IsPlain);
+        out.append(at + 1, plain);
+        at = plain;
     }
     out += '"';
 }
@@ -52,6 +70,70 @@ void WriteNumber(std::string& out, double number) {
     fmt::format_to(std::back_inserter(out), "{}", number);
     if (out.find_first_of(".e", start) == out.npos)
         out += ".0";
+}
+
+/// `WriteNumber` of the double that `Json(float)` keeps, laid out from the float's own shortest digits: that decimal
+/// has at most nine significant digits, and a double gives back any decimal of up to fifteen as the same digits.
+void WriteFloat(std::string& out, float number) {
+    std::array<char, 64> fixed;
+    const auto [end, fault] =
+        std::to_chars(fixed.data(), fixed.data() + fixed.size(), number, std::chars_format::fixed);
+    if (!std::isfinite(number) || fault != std::errc{})
+        return WriteNumber(out, Json(number).AsNumber());
+
+    // The significant digits, and the power of ten of the first.
+    const char* const first = fixed.data() + (fixed[0] == '-');
+    const char* const last = end;
+    const bool isNegative = first != fixed.data();
+    int exponent = static_cast<int>(std::find(first, last, '.') - first) - 1;
+    std::array<char, 64> digits;
+    int count = 0;
+    for (const char* at = first; at != last; ++at) {
+        if (*at == '.')
+            continue;
+        if (count == 0 && *at == '0')
+            --exponent;
+        else
+            digits[static_cast<std::size_t>(count++)] = *at;
+    }
+    while (count > 0 && digits[static_cast<std::size_t>(count - 1)] == '0')
+        --count;
+    if (count > 15)
+        return WriteNumber(out, Json(number).AsNumber());
+
+    std::array<char, 64> text;
+    char* put = text.data();
+    if (isNegative)
+        *put++ = '-';
+    if (count == 0) {
+        put = std::copy_n("0.0", 3, put);
+    } else if (exponent < -4 || exponent >= 16) {
+        *put++ = digits[0];
+        if (count > 1) {
+            *put++ = '.';
+            put = std::copy(digits.data() + 1, digits.data() + count, put);
+        }
+        *put++ = 'e';
+        *put++ = exponent < 0 ? '-' : '+';
+        const int power = std::abs(exponent);
+        if (power >= 100)
+            *put++ = static_cast<char>('0' + power / 100);
+        *put++ = static_cast<char>('0' + power / 10 % 10);
+        *put++ = static_cast<char>('0' + power % 10);
+    } else if (exponent < 0) {
+        put = std::copy_n("0.", 2, put);
+        put = std::fill_n(put, -exponent - 1, '0');
+        put = std::copy(digits.data(), digits.data() + count, put);
+    } else if (count <= exponent + 1) {
+        put = std::copy(digits.data(), digits.data() + count, put);
+        put = std::fill_n(put, exponent + 1 - count, '0');
+        put = std::copy_n(".0", 2, put);
+    } else {
+        put = std::copy(digits.data(), digits.data() + exponent + 1, put);
+        *put++ = '.';
+        put = std::copy(digits.data() + exponent + 1, digits.data() + count, put);
+    }
+    out.append(text.data(), static_cast<std::size_t>(put - text.data()));
 }
 
 void Write(std::string& out, const Json& json, bool indented, std::size_t depth) {
@@ -150,6 +232,19 @@ void Json::AppendInteger(std::string& out, long long number) {
 
 void Json::AppendNumber(std::string& out, double number) {
     WriteNumber(out, number);
+}
+
+void Json::AppendFloat(std::string& out, float number) {
+    WriteFloat(out, number);
+}
+
+void Json::AppendMemberName(std::string& out, std::string_view name, bool isFirst) {
+    if (!isFirst)
+        out += ',';
+    if (std::ranges::all_of(name, IsPlain))
+        return AppendJoined(out, '"', name, "\":");
+    WriteString(out, name);
+    out += ':';
 }
 
 void Json::Expect(bool isRightKind, const char* expected) const {

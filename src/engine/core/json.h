@@ -46,6 +46,10 @@ public:
     static void AppendText(std::string& out, std::string_view text);
     static void AppendInteger(std::string& out, long long number);
     static void AppendNumber(std::string& out, double number);
+    /// `AppendNumber(out, Json(number).AsNumber())`, without building the value.
+    static void AppendFloat(std::string& out, float number);
+    /// The name of an object's member and its colon, after a comma unless it is the first.
+    static void AppendMemberName(std::string& out, std::string_view name, bool isFirst);
 
     Kind GetKind() const { return _kind; }
     bool IsNull() const { return _kind == Kind::Null; }

@@ -36,9 +36,11 @@ public:
         for (const auto& [key, value] : entries)
             TryAdd(key, value);
     }
-    OrderedMap(const OrderedMap& other) {
-        for (const auto& [key, value] : other)
-            TryAdd(key, value);
+    // The keys of `other` are distinct already, so the copy's index is built without looking any up.
+    OrderedMap(const OrderedMap& other) : _entries(other._entries) {
+        _index.reserve(_entries.size());
+        for (auto entry = _entries.begin(); entry != _entries.end(); ++entry)
+            _index.emplace(entry->first, entry);
     }
     OrderedMap(OrderedMap&&) noexcept = default;
     OrderedMap& operator=(OrderedMap other) noexcept {

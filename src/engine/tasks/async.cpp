@@ -42,11 +42,11 @@ namespace {
 #if defined(__GLIBC__)
 /// The C library gives each new thread a heap of its own, up to eight for each core, and a heap keeps what its thread
 /// freed. The workers, the tables' readers at the start and the save writer each held several MiB so, most of it
-/// free. Past the limit, a new thread is handed an existing heap in turn, the main thread's among them, and a main
-/// thread that shares its heap waits for its lock whenever the other holds it and has lost its core. So the limit
-/// leaves one heap for each thread that lives on beside the main thread (the two workers and the save writer), which
-/// take over the heaps of the tables' readers as those end. Set before main, and so before any thread.
-[[maybe_unused]] const bool kFewHeaps = mallopt(M_ARENA_MAX, 1 + 2 + 1) == 1;
+/// free. Past the limit, a new thread is handed an existing heap in turn, the main thread's among them, so the main
+/// thread shares its heap with one of the others: it waits for that heap's lock, rarely, when the other holds it and
+/// has lost its core. A heap for each of them would spare that wait, but held up to 13 MiB more at the peak. Set
+/// before main, and so before any thread.
+[[maybe_unused]] const bool kFewHeaps = mallopt(M_ARENA_MAX, 2) == 1;
 #endif
 
 /// Two workers for whatever the game hands them. Whoever queues a job never waits: the job goes onto a list of its

@@ -39,20 +39,23 @@ Font& Font::Instance() {
 
 Font::Font() : _font(nullptr, hb_font_destroy), _buffer(hb_buffer_create(), hb_buffer_destroy) {
     const std::string path = Assets::DiskPath(Assets::Require(kFontAddress, {".ttf"}));
-    // The file is mapped, not read: only the few pages of it that are used cost anything.
-    hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
-    hb_face_t* face = hb_face_create(blob, 0);
+    // The file is mapped, not read: only the few pages of it that are used cost anything. The shaper and both
+    // painters read the one mapping, which lives as long as the last of them.
+    const std::shared_ptr<hb_blob_t> blob(hb_blob_create_from_file(path.c_str()), hb_blob_destroy);
+    hb_face_t* face = hb_face_create(blob.get(), 0);
     const bool readable = hb_face_get_glyph_count(face) > 0;
     _unitsPerEm = static_cast<float>(hb_face_get_upem(face));
     _font.reset(hb_font_create(face));
     hb_face_destroy(face);
-    hb_blob_destroy(blob);
     if (!readable) {
         throw Error(path + ": not a font");
     }
-    _painter = std::make_shared<GlyphPainter>(path);
+    unsigned int length = 0;
+    const char* data = hb_blob_get_data(blob.get(), &length);
+    const std::span bytes(reinterpret_cast<const unsigned char*>(data), length);
+    _painter = std::make_shared<GlyphPainter>(path, bytes, blob);
     // A worker paints ahead with a FreeType of its own, as the main thread may paint a glyph at the same time.
-    _aheadPainter = std::make_shared<GlyphPainter>(path);
+    _aheadPainter = std::make_shared<GlyphPainter>(path, bytes, blob);
 }
 
 Font::~Font() = default;

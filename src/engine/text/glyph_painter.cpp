@@ -66,14 +66,18 @@ struct GlyphPainter::FreeType {
     }
 };
 
-GlyphPainter::GlyphPainter(std::string fontFile) : _fontFile(std::move(fontFile)) {}
+GlyphPainter::GlyphPainter(std::string fontFile, std::span<const unsigned char> bytes,
+                           std::shared_ptr<const void> owner)
+    : _fontFile(std::move(fontFile)), _bytes(bytes), _owner(std::move(owner)) {}
 GlyphPainter::~GlyphPainter() = default;
 
 Bitmap GlyphPainter::Paint(const Request& request) {
     if (!_freeType) {
         auto opened = std::make_unique<FreeType>();
         if (FT_Init_FreeType(&opened->library) != 0 || FT_Stroker_New(opened->library, &opened->stroker) != 0 ||
-            FT_New_Face(opened->library, _fontFile.c_str(), 0, &opened->face) != 0) {
+            (_bytes.empty() ? FT_New_Face(opened->library, _fontFile.c_str(), 0, &opened->face)
+                            : FT_New_Memory_Face(opened->library, _bytes.data(), static_cast<FT_Long>(_bytes.size()), 0,
+                                                 &opened->face)) != 0) {
             throw Error(_fontFile + ": not a font");
         }
         _freeType = std::move(opened);

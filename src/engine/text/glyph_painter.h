@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/assets/bitmap.h"
@@ -24,8 +25,10 @@ public:
         int height = 0;
     };
 
-    // The file is not opened until the first glyph is painted.
-    explicit GlyphPainter(std::string fontFile);
+    // The file is not opened until the first glyph is painted. Given the file's bytes already in memory (mapped by
+    // whoever shares them, and kept alive by `owner`), the painter reads those and maps nothing of its own.
+    explicit GlyphPainter(std::string fontFile, std::span<const unsigned char> bytes = {},
+                          std::shared_ptr<const void> owner = nullptr);
     ~GlyphPainter();
 
     // White, with premultiplied alpha.
@@ -35,6 +38,8 @@ private:
     struct FreeType;
 
     std::string _fontFile;
+    std::span<const unsigned char> _bytes;
+    std::shared_ptr<const void> _owner;
     std::unique_ptr<FreeType> _freeType;
 };
 

@@ -70,7 +70,10 @@ void GameManager::Save(GameRecord& record) {
     // The next start would pass over such a file, and seven of them would leave it nothing to fall back on.
     if (const std::optional<std::string> damaged = RecordCheck::FindDamage(record))
         throw Engine::Error("its " + *damaged + " makes no sense");
-    _currGameRecord = record;
+}
+
+void GameManager::Keep(GameRecord& record) {
+    _currGameRecord = std::move(record);
 }
 
 bool GameManager::Validate(const GameRecord& record) {

@@ -17,6 +17,7 @@ public:
     bool IsSimGuideEndAd = false;
 
     void Save(GameRecord& record) override;
+    void Keep(GameRecord& record) override;
     bool Validate(const GameRecord& record) override;
 
     /// Loads the managers of the prison that has just been entered, and allows saving.

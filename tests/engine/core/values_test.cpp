@@ -8,6 +8,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -151,6 +152,57 @@ TEST(CodecTest, TextWrittenStraightIsThatOfTheTree) {
         std::string text = "before ";
         AppendJson(text, *written);
         EXPECT_EQ(text, "before " + ToJson(*written).Dump());
+    }
+}
+
+TEST(CodecTest, FloatsWrittenStraightAreThoseOfTheTree) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<float> whole = {0, -0.0f, 1, -1, 100, 1234.5f, 16777216, 16777217.0f, 123456789.0f, 86400.5f};
+    const std::vector<float> fractions = {0.1f, -0.3f, 0.5f, 2.5f, 0.33333334f, 2e-7f, 0.00999f, 3600.25f};
+    const std::vector<float> largeAndSmall = {1e15f, 9.999999e15f,  1e16f,         1.5e16f,
+                                              1e17f, 3.4028235e38f, -3.4028235e38f};
+    const std::vector<float> nearZero = {1e-4f, 1.5e-4f, 9.99e-5f, 1e-5f, 1.17549435e-38f, 1e-45f, -1e-45f};
+    const std::vector<float> notFinite = {kInfinity, -kInfinity, kNaN};
+    auto expectSame = [](float number) {
+        std::string text;
+        AppendJson(text, number);
+        ASSERT_EQ(text, ToJson(number).Dump()) << std::bit_cast<std::uint32_t>(number);
+    };
+    for (const std::vector<float>* table : {&whole, &fractions, &largeAndSmall, &nearZero, &notFinite})
+        for (const float number : *table)
+            expectSame(number);
+    // And over the whole range: every exponent, with random digits.
+    std::mt19937 random(7);
+    for (int i = 0; i < 200000; ++i)
+        expectSame(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
+}
+
+TEST(CodecTest, TextsAndNamesAreEscapedAsBefore) {
+    const std::string longPlain(200, 'x');
+    const std::pair<std::string, std::string> cases[] = {
+        {"", R"("")"},
+        {"plain", R"("plain")"},
+        {"牢房 cell", "\"牢房 cell\""},
+        {"say \"hi\"", R"("say \"hi\"")"},
+        {"back\\slash\\", R"("back\\slash\\")"},
+        {"two\nlines\n", R"("two\nlines\n")"},
+        {std::string("\0\x01\t\r\x1f\x7f", 6), "\"\\u0000\\u0001\\u0009\\u000d\\u001f\x7f\""},
+        {"\"", R"("\"")"},
+        {longPlain, '"' + longPlain + '"'},
+        {std::string(77, 'y'), '"' + std::string(77, 'y') + '"'},
+        {std::string(78, 'y'), '"' + std::string(78, 'y') + '"'},
+        {std::string(79, 'y'), '"' + std::string(79, 'y') + '"'},
+        {longPlain + '"' + longPlain, '"' + longPlain + "\\\"" + longPlain + '"'},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string written = "[";
+        AppendJson(written, text);
+        EXPECT_EQ(written, '[' + expected);
+        std::string named;
+        Json::AppendMemberName(named, text, false);
+        EXPECT_EQ(named, ',' + expected + ':');
+        EXPECT_EQ(Json::Parse(expected).AsString(), text);
     }
 }
 

@@ -91,7 +91,7 @@ void RecordManager::Save(ETransactionName name, bool checkTransaction) {
     AsyncSaveToFile(record);
 }
 
-void RecordManager::AsyncSaveToFile(const GameRecord& record) {
+void RecordManager::AsyncSaveToFile(GameRecord& record) {
     // The record shares the managers' collections, so it becomes text before any other game code runs.
     bool isHandedOver = false;
     Engine::Guarded("The game cannot be saved", [&] {
@@ -107,6 +107,8 @@ void RecordManager::AsyncSaveToFile(const GameRecord& record) {
         isHandedOver = true;
         ++_handedOverCount;
     });
+    for (const Recorder& entry : _recorders)
+        entry.recorder->Keep(record);
     if (!isHandedOver)
         TellWhetherKept(false);
 }
@@ -146,7 +148,9 @@ void RecordManager::LogFailedWrites() {
             Engine::LogCurrentException("The game cannot be saved");
         }
     }
-    TellWhetherKept(_writer.IsLastWriteKept());
+    // A record that could not even be handed over stays failed until a write has ended.
+    if (const std::optional<bool> isKept = _writer.TakeWhetherKept())
+        TellWhetherKept(*isKept);
 }
 
 void RecordManager::TellWhetherKept(bool isKept) {

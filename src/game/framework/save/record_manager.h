@@ -15,6 +15,9 @@ namespace Gaolwick {
 class IRecorder {
 public:
     virtual void Save(GameRecord& record) = 0;
+    /// The record that the recorders filled in, once it is text or has failed to become text. A recorder may move
+    /// from it to keep it, and those after it are then shown what is left.
+    virtual void Keep(GameRecord& /*record*/) {}
     /// Whether a loaded record is acceptable.
     virtual bool Validate(const GameRecord& record) = 0;
 
@@ -52,8 +55,8 @@ public:
     /// wait for it too.
     void WaitForWrites();
 
-    /// Whether the last write failed. The first failure, and the first success after failures, are broadcast with
-    /// `OnSaveKeptChanged` in the frame after, so that the player hears of each once.
+    /// Whether the last save could not be written. The first failure, and the first success after failures, are
+    /// broadcast with `OnSaveKeptChanged` in the frame after, so that the player hears of each once.
     bool IsFailing() const { return _isFailing; }
 
     /// The newest record that can be read and that every recorder accepts. Files passed over are logged as errors.
@@ -73,8 +76,9 @@ private:
         IRecorder* recorder;
     };
 
-    /// Turns the record into text and hands it to the writer; returns at once.
-    void AsyncSaveToFile(const GameRecord& record);
+    /// Turns the record into text and hands it to the writer, then offers it to the recorders to keep; returns at
+    /// once.
+    void AsyncSaveToFile(GameRecord& record);
     void OnUpdate() override;
     void OnAppPause(bool isPaused) override;
     void OnQuit() override;

@@ -15,9 +15,10 @@ SaveWriter::~SaveWriter() {
 void SaveWriter::Write(File file) {
     {
         const std::lock_guard lock(_mutex);
-        _next = std::move(file);
+        // First, so that nothing is queued that no thread would ever take.
         if (!_thread.joinable())
             _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+        _next = std::move(file);
     }
     _changed.notify_all();
 }
@@ -32,9 +33,9 @@ std::vector<std::exception_ptr> SaveWriter::TakeFailures() {
     return std::exchange(_failures, {});
 }
 
-bool SaveWriter::IsLastWriteKept() {
+std::optional<bool> SaveWriter::TakeWhetherKept() {
     const std::lock_guard lock(_mutex);
-    return _isLastWriteKept;
+    return std::exchange(_isLastWriteKept, std::nullopt);
 }
 
 int SaveWriter::WrittenCount() {

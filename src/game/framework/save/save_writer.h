@@ -49,7 +49,8 @@ public:
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
-    /// Returns at once; a file asked for earlier and not yet begun is dropped for this one.
+    /// Returns at once; a file asked for earlier and not yet begun is dropped for this one. When no thread can be
+    /// started, it throws and drops nothing.
     void Write(File file);
     /// Until everything asked for has been written or has failed.
     void Wait();
@@ -57,8 +58,8 @@ public:
     /// that threw `OldFileKept` has written its file.
     std::vector<std::exception_ptr> TakeFailures();
     int WrittenCount();
-    /// Whether the last write that ended has written its file; true before the first.
-    bool IsLastWriteKept();
+    /// Whether the last write that ended since the last call has written its file; none if no write has ended.
+    std::optional<bool> TakeWhetherKept();
 
 private:
     void Run(const std::stop_token& stop);
@@ -69,7 +70,7 @@ private:
     std::optional<File> _next;
     bool _isWriting = false;
     int _writtenCount = 0;
-    bool _isLastWriteKept = true;
+    std::optional<bool> _isLastWriteKept;
     std::vector<std::exception_ptr> _failures;
     std::jthread _thread; // Last, so that it is joined before the rest goes.
 };

@@ -17,6 +17,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -312,6 +313,30 @@ TEST_F(Saves, AnOldSaveThatCannotBeRemovedIsLoggedButTheNewOneCountsAsKept) {
     EXPECT_EQ(Folder().List().size(), 8u);
     EXPECT_EQ(Folder().List()[1], "SaveData-2030-01-01-09-00-03.sav");
     EXPECT_EQ(LoadedGems(), 9);
+}
+
+TEST_F(Saves, WithNoThreadForTheWriterTheSaveStaysFailedAndNothingWaitsForIt) {
+    // In a process of its own, which may start no thread: root's processes are exempt, so it gives up being root.
+    constexpr int kNoLimit = 77;
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(10);
+        const rlimit none{.rlim_cur = 0, .rlim_max = 0};
+        if ((geteuid() == 0 && setuid(65534) != 0) || setrlimit(RLIMIT_NPROC, &none) != 0)
+            _exit(kNoLimit);
+        AskToSaveGems(1);
+        if (TakeErrors().find("cannot be saved") == std::string::npos)
+            _exit(kNoLimit);
+        RunFrames(2);
+        manager->WaitForWrites();
+        _exit(manager->IsFailing() && manager->HandedOverCount() == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kNoLimit)
+        GTEST_SKIP() << "This system lets the process start threads all the same";
+    ASSERT_TRUE(WIFEXITED(status)) << "The waiting for the writes never ended";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "The failed save was taken back";
 }
 
 TEST_F(Saves, RotationTouchesOnlyTheGamesOwnFilesAndKeepsTheGoodOnes) {
