@@ -102,6 +102,11 @@ private:
     /// The search among the polygons around a point that lies off the mesh.
     std::optional<Spot> NearestAround(Vec3 position, float maxDistance) const;
     std::optional<Spot> Under(Vec3 position) const;
+    /// As `Under`, for a point close to one whose polygon is known: a point well inside that polygon or one across
+    /// its edges can lie in no other, so only a point near their edges is looked up in the mesh's tree.
+    std::optional<Spot> UnderNear(unsigned polygon, Vec3 position) const;
+    /// The polygon's answer for a point well inside it, as the lookup in the tree would give it.
+    std::optional<Spot> WellInside(unsigned polygon, Vec3 position) const;
     bool CrossesWall(Vec3 from, Vec3 to) const;
     bool InSight(const Spot& from, Vec3 to) const;
 
@@ -129,6 +134,8 @@ private:
     mutable std::unordered_map<OffMesh, std::optional<Spot>, OffMeshHash> _olderOffMesh;
     std::unique_ptr<dtNavMesh, Free> _mesh;
     std::unique_ptr<dtNavMeshQuery, Free> _query;
+
+    friend struct NavMeshPeer;
 };
 
 } // namespace Engine

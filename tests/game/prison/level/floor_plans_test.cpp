@@ -7,6 +7,64 @@
 #include "game/prison/level/game_level_config.h"
 #include "support/engine_test.h"
 
+#include <recastnavigation/DetourNavMesh.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace Engine {
+
+// Straightening a path looks up the polygon a centimetre along each leg from a corner, which lies on the rim of the
+// polygon it is known to be in: the lookup that starts from that polygon must find what the mesh's tree finds.
+struct NavMeshPeer {
+    static void ExpectNearLookupsFindWhatTheTreeFinds(const NavMesh& mesh) {
+        const dtNavMesh& polygons = *mesh._mesh;
+        int looked = 0;
+        int shortcuts = 0;
+        for (int t = 0; t < polygons.getMaxTiles(); ++t) {
+            const dtMeshTile* tile = polygons.getTile(t);
+            for (int p = 0; tile->header && p < tile->header->polyCount; ++p) {
+                const dtPoly& polygon = tile->polys[p];
+                const unsigned ref = polygons.getPolyRefBase(tile) | static_cast<unsigned>(p);
+                std::vector<Vec3> corners;
+                Vec3 middle(0);
+                for (int i = 0; i < polygon.vertCount; ++i) {
+                    const float* at = &tile->verts[3 * polygon.verts[i]];
+                    corners.emplace_back(at[0], at[1], at[2]);
+                    middle += corners.back() / static_cast<float>(polygon.vertCount);
+                }
+                std::vector<Vec3> places{middle};
+                for (std::size_t i = 0; i < corners.size(); ++i) {
+                    const Vec3 next = corners[(i + 1) % corners.size()];
+                    for (const float along : {0.0f, 0.5f, 0.9f, 0.999f})
+                        places.push_back(glm::mix(middle, corners[i], along));
+                    places.push_back((corners[i] + next) * 0.5f);
+                }
+                for (const Vec3& place : places)
+                    for (const float height : {place.y, 0.0f})
+                        for (int k = 0; k < 16; ++k) {
+                            const float angle = static_cast<float>(k) * std::numbers::pi_v<float> / 8;
+                            const Vec3 point =
+                                Vec3(place.x, height, place.z) + 0.01f * Vec3(std::cos(angle), 0, std::sin(angle));
+                            const std::optional<NavMesh::Spot> tree = mesh.Under(point);
+                            const std::optional<NavMesh::Spot> near = mesh.UnderNear(ref, point);
+                            ASSERT_EQ(tree.has_value(), near.has_value()) << point.x << ", " << point.z;
+                            ++looked;
+                            if (!tree)
+                                continue;
+                            shortcuts += mesh.WellInside(ref, point).has_value();
+                            ASSERT_EQ(tree->polygon, near->polygon) << point.x << ", " << point.z;
+                            ASSERT_EQ(tree->position, near->position) << point.x << ", " << point.z;
+                        }
+            }
+        }
+        // Most of those points lie well inside the polygon they start from.
+        EXPECT_GT(shortcuts, looked / 4);
+    }
+};
+
+} // namespace Engine
+
 namespace Gaolwick {
 
 namespace {
@@ -69,6 +127,14 @@ TEST_P(FloorPlansTest, EveryPointCanBeWalkedTo) {
             ExpectUsable(placed.ModelPrefab, placed.Position, art.BoundBox, tolerance);
         }
     }
+}
+
+TEST_P(FloorPlansTest, TheLookupNearAKnownPolygonFindsWhatTheMeshsTreeFinds) {
+    TableManager::Init();
+    const auto& level = TableManager::TbPrisonLevel().GetById(GetParam());
+    const std::string name = level.ScenePath.substr(level.ScenePath.rfind('/') + 1);
+    Build("<NavSurface name='Navigation' source='navigation/" + name + ".json'/>");
+    Engine::NavMeshPeer::ExpectNearLookupsFindWhatTheTreeFinds(*Engine::NavSurface::CurrentMesh());
 }
 
 INSTANTIATE_TEST_SUITE_P(Prisons, FloorPlansTest, testing::Values(1, 2, 3));
