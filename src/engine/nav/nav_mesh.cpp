@@ -1,5 +1,7 @@
 #include "engine/nav/nav_mesh.h"
 
+#include "engine/nav/nav_corridors.h"
+
 #include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
@@ -73,6 +75,10 @@ void NavMesh::Free::operator()(dtNavMeshQuery* query) const {
     dtFreeNavMeshQuery(query);
 }
 
+void NavMesh::Free::operator()(NavCorridors* corridors) const {
+    delete corridors;
+}
+
 std::optional<Vec3> NavMesh::SamplePosition(Vec3 position, float maxDistance) const {
     if (const std::optional<Spot> spot = Nearest(position, maxDistance))
         return spot->position;
@@ -88,9 +94,9 @@ NavPath NavMesh::CalculatePath(Vec3 from, Vec3 to) const {
         return {{start->position, end->position}, NavPathStatus::Complete};
 
     std::array<dtPolyRef, kMaxPathPolygons> corridor;
-    int length = 0;
-    _query->findPath(start->polygon, end->polygon, &start->position.x, &end->position.x, &kAnyPolygon, corridor.data(),
-                     &length, kMaxPathPolygons);
+    const int length =
+        _corridors->Find(start->polygon, end->polygon, {start->position.x, start->position.y, start->position.z},
+                         {end->position.x, end->position.y, end->position.z}, corridor);
     if (length == 0)
         return {};
     const dtPolyRef last = corridor[static_cast<std::size_t>(length - 1)];

@@ -16,6 +16,8 @@ class dtNavMeshQuery;
 
 namespace Engine {
 
+class NavCorridors;
+
 /// A rectangle of the ground plane (x and z), turned by `yaw` degrees about its centre.
 struct NavBox {
     Vec2 min{};
@@ -92,6 +94,7 @@ private:
     struct Free {
         void operator()(dtNavMesh* mesh) const;
         void operator()(dtNavMeshQuery* query) const;
+        void operator()(NavCorridors* corridors) const;
     };
     struct Spot {
         unsigned polygon = 0;
@@ -134,6 +137,8 @@ private:
     mutable std::unordered_map<OffMesh, std::optional<Spot>, OffMeshHash> _olderOffMesh;
     std::unique_ptr<dtNavMesh, Free> _mesh;
     std::unique_ptr<dtNavMeshQuery, Free> _query;
+    /// The search for the polygons between a path's ends; it keeps its nodes from one search to the next.
+    std::unique_ptr<NavCorridors, Free> _corridors;
 
     friend struct NavMeshPeer;
 };

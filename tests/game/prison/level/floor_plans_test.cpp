@@ -7,10 +7,14 @@
 #include "game/prison/level/game_level_config.h"
 #include "support/engine_test.h"
 
+#include "engine/nav/nav_corridors.h"
+
 #include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 namespace Engine {
 
@@ -60,6 +64,62 @@ struct NavMeshPeer {
         }
         // Most of those points lie well inside the polygon they start from.
         EXPECT_GT(shortcuts, looked / 4);
+    }
+
+    // Between random points of the walkable ground, and into the pockets that are closed to walking, into room for
+    // the whole corridor and for only a few of its polygons.
+    static void ExpectCorridorsAsTheLibrarySearches(const NavMesh& mesh) {
+        const dtNavMesh& polygons = *mesh._mesh;
+        std::vector<std::pair<dtPolyRef, Vec3>> places;
+        std::mt19937 random(11);
+        for (int t = 0; t < polygons.getMaxTiles(); ++t) {
+            const dtMeshTile* tile = polygons.getTile(t);
+            for (int p = 0; tile->header && p < tile->header->polyCount; ++p) {
+                const dtPoly& polygon = tile->polys[p];
+                // A point inside the polygon, as a weighted mean of its corners.
+                Vec3 point(0);
+                float weights = 0;
+                for (int i = 0; i < polygon.vertCount; ++i) {
+                    const float weight = std::uniform_real_distribution<float>(0.1f, 1)(random);
+                    const float* at = &tile->verts[3 * polygon.verts[i]];
+                    point += weight * Vec3(at[0], at[1], at[2]);
+                    weights += weight;
+                }
+                places.emplace_back(polygons.getPolyRefBase(tile) | static_cast<dtPolyRef>(p), point / weights);
+            }
+        }
+        ASSERT_GT(places.size(), 50u);
+        std::vector<std::pair<dtPolyRef, Vec3>> pockets;
+        for (const auto& place : places) {
+            const dtMeshTile* tile = nullptr;
+            const dtPoly* polygon = nullptr;
+            polygons.getTileAndPolyByRefUnsafe(place.first, &tile, &polygon);
+            if (polygon->flags == 0)
+                pockets.push_back(place);
+        }
+        const dtQueryFilter anyPolygon;
+        std::uniform_int_distribution<std::size_t> pick(0, places.size() - 1);
+        int partial = 0;
+        for (int i = 0; i < 3000; ++i) {
+            const auto& [start, from] = places[pick(random)];
+            const auto& [end, to] = i % 7 == 0 && !pockets.empty()
+                                        ? pockets[static_cast<std::size_t>(i) % pockets.size()]
+                                        : places[pick(random)];
+            const int room = i % 5 == 0 ? 3 : 1024;
+            std::vector<dtPolyRef> searched(1024);
+            int searchedLength = 0;
+            mesh._query->findPath(start, end, &from.x, &to.x, &anyPolygon, searched.data(), &searchedLength, room);
+            std::vector<dtPolyRef> found(1024);
+            const int foundLength = mesh._corridors->Find(start, end, {from.x, from.y, from.z}, {to.x, to.y, to.z},
+                                                          std::span(found).first(static_cast<std::size_t>(room)));
+            ASSERT_EQ(searchedLength, foundLength) << i;
+            searched.resize(static_cast<std::size_t>(searchedLength));
+            found.resize(static_cast<std::size_t>(foundLength));
+            ASSERT_EQ(searched, found) << i;
+            partial += room > 3 && !found.empty() && found.back() != end;
+        }
+        // An end in a pocket closed to walking is never reached, and the corridor ends as near to it as it can.
+        EXPECT_EQ(partial > 0, !pockets.empty());
     }
 };
 
@@ -135,6 +195,14 @@ TEST_P(FloorPlansTest, TheLookupNearAKnownPolygonFindsWhatTheMeshsTreeFinds) {
     const std::string name = level.ScenePath.substr(level.ScenePath.rfind('/') + 1);
     Build("<NavSurface name='Navigation' source='navigation/" + name + ".json'/>");
     Engine::NavMeshPeer::ExpectNearLookupsFindWhatTheTreeFinds(*Engine::NavSurface::CurrentMesh());
+}
+
+TEST_P(FloorPlansTest, TheCorridorsAreTheLibrarysPolygonForPolygon) {
+    TableManager::Init();
+    const auto& level = TableManager::TbPrisonLevel().GetById(GetParam());
+    const std::string name = level.ScenePath.substr(level.ScenePath.rfind('/') + 1);
+    Build("<NavSurface name='Navigation' source='navigation/" + name + ".json'/>");
+    Engine::NavMeshPeer::ExpectCorridorsAsTheLibrarySearches(*Engine::NavSurface::CurrentMesh());
 }
 
 INSTANTIATE_TEST_SUITE_P(Prisons, FloorPlansTest, testing::Values(1, 2, 3));
