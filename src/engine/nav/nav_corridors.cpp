@@ -90,40 +90,43 @@ std::uint32_t NavCorridors::IndexOf(dtPolyRef ref) const {
 }
 
 NavCorridors::Node* NavCorridors::NodeAt(std::uint32_t slot) {
-    Node& node = _nodes[slot];
-    if (node.search == _search)
-        return &node;
+    Node* node = _nodes.data() + slot;
+    if (node->search == _search)
+        return node;
     if (_made >= _maxNodes)
         return nullptr;
     ++_made;
-    node = {};
-    node.search = _search;
-    return &node;
+    *node = {};
+    node->search = _search;
+    return node;
 }
 
-void NavCorridors::BubbleUp(std::uint32_t at, std::uint32_t slot) {
-    const float total = _nodes[slot].total;
+void NavCorridors::BubbleUp(std::uint32_t at, Waiting waiting) {
+    Waiting* heap = _heap.data();
+    Node* nodes = _nodes.data();
     while (at > 0) {
         const std::uint32_t parent = (at - 1) / 2;
-        if (!(_nodes[_heap[parent]].total > total))
+        if (!(heap[parent].total > waiting.total))
             break;
-        _heap[at] = _heap[parent];
-        _nodes[_heap[at]].heapAt = at;
+        heap[at] = heap[parent];
+        nodes[heap[at].slot].heapAt = at;
         at = parent;
     }
-    _heap[at] = slot;
-    _nodes[slot].heapAt = at;
+    heap[at] = waiting;
+    nodes[waiting.slot].heapAt = at;
 }
 
-void NavCorridors::TrickleDown(std::uint32_t at, std::uint32_t slot) {
+void NavCorridors::TrickleDown(std::uint32_t at, Waiting waiting) {
+    Waiting* heap = _heap.data();
+    Node* nodes = _nodes.data();
     for (std::uint32_t child = at * 2 + 1; child < _heapSize; child = at * 2 + 1) {
-        if (child + 1 < _heapSize && _nodes[_heap[child]].total > _nodes[_heap[child + 1]].total)
+        if (child + 1 < _heapSize && heap[child].total > heap[child + 1].total)
             ++child;
-        _heap[at] = _heap[child];
-        _nodes[_heap[at]].heapAt = at;
+        heap[at] = heap[child];
+        nodes[heap[at].slot].heapAt = at;
         at = child;
     }
-    BubbleUp(at, slot);
+    BubbleUp(at, waiting);
 }
 
 int NavCorridors::Find(dtPolyRef start, dtPolyRef end, const std::array<float, 3>& startPosition,
@@ -142,6 +145,9 @@ int NavCorridors::Find(dtPolyRef start, dtPolyRef end, const std::array<float, 3
     _made = 0;
     _heapSize = 0;
 
+    Node* const nodes = _nodes.data();
+    const Polygon* const polygons = _polygons.data();
+    const Link* const links = _links.data();
     const std::uint32_t endPolygon = IndexOf(end);
     const std::uint32_t startSlot = IndexOf(start) * kSides;
     Node& first = *NodeAt(startSlot);
@@ -149,39 +155,38 @@ int NavCorridors::Find(dtPolyRef start, dtPolyRef end, const std::array<float, 3
     first.total = Distance(startPosition, endPosition) * kHeuristicScale;
     first.flags = kOpen;
     ++_heapSize;
-    BubbleUp(0, startSlot);
+    BubbleUp(0, {first.total, startSlot});
 
     std::uint32_t lastBest = startSlot;
     float lastBestCost = first.total;
     while (_heapSize > 0) {
-        const std::uint32_t bestSlot = _heap[0];
+        const std::uint32_t bestSlot = _heap[0].slot;
         --_heapSize;
         TrickleDown(0, _heap[_heapSize]);
-        Node& best = _nodes[bestSlot];
+        Node& best = nodes[bestSlot];
         best.flags = static_cast<std::uint8_t>((best.flags & ~kOpen) | kClosed);
         const std::uint32_t bestPolygon = bestSlot / kSides;
         if (bestPolygon == endPolygon) {
             lastBest = bestSlot;
             break;
         }
-        const Polygon& from = _polygons[bestPolygon];
-        const dtPolyRef parentRef = best.parent ? _polygons[(best.parent - 1) / kSides].ref : 0;
-        for (std::uint32_t l = from.firstLink; l < from.endLink; ++l) {
-            const Link& link = _links[l];
-            if (link.ref == 0 || link.ref == parentRef || !link.passes)
+        const Polygon& from = polygons[bestPolygon];
+        const dtPolyRef parentRef = best.parent ? polygons[(best.parent - 1) / kSides].ref : 0;
+        for (const Link* link = links + from.firstLink; link != links + from.endLink; ++link) {
+            if (link->ref == 0 || link->ref == parentRef || !link->passes)
                 continue;
-            const std::uint32_t slot = link.polygon * kSides + link.crossSide;
+            const std::uint32_t slot = link->polygon * kSides + link->crossSide;
             Node* neighbour = NodeAt(slot);
             if (!neighbour)
                 continue;
             if (neighbour->flags == 0)
-                neighbour->position = link.middle;
+                neighbour->position = link->middle;
 
             const float step = Distance(best.position, neighbour->position) * from.areaCost;
             float cost = 0;
             float heuristic = 0;
-            if (link.polygon == endPolygon) {
-                const float last = Distance(neighbour->position, endPosition) * _polygons[link.polygon].areaCost;
+            if (link->polygon == endPolygon) {
+                const float last = Distance(neighbour->position, endPosition) * polygons[link->polygon].areaCost;
                 cost = best.cost + step + last;
             } else {
                 cost = best.cost + step;
@@ -196,11 +201,11 @@ int NavCorridors::Find(dtPolyRef start, dtPolyRef end, const std::array<float, 3
             neighbour->cost = cost;
             neighbour->total = total;
             if (neighbour->flags & kOpen) {
-                BubbleUp(neighbour->heapAt, slot);
+                BubbleUp(neighbour->heapAt, {total, slot});
             } else {
                 neighbour->flags |= kOpen;
                 ++_heapSize;
-                BubbleUp(_heapSize - 1, slot);
+                BubbleUp(_heapSize - 1, {total, slot});
             }
             if (heuristic < lastBestCost) {
                 lastBestCost = heuristic;
@@ -211,14 +216,14 @@ int NavCorridors::Find(dtPolyRef start, dtPolyRef end, const std::array<float, 3
 
     // The whole length first; a corridor too long for the room keeps its first polygons.
     std::size_t length = 0;
-    for (std::uint32_t at = lastBest + 1; at != 0; at = _nodes[at - 1].parent)
+    for (std::uint32_t at = lastBest + 1; at != 0; at = nodes[at - 1].parent)
         ++length;
     std::uint32_t at = lastBest + 1;
     std::size_t written = length;
     for (; written > corridor.size(); --written)
-        at = _nodes[at - 1].parent;
-    for (std::size_t i = written; i-- > 0; at = _nodes[at - 1].parent)
-        corridor[i] = _polygons[(at - 1) / kSides].ref;
+        at = nodes[at - 1].parent;
+    for (std::size_t i = written; i-- > 0; at = nodes[at - 1].parent)
+        corridor[i] = polygons[(at - 1) / kSides].ref;
     return static_cast<int>(written);
 }
 

@@ -50,14 +50,21 @@ private:
         std::uint32_t search = 0;
         std::uint8_t flags = 0;
     };
+    /// A node waiting in the open list, with its total as it was when put there or last lowered.
+    struct Waiting {
+        float total = 0;
+        std::uint32_t slot = 0;
+    };
     static constexpr std::uint32_t kSides = 4;
 
     std::uint32_t IndexOf(dtPolyRef ref) const;
     /// The node of a polygon entered from a side, made afresh the first time in a search; none once the search has
     /// made as many as the query may.
     Node* NodeAt(std::uint32_t slot);
-    void BubbleUp(std::uint32_t at, std::uint32_t slot);
-    void TrickleDown(std::uint32_t at, std::uint32_t slot);
+    // The open list is the library's binary heap, so that nodes of equal totals come out in the same order. The
+    // searches run in the frames that start the prisoners' stages, so its hot loops read the arrays unchecked.
+    void BubbleUp(std::uint32_t at, Waiting waiting);
+    void TrickleDown(std::uint32_t at, Waiting waiting);
 
     const dtNavMesh& _mesh;
     int _maxNodes;
@@ -68,7 +75,7 @@ private:
     std::vector<Node> _nodes;
     std::uint32_t _search = 0;
     int _made = 0;
-    std::vector<std::uint32_t> _heap;
+    std::vector<Waiting> _heap;
     std::uint32_t _heapSize = 0;
 };
 
