@@ -23,6 +23,19 @@ public:
     int Find(dtPolyRef start, dtPolyRef end, const std::array<float, 3>& startPosition,
              const std::array<float, 3>& endPosition, std::span<dtPolyRef> corridor);
 
+    /// Whether the point (x, z) lies at least `margin` inside a walkable polygon whose corners are all at one height
+    /// and that height within `reach` of `y`, and within the agents' climb.
+    bool FlatAndWellInside(dtPolyRef ref, const std::array<float, 3>& point, float margin, float reach) const;
+    /// The polygons across the edges of one, with repeats, in the mesh's order.
+    template <class Visit>
+    bool AnyNeighbour(dtPolyRef ref, Visit visit) const {
+        const Polygon& polygon = _polygons[IndexOf(ref)];
+        for (std::uint32_t l = polygon.firstLink; l < polygon.endLink; ++l)
+            if (_links[l].ref != 0 && visit(_links[l].ref))
+                return true;
+        return false;
+    }
+
 private:
     /// A link from a polygon, in the order of the mesh's own list.
     struct Link {
@@ -39,6 +52,14 @@ private:
         std::uint32_t firstLink = 0;
         std::uint32_t endLink = 0;
         float areaCost = 1;
+        /// Walkable, and all its corners at `height`.
+        bool flat = false;
+        float height = 0;
+        /// The most that a point's height may differ from the polygon's for the point to be over it.
+        float climb = 0;
+        int cornerCount = 0;
+        /// x and z of each corner.
+        std::array<float, 2 * DT_VERTS_PER_POLYGON> corners{};
     };
     struct Node {
         std::array<float, 3> position{};
