@@ -180,11 +180,8 @@ std::optional<NavMesh::Spot> NavMesh::UnderNear(unsigned polygon, Vec3 position)
     if (polygon == 0)
         return Under(position);
     std::optional<Spot> spot = WellInside(polygon, position);
-    // A point a centimetre from a corner may lie in a polygon that meets the known one only at that corner.
-    const auto found = [&](unsigned neighbour) { return (spot = WellInside(neighbour, position)).has_value(); };
-    if (spot || _corridors->AnyNeighbour(polygon, found) || _corridors->AnyNeighbour(polygon, [&](unsigned neighbour) {
-            return _corridors->AnyNeighbour(neighbour, found);
-        }))
+    if (spot || _corridors->AnyNeighbour(
+                    polygon, [&](unsigned neighbour) { return (spot = WellInside(neighbour, position)).has_value(); }))
         return spot;
     return Under(position);
 }
