@@ -1,5 +1,6 @@
 #include "engine/nav/nav_corridors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -63,6 +64,16 @@ NavCorridors::NavCorridors(const dtNavMesh& mesh, const dtQueryFilter& filter, i
             Polygon& laid = _polygons[_tileFirstPolygon[static_cast<std::size_t>(t)] + static_cast<std::uint32_t>(p)];
             laid.ref = mesh.getPolyRefBase(tile) | static_cast<dtPolyRef>(p);
             laid.areaCost = filter.getAreaCost(polygon.getArea());
+            laid.climb = tile->header->walkableClimb;
+            laid.cornerCount = polygon.vertCount;
+            laid.height = tile->verts[3 * polygon.verts[0] + 1];
+            laid.flat = polygon.getType() == DT_POLYTYPE_GROUND && Passes(filter, polygon);
+            for (int i = 0; i < polygon.vertCount; ++i) {
+                const float* corner = &tile->verts[3 * polygon.verts[i]];
+                laid.corners[static_cast<std::size_t>(2 * i)] = corner[0];
+                laid.corners[static_cast<std::size_t>(2 * i + 1)] = corner[2];
+                laid.flat = laid.flat && corner[1] == laid.height;
+            }
             laid.firstLink = static_cast<std::uint32_t>(_links.size());
             for (unsigned i = polygon.firstLink; i != DT_NULL_LINK; i = tile->links[i].next) {
                 const dtLink& link = tile->links[i];
@@ -85,45 +96,77 @@ NavCorridors::NavCorridors(const dtNavMesh& mesh, const dtQueryFilter& filter, i
     _heap.resize(static_cast<std::size_t>(maxNodes) + 1);
 }
 
+bool NavCorridors::FlatAndWellInside(dtPolyRef ref, const std::array<float, 3>& point, float margin,
+                                     float reach) const {
+    const Polygon& polygon = _polygons[IndexOf(ref)];
+    if (!polygon.flat || !(std::abs(point[1] - polygon.height) <= std::min(polygon.climb, reach)))
+        return false;
+    const float x = point[0];
+    const float z = point[2];
+    bool inside = false;
+    for (int i = 0, j = polygon.cornerCount - 1; i < polygon.cornerCount; j = i++) {
+        const float ax = polygon.corners[static_cast<std::size_t>(2 * j)];
+        const float az = polygon.corners[static_cast<std::size_t>(2 * j + 1)];
+        const float bx = polygon.corners[static_cast<std::size_t>(2 * i)];
+        const float bz = polygon.corners[static_cast<std::size_t>(2 * i + 1)];
+        if ((bz > z) != (az > z) && x < (ax - bx) * (z - bz) / (az - bz) + bx)
+            inside = !inside;
+        // The distance from the edge, by the nearest point on it.
+        const float ex = bx - ax;
+        const float ez = bz - az;
+        const float length = ex * ex + ez * ez;
+        float along = ex * (x - ax) + ez * (z - az);
+        along = length > 0 ? std::clamp(along / length, 0.0f, 1.0f) : 0;
+        const float dx = ax + along * ex - x;
+        const float dz = az + along * ez - z;
+        if (dx * dx + dz * dz < margin * margin)
+            return false;
+    }
+    return inside;
+}
+
 std::uint32_t NavCorridors::IndexOf(dtPolyRef ref) const {
     return _tileFirstPolygon[_mesh.decodePolyIdTile(ref)] + _mesh.decodePolyIdPoly(ref);
 }
 
 NavCorridors::Node* NavCorridors::NodeAt(std::uint32_t slot) {
-    Node& node = _nodes[slot];
-    if (node.search == _search)
-        return &node;
+    Node* node = _nodes.data() + slot;
+    if (node->search == _search)
+        return node;
     if (_made >= _maxNodes)
         return nullptr;
     ++_made;
-    node = {};
-    node.search = _search;
-    return &node;
+    *node = {};
+    node->search = _search;
+    return node;
 }
 
-void NavCorridors::BubbleUp(std::uint32_t at, std::uint32_t slot) {
-    const float total = _nodes[slot].total;
+void NavCorridors::BubbleUp(std::uint32_t at, Waiting waiting) {
+    Waiting* heap = _heap.data();
+    Node* nodes = _nodes.data();
     while (at > 0) {
         const std::uint32_t parent = (at - 1) / 2;
-        if (!(_nodes[_heap[parent]].total > total))
+        if (!(heap[parent].total > waiting.total))
             break;
-        _heap[at] = _heap[parent];
-        _nodes[_heap[at]].heapAt = at;
+        heap[at] = heap[parent];
+        nodes[heap[at].slot].heapAt = at;
         at = parent;
     }
-    _heap[at] = slot;
-    _nodes[slot].heapAt = at;
+    heap[at] = waiting;
+    nodes[waiting.slot].heapAt = at;
 }
 
-void NavCorridors::TrickleDown(std::uint32_t at, std::uint32_t slot) {
+void NavCorridors::TrickleDown(std::uint32_t at, Waiting waiting) {
+    Waiting* heap = _heap.data();
+    Node* nodes = _nodes.data();
     for (std::uint32_t child = at * 2 + 1; child < _heapSize; child = at * 2 + 1) {
-        if (child + 1 < _heapSize && _nodes[_heap[child]].total > _nodes[_heap[child + 1]].total)
+        if (child + 1 < _heapSize && heap[child].total > heap[child + 1].total)
             ++child;
-        _heap[at] = _heap[child];
-        _nodes[_heap[at]].heapAt = at;
+        heap[at] = heap[child];
+        nodes[heap[at].slot].heapAt = at;
         at = child;
     }
-    BubbleUp(at, slot);
+    BubbleUp(at, waiting);
 }
 
 int NavCorridors::Find(dtPolyRef start, dtPolyRef end, const std::array<float, 3>& startPosition,
@@ -142,6 +185,9 @@ int NavCorridors::Find(dtPolyRef start, dtPolyRef end, const std::array<float, 3
     _made = 0;
     _heapSize = 0;
 
+    Node* const nodes = _nodes.data();
+    const Polygon* const polygons = _polygons.data();
+    const Link* const links = _links.data();
     const std::uint32_t endPolygon = IndexOf(end);
     const std::uint32_t startSlot = IndexOf(start) * kSides;
     Node& first = *NodeAt(startSlot);
@@ -149,39 +195,38 @@ int NavCorridors::Find(dtPolyRef start, dtPolyRef end, const std::array<float, 3
     first.total = Distance(startPosition, endPosition) * kHeuristicScale;
     first.flags = kOpen;
     ++_heapSize;
-    BubbleUp(0, startSlot);
+    BubbleUp(0, {first.total, startSlot});
 
     std::uint32_t lastBest = startSlot;
     float lastBestCost = first.total;
     while (_heapSize > 0) {
-        const std::uint32_t bestSlot = _heap[0];
+        const std::uint32_t bestSlot = _heap[0].slot;
         --_heapSize;
         TrickleDown(0, _heap[_heapSize]);
-        Node& best = _nodes[bestSlot];
+        Node& best = nodes[bestSlot];
         best.flags = static_cast<std::uint8_t>((best.flags & ~kOpen) | kClosed);
         const std::uint32_t bestPolygon = bestSlot / kSides;
         if (bestPolygon == endPolygon) {
             lastBest = bestSlot;
             break;
         }
-        const Polygon& from = _polygons[bestPolygon];
-        const dtPolyRef parentRef = best.parent ? _polygons[(best.parent - 1) / kSides].ref : 0;
-        for (std::uint32_t l = from.firstLink; l < from.endLink; ++l) {
-            const Link& link = _links[l];
-            if (link.ref == 0 || link.ref == parentRef || !link.passes)
+        const Polygon& from = polygons[bestPolygon];
+        const dtPolyRef parentRef = best.parent ? polygons[(best.parent - 1) / kSides].ref : 0;
+        for (const Link* link = links + from.firstLink; link != links + from.endLink; ++link) {
+            if (link->ref == 0 || link->ref == parentRef || !link->passes)
                 continue;
-            const std::uint32_t slot = link.polygon * kSides + link.crossSide;
+            const std::uint32_t slot = link->polygon * kSides + link->crossSide;
             Node* neighbour = NodeAt(slot);
             if (!neighbour)
                 continue;
             if (neighbour->flags == 0)
-                neighbour->position = link.middle;
+                neighbour->position = link->middle;
 
             const float step = Distance(best.position, neighbour->position) * from.areaCost;
             float cost = 0;
             float heuristic = 0;
-            if (link.polygon == endPolygon) {
-                const float last = Distance(neighbour->position, endPosition) * _polygons[link.polygon].areaCost;
+            if (link->polygon == endPolygon) {
+                const float last = Distance(neighbour->position, endPosition) * polygons[link->polygon].areaCost;
                 cost = best.cost + step + last;
             } else {
                 cost = best.cost + step;
@@ -196,11 +241,11 @@ int NavCorridors::Find(dtPolyRef start, dtPolyRef end, const std::array<float, 3
             neighbour->cost = cost;
             neighbour->total = total;
             if (neighbour->flags & kOpen) {
-                BubbleUp(neighbour->heapAt, slot);
+                BubbleUp(neighbour->heapAt, {total, slot});
             } else {
                 neighbour->flags |= kOpen;
                 ++_heapSize;
-                BubbleUp(_heapSize - 1, slot);
+                BubbleUp(_heapSize - 1, {total, slot});
             }
             if (heuristic < lastBestCost) {
                 lastBestCost = heuristic;
@@ -211,14 +256,14 @@ int NavCorridors::Find(dtPolyRef start, dtPolyRef end, const std::array<float, 3
 
     // The whole length first; a corridor too long for the room keeps its first polygons.
     std::size_t length = 0;
-    for (std::uint32_t at = lastBest + 1; at != 0; at = _nodes[at - 1].parent)
+    for (std::uint32_t at = lastBest + 1; at != 0; at = nodes[at - 1].parent)
         ++length;
     std::uint32_t at = lastBest + 1;
     std::size_t written = length;
     for (; written > corridor.size(); --written)
-        at = _nodes[at - 1].parent;
-    for (std::size_t i = written; i-- > 0; at = _nodes[at - 1].parent)
-        corridor[i] = _polygons[(at - 1) / kSides].ref;
+        at = nodes[at - 1].parent;
+    for (std::size_t i = written; i-- > 0; at = nodes[at - 1].parent)
+        corridor[i] = polygons[(at - 1) / kSides].ref;
     return static_cast<int>(written);
 }
 

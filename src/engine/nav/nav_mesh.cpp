@@ -2,7 +2,6 @@
 
 #include "engine/nav/nav_corridors.h"
 
-#include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <algorithm>
@@ -180,45 +179,21 @@ std::optional<NavMesh::Spot> NavMesh::Under(Vec3 position) const {
 std::optional<NavMesh::Spot> NavMesh::UnderNear(unsigned polygon, Vec3 position) const {
     if (polygon == 0)
         return Under(position);
-    if (std::optional<Spot> spot = WellInside(polygon, position))
+    std::optional<Spot> spot = WellInside(polygon, position);
+    if (spot || _corridors->AnyNeighbour(
+                    polygon, [&](unsigned neighbour) { return (spot = WellInside(neighbour, position)).has_value(); }))
         return spot;
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* known = nullptr;
-    _mesh->getTileAndPolyByRefUnsafe(polygon, &tile, &known);
-    for (unsigned link = known->firstLink; link != DT_NULL_LINK; link = tile->links[link].next)
-        if (std::optional<Spot> spot = WellInside(tile->links[link].ref, position))
-            return spot;
     return Under(position);
 }
 
 // The lookup in the tree weighs every polygon near the point and keeps the first that it finds nearest, and a point
 // over a polygon is at no distance from it. A point well inside one polygon of the flat ground is over none of the
-// others and on none of their edges, so that polygon is the one kept, with the same point on it.
+// others and on none of their edges, so that polygon is the one kept, and the point on it is the point itself at the
+// polygon's height, which the spot leaves out.
 std::optional<NavMesh::Spot> NavMesh::WellInside(unsigned polygon, Vec3 position) const {
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* found = nullptr;
-    _mesh->getTileAndPolyByRefUnsafe(polygon, &tile, &found);
-    // As the query's filter passes it.
-    if (found->getType() != DT_POLYTYPE_GROUND || (found->flags & kAnyPolygon.getIncludeFlags()) == 0 ||
-        (found->flags & kAnyPolygon.getExcludeFlags()) != 0)
+    if (!_corridors->FlatAndWellInside(polygon, {position.x, position.y, position.z}, kWellInside, kSearchHeight))
         return std::nullopt;
-    std::array<float, 3 * DT_VERTS_PER_POLYGON> corners;
-    for (int i = 0; i < found->vertCount; ++i)
-        std::copy_n(&tile->verts[3 * found->verts[i]], 3, &corners[static_cast<std::size_t>(3 * i)]);
-    if (!dtPointInPolygon(&position.x, corners.data(), found->vertCount))
-        return std::nullopt;
-    for (int i = 0, j = found->vertCount - 1; i < found->vertCount; j = i++) {
-        float along = 0;
-        if (dtDistancePtSegSqr2D(&position.x, &corners[static_cast<std::size_t>(3 * j)],
-                                 &corners[static_cast<std::size_t>(3 * i)], along) < kWellInside * kWellInside)
-            return std::nullopt;
-    }
-    Spot spot{polygon};
-    bool over = false;
-    _query->closestPointOnPoly(polygon, &position.x, &spot.position.x, &over);
-    if (!over || std::abs(position.y - spot.position.y) > std::min(tile->header->walkableClimb, kSearchHeight))
-        return std::nullopt;
-    spot.position.y = 0;
+    const Spot spot{polygon, {position.x, 0, position.z}};
     if (glm::distance(spot.position, position) > kRimMargin)
         return std::nullopt;
     return spot;
