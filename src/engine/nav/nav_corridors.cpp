@@ -1,0 +1,225 @@
+#include "engine/nav/nav_corridors.h"
+
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+// The search's weight on the distance still to go, a little under one so that it never overestimates.
+constexpr float kHeuristicScale = 0.999f;
+constexpr std::uint8_t kOpen = 1;
+constexpr std::uint8_t kClosed = 2;
+
+float Distance(const std::array<float, 3>& from, const std::array<float, 3>& to) {
+    const float dx = to[0] - from[0];
+    const float dy = to[1] - from[1];
+    const float dz = to[2] - from[2];
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+bool Passes(const dtQueryFilter& filter, const dtPoly& polygon) {
+    return (polygon.flags & filter.getIncludeFlags()) != 0 && (polygon.flags & filter.getExcludeFlags()) == 0;
+}
+
+// The middle of the edge between two polygons, by the first link between them, narrowed to the part of the edge
+// that the neighbour shares where the link crosses into another tile.
+std::array<float, 3> EdgeMiddle(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to) {
+    const dtLink* link = nullptr;
+    for (unsigned i = from.firstLink; i != DT_NULL_LINK && !link; i = tile.links[i].next)
+        if (tile.links[i].ref == to)
+            link = &tile.links[i];
+    const float* first = &tile.verts[3 * from.verts[link->edge]];
+    const float* second = &tile.verts[3 * from.verts[(link->edge + 1) % from.vertCount]];
+    std::array<float, 3> left{first[0], first[1], first[2]};
+    std::array<float, 3> right{second[0], second[1], second[2]};
+    if (link->side != 0xff && (link->bmin != 0 || link->bmax != 255)) {
+        constexpr float kStep = 1.0f / 255.0f;
+        const float low = static_cast<float>(link->bmin) * kStep;
+        const float high = static_cast<float>(link->bmax) * kStep;
+        for (int i = 0; i < 3; ++i) {
+            left[i] = first[i] + (second[i] - first[i]) * low;
+            right[i] = first[i] + (second[i] - first[i]) * high;
+        }
+    }
+    return {(left[0] + right[0]) * 0.5f, (left[1] + right[1]) * 0.5f, (left[2] + right[2]) * 0.5f};
+}
+
+} // namespace
+
+NavCorridors::NavCorridors(const dtNavMesh& mesh, const dtQueryFilter& filter, int maxNodes)
+    : _mesh(mesh), _maxNodes(maxNodes) {
+    _tileFirstPolygon.resize(static_cast<std::size_t>(mesh.getMaxTiles()) + 1);
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        const int count = tile->header ? tile->header->polyCount : 0;
+        _tileFirstPolygon[static_cast<std::size_t>(t) + 1] =
+            _tileFirstPolygon[static_cast<std::size_t>(t)] + static_cast<std::uint32_t>(count);
+    }
+    _polygons.resize(_tileFirstPolygon.back());
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        for (int p = 0; tile->header && p < tile->header->polyCount; ++p) {
+            const dtPoly& polygon = tile->polys[p];
+            Polygon& laid = _polygons[_tileFirstPolygon[static_cast<std::size_t>(t)] + static_cast<std::uint32_t>(p)];
+            laid.ref = mesh.getPolyRefBase(tile) | static_cast<dtPolyRef>(p);
+            laid.areaCost = filter.getAreaCost(polygon.getArea());
+            laid.firstLink = static_cast<std::uint32_t>(_links.size());
+            for (unsigned i = polygon.firstLink; i != DT_NULL_LINK; i = tile->links[i].next) {
+                const dtLink& link = tile->links[i];
+                Link& next = _links.emplace_back();
+                next.ref = link.ref;
+                if (link.ref == 0)
+                    continue;
+                const dtMeshTile* neighbourTile = nullptr;
+                const dtPoly* neighbour = nullptr;
+                mesh.getTileAndPolyByRefUnsafe(link.ref, &neighbourTile, &neighbour);
+                next.polygon = IndexOf(link.ref);
+                next.crossSide = link.side != 0xff ? link.side >> 1 : 0;
+                next.passes = Passes(filter, *neighbour);
+                next.middle = EdgeMiddle(*tile, polygon, link.ref);
+            }
+            laid.endLink = static_cast<std::uint32_t>(_links.size());
+        }
+    }
+    _nodes.resize(_polygons.size() * kSides);
+    _heap.resize(static_cast<std::size_t>(maxNodes) + 1);
+}
+
+std::uint32_t NavCorridors::IndexOf(dtPolyRef ref) const {
+    return _tileFirstPolygon[_mesh.decodePolyIdTile(ref)] + _mesh.decodePolyIdPoly(ref);
+}
+
+NavCorridors::Node* NavCorridors::NodeAt(std::uint32_t slot) {
+    Node& node = _nodes[slot];
+    if (node.search == _search)
+        return &node;
+    if (_made >= _maxNodes)
+        return nullptr;
+    ++_made;
+    node = {};
+    node.search = _search;
+    return &node;
+}
+
+void NavCorridors::BubbleUp(std::uint32_t at, std::uint32_t slot) {
+    const float total = _nodes[slot].total;
+    while (at > 0) {
+        const std::uint32_t parent = (at - 1) / 2;
+        if (!(_nodes[_heap[parent]].total > total))
+            break;
+        _heap[at] = _heap[parent];
+        _nodes[_heap[at]].heapAt = at;
+        at = parent;
+    }
+    _heap[at] = slot;
+    _nodes[slot].heapAt = at;
+}
+
+void NavCorridors::TrickleDown(std::uint32_t at, std::uint32_t slot) {
+    for (std::uint32_t child = at * 2 + 1; child < _heapSize; child = at * 2 + 1) {
+        if (child + 1 < _heapSize && _nodes[_heap[child]].total > _nodes[_heap[child + 1]].total)
+            ++child;
+        _heap[at] = _heap[child];
+        _nodes[_heap[at]].heapAt = at;
+        at = child;
+    }
+    BubbleUp(at, slot);
+}
+
+int NavCorridors::Find(dtPolyRef start, dtPolyRef end, const std::array<float, 3>& startPosition,
+                       const std::array<float, 3>& endPosition, std::span<dtPolyRef> corridor) {
+    if (corridor.empty())
+        return 0;
+    if (start == end) {
+        corridor[0] = start;
+        return 1;
+    }
+    if (++_search == 0) {
+        for (Node& node : _nodes)
+            node.search = 0;
+        _search = 1;
+    }
+    _made = 0;
+    _heapSize = 0;
+
+    const std::uint32_t endPolygon = IndexOf(end);
+    const std::uint32_t startSlot = IndexOf(start) * kSides;
+    Node& first = *NodeAt(startSlot);
+    first.position = startPosition;
+    first.total = Distance(startPosition, endPosition) * kHeuristicScale;
+    first.flags = kOpen;
+    ++_heapSize;
+    BubbleUp(0, startSlot);
+
+    std::uint32_t lastBest = startSlot;
+    float lastBestCost = first.total;
+    while (_heapSize > 0) {
+        const std::uint32_t bestSlot = _heap[0];
+        --_heapSize;
+        TrickleDown(0, _heap[_heapSize]);
+        Node& best = _nodes[bestSlot];
+        best.flags = static_cast<std::uint8_t>((best.flags & ~kOpen) | kClosed);
+        const std::uint32_t bestPolygon = bestSlot / kSides;
+        if (bestPolygon == endPolygon) {
+            lastBest = bestSlot;
+            break;
+        }
+        const Polygon& from = _polygons[bestPolygon];
+        const dtPolyRef parentRef = best.parent ? _polygons[(best.parent - 1) / kSides].ref : 0;
+        for (std::uint32_t l = from.firstLink; l < from.endLink; ++l) {
+            const Link& link = _links[l];
+            if (link.ref == 0 || link.ref == parentRef || !link.passes)
+                continue;
+            const std::uint32_t slot = link.polygon * kSides + link.crossSide;
+            Node* neighbour = NodeAt(slot);
+            if (!neighbour)
+                continue;
+            if (neighbour->flags == 0)
+                neighbour->position = link.middle;
+
+            const float step = Distance(best.position, neighbour->position) * from.areaCost;
+            float cost = 0;
+            float heuristic = 0;
+            if (link.polygon == endPolygon) {
+                const float last = Distance(neighbour->position, endPosition) * _polygons[link.polygon].areaCost;
+                cost = best.cost + step + last;
+            } else {
+                cost = best.cost + step;
+                heuristic = Distance(neighbour->position, endPosition) * kHeuristicScale;
+            }
+            const float total = cost + heuristic;
+            if ((neighbour->flags & (kOpen | kClosed)) != 0 && total >= neighbour->total)
+                continue;
+
+            neighbour->parent = bestSlot + 1;
+            neighbour->flags = static_cast<std::uint8_t>(neighbour->flags & ~kClosed);
+            neighbour->cost = cost;
+            neighbour->total = total;
+            if (neighbour->flags & kOpen) {
+                BubbleUp(neighbour->heapAt, slot);
+            } else {
+                neighbour->flags |= kOpen;
+                ++_heapSize;
+                BubbleUp(_heapSize - 1, slot);
+            }
+            if (heuristic < lastBestCost) {
+                lastBestCost = heuristic;
+                lastBest = slot;
+            }
+        }
+    }
+
+    // The whole length first; a corridor too long for the room keeps its first polygons.
+    std::size_t length = 0;
+    for (std::uint32_t at = lastBest + 1; at != 0; at = _nodes[at - 1].parent)
+        ++length;
+    std::uint32_t at = lastBest + 1;
+    std::size_t written = length;
+    for (; written > corridor.size(); --written)
+        at = _nodes[at - 1].parent;
+    for (std::size_t i = written; i-- > 0; at = _nodes[at - 1].parent)
+        corridor[i] = _polygons[(at - 1) / kSides].ref;
+    return static_cast<int>(written);
+}
+
+} // namespace Engine
