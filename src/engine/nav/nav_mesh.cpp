@@ -21,7 +21,7 @@ constexpr float kSearchHeight = 1;
 constexpr std::size_t kOffMeshKept = 1024;
 // Corners lie exactly on the rim of the mesh, where a ray could fall on either side.
 constexpr float kRimMargin = 0.01f;
-/// A point this far inside a polygon, a thousand times the rounding of a float a hundred metres out, lies in no other.
+/// A point this far inside a polygon, a hundred times the rounding of a float a hundred metres out, lies in no other.
 constexpr float kWellInside = 0.001f;
 
 const dtQueryFilter kAnyPolygon;
