@@ -102,12 +102,14 @@ private:
     bool _wantsFirstFrame = false;
     bool _wantsUpdate = false;
     bool _wantsLateUpdate = false;
+    bool _wantsParentChanged = false;
     std::vector<TaskHandle> _routines;
 };
 
 template <class T>
 std::unique_ptr<Component> Detail::MakeComponent() {
-    // The frame loop visits only the components that override its hooks.
+    // The frame loop visits only the components that override its hooks, and a new parent only those that override
+    // OnParentChanged.
     using Inherited = void (Component::*)();
     std::unique_ptr<Component> component = std::make_unique<T>();
     component->_wantsFirstFrame = !requires {
@@ -118,6 +120,9 @@ std::unique_ptr<Component> Detail::MakeComponent() {
     };
     component->_wantsLateUpdate = !requires {
         requires std::same_as<decltype(&T::OnLateUpdate), Inherited>;
+    };
+    component->_wantsParentChanged = !requires {
+        requires std::same_as<decltype(&T::OnParentChanged), Inherited>;
     };
     return component;
 }

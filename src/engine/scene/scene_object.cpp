@@ -152,7 +152,11 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
             SetLocalScale(scale / outer);
     }
 
-    for (const Ref<Component>& component : GetComponentsInChildren<Component>(Search::IncludeInactive))
+    // Only those that override the hook are called: a pooled widget going back to its pool has hundreds of others.
+    std::vector<void*> listening;
+    FindBelow([](Component* component) -> void* { return component->_wantsParentChanged ? component : nullptr; },
+              Search::IncludeInactive, &listening);
+    for (const Ref<Component>& component : ToRefs<Component>(listening))
         if (component)
             component->RunHook(&Component::OnParentChanged, "OnParentChanged");
     oldParent->NotifyChildrenChanged();

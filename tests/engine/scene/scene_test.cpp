@@ -74,6 +74,16 @@ struct Sign : Component {
 };
 REGISTER_COMPONENT(Sign);
 
+/// Notes each new parent of its object or of one above it.
+class Lodger : public Component {
+    void OnParentChanged() override { RunState<Diary>().text += Object().Name() + ".moved "; }
+};
+REGISTER_COMPONENT(Lodger);
+
+/// Hears of a new parent through the hook it inherits.
+class Tenant : public Lodger {};
+REGISTER_COMPONENT(Tenant);
+
 using SceneTest = EngineTest;
 
 TEST_F(SceneTest, HooksRunInsideTheCallThatChangesActivity) {
@@ -135,6 +145,17 @@ TEST_F(SceneTest, WorldTransformsFollowTheirParents) {
     load->SetParent({}, Keep::WorldTransform);
     EXPECT_LT(glm::distance(load->LocalPosition(), Vec3(2, 5, 0)), 1e-5f);
     EXPECT_THROW(cart->SetParent(SceneObject::Create("child", cart)), Error);
+}
+
+TEST_F(SceneTest, ANewParentReachesEveryListenerBelowActiveOrNot) {
+    const auto cell = Build(R"(<Object><Lodger name="bunk" active="false">
+        <Object name="nook"><Tenant name="mat"/><Witness name="guard"/></Object></Lodger><Lodger name="stool"/></Object>)");
+    const auto yard = Build("<Object/>");
+    TakeDiary();
+    cell->Find("bunk")->SetParent(yard);
+    EXPECT_EQ(TakeDiary(), "bunk.moved mat.moved ");
+    cell->SetParent(yard);
+    EXPECT_EQ(TakeDiary(), "stool.moved ");
 }
 
 // A world matrix is the parent's times the composed local one, to the bit, signs of zero included, as what follows
