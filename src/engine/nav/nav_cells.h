@@ -1,0 +1,48 @@
+// The polygons near each square of the ground, laid out once when the mesh is read: the polygon under a point is
+// looked for among the few of its square rather than through the mesh's tree.
+#pragma once
+
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+class NavCells {
+public:
+    struct Near {
+        dtPolyRef ref = 0;
+        /// The climb of the polygon's tile, by which the lookup in the tree weighs a point over it.
+        float climb = 0;
+        /// The polygon's bounds on the ground plane, x and z.
+        float minX = 0;
+        float minZ = 0;
+        float maxX = 0;
+        float maxZ = 0;
+    };
+
+    /// Lists each polygon that passes the filter in every square that its bounds, widened by `reach`, overlap. The
+    /// mesh must not change afterwards.
+    NavCells(const dtNavMesh& mesh, const dtQueryFilter& filter, float reach);
+
+    /// The polygons that come within `reach` of the square holding (x, z), in the mesh's order; none outside the
+    /// squares, where no polygon comes so near.
+    std::span<const Near> At(float x, float z) const;
+
+private:
+    static constexpr float kSide = 0.5f;
+
+    float _minX = 0;
+    float _minZ = 0;
+    int _columns = 0;
+    int _rows = 0;
+    /// Where each square's polygons begin in `_near`, and one past the last square's.
+    std::vector<std::uint32_t> _first;
+    std::vector<Near> _near;
+};
+
+} // namespace Engine
