@@ -11,65 +11,77 @@ bool Passes(const dtQueryFilter& filter, const dtPoly& polygon) {
     return (polygon.flags & filter.getIncludeFlags()) != 0 && (polygon.flags & filter.getExcludeFlags()) == 0;
 }
 
+struct Bounds {
+    float minX = FLT_MAX;
+    float minZ = FLT_MAX;
+    float maxX = -FLT_MAX;
+    float maxZ = -FLT_MAX;
+};
+
 } // namespace
 
 NavCells::NavCells(const dtNavMesh& mesh, const dtQueryFilter& filter, float reach) {
-    std::vector<Near> polygons;
-    float maxX = -FLT_MAX;
-    float maxZ = -FLT_MAX;
-    _minX = _minZ = FLT_MAX;
+    std::vector<Bounds> bounds;
+    Bounds all;
     for (int t = 0; t < mesh.getMaxTiles(); ++t) {
         const dtMeshTile* tile = mesh.getTile(t);
         for (int p = 0; tile->header && p < tile->header->polyCount; ++p) {
-            const dtPoly& polygon = tile->polys[p];
-            if (!Passes(filter, polygon))
+            const dtPoly& source = tile->polys[p];
+            if (!Passes(filter, source))
                 continue;
-            Near& near = polygons.emplace_back();
-            near.ref = mesh.getPolyRefBase(tile) | static_cast<dtPolyRef>(p);
-            near.climb = tile->header->walkableClimb;
-            near.minX = near.minZ = FLT_MAX;
-            near.maxX = near.maxZ = -FLT_MAX;
-            for (int i = 0; i < polygon.vertCount; ++i) {
-                const float* corner = &tile->verts[3 * polygon.verts[i]];
-                near.minX = std::min(near.minX, corner[0]);
-                near.maxX = std::max(near.maxX, corner[0]);
-                near.minZ = std::min(near.minZ, corner[2]);
-                near.maxZ = std::max(near.maxZ, corner[2]);
+            Polygon& polygon = _polygons.emplace_back();
+            polygon.ref = mesh.getPolyRefBase(tile) | static_cast<dtPolyRef>(p);
+            polygon.climb = tile->header->walkableClimb;
+            polygon.cornerCount = source.vertCount;
+            polygon.height = tile->verts[3 * source.verts[0] + 1];
+            polygon.flat = source.getType() == DT_POLYTYPE_GROUND;
+            Bounds& box = bounds.emplace_back();
+            for (int i = 0; i < source.vertCount; ++i) {
+                const float* corner = &tile->verts[3 * source.verts[i]];
+                polygon.corners[static_cast<std::size_t>(2 * i)] = corner[0];
+                polygon.corners[static_cast<std::size_t>(2 * i + 1)] = corner[2];
+                polygon.flat = polygon.flat && corner[1] == polygon.height;
+                box.minX = std::min(box.minX, corner[0]);
+                box.maxX = std::max(box.maxX, corner[0]);
+                box.minZ = std::min(box.minZ, corner[2]);
+                box.maxZ = std::max(box.maxZ, corner[2]);
             }
-            _minX = std::min(_minX, near.minX - reach);
-            _minZ = std::min(_minZ, near.minZ - reach);
-            maxX = std::max(maxX, near.maxX + reach);
-            maxZ = std::max(maxZ, near.maxZ + reach);
+            all.minX = std::min(all.minX, box.minX - reach);
+            all.minZ = std::min(all.minZ, box.minZ - reach);
+            all.maxX = std::max(all.maxX, box.maxX + reach);
+            all.maxZ = std::max(all.maxZ, box.maxZ + reach);
         }
     }
-    if (polygons.empty())
+    if (_polygons.empty())
         return;
-    _columns = static_cast<int>(std::floor((maxX - _minX) / kSide)) + 1;
-    _rows = static_cast<int>(std::floor((maxZ - _minZ) / kSide)) + 1;
+    _minX = all.minX;
+    _minZ = all.minZ;
+    _columns = static_cast<int>(std::floor((all.maxX - _minX) / kSide)) + 1;
+    _rows = static_cast<int>(std::floor((all.maxZ - _minZ) / kSide)) + 1;
 
     // A point within `reach` of a polygon's bounds falls in a square between those of the widened bounds' corners,
     // as the squares are counted the same way for both.
-    const auto squares = [&](const Near& near, auto visit) {
-        const int lowX = static_cast<int>(std::floor((near.minX - reach - _minX) / kSide));
-        const int highX = static_cast<int>(std::floor((near.maxX + reach - _minX) / kSide));
-        const int lowZ = static_cast<int>(std::floor((near.minZ - reach - _minZ) / kSide));
-        const int highZ = static_cast<int>(std::floor((near.maxZ + reach - _minZ) / kSide));
+    const auto squares = [&](const Bounds& box, auto visit) {
+        const int lowX = static_cast<int>(std::floor((box.minX - reach - _minX) / kSide));
+        const int highX = static_cast<int>(std::floor((box.maxX + reach - _minX) / kSide));
+        const int lowZ = static_cast<int>(std::floor((box.minZ - reach - _minZ) / kSide));
+        const int highZ = static_cast<int>(std::floor((box.maxZ + reach - _minZ) / kSide));
         for (int z = std::max(lowZ, 0); z <= std::min(highZ, _rows - 1); ++z)
             for (int x = std::max(lowX, 0); x <= std::min(highX, _columns - 1); ++x)
                 visit(static_cast<std::size_t>(z) * static_cast<std::size_t>(_columns) + static_cast<std::size_t>(x));
     };
     _first.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows) + 1, 0);
-    for (const Near& near : polygons)
-        squares(near, [&](std::size_t square) { ++_first[square + 1]; });
+    for (const Bounds& box : bounds)
+        squares(box, [&](std::size_t square) { ++_first[square + 1]; });
     for (std::size_t i = 1; i < _first.size(); ++i)
         _first[i] += _first[i - 1];
     _near.resize(_first.back());
     std::vector<std::uint32_t> filled(_first.begin(), _first.end() - 1);
-    for (const Near& near : polygons)
-        squares(near, [&](std::size_t square) { _near[filled[square]++] = near; });
+    for (std::uint32_t polygon = 0; polygon < bounds.size(); ++polygon)
+        squares(bounds[polygon], [&](std::size_t square) { _near[filled[square]++] = polygon; });
 }
 
-std::span<const NavCells::Near> NavCells::At(float x, float z) const {
+std::span<const std::uint32_t> NavCells::At(float x, float z) const {
     const float column = std::floor((x - _minX) / kSide);
     const float row = std::floor((z - _minZ) / kSide);
     if (!(column >= 0 && column < static_cast<float>(_columns) && row >= 0 && row < static_cast<float>(_rows)))
@@ -77,6 +89,28 @@ std::span<const NavCells::Near> NavCells::At(float x, float z) const {
     const std::size_t square =
         static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) + static_cast<std::size_t>(column);
     return std::span(_near).subspan(_first[square], _first[square + 1] - _first[square]);
+}
+
+float NavCells::Distance(const Polygon& polygon, float x, float z) {
+    bool inside = false;
+    float nearest = FLT_MAX;
+    for (int i = 0, j = polygon.cornerCount - 1; i < polygon.cornerCount; j = i++) {
+        const float ax = polygon.corners[static_cast<std::size_t>(2 * j)];
+        const float az = polygon.corners[static_cast<std::size_t>(2 * j + 1)];
+        const float bx = polygon.corners[static_cast<std::size_t>(2 * i)];
+        const float bz = polygon.corners[static_cast<std::size_t>(2 * i + 1)];
+        if ((bz > z) != (az > z) && x < (ax - bx) * (z - bz) / (az - bz) + bx)
+            inside = !inside;
+        const float ex = bx - ax;
+        const float ez = bz - az;
+        const float length = ex * ex + ez * ez;
+        float along = ex * (x - ax) + ez * (z - az);
+        along = length > 0 ? std::clamp(along / length, 0.0f, 1.0f) : 0;
+        const float dx = ax + along * ex - x;
+        const float dz = az + along * ez - z;
+        nearest = std::min(nearest, dx * dx + dz * dz);
+    }
+    return inside ? 0 : std::sqrt(nearest);
 }
 
 } // namespace Engine

@@ -14,15 +14,16 @@ namespace Engine {
 
 class NavCells {
 public:
-    struct Near {
+    struct Polygon {
         dtPolyRef ref = 0;
         /// The climb of the polygon's tile, by which the lookup in the tree weighs a point over it.
         float climb = 0;
-        /// The polygon's bounds on the ground plane, x and z.
-        float minX = 0;
-        float minZ = 0;
-        float maxX = 0;
-        float maxZ = 0;
+        /// All its corners at `height`.
+        bool flat = false;
+        float height = 0;
+        int cornerCount = 0;
+        /// x and z of each corner.
+        std::array<float, 2 * DT_VERTS_PER_POLYGON> corners{};
     };
 
     /// Lists each polygon that passes the filter in every square that its bounds, widened by `reach`, overlap. The
@@ -31,18 +32,24 @@ public:
 
     /// The polygons that come within `reach` of the square holding (x, z), in the mesh's order; none outside the
     /// squares, where no polygon comes so near.
-    std::span<const Near> At(float x, float z) const;
+    std::span<const std::uint32_t> At(float x, float z) const;
+    const Polygon& operator[](std::uint32_t polygon) const { return _polygons[polygon]; }
+
+    /// How far (x, z) lies from the polygon on the ground plane: none inside it, by the library's own crossing test,
+    /// and otherwise the distance to its nearest edge.
+    static float Distance(const Polygon& polygon, float x, float z);
 
 private:
     static constexpr float kSide = 0.5f;
 
+    std::vector<Polygon> _polygons;
     float _minX = 0;
     float _minZ = 0;
     int _columns = 0;
     int _rows = 0;
     /// Where each square's polygons begin in `_near`, and one past the last square's.
     std::vector<std::uint32_t> _first;
-    std::vector<Near> _near;
+    std::vector<std::uint32_t> _near;
 };
 
 } // namespace Engine

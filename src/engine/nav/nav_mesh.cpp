@@ -35,6 +35,10 @@ constexpr float kSettled = 0.009f;
 /// How much nearer than any other the nearest must be, above the rounding of the library's measure.
 constexpr float kAheadBy = 1e-4f;
 constexpr float kAheadOfOver = 1e-12f;
+/// How far from the ground's height a point may be for its distances to be worked out on the ground plane.
+constexpr float kLevel = 1e-5f;
+/// More than a distance worked out here and the library's may differ, a point a hundred metres out.
+constexpr float kRounding = 1e-4f;
 /// The most polygons of a square that are weighed; a square with more is left to the tree.
 constexpr std::size_t kSquarePolygons = 32;
 
@@ -207,42 +211,51 @@ std::optional<NavMesh::Spot> NavMesh::InTree(Vec3 position) const {
 
 // The lookup in the tree weighs the polygons whose bounds come within `kRimMargin` of the point, measures each by the
 // library's own closest point on it, and keeps the first that it finds nearest. Those that come that near are all in
-// the point's square. The same measures are taken here, nearest bounds first, until the bounds of the rest lie too far
-// to tie. When one polygon is nearer than all others by more than the rounding and within `kSettled`, it is among
-// those that the tree weighs, nearer than any that it weighs, and the one that it keeps, wherever it stands in its
-// order; its point is the library's own.
+// the point's square. Over flat ground at the point's height, the distance to each of them worked out here is the
+// library's to within the rounding, so only those that come within twice the rounding of the nearest can be nearest
+// or tie, and only those are measured by the library. When one polygon is nearer than all others by more than the
+// rounding and within `kSettled`, it is among those that the tree weighs, nearer than any that it weighs, and the one
+// that it keeps, wherever it stands in its order; its point is the library's own.
 bool NavMesh::AmongCells(Vec3 position, std::optional<Spot>& found) const {
     if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z))
         return false;
-    const std::span<const NavCells::Near> near = _cells->At(position.x, position.z);
+    const std::span<const std::uint32_t> near = _cells->At(position.x, position.z);
+    if (near.empty()) {
+        found = std::nullopt;
+        return true;
+    }
     if (near.size() > kSquarePolygons)
         return false;
-    std::array<std::pair<float, const NavCells::Near*>, kSquarePolygons> byBounds;
+    std::array<float, kSquarePolygons> rough;
+    float roughest = FLT_MAX;
     for (std::size_t i = 0; i < near.size(); ++i) {
-        const NavCells::Near& polygon = near[i];
-        const float dx = std::max({polygon.minX - position.x, 0.0f, position.x - polygon.maxX});
-        const float dz = std::max({polygon.minZ - position.z, 0.0f, position.z - polygon.maxZ});
-        byBounds[i] = {dx * dx + dz * dz, &polygon};
+        const NavCells::Polygon& polygon = (*_cells)[near[i]];
+        if (!polygon.flat || !(std::abs(position.y - polygon.height) <= kLevel)) {
+            // Measured by the library, every one.
+            std::fill_n(rough.begin(), near.size(), 0.0f);
+            roughest = 0;
+            break;
+        }
+        rough[i] = NavCells::Distance(polygon, position.x, position.z);
+        roughest = std::min(roughest, rough[i]);
     }
-    std::sort(byBounds.begin(), byBounds.begin() + static_cast<std::ptrdiff_t>(near.size()),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
 
     float nearest = FLT_MAX;
     float next = FLT_MAX;
     Spot spot;
-    for (const auto& [bounds, polygon] : std::span(byBounds).first(near.size())) {
-        // No point of a polygon lies nearer than its bounds, so these can neither be nearer nor tie.
-        if (bounds > nearest * (1 + 10 * kAheadBy) + 10 * kAheadOfOver)
-            break;
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        if (rough[i] > roughest + 2 * kRounding)
+            continue;
+        const NavCells::Polygon& polygon = (*_cells)[near[i]];
         std::array<float, 3> closest{};
         bool over = false;
-        if (dtStatusFailed(_query->closestPointOnPoly(polygon->ref, &position.x, closest.data(), &over)))
+        if (dtStatusFailed(_query->closestPointOnPoly(polygon.ref, &position.x, closest.data(), &over)))
             return false;
         const Vec3 apart = position - Vec3(closest[0], closest[1], closest[2]);
         float distance = 0;
         if (over) {
             // Over a polygon, only the height beyond the climb counts.
-            distance = std::abs(apart.y) - polygon->climb;
+            distance = std::abs(apart.y) - polygon.climb;
             distance = distance > 0 ? distance * distance : 0;
         } else {
             distance = apart.x * apart.x + apart.y * apart.y + apart.z * apart.z;
@@ -250,14 +263,10 @@ bool NavMesh::AmongCells(Vec3 position, std::optional<Spot>& found) const {
         if (distance < nearest) {
             next = nearest;
             nearest = distance;
-            spot = {polygon->ref, {closest[0], 0, closest[2]}};
+            spot = {polygon.ref, {closest[0], 0, closest[2]}};
         } else {
             next = std::min(next, distance);
         }
-    }
-    if (near.empty()) {
-        found = std::nullopt;
-        return true;
     }
     if (!(nearest < kSettled * kSettled) || !(next > nearest * (1 + kAheadBy) + kAheadOfOver))
         return false;

@@ -74,7 +74,7 @@ struct NavMeshPeer {
                 // Around each corner, in and out of the mesh, along its edges and across them, and out to where the
                 // squares hold no polygon.
                 for (const Vec3& corner : corners)
-                    for (const float away : {0.002f, 0.01f, 0.012f, 0.6f})
+                    for (const float away : {1e-6f, 3e-5f, 0.002f, 0.01f, 0.012f, 0.6f})
                         for (int k = 0; k < 72; ++k) {
                             const float angle = static_cast<float>(k) * std::numbers::pi_v<float> / 36;
                             expectAsTheTree(ref, Vec3(corner.x, 0, corner.z) +
