@@ -32,20 +32,18 @@ NavCells::NavCells(const dtNavMesh& mesh, const dtQueryFilter& filter, float rea
             Polygon& polygon = _polygons.emplace_back();
             polygon.ref = mesh.getPolyRefBase(tile) | static_cast<dtPolyRef>(p);
             polygon.climb = tile->header->walkableClimb;
-            polygon.cornerCount = source.vertCount;
             polygon.height = tile->verts[3 * source.verts[0] + 1];
             polygon.flat = source.getType() == DT_POLYTYPE_GROUND;
             Bounds& box = bounds.emplace_back();
             for (int i = 0; i < source.vertCount; ++i) {
                 const float* corner = &tile->verts[3 * source.verts[i]];
-                polygon.corners[static_cast<std::size_t>(2 * i)] = corner[0];
-                polygon.corners[static_cast<std::size_t>(2 * i + 1)] = corner[2];
                 polygon.flat = polygon.flat && corner[1] == polygon.height;
                 box.minX = std::min(box.minX, corner[0]);
                 box.maxX = std::max(box.maxX, corner[0]);
                 box.minZ = std::min(box.minZ, corner[2]);
                 box.maxZ = std::max(box.maxZ, corner[2]);
             }
+            polygon.shape = NavShape(*tile, source);
             all.minX = std::min(all.minX, box.minX - reach);
             all.minZ = std::min(all.minZ, box.minZ - reach);
             all.maxX = std::max(all.maxX, box.maxX + reach);
@@ -89,28 +87,6 @@ std::span<const std::uint32_t> NavCells::At(float x, float z) const {
     const std::size_t square =
         static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) + static_cast<std::size_t>(column);
     return std::span(_near).subspan(_first[square], _first[square + 1] - _first[square]);
-}
-
-float NavCells::Distance(const Polygon& polygon, float x, float z) {
-    bool inside = false;
-    float nearest = FLT_MAX;
-    for (int i = 0, j = polygon.cornerCount - 1; i < polygon.cornerCount; j = i++) {
-        const float ax = polygon.corners[static_cast<std::size_t>(2 * j)];
-        const float az = polygon.corners[static_cast<std::size_t>(2 * j + 1)];
-        const float bx = polygon.corners[static_cast<std::size_t>(2 * i)];
-        const float bz = polygon.corners[static_cast<std::size_t>(2 * i + 1)];
-        if ((bz > z) != (az > z) && x < (ax - bx) * (z - bz) / (az - bz) + bx)
-            inside = !inside;
-        const float ex = bx - ax;
-        const float ez = bz - az;
-        const float length = ex * ex + ez * ez;
-        float along = ex * (x - ax) + ez * (z - az);
-        along = length > 0 ? std::clamp(along / length, 0.0f, 1.0f) : 0;
-        const float dx = ax + along * ex - x;
-        const float dz = az + along * ez - z;
-        nearest = std::min(nearest, dx * dx + dz * dz);
-    }
-    return inside ? 0 : std::sqrt(nearest);
 }
 
 } // namespace Engine

@@ -5,6 +5,8 @@
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include "engine/nav/nav_shape.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -21,9 +23,7 @@ public:
         /// All its corners at `height`.
         bool flat = false;
         float height = 0;
-        int cornerCount = 0;
-        /// x and z of each corner.
-        std::array<float, 2 * DT_VERTS_PER_POLYGON> corners{};
+        NavShape shape;
     };
 
     /// Lists each polygon that passes the filter in every square that its bounds, widened by `reach`, overlap. The
@@ -34,10 +34,6 @@ public:
     /// squares, where no polygon comes so near.
     std::span<const std::uint32_t> At(float x, float z) const;
     const Polygon& operator[](std::uint32_t polygon) const { return _polygons[polygon]; }
-
-    /// How far (x, z) lies from the polygon on the ground plane: none inside it, by the library's own crossing test,
-    /// and otherwise the distance to its nearest edge.
-    static float Distance(const Polygon& polygon, float x, float z);
 
 private:
     static constexpr float kSide = 0.5f;

@@ -6,6 +6,8 @@
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include "engine/nav/nav_shape.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -57,9 +59,7 @@ private:
         float height = 0;
         /// The most that a point's height may differ from the polygon's for the point to be over it.
         float climb = 0;
-        int cornerCount = 0;
-        /// x and z of each corner.
-        std::array<float, 2 * DT_VERTS_PER_POLYGON> corners{};
+        NavShape shape;
     };
     struct Node {
         std::array<float, 3> position{};

@@ -236,7 +236,7 @@ bool NavMesh::AmongCells(Vec3 position, std::optional<Spot>& found) const {
             roughest = 0;
             break;
         }
-        rough[i] = NavCells::Distance(polygon, position.x, position.z);
+        rough[i] = polygon.shape.Distance(position.x, position.z);
         roughest = std::min(roughest, rough[i]);
     }
 
