@@ -57,11 +57,13 @@ NavCorridors::NavCorridors(const dtNavMesh& mesh, const dtQueryFilter& filter, i
             _tileFirstPolygon[static_cast<std::size_t>(t)] + static_cast<std::uint32_t>(count);
     }
     _polygons.resize(_tileFirstPolygon.back());
+    _shapes.resize(_polygons.size());
     for (int t = 0; t < mesh.getMaxTiles(); ++t) {
         const dtMeshTile* tile = mesh.getTile(t);
         for (int p = 0; tile->header && p < tile->header->polyCount; ++p) {
             const dtPoly& polygon = tile->polys[p];
-            Polygon& laid = _polygons[_tileFirstPolygon[static_cast<std::size_t>(t)] + static_cast<std::uint32_t>(p)];
+            const std::uint32_t index = _tileFirstPolygon[static_cast<std::size_t>(t)] + static_cast<std::uint32_t>(p);
+            Polygon& laid = _polygons[index];
             laid.ref = mesh.getPolyRefBase(tile) | static_cast<dtPolyRef>(p);
             laid.areaCost = filter.getAreaCost(polygon.getArea());
             laid.climb = tile->header->walkableClimb;
@@ -69,7 +71,7 @@ NavCorridors::NavCorridors(const dtNavMesh& mesh, const dtQueryFilter& filter, i
             laid.flat = polygon.getType() == DT_POLYTYPE_GROUND && Passes(filter, polygon);
             for (int i = 0; i < polygon.vertCount; ++i)
                 laid.flat = laid.flat && tile->verts[3 * polygon.verts[i] + 1] == laid.height;
-            laid.shape = NavShape(*tile, polygon);
+            _shapes[index] = NavShape(*tile, polygon);
             laid.firstLink = static_cast<std::uint32_t>(_links.size());
             for (unsigned i = polygon.firstLink; i != DT_NULL_LINK; i = tile->links[i].next) {
                 const dtLink& link = tile->links[i];
@@ -94,10 +96,11 @@ NavCorridors::NavCorridors(const dtNavMesh& mesh, const dtQueryFilter& filter, i
 
 bool NavCorridors::FlatAndWellInside(dtPolyRef ref, const std::array<float, 3>& point, float margin,
                                      float reach) const {
-    const Polygon& polygon = _polygons[IndexOf(ref)];
+    const std::uint32_t index = IndexOf(ref);
+    const Polygon& polygon = _polygons[index];
     if (!polygon.flat || !(std::abs(point[1] - polygon.height) <= std::min(polygon.climb, reach)))
         return false;
-    return polygon.shape.WellInside(point[0], point[2], margin);
+    return _shapes[index].WellInside(point[0], point[2], margin);
 }
 
 std::uint32_t NavCorridors::IndexOf(dtPolyRef ref) const {

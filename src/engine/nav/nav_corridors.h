@@ -59,7 +59,6 @@ private:
         float height = 0;
         /// The most that a point's height may differ from the polygon's for the point to be over it.
         float climb = 0;
-        NavShape shape;
     };
     struct Node {
         std::array<float, 3> position{};
@@ -91,6 +90,8 @@ private:
     int _maxNodes;
     std::vector<std::uint32_t> _tileFirstPolygon;
     std::vector<Polygon> _polygons;
+    /// Each polygon's shape, apart from what the search reads.
+    std::vector<NavShape> _shapes;
     std::vector<Link> _links;
 
     std::vector<Node> _nodes;
