@@ -214,10 +214,21 @@ struct Codec {
         } else if constexpr (requires { value.ToJson(); }) {
             value.ToJson().AppendTo(out);
         } else {
-            out += '{';
-            bool isFirst = true;
-            const_cast<T&>(value).VisitFields([&](std::string_view name, const auto& field) {
-                Json::AppendMemberName(out, name, std::exchange(isFirst, false));
+            // Each member's name as it is written, with the comma or brace before it, made once for the type.
+            static const std::vector<std::string> kNames = [&value] {
+                std::vector<std::string> names;
+                const_cast<T&>(value).VisitFields([&names](std::string_view name, const auto&) {
+                    Json::AppendMemberName(names.emplace_back(), name, false);
+                });
+                if (!names.empty())
+                    names.front().front() = '{';
+                return names;
+            }();
+            if (kNames.empty())
+                out += '{';
+            std::size_t index = 0;
+            const_cast<T&>(value).VisitFields([&](std::string_view, const auto& field) {
+                out += kNames[index++];
                 AppendJson(out, field);
             });
             out += '}';
@@ -375,14 +386,12 @@ struct Codec<OrderedMap<K, V>> {
         for (const auto& [key, value] : map) {
             if (!std::exchange(isFirst, false))
                 out += ',';
-            if constexpr (DescribedEnum<K> || std::is_same_v<K, std::string>)
+            if constexpr (DescribedEnum<K> || std::is_same_v<K, std::string>) {
                 Json::AppendText(out, KeyText(key));
-            else {
-                out += '"';
-                Json::AppendInteger(out, static_cast<long long>(key));
-                out += '"';
+                out += ':';
+            } else {
+                Json::AppendIntegerName(out, static_cast<long long>(key));
             }
-            out += ':';
             AppendJson(out, value);
         }
         out += '}';

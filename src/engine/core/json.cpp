@@ -238,6 +238,15 @@ void Json::AppendFloat(std::string& out, float number) {
     WriteFloat(out, number);
 }
 
+void Json::AppendIntegerName(std::string& out, long long number) {
+    std::array<char, 32> name;
+    name[0] = '"';
+    char* end = std::to_chars(name.data() + 1, name.data() + name.size(), number).ptr;
+    *end++ = '"';
+    *end++ = ':';
+    out.append(name.data(), static_cast<std::size_t>(end - name.data()));
+}
+
 void Json::AppendMemberName(std::string& out, std::string_view name, bool isFirst) {
     if (!isFirst)
         out += ',';

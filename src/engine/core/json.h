@@ -50,6 +50,8 @@ public:
     static void AppendFloat(std::string& out, float number);
     /// The name of an object's member and its colon, after a comma unless it is the first.
     static void AppendMemberName(std::string& out, std::string_view name, bool isFirst);
+    /// A number as the name of a member, in quotes, and its colon.
+    static void AppendIntegerName(std::string& out, long long number);
 
     Kind GetKind() const { return _kind; }
     bool IsNull() const { return _kind == Kind::Null; }

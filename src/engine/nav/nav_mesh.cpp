@@ -1,5 +1,7 @@
 #include "engine/nav/nav_mesh.h"
 
+#include "engine/nav/nav_corridors.h"
+
 #include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <algorithm>
@@ -19,6 +21,8 @@ constexpr float kSearchHeight = 1;
 constexpr std::size_t kOffMeshKept = 1024;
 // Corners lie exactly on the rim of the mesh, where a ray could fall on either side.
 constexpr float kRimMargin = 0.01f;
+/// A point this far inside a polygon, a hundred times the rounding of a float a hundred metres out, lies in no other.
+constexpr float kWellInside = 0.001f;
 
 const dtQueryFilter kAnyPolygon;
 
@@ -70,6 +74,10 @@ void NavMesh::Free::operator()(dtNavMeshQuery* query) const {
     dtFreeNavMeshQuery(query);
 }
 
+void NavMesh::Free::operator()(NavCorridors* corridors) const {
+    delete corridors;
+}
+
 std::optional<Vec3> NavMesh::SamplePosition(Vec3 position, float maxDistance) const {
     if (const std::optional<Spot> spot = Nearest(position, maxDistance))
         return spot->position;
@@ -85,9 +93,9 @@ NavPath NavMesh::CalculatePath(Vec3 from, Vec3 to) const {
         return {{start->position, end->position}, NavPathStatus::Complete};
 
     std::array<dtPolyRef, kMaxPathPolygons> corridor;
-    int length = 0;
-    _query->findPath(start->polygon, end->polygon, &start->position.x, &end->position.x, &kAnyPolygon, corridor.data(),
-                     &length, kMaxPathPolygons);
+    const int length =
+        _corridors->Find(start->polygon, end->polygon, {start->position.x, start->position.y, start->position.z},
+                         {end->position.x, end->position.y, end->position.z}, corridor);
     if (length == 0)
         return {};
     const dtPolyRef last = corridor[static_cast<std::size_t>(length - 1)];
@@ -168,6 +176,29 @@ std::optional<NavMesh::Spot> NavMesh::Under(Vec3 position) const {
     return spot;
 }
 
+std::optional<NavMesh::Spot> NavMesh::UnderNear(unsigned polygon, Vec3 position) const {
+    if (polygon == 0)
+        return Under(position);
+    std::optional<Spot> spot = WellInside(polygon, position);
+    if (spot || _corridors->AnyNeighbour(
+                    polygon, [&](unsigned neighbour) { return (spot = WellInside(neighbour, position)).has_value(); }))
+        return spot;
+    return Under(position);
+}
+
+// The lookup in the tree weighs every polygon near the point and keeps the first that it finds nearest, and a point
+// over a polygon is at no distance from it. A point well inside one polygon of the flat ground is over none of the
+// others and on none of their edges, so that polygon is the one kept, and the point on it is the point itself at the
+// polygon's height, which the spot leaves out.
+std::optional<NavMesh::Spot> NavMesh::WellInside(unsigned polygon, Vec3 position) const {
+    if (!_corridors->FlatAndWellInside(polygon, {position.x, position.y, position.z}, kWellInside, kSearchHeight))
+        return std::nullopt;
+    const Spot spot{polygon, {position.x, 0, position.z}};
+    if (glm::distance(spot.position, position) > kRimMargin)
+        return std::nullopt;
+    return spot;
+}
+
 bool NavMesh::CrossesWall(Vec3 from, Vec3 to) const {
     return std::ranges::any_of(_walls, [&](const NavWall& wall) {
         return wall.Crosses({from.x, from.z}, {to.x, to.z});
@@ -179,7 +210,7 @@ bool NavMesh::InSight(const Spot& from, Vec3 to) const {
     if (distance <= kRimMargin)
         return true;
     const Vec3 step = (to - from.position) * (kRimMargin / distance);
-    const std::optional<Spot> origin = Under(from.position + step);
+    const std::optional<Spot> origin = UnderNear(from.polygon, from.position + step);
     if (!origin)
         return false;
     const Vec3 target = to - step;

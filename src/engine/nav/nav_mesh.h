@@ -16,6 +16,8 @@ class dtNavMeshQuery;
 
 namespace Engine {
 
+class NavCorridors;
+
 /// A rectangle of the ground plane (x and z), turned by `yaw` degrees about its centre.
 struct NavBox {
     Vec2 min{};
@@ -92,6 +94,7 @@ private:
     struct Free {
         void operator()(dtNavMesh* mesh) const;
         void operator()(dtNavMeshQuery* query) const;
+        void operator()(NavCorridors* corridors) const;
     };
     struct Spot {
         unsigned polygon = 0;
@@ -102,6 +105,11 @@ private:
     /// The search among the polygons around a point that lies off the mesh.
     std::optional<Spot> NearestAround(Vec3 position, float maxDistance) const;
     std::optional<Spot> Under(Vec3 position) const;
+    /// As `Under`, for a point close to one whose polygon is known: a point well inside that polygon or one across
+    /// its edges can lie in no other, so only a point near their edges is looked up in the mesh's tree.
+    std::optional<Spot> UnderNear(unsigned polygon, Vec3 position) const;
+    /// The polygon's answer for a point well inside it, as the lookup in the tree would give it.
+    std::optional<Spot> WellInside(unsigned polygon, Vec3 position) const;
     bool CrossesWall(Vec3 from, Vec3 to) const;
     bool InSight(const Spot& from, Vec3 to) const;
 
@@ -129,6 +137,10 @@ private:
     mutable std::unordered_map<OffMesh, std::optional<Spot>, OffMeshHash> _olderOffMesh;
     std::unique_ptr<dtNavMesh, Free> _mesh;
     std::unique_ptr<dtNavMeshQuery, Free> _query;
+    /// The search for the polygons between a path's ends; it keeps its nodes from one search to the next.
+    std::unique_ptr<NavCorridors, Free> _corridors;
+
+    friend struct NavMeshPeer;
 };
 
 } // namespace Engine

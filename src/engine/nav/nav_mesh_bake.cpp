@@ -2,6 +2,7 @@
 #include "engine/nav/nav_mesh.h"
 
 #include "engine/core/error.h"
+#include "engine/nav/nav_corridors.h"
 
 #include <glm/ext/vector_int2.hpp>
 #include <recastnavigation/DetourNavMeshBuilder.h>
@@ -233,6 +234,8 @@ std::shared_ptr<NavMesh> NavMesh::Bake(const NavGeometry& geometry) {
     for (const NavBox& wall : geometry.walls)
         result->_walls.emplace_back(wall);
     Require(dtStatusSucceed(result->_query->init(result->_mesh.get(), kSearchNodes)), "out of memory");
+    // The queries pass every walkable polygon, as a filter left as it is made does.
+    result->_corridors.reset(new NavCorridors(*result->_mesh, dtQueryFilter(), kSearchNodes));
     return result;
 }
 

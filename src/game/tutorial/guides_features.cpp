@@ -80,7 +80,7 @@ Routine TutorialManager::RunGuide_Task() {
                 AnalyticsUtil::OnGuide(7003, "新手引导-任务跳转-点击升级面板的升级按钮");
         }
         co_await RealSeconds(config.Task_DelayClosePage);
-        UIManager::Instance()->ClosePage(UIPageID::ItemUpgradePage, true);
+        co_await UIManager::Instance()->ClosePage(UIPageID::ItemUpgradePage, true);
     }
     co_await Dialog(config.Task_Dialog2);
 

@@ -190,7 +190,7 @@ Routine TutorialManager::Simulation_FirstBed() {
     TutorialMaskManager::Instance()->Hide();
     TutorialInputManager::Instance()->Hide();
     co_await RealSeconds(config.Simulation_HideUpgradePageDelay);
-    UIManager::Instance()->ClosePage(UIPageID::ItemUpgradePage, true);
+    co_await UIManager::Instance()->ClosePage(UIPageID::ItemUpgradePage, true);
     co_await Dialog(config.Simulation_UpgradeCompleteDialog);
     co_await Dialog(config.Simulation_ShowTimeUiBeforeDialog);
 }
@@ -206,7 +206,7 @@ Routine TutorialManager::Simulation_Schedule(Ref<MainInfoBarPage> bar, std::shar
     TutorialInputManager::Instance()->Hide();
     TutorialMaskManager::Instance()->Hide();
     co_await Dialog(config.Simulation_OpenSchedulePageAfterDialog);
-    UIManager::Instance()->ClosePage(UIPageID::SchedulePage, true);
+    co_await UIManager::Instance()->ClosePage(UIPageID::SchedulePage, true);
     co_await Dialog(config.Simulation_CloseSchedulePageAfterDialog);
 }
 
@@ -226,7 +226,7 @@ Routine TutorialManager::Simulation_Needs() {
     AnalyticsUtil::OnGuide(1008, "新手引导-模拟经营步骤8-官吏面板出现");
     co_await Until([pressure] { return !pressure || pressure->IsEnd(); });
     TutorialInputManager::Instance()->Hide();
-    UIManager::Instance()->ClosePage(UIPageID::TutorialPressurePage, true);
+    co_await UIManager::Instance()->ClosePage(UIPageID::TutorialPressurePage, true);
     co_await Dialog(config.Simulation_ClosePressurePageAfterDialog);
 }
 
@@ -261,7 +261,7 @@ Routine TutorialManager::Simulation_Cook(Ref<MainPage> main, std::shared_ptr<Tut
                    config.Simulation_HireButtonFinger);
     TutorialInputManager::Instance()->Hide();
     co_await RealSeconds(config.Simulation_CloseOccupationPanelDelay);
-    UIManager::Instance()->ClosePage(UIPageID::OccupationPanel, true);
+    co_await UIManager::Instance()->ClosePage(UIPageID::OccupationPanel, true);
     co_await Dialog(config.Simulation_CloseOccupationPanelAfterDialog);
 }
 
@@ -281,7 +281,7 @@ Routine TutorialManager::Simulation_NewCell() {
     AnalyticsUtil::OnGuide(1009, "新手引导-模拟经营步骤9-第一间牢房开始建造");
     TutorialInputManager::Instance()->Hide();
     co_await RealSeconds(config.Simulation_CloseRoomBuildPageDelay);
-    UIManager::Instance()->ClosePage(UIPageID::ItemUpgradePage, true);
+    co_await UIManager::Instance()->ClosePage(UIPageID::ItemUpgradePage, true);
     co_await Dialog(config.Simulation_CloseRoomBuildPageAfterDialog);
     co_await Dialog(config.Simulation_ShowQuestUiBeforeDialog);
 }

@@ -33,6 +33,15 @@ struct Cell {
     FIELDS(Beds, Built)
 };
 
+struct Nothing {
+    FIELDS()
+};
+
+struct BunkBed : Bed {
+    int Bunks = 2;
+    DERIVED_FIELDS(Bed, Bunks)
+};
+
 /// Every kind of member that a save holds, for comparing the text written straight with that of the tree.
 struct Ledger {
     std::string Note;
@@ -46,7 +55,9 @@ struct Ledger {
     std::unique_ptr<Cell> Prison;
     std::optional<Vec3> Place;
     Json Extra;
-    FIELDS(Note, Flags, Floats, Ratio, Largest, Entry, ByMood, ByName, Prison, Place, Extra)
+    Nothing None;
+    std::vector<BunkBed> Bunks;
+    FIELDS(Note, Flags, Floats, Ratio, Largest, Entry, ByMood, ByName, Prison, Place, Extra, None, Bunks)
 };
 
 TEST(FormatTest, NumberStyles) {
@@ -141,7 +152,9 @@ TEST(CodecTest, TextWrittenStraightIsThatOfTheTree) {
                   .ByName = {},
                   .Prison = std::make_unique<Cell>(),
                   .Place = Vec3(1.5f, 2e-7f, 0),
-                  .Extra = Json::Parse(R"({"a":[1,2.5,null,"x"]})")};
+                  .Extra = Json::Parse(R"({"a":[1,2.5,null,"x"]})"),
+                  .None = {},
+                  .Bunks = {BunkBed{}, BunkBed{{.Level = 3}, 1}}};
     ledger.ByMood[Mood::VeryAngry] = 3;
     ledger.ByName["him"] = std::make_shared<Bed>(Bed{.Level = 2, .Comfort = 0.3f, .Temper = Mood::Spent});
     ledger.ByName["nobody"] = nullptr;

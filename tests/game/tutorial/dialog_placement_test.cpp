@@ -1,5 +1,6 @@
 // The guide's dialog keeps clear of what the guide shows: along the bottom where it can, beside that in a wide window,
-// at the top where neither leaves room; and in the real game the schedule that the opening explains stays in sight.
+// at the top where neither leaves room; and in the real game the schedule that the opening explains stays in sight,
+// and the dialog after it waits for it to close.
 #include "engine/ui/ui.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
@@ -153,6 +154,21 @@ TEST_F(GuidedOpening, TheDialogOverTheScheduleLeavesItInSightInAnyWindow) {
     }
     game.Host().screenSize = before;
     game.Wait(0.2);
+
+    // The guide closes the schedule and speaks on only once it has gone, so that the box, back at the bottom, never
+    // lies over the schedule as it fades out.
+    const Engine::Ref<UIPage> schedule = UIManager::Instance()->GetPage(UIPageID::SchedulePage);
+    for (int frame = 0; UIManager::Instance()->IsPageOpen(UIPageID::SchedulePage); ++frame) {
+        ASSERT_LT(frame, 3600) << "The opening never closed the schedule";
+        if (const std::optional<Vec2> touch = game.GuideTouch())
+            game.TapAt(*touch);
+        game.Frame();
+    }
+    for (int frame = 0; !dialog->IsOpen(); ++frame) {
+        ASSERT_LT(frame, 600) << "The opening did not speak on after the schedule";
+        game.Frame();
+    }
+    EXPECT_FALSE(schedule->Object().IsActiveInHierarchy()) << "The dialog opened over the schedule as it closed";
     game.FollowGuides();
     EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Simulation));
 }

@@ -349,7 +349,8 @@ void TourOfficialBusiness(Tour& tour) {
     tour.Then("cards-settled", "tap ContinueButton\nwait 0.5\ntap StopTakeCardBtn\nwait 16");
     tour.Then("cards-left", "tap SettlementExitBtn\nwait 2\nuntil MainPage");
     tour.Visit("spot-it-opening", "minigame-level SpotIt 1\nwait 1.2");
-    tour.Then("spot-it-play", "wait 3\ntap SpotItSourceButton\nwait 0.3\ntap-at 80 330\nwait 0.2");
+    // The wrong tap goes wherever the picture itself takes a touch, at any size of the screen, and costs its time.
+    tour.Then("spot-it-play", "wait 3\ntap SpotItSourceButton\nwait 0.3\ntap BgButton\nwait 0.2");
     tour.Then("spot-it-pause", "tap PauseButton\nuntil OfficialBusinesLevelPausePage");
     tour.Then("spot-it-time-up", "tap ContinueButton\nwait 80.2");
     tour.Then("spot-it-lost", "wait 3");
