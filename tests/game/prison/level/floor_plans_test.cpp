@@ -138,6 +138,15 @@ constexpr float kOntoFurniture = 1.4f;
 
 class FloorPlansTest : public EngineTest, public testing::WithParamInterface<int> {
 protected:
+    /// The prison's walkable mesh alone, baked from its navigation file.
+    const Engine::NavMesh& BakePrisonMesh() {
+        TableManager::Init();
+        const auto& level = TableManager::TbPrisonLevel().GetById(GetParam());
+        const std::string name = level.ScenePath.substr(level.ScenePath.rfind('/') + 1);
+        Build("<NavSurface name='Navigation' source='navigation/" + name + ".json'/>");
+        return *Engine::NavSurface::CurrentMesh();
+    }
+
     /// Returns where the walk from the guardroom ends.
     Vec3 ExpectReachable(const Vec3& place, float tolerance) {
         const Vec3 start = GameLevelConfig::Instance().AllJailerSpawnPoint.At(GetParam()).front();
@@ -190,19 +199,11 @@ TEST_P(FloorPlansTest, EveryPointCanBeWalkedTo) {
 }
 
 TEST_P(FloorPlansTest, TheLookupNearAKnownPolygonFindsWhatTheMeshsTreeFinds) {
-    TableManager::Init();
-    const auto& level = TableManager::TbPrisonLevel().GetById(GetParam());
-    const std::string name = level.ScenePath.substr(level.ScenePath.rfind('/') + 1);
-    Build("<NavSurface name='Navigation' source='navigation/" + name + ".json'/>");
-    Engine::NavMeshPeer::ExpectNearLookupsFindWhatTheTreeFinds(*Engine::NavSurface::CurrentMesh());
+    Engine::NavMeshPeer::ExpectNearLookupsFindWhatTheTreeFinds(BakePrisonMesh());
 }
 
 TEST_P(FloorPlansTest, TheCorridorsAreTheLibrarysPolygonForPolygon) {
-    TableManager::Init();
-    const auto& level = TableManager::TbPrisonLevel().GetById(GetParam());
-    const std::string name = level.ScenePath.substr(level.ScenePath.rfind('/') + 1);
-    Build("<NavSurface name='Navigation' source='navigation/" + name + ".json'/>");
-    Engine::NavMeshPeer::ExpectCorridorsAsTheLibrarySearches(*Engine::NavSurface::CurrentMesh());
+    Engine::NavMeshPeer::ExpectCorridorsAsTheLibrarySearches(BakePrisonMesh());
 }
 
 INSTANTIATE_TEST_SUITE_P(Prisons, FloorPlansTest, testing::Values(1, 2, 3));
