@@ -2,6 +2,8 @@
 
 #include "engine/core/error.h"
 
+#include <algorithm>
+
 namespace Gaolwick {
 
 using ObjectRef = Engine::Ref<Engine::SceneObject>;
@@ -33,6 +35,11 @@ void Pool::ReturnToPoolEverything(bool resetParent) {
         if (copy && resetParent && copy->Parent() != _settings.objectsContainer)
             copy->SetParent(_settings.objectsContainer);
     }
+}
+
+int Pool::IdleCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(_copies, [](const ObjectRef& copy) { return copy && !copy->IsActiveSelf(); }));
 }
 
 ObjectRef Pool::AddCopy() {

@@ -47,6 +47,11 @@ public:
     /// Deactivates every copy, and with `resetParent` puts it back under the container.
     void ReturnToPoolEverything(bool resetParent = false);
 
+    /// The copies that are free.
+    int IdleCount() const;
+    /// Makes one more free copy, ahead of its use.
+    void AddIdle() { AddCopy(); }
+
 private:
     Engine::Ref<Engine::SceneObject> AddCopy();
 

@@ -1,12 +1,16 @@
 #include "game/prison/actors/actor_model.h"
 
 #include "engine/core/error.h"
+#include "engine/core/frame.h"
 #include "engine/core/log.h"
+#include "engine/core/ordered_map.h"
 #include "engine/render/skeletal_player.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/pools/pool.h"
 #include "game/framework/pools/prefab_pool.h"
 #include "game/presentation/crowd/character.h"
+
+#include <utility>
 
 namespace Gaolwick {
 namespace {
@@ -16,11 +20,34 @@ using Engine::SceneObject;
 
 constexpr int kInitialPoolSize = 2;
 
-class ModelPools {
+class ModelPools : public Engine::Referable {
 public:
     ModelPools() { _container->KeepAcrossScenes(); }
 
     Ref<SceneObject> Take(const std::string& prefabPath) {
+        Pool& pool = PoolOf(prefabPath);
+        if (int* owed = _owed.Find(prefabPath); owed && *owed > 0)
+            --*owed;
+        return pool.GetPooledObject();
+    }
+
+    void GiveBack(SceneObject& model) {
+        model.SetActive(false);
+        model.SetParent(_container);
+    }
+
+    void MakeAhead(const std::string& prefabPath) {
+        if (!_pools.Contains(prefabPath)) {
+            const Engine::Template prefab(prefabPath);
+            if (!prefab || !prefab.Exists())
+                return;
+        }
+        ++_owed[prefabPath];
+        MakeOneLater();
+    }
+
+private:
+    Pool& PoolOf(const std::string& prefabPath) {
         if (!_pools.Contains(prefabPath)) {
             const Engine::Template prefab(prefabPath);
             if (!prefab || !prefab.Exists())
@@ -31,17 +58,30 @@ public:
                                        .size = kInitialPoolSize,
                                        .objectsContainer = _container});
         }
-        return _pools[prefabPath].GetPooledObject();
+        return _pools[prefabPath];
     }
 
-    void GiveBack(SceneObject& model) {
-        model.SetActive(false);
-        model.SetParent(_container);
+    void MakeOneLater() {
+        if (!std::exchange(_isMaking, true))
+            Engine::NextTime(Engine::Phase::Update, {this, [this] { MakeOne(); }});
     }
 
-private:
+    // One copy a frame, so that no frame pays for many.
+    void MakeOne() {
+        _isMaking = false;
+        for (const auto& [path, owed] : _owed)
+            if (Pool& pool = PoolOf(path); pool.IdleCount() < owed) {
+                pool.AddIdle();
+                MakeOneLater();
+                return;
+            }
+    }
+
     Ref<SceneObject> _container = SceneObject::Create("ActorModelPoolObjContainer");
     Engine::OrderedMap<std::string, Pool> _pools;
+    /// How many copies of each model are to be taken before long, for the frame that takes them all at once.
+    Engine::OrderedMap<std::string, int> _owed;
+    bool _isMaking = false;
 };
 
 const std::vector<ActorAnimEffect>& EffectsOf(const ActorAnim& anim, int actorId) {
@@ -67,6 +107,10 @@ void ActorModel::Load(const std::string& prefabPath, SceneObject& owner) {
     model->SetLocalRotation(Engine::kNoRotation);
     _gpuAnimator = model->GetComponentInChildren<Character>();
     _meshAnimator = model->GetComponentInChildren<Engine::SkeletalPlayer>();
+}
+
+void ActorModel::MakeAhead(const std::string& prefabPath) {
+    Engine::RunState<ModelPools>().MakeAhead(prefabPath);
 }
 
 void ActorModel::Play(const ActorAnim& anim, int actorId, float speed, std::optional<bool> isLoop) {

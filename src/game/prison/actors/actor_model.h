@@ -20,6 +20,9 @@ public:
     /// Puts the model of that address under `owner`, in place of the present one. Throws, and keeps the present one,
     /// when there is no such model.
     void Load(const std::string& prefabPath, Engine::SceneObject& owner);
+    /// Someone will load that model before long, in a frame where many do: a copy of it is made ahead in a later frame
+    /// unless the pool already holds one for each such load. A path with no model makes nothing.
+    static void MakeAhead(const std::string& prefabPath);
 
     /// Plays the clip, and shows the effects that this row of the actor table has with it.
     void Play(const ActorAnim& anim, int actorId, float speed, std::optional<bool> isLoop);

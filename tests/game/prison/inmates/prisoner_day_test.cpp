@@ -1,3 +1,5 @@
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "game/config/records/schedule_records.h"
 #include "game/config/table_manager.h"
 #include "game/framework/messages/hub_messages.h"
@@ -67,6 +69,31 @@ TEST_F(PrisonerDayTest, HeRisesDirtyAndChangesAfterHisBathOnlyIfThereAreCleanClo
     game.WaitUntil([&] { return !prisoner.DirtyModel(); }, "him to change");
     EXPECT_EQ(clothes.BookingCount(), 0);
     EXPECT_EQ(clothes.ClothesCount(), 0);
+}
+
+// The whole prison rises in one frame: the dirty model that each puts on was made in the night, one copy a frame.
+TEST_F(PrisonerDayTest, TheDirtyModelHeRisesInWasMadeInTheNight) {
+    PrisonerController& prisoner = Admit();
+    SetClock(kSleepHour);
+    UntilHePlays(prisoner, "Sleep");
+    const auto pool = Engine::Scenes::FindObject("ActorModelPoolObjContainer", Engine::Search::IncludeInactive);
+    ASSERT_TRUE(pool);
+    const std::string dirty = Engine::Template(prisoner.PrisonerData().DirtyPrefabPath).Name();
+    const auto idleDirty = [&] {
+        std::vector<Engine::Ref<Engine::SceneObject>> idle;
+        for (const auto& copy : pool->Children())
+            if (copy->Name().starts_with(dirty) && !copy->IsActiveSelf())
+                idle.push_back(copy);
+        return idle;
+    };
+    game.Frame();
+    const auto madeAhead = idleDirty();
+    ASSERT_EQ(madeAhead.size(), 1u);
+
+    SetClock(kBathHour);
+    ASSERT_TRUE(prisoner.DirtyModel());
+    EXPECT_EQ(madeAhead[0]->Parent().Get(), &prisoner.Object());
+    EXPECT_TRUE(madeAhead[0]->IsActiveSelf());
 }
 
 // A new stage starts its actions over: a night in two stages would get everybody out of bed in between.

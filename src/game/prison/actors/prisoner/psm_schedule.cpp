@@ -3,6 +3,7 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "game/config/records/schedule_records.h"
+#include "game/prison/actors/actor_model.h"
 #include "game/prison/actors/interactions/interaction_fixed_bed.h"
 #include "game/prison/actors/interactions/interaction_sequence.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
@@ -65,7 +66,13 @@ PSM_Schedule::PSM_Schedule(PrisonerController& owner)
     };
 
     AddState(Select, {.onEnter = [this] { SelectStage(); }});
-    Add<ActionRunState>(Sleep, Actions{_sleepInteractionSequence}).ExitEvent = [this] { _owner.SetDirtyModel(true); };
+    ActionRunState& sleep = Add<ActionRunState>(Sleep, Actions{_sleepInteractionSequence});
+    // The whole prison wakes in one frame, dirty: the copies of the dirty models are made ahead, through the night.
+    sleep.EnterEvent = [this] {
+        if (!_owner.DirtyModel())
+            ActorModel::MakeAhead(_owner.PrisonerData().DirtyPrefabPath);
+    };
+    sleep.ExitEvent = [this] { _owner.SetDirtyModel(true); };
     Add<ActionRunState>(CellDetention, Actions{_roomLeisure});
     Add<ActionRunState>(Bathhouse, Actions{_bathingInteractionSequence, _takeClothesAction, _roomLeisure});
     Add<ActionRunState>(Work, Actions{_sportsInteractionSequence});
