@@ -228,16 +228,35 @@ bool NavMesh::AmongCells(Vec3 position, std::optional<Spot>& found) const {
         return false;
     std::array<float, kSquarePolygons> rough;
     float roughest = FLT_MAX;
+    bool level = true;
     for (std::size_t i = 0; i < near.size(); ++i) {
         const NavCells::Polygon& polygon = (*_cells)[near[i]];
-        if (!polygon.flat || !(std::abs(position.y - polygon.height) <= kLevel)) {
+        if (!polygon.flat || !(std::abs(position.y - polygon.height) <= kLevel) || !(kLevel < polygon.climb)) {
             // Measured by the library, every one.
             std::fill_n(rough.begin(), near.size(), 0.0f);
             roughest = 0;
+            level = false;
             break;
         }
         rough[i] = polygon.shape.Distance(position.x, position.z);
         roughest = std::min(roughest, rough[i]);
+    }
+    // A point over one polygon by the library's own test, and clear of all the others, is that polygon's at no
+    // distance, with the point itself on it, as the library would measure it.
+    if (level && roughest == 0) {
+        std::size_t over = 0;
+        int within = 0;
+        for (std::size_t i = 0; i < near.size(); ++i)
+            if (rough[i] <= 2 * kRounding) {
+                over = i;
+                ++within;
+            }
+        if (const NavCells::Polygon& polygon = (*_cells)[near[over]];
+            within == 1 && polygon.shape.Over(position.x, position.z)) {
+            const Spot spot{polygon.ref, {position.x, 0, position.z}};
+            found = glm::distance(spot.position, position) > kRimMargin ? std::nullopt : std::optional(spot);
+            return true;
+        }
     }
 
     float nearest = FLT_MAX;

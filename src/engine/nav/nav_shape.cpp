@@ -53,7 +53,7 @@ NavShape::NavShape(const dtMeshTile& tile, const dtPoly& polygon) : _count(polyg
 
 bool NavShape::WellInside(float x, float z, float margin) const {
     if (!_convex) {
-        if (!CrossedInside(x, z))
+        if (!Over(x, z))
             return false;
         return SlowDistanceToEdges(x, z) >= margin;
     }
@@ -69,7 +69,7 @@ bool NavShape::WellInside(float x, float z, float margin) const {
 
 float NavShape::Distance(float x, float z) const {
     if (!_convex)
-        return CrossedInside(x, z) ? 0 : SlowDistanceToEdges(x, z);
+        return Over(x, z) ? 0 : SlowDistanceToEdges(x, z);
     // Outside, the nearest point is on an edge whose line the point lies beyond.
     float nearest = FLT_MAX;
     bool outside = false;
@@ -86,8 +86,7 @@ float NavShape::Distance(float x, float z) const {
     return outside ? std::sqrt(nearest) : 0;
 }
 
-// The library's test, with the same floats.
-bool NavShape::CrossedInside(float x, float z) const {
+bool NavShape::Over(float x, float z) const {
     bool inside = false;
     for (int i = 0, j = _count - 1; i < _count; j = i++) {
         const float ax = _corners[static_cast<std::size_t>(2 * j)];

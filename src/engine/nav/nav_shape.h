@@ -13,6 +13,8 @@ public:
     /// The polygon's corners, x and z, from its tile.
     NavShape(const dtMeshTile& tile, const dtPoly& polygon);
 
+    /// Whether (x, z) lies inside, by the library's own crossing test with the same floats.
+    bool Over(float x, float z) const;
     /// Whether (x, z) lies inside, by the library's own crossing test, and at least `margin` from every edge.
     bool WellInside(float x, float z, float margin) const;
     /// How far (x, z) lies from the polygon: none inside it, and otherwise the distance to its nearest edge, both to
@@ -31,8 +33,6 @@ private:
         float inZ = 0;
     };
 
-    /// Inside by the library's crossing test.
-    bool CrossedInside(float x, float z) const;
     /// The distance to the nearest edge, edge by edge.
     float SlowDistanceToEdges(float x, float z) const;
 
