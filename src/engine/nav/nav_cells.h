@@ -20,7 +20,7 @@ public:
         dtPolyRef ref = 0;
         /// The climb of the polygon's tile, by which the lookup in the tree weighs a point over it.
         float climb = 0;
-        /// All its corners at `height`.
+        /// Of the ground, with all its corners at `height`.
         bool flat = false;
         float height = 0;
         NavShape shape;

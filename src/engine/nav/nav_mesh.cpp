@@ -227,23 +227,23 @@ bool NavMesh::AmongCells(Vec3 position, std::optional<Spot>& found) const {
     if (near.size() > kSquarePolygons)
         return false;
     std::array<float, kSquarePolygons> rough;
-    float roughest = FLT_MAX;
+    float roughNearest = FLT_MAX;
     bool level = true;
     for (std::size_t i = 0; i < near.size(); ++i) {
         const NavCells::Polygon& polygon = (*_cells)[near[i]];
         if (!polygon.flat || !(std::abs(position.y - polygon.height) <= kLevel) || !(kLevel < polygon.climb)) {
             // Measured by the library, every one.
             std::fill_n(rough.begin(), near.size(), 0.0f);
-            roughest = 0;
+            roughNearest = 0;
             level = false;
             break;
         }
         rough[i] = polygon.shape.Distance(position.x, position.z);
-        roughest = std::min(roughest, rough[i]);
+        roughNearest = std::min(roughNearest, rough[i]);
     }
     // A point over one polygon by the library's own test, and clear of all the others, is that polygon's at no
     // distance, with the point itself on it, as the library would measure it.
-    if (level && roughest == 0) {
+    if (level && roughNearest == 0) {
         std::size_t over = 0;
         int within = 0;
         for (std::size_t i = 0; i < near.size(); ++i)
@@ -263,7 +263,7 @@ bool NavMesh::AmongCells(Vec3 position, std::optional<Spot>& found) const {
     float next = FLT_MAX;
     Spot spot;
     for (std::size_t i = 0; i < near.size(); ++i) {
-        if (rough[i] > roughest + 2 * kRounding)
+        if (rough[i] > roughNearest + 2 * kRounding)
             continue;
         const NavCells::Polygon& polygon = (*_cells)[near[i]];
         std::array<float, 3> closest{};

@@ -113,7 +113,7 @@ private:
     /// The same answer from the polygons of the point's square, when they settle it; false leaves it to the tree.
     bool AmongCells(Vec3 position, std::optional<Spot>& found) const;
     /// As `Under`, for a point close to one whose polygon is known: a point well inside that polygon or one across
-    /// its edges can lie in no other, so only a point near their edges is looked up in the mesh's tree.
+    /// its edges can lie in no other, so only a point near their edges is looked up as `Under` does.
     std::optional<Spot> UnderNear(unsigned polygon, Vec3 position) const;
     /// The polygon's answer for a point well inside it, as the lookup in the tree would give it.
     std::optional<Spot> WellInside(unsigned polygon, Vec3 position) const;
