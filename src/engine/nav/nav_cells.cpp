@@ -42,6 +42,7 @@ NavCells::NavCells(const dtNavMesh& mesh, const dtQueryFilter& filter, float rea
                 box.maxX = std::max(box.maxX, corner[0]);
                 box.minZ = std::min(box.minZ, corner[2]);
                 box.maxZ = std::max(box.maxZ, corner[2]);
+                _farthest = std::max({_farthest, std::abs(corner[0]), std::abs(corner[2])});
             }
             polygon.shape = NavShape(*tile, source);
             all.minX = std::min(all.minX, box.minX - reach);

@@ -34,11 +34,14 @@ public:
     /// squares, where no polygon comes so near.
     std::span<const std::uint32_t> At(float x, float z) const;
     const Polygon& operator[](std::uint32_t polygon) const { return _polygons[polygon]; }
+    /// How far from the origin along x or z the farthest corner lies.
+    float Farthest() const { return _farthest; }
 
 private:
     static constexpr float kSide = 0.5f;
 
     std::vector<Polygon> _polygons;
+    float _farthest = 0;
     float _minX = 0;
     float _minZ = 0;
     int _columns = 0;

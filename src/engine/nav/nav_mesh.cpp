@@ -37,8 +37,9 @@ constexpr float kAheadBy = 1e-4f;
 constexpr float kAheadOfOver = 1e-12f;
 /// How far from the ground's height a point may be for its distances to be worked out on the ground plane.
 constexpr float kLevel = 1e-5f;
-/// More than a distance worked out here and the library's may differ, a point a hundred metres out.
+/// More than a distance worked out here and the library's may differ, on a mesh within `kFarthest` of the origin.
 constexpr float kRounding = 1e-4f;
+constexpr float kFarthest = 100;
 /// The most polygons of a square that are weighed; a square with more is left to the tree.
 constexpr std::size_t kSquarePolygons = 32;
 
@@ -228,10 +229,11 @@ bool NavMesh::AmongCells(Vec3 position, std::optional<Spot>& found) const {
         return false;
     std::array<float, kSquarePolygons> rough;
     float roughNearest = FLT_MAX;
-    bool level = true;
+    bool level = _cells->Farthest() <= kFarthest;
     for (std::size_t i = 0; i < near.size(); ++i) {
         const NavCells::Polygon& polygon = (*_cells)[near[i]];
-        if (!polygon.flat || !(std::abs(position.y - polygon.height) <= kLevel) || !(kLevel < polygon.climb)) {
+        if (!level || !polygon.flat || !(std::abs(position.y - polygon.height) <= kLevel) ||
+            !(kLevel < polygon.climb)) {
             // Measured by the library, every one.
             std::fill_n(rough.begin(), near.size(), 0.0f);
             roughNearest = 0;
