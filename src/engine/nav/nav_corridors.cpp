@@ -57,23 +57,21 @@ NavCorridors::NavCorridors(const dtNavMesh& mesh, const dtQueryFilter& filter, i
             _tileFirstPolygon[static_cast<std::size_t>(t)] + static_cast<std::uint32_t>(count);
     }
     _polygons.resize(_tileFirstPolygon.back());
+    _shapes.resize(_polygons.size());
     for (int t = 0; t < mesh.getMaxTiles(); ++t) {
         const dtMeshTile* tile = mesh.getTile(t);
         for (int p = 0; tile->header && p < tile->header->polyCount; ++p) {
             const dtPoly& polygon = tile->polys[p];
-            Polygon& laid = _polygons[_tileFirstPolygon[static_cast<std::size_t>(t)] + static_cast<std::uint32_t>(p)];
+            const std::uint32_t index = _tileFirstPolygon[static_cast<std::size_t>(t)] + static_cast<std::uint32_t>(p);
+            Polygon& laid = _polygons[index];
             laid.ref = mesh.getPolyRefBase(tile) | static_cast<dtPolyRef>(p);
             laid.areaCost = filter.getAreaCost(polygon.getArea());
             laid.climb = tile->header->walkableClimb;
-            laid.cornerCount = polygon.vertCount;
             laid.height = tile->verts[3 * polygon.verts[0] + 1];
             laid.flat = polygon.getType() == DT_POLYTYPE_GROUND && Passes(filter, polygon);
-            for (int i = 0; i < polygon.vertCount; ++i) {
-                const float* corner = &tile->verts[3 * polygon.verts[i]];
-                laid.corners[static_cast<std::size_t>(2 * i)] = corner[0];
-                laid.corners[static_cast<std::size_t>(2 * i + 1)] = corner[2];
-                laid.flat = laid.flat && corner[1] == laid.height;
-            }
+            for (int i = 0; i < polygon.vertCount; ++i)
+                laid.flat = laid.flat && tile->verts[3 * polygon.verts[i] + 1] == laid.height;
+            _shapes[index] = NavShape(*tile, polygon);
             laid.firstLink = static_cast<std::uint32_t>(_links.size());
             for (unsigned i = polygon.firstLink; i != DT_NULL_LINK; i = tile->links[i].next) {
                 const dtLink& link = tile->links[i];
@@ -98,31 +96,11 @@ NavCorridors::NavCorridors(const dtNavMesh& mesh, const dtQueryFilter& filter, i
 
 bool NavCorridors::FlatAndWellInside(dtPolyRef ref, const std::array<float, 3>& point, float margin,
                                      float reach) const {
-    const Polygon& polygon = _polygons[IndexOf(ref)];
+    const std::uint32_t index = IndexOf(ref);
+    const Polygon& polygon = _polygons[index];
     if (!polygon.flat || !(std::abs(point[1] - polygon.height) <= std::min(polygon.climb, reach)))
         return false;
-    const float x = point[0];
-    const float z = point[2];
-    bool inside = false;
-    for (int i = 0, j = polygon.cornerCount - 1; i < polygon.cornerCount; j = i++) {
-        const float ax = polygon.corners[static_cast<std::size_t>(2 * j)];
-        const float az = polygon.corners[static_cast<std::size_t>(2 * j + 1)];
-        const float bx = polygon.corners[static_cast<std::size_t>(2 * i)];
-        const float bz = polygon.corners[static_cast<std::size_t>(2 * i + 1)];
-        if ((bz > z) != (az > z) && x < (ax - bx) * (z - bz) / (az - bz) + bx)
-            inside = !inside;
-        // The distance from the edge, by the nearest point on it.
-        const float ex = bx - ax;
-        const float ez = bz - az;
-        const float length = ex * ex + ez * ez;
-        float along = ex * (x - ax) + ez * (z - az);
-        along = length > 0 ? std::clamp(along / length, 0.0f, 1.0f) : 0;
-        const float dx = ax + along * ex - x;
-        const float dz = az + along * ez - z;
-        if (dx * dx + dz * dz < margin * margin)
-            return false;
-    }
-    return inside;
+    return _shapes[index].WellInside(point[0], point[2], margin);
 }
 
 std::uint32_t NavCorridors::IndexOf(dtPolyRef ref) const {

@@ -6,6 +6,8 @@
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include "engine/nav/nav_shape.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -57,9 +59,6 @@ private:
         float height = 0;
         /// The most that a point's height may differ from the polygon's for the point to be over it.
         float climb = 0;
-        int cornerCount = 0;
-        /// x and z of each corner.
-        std::array<float, 2 * DT_VERTS_PER_POLYGON> corners{};
     };
     struct Node {
         std::array<float, 3> position{};
@@ -91,6 +90,8 @@ private:
     int _maxNodes;
     std::vector<std::uint32_t> _tileFirstPolygon;
     std::vector<Polygon> _polygons;
+    /// Each polygon's shape, apart from what the search reads.
+    std::vector<NavShape> _shapes;
     std::vector<Link> _links;
 
     std::vector<Node> _nodes;

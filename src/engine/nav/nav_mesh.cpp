@@ -1,5 +1,6 @@
 #include "engine/nav/nav_mesh.h"
 
+#include "engine/nav/nav_cells.h"
 #include "engine/nav/nav_corridors.h"
 
 #include <recastnavigation/DetourNavMeshQuery.h>
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cfloat>
+#include <cmath>
 #include <span>
 #include <utility>
 
@@ -23,6 +26,22 @@ constexpr std::size_t kOffMeshKept = 1024;
 constexpr float kRimMargin = 0.01f;
 /// A point this far inside a polygon, a hundred times the rounding of a float a hundred metres out, lies in no other.
 constexpr float kWellInside = 0.001f;
+/// How far beyond its bounds a polygon is listed in the squares: beyond the reach of the tree's lookup, and by more
+/// than the rounding of its bounds.
+constexpr float kCellsReach = kRimMargin + 0.001f;
+/// The nearest polygon found among a square's settles the lookup only when it is nearer than this: then it lies
+/// among those that the tree weighs, and every polygon left out of the square lies farther.
+constexpr float kSettled = 0.009f;
+/// How much nearer than any other the nearest must be, above the rounding of the library's measure.
+constexpr float kAheadBy = 1e-4f;
+constexpr float kAheadOfOver = 1e-12f;
+/// How far from the ground's height a point may be for its distances to be worked out on the ground plane.
+constexpr float kLevel = 1e-5f;
+/// More than a distance worked out here and the library's may differ, on a mesh within `kFarthest` of the origin.
+constexpr float kRounding = 1e-4f;
+constexpr float kFarthest = 100;
+/// The most polygons of a square that are weighed; a square with more is left to the tree.
+constexpr std::size_t kSquarePolygons = 32;
 
 const dtQueryFilter kAnyPolygon;
 
@@ -76,6 +95,14 @@ void NavMesh::Free::operator()(dtNavMeshQuery* query) const {
 
 void NavMesh::Free::operator()(NavCorridors* corridors) const {
     delete corridors;
+}
+
+void NavMesh::Free::operator()(NavCells* cells) const {
+    delete cells;
+}
+
+void NavMesh::LayOutCells() {
+    _cells.reset(new NavCells(*_mesh, kAnyPolygon, kCellsReach));
 }
 
 std::optional<Vec3> NavMesh::SamplePosition(Vec3 position, float maxDistance) const {
@@ -167,6 +194,13 @@ std::optional<NavMesh::Spot> NavMesh::NearestAround(Vec3 position, float maxDist
 }
 
 std::optional<NavMesh::Spot> NavMesh::Under(Vec3 position) const {
+    std::optional<Spot> spot;
+    if (!AmongCells(position, spot))
+        spot = InTree(position);
+    return spot;
+}
+
+std::optional<NavMesh::Spot> NavMesh::InTree(Vec3 position) const {
     const Vec3 extents{kRimMargin, kSearchHeight, kRimMargin};
     Spot spot;
     _query->findNearestPoly(&position.x, &extents.x, &kAnyPolygon, &spot.polygon, &spot.position.x);
@@ -174,6 +208,91 @@ std::optional<NavMesh::Spot> NavMesh::Under(Vec3 position) const {
     if (spot.polygon == 0 || glm::distance(spot.position, position) > kRimMargin)
         return std::nullopt;
     return spot;
+}
+
+// The lookup in the tree weighs the polygons whose bounds come within `kRimMargin` of the point, measures each by the
+// library's own closest point on it, and keeps the first that it finds nearest. Those that come that near are all in
+// the point's square. Over flat ground at the point's height, the distance to each of them worked out here is the
+// library's to within the rounding, so only those that come within twice the rounding of the nearest can be nearest
+// or tie, and only those are measured by the library. When one polygon is nearer than all others by more than the
+// rounding and within `kSettled`, it is among those that the tree weighs, nearer than any that it weighs, and the one
+// that it keeps, wherever it stands in its order; its point is the library's own.
+bool NavMesh::AmongCells(Vec3 position, std::optional<Spot>& found) const {
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z))
+        return false;
+    const std::span<const std::uint32_t> near = _cells->At(position.x, position.z);
+    if (near.empty()) {
+        found = std::nullopt;
+        return true;
+    }
+    if (near.size() > kSquarePolygons)
+        return false;
+    std::array<float, kSquarePolygons> rough;
+    float roughNearest = FLT_MAX;
+    bool level = _cells->Farthest() <= kFarthest;
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        const NavCells::Polygon& polygon = (*_cells)[near[i]];
+        if (!level || !polygon.flat || !(std::abs(position.y - polygon.height) <= kLevel) ||
+            !(kLevel < polygon.climb)) {
+            // Measured by the library, every one.
+            std::fill_n(rough.begin(), near.size(), 0.0f);
+            roughNearest = 0;
+            level = false;
+            break;
+        }
+        rough[i] = polygon.shape.Distance(position.x, position.z);
+        roughNearest = std::min(roughNearest, rough[i]);
+    }
+    // A point over one polygon by the library's own test, and clear of all the others, is that polygon's at no
+    // distance, with the point itself on it, as the library would measure it.
+    if (level && roughNearest == 0) {
+        std::size_t over = 0;
+        int within = 0;
+        for (std::size_t i = 0; i < near.size(); ++i)
+            if (rough[i] <= 2 * kRounding) {
+                over = i;
+                ++within;
+            }
+        if (const NavCells::Polygon& polygon = (*_cells)[near[over]];
+            within == 1 && polygon.shape.Over(position.x, position.z)) {
+            const Spot spot{polygon.ref, {position.x, 0, position.z}};
+            found = glm::distance(spot.position, position) > kRimMargin ? std::nullopt : std::optional(spot);
+            return true;
+        }
+    }
+
+    float nearest = FLT_MAX;
+    float next = FLT_MAX;
+    Spot spot;
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        if (rough[i] > roughNearest + 2 * kRounding)
+            continue;
+        const NavCells::Polygon& polygon = (*_cells)[near[i]];
+        std::array<float, 3> closest{};
+        bool over = false;
+        if (dtStatusFailed(_query->closestPointOnPoly(polygon.ref, &position.x, closest.data(), &over)))
+            return false;
+        const Vec3 apart = position - Vec3(closest[0], closest[1], closest[2]);
+        float distance = 0;
+        if (over) {
+            // Over a polygon, only the height beyond the climb counts.
+            distance = std::abs(apart.y) - polygon.climb;
+            distance = distance > 0 ? distance * distance : 0;
+        } else {
+            distance = apart.x * apart.x + apart.y * apart.y + apart.z * apart.z;
+        }
+        if (distance < nearest) {
+            next = nearest;
+            nearest = distance;
+            spot = {polygon.ref, {closest[0], 0, closest[2]}};
+        } else {
+            next = std::min(next, distance);
+        }
+    }
+    if (!(nearest < kSettled * kSettled) || !(next > nearest * (1 + kAheadBy) + kAheadOfOver))
+        return false;
+    found = glm::distance(spot.position, position) > kRimMargin ? std::nullopt : std::optional(spot);
+    return true;
 }
 
 std::optional<NavMesh::Spot> NavMesh::UnderNear(unsigned polygon, Vec3 position) const {

@@ -16,6 +16,7 @@ class dtNavMeshQuery;
 
 namespace Engine {
 
+class NavCells;
 class NavCorridors;
 
 /// A rectangle of the ground plane (x and z), turned by `yaw` degrees about its centre.
@@ -95,6 +96,7 @@ private:
         void operator()(dtNavMesh* mesh) const;
         void operator()(dtNavMeshQuery* query) const;
         void operator()(NavCorridors* corridors) const;
+        void operator()(NavCells* cells) const;
     };
     struct Spot {
         unsigned polygon = 0;
@@ -104,14 +106,21 @@ private:
     std::optional<Spot> Nearest(Vec3 position, float maxDistance) const;
     /// The search among the polygons around a point that lies off the mesh.
     std::optional<Spot> NearestAround(Vec3 position, float maxDistance) const;
+    /// The walkable point under one or within a centimetre of it, as the lookup in the mesh's tree finds it.
     std::optional<Spot> Under(Vec3 position) const;
+    /// The lookup in the tree itself.
+    std::optional<Spot> InTree(Vec3 position) const;
+    /// The same answer from the polygons of the point's square, when they settle it; false leaves it to the tree.
+    bool AmongCells(Vec3 position, std::optional<Spot>& found) const;
     /// As `Under`, for a point close to one whose polygon is known: a point well inside that polygon or one across
-    /// its edges can lie in no other, so only a point near their edges is looked up in the mesh's tree.
+    /// its edges can lie in no other, so only a point near their edges is looked up as `Under` does.
     std::optional<Spot> UnderNear(unsigned polygon, Vec3 position) const;
     /// The polygon's answer for a point well inside it, as the lookup in the tree would give it.
     std::optional<Spot> WellInside(unsigned polygon, Vec3 position) const;
     bool CrossesWall(Vec3 from, Vec3 to) const;
     bool InSight(const Spot& from, Vec3 to) const;
+    /// Lays out what the lookups read of the mesh, once it is baked.
+    void LayOutCells();
 
     /// A point off the mesh, by the bits of its x and z and of the distance searched.
     struct OffMesh {
@@ -139,6 +148,8 @@ private:
     std::unique_ptr<dtNavMeshQuery, Free> _query;
     /// The search for the polygons between a path's ends; it keeps its nodes from one search to the next.
     std::unique_ptr<NavCorridors, Free> _corridors;
+    /// The polygons near each square of the ground, for the lookups under a point.
+    std::unique_ptr<NavCells, Free> _cells;
 
     friend struct NavMeshPeer;
 };

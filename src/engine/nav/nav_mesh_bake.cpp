@@ -236,6 +236,7 @@ std::shared_ptr<NavMesh> NavMesh::Bake(const NavGeometry& geometry) {
     Require(dtStatusSucceed(result->_query->init(result->_mesh.get(), kSearchNodes)), "out of memory");
     // The queries pass every walkable polygon, as a filter left as it is made does.
     result->_corridors.reset(new NavCorridors(*result->_mesh, dtQueryFilter(), kSearchNodes));
+    result->LayOutCells();
     return result;
 }
 

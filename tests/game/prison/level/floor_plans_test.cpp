@@ -19,15 +19,35 @@
 namespace Engine {
 
 // Straightening a path looks up the polygon a centimetre along each leg from a corner, which lies on the rim of the
-// polygon it is known to be in: the lookup that starts from that polygon must find what the mesh's tree finds.
+// polygon it is known to be in, and off the mesh where the path turns around something: the lookup that starts from
+// that polygon, and the one among the polygons of the point's square, must find what the mesh's tree finds.
 struct NavMeshPeer {
     static void ExpectNearLookupsFindWhatTheTreeFinds(const NavMesh& mesh) {
         const dtNavMesh& polygons = *mesh._mesh;
         int looked = 0;
         int shortcuts = 0;
+        int settled = 0;
+        int settledOff = 0;
+        const auto expectAsTheTree = [&](unsigned ref, const Vec3& point) {
+            const std::optional<NavMesh::Spot> tree = mesh.InTree(point);
+            const std::optional<NavMesh::Spot> near = mesh.UnderNear(ref, point);
+            std::optional<NavMesh::Spot> amongCells;
+            const bool inCells = mesh.AmongCells(point, amongCells);
+            ++looked;
+            settled += inCells;
+            for (const std::optional<NavMesh::Spot>& found : {near, inCells ? amongCells : tree}) {
+                ASSERT_EQ(tree.has_value(), found.has_value()) << point.x << ", " << point.z;
+                if (!tree)
+                    continue;
+                ASSERT_EQ(tree->polygon, found->polygon) << point.x << ", " << point.z;
+                ASSERT_EQ(tree->position, found->position) << point.x << ", " << point.z;
+            }
+            shortcuts += tree && mesh.WellInside(ref, point).has_value();
+            settledOff += inCells && (!tree || tree->position != Vec3(point.x, 0, point.z));
+        };
         for (int t = 0; t < polygons.getMaxTiles(); ++t) {
             const dtMeshTile* tile = polygons.getTile(t);
-            for (int p = 0; tile->header && p < tile->header->polyCount; ++p) {
+            for (int p = 0; tile->header && p < tile->header->polyCount && !testing::Test::HasFatalFailure(); ++p) {
                 const dtPoly& polygon = tile->polys[p];
                 const unsigned ref = polygons.getPolyRefBase(tile) | static_cast<unsigned>(p);
                 std::vector<Vec3> corners;
@@ -48,22 +68,25 @@ struct NavMeshPeer {
                     for (const float height : {place.y, 0.0f})
                         for (int k = 0; k < 16; ++k) {
                             const float angle = static_cast<float>(k) * std::numbers::pi_v<float> / 8;
-                            const Vec3 point =
-                                Vec3(place.x, height, place.z) + 0.01f * Vec3(std::cos(angle), 0, std::sin(angle));
-                            const std::optional<NavMesh::Spot> tree = mesh.Under(point);
-                            const std::optional<NavMesh::Spot> near = mesh.UnderNear(ref, point);
-                            ASSERT_EQ(tree.has_value(), near.has_value()) << point.x << ", " << point.z;
-                            ++looked;
-                            if (!tree)
-                                continue;
-                            shortcuts += mesh.WellInside(ref, point).has_value();
-                            ASSERT_EQ(tree->polygon, near->polygon) << point.x << ", " << point.z;
-                            ASSERT_EQ(tree->position, near->position) << point.x << ", " << point.z;
+                            expectAsTheTree(ref, Vec3(place.x, height, place.z) +
+                                                     0.01f * Vec3(std::cos(angle), 0, std::sin(angle)));
+                        }
+                // Around each corner, in and out of the mesh, along its edges and across them, and out to where the
+                // squares hold no polygon.
+                for (const Vec3& corner : corners)
+                    for (const float away : {1e-6f, 3e-5f, 0.002f, 0.01f, 0.012f, 0.6f})
+                        for (int k = 0; k < 72; ++k) {
+                            const float angle = static_cast<float>(k) * std::numbers::pi_v<float> / 36;
+                            expectAsTheTree(ref, Vec3(corner.x, 0, corner.z) +
+                                                     away * Vec3(std::cos(angle), 0, std::sin(angle)));
                         }
             }
         }
-        // Most of those points lie well inside the polygon they start from.
+        // Most of those points lie well inside the polygon they start from, and the squares settle nearly all the
+        // others, off the mesh too.
         EXPECT_GT(shortcuts, looked / 4);
+        EXPECT_GT(settled, looked * 4 / 5);
+        EXPECT_GT(settledOff, looked / 10);
     }
 
     // Between random points of the walkable ground, and into the pockets that are closed to walking, into room for
