@@ -64,6 +64,7 @@ void LoadConfigurationAssets() {
 REGISTER_COMPONENT(SplashCanvas);
 
 void SplashCanvas::OnCreate() {
+    _loadingPages.emplace();
     _ageTipButton->onClick.Add(this, [this] { Open(_ageTipPop); });
     _ageTipPopConfirmButton->onClick.Add(this, [this] { Dismiss(_ageTipPop); });
     _noNetworkRetryButton->onClick.Add(this, [this] { Dismiss(_noNetworkObj); });
@@ -145,6 +146,7 @@ void SplashCanvas::CloseScreen() {
     // These come first, so that a listener that fails cannot leave the screen standing.
     _stage = Stage::Closed;
     Object().Destroy();
+    _loadingPages.reset();
 
     Messages::OnLoadingComplete.Broadcast();
     AudioManager::ReleaseMusic();

@@ -4,6 +4,7 @@
 // broadcasts OnLoadingComplete and destroys itself. If any of that fails, the run ends with the reason.
 #pragma once
 
+#include "engine/core/huge_pages.h"
 #include "engine/motion/animation_sequence.h"
 #include "engine/ui/ui.h"
 
@@ -55,6 +56,8 @@ private:
 
     Stage _stage = Stage::Boot;
     float _secondsLeft = kBarSeconds;
+    /// What the start-up takes comes in huge pages; the play after it in small ones.
+    std::optional<Engine::HugePageHold> _loadingPages;
 
     FIELDS(_versionNumber, _imageLoading, _textTips, _gameLogoTrans, _loadingShinningImage, _maleAni, _bootCanvasGroup,
            _bootCanvasGroup2, _ageTipButton, _ageTipPop, _ageTipPopConfirmButton, _noNetworkObj, _noNetworkRetryButton,

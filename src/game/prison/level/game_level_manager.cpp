@@ -136,6 +136,7 @@ Engine::Routine GameLevelManager::SwitchTo(int gameLevelId, bool isOpenLoadUi) {
     _currentLeveId.reset();
     LevelSequence::BeforeLoad();
     CurrentGameLevelId = gameLevelId;
+    _loadingPages.emplace();
     ScenesManager::LoadSubLevel(scenePath, onLoaded, true);
 }
 
@@ -153,6 +154,7 @@ void GameLevelManager::OnLoadGameLevelCompleted() {
         // Half a prison can be neither played nor left. Saves are still on hold, so the files stay as they were.
         Engine::Fail("The prison " + GetLevelName(CurrentGameLevelId) + " cannot be entered: " + error.what());
     }
+    _loadingPages.reset();
 }
 
 void GameLevelManager::EnterLoadedLevel() {

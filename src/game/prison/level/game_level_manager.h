@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/callback.h"
+#include "engine/core/huge_pages.h"
 #include "game/config/fwd.h"
 #include "game/framework/save/game_level_record.h"
 #include "game/framework/save/scoped_transaction.h"
@@ -116,6 +117,8 @@ private:
     bool _isFirst = true;
     /// Open from leaving one prison until the next stands. A save in between would lack every prison's rooms.
     std::optional<ScopedTransaction> _savesOnHold;
+    /// A prison loads behind the clouds or the loading screen, in huge pages.
+    std::optional<Engine::HugePageHold> _loadingPages;
 
     Engine::Event<int> _onApplyCash;
     /// What the open offline pop-up shows; none once it has been paid, or its prison left.
