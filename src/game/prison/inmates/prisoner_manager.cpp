@@ -31,6 +31,10 @@ constexpr int kHighPressureTipId = 2;
 constexpr int kNoMealTipId = 3;
 /// The game seconds that the cooks have to bring the food.
 constexpr float kMealGraceTime = 600;
+/// A new stage moves the whole prison: each prisoner told of it leaves what he does, starts the next and plans his
+/// way. A full prison doing all that in one frame, with the hour's save beside it, is the longest frame of the day,
+/// so the prisoners are told a share at a time, all of them within a blink.
+constexpr std::size_t kFramesToTellOfStage = 5;
 
 bool AnyCanteenLacksFood() {
     return !std::ranges::all_of(CookManager::Current()->AllCanteenState(), &CanteenState::IsFoodEnoughNow);
@@ -91,15 +95,26 @@ void PrisonerManager::UpdateSchedule() {
     const Ref<SimGameTimer> clock = SimGameTimer::Instance();
     const PrisonerSchedule& schedule = TableManager::TbPrisonerSchedule().GetById(GameLevelManager::GetLevelTable().Id);
     const ScheduleStage* stage = schedule.StageAt(clock->GameHour(), clock->GameMinute());
-    if (!stage || stage == _currentStage)
+    if (!stage || stage == _currentStage) {
+        TellOfStage();
         return;
+    }
 
     if (stage->Type == ScheduleStageType::Canteen)
         _notEnoughFoodTimeCount = kMealGraceTime;
     _currentStage = stage;
-    for (const Ref<PrisonerController>& prisoner : _allPrisoner)
-        prisoner->Fsm.Trigger("ScheduleChange");
+    _untoldOfStage.assign(_allPrisoner.rbegin(), _allPrisoner.rend());
+    _toldOfStageEachFrame = (_untoldOfStage.size() + kFramesToTellOfStage - 1) / kFramesToTellOfStage;
+    TellOfStage();
     Messages::OnPrisonerScheduleChange.Broadcast();
+}
+
+void PrisonerManager::TellOfStage() {
+    for (std::size_t told = 0; told < _toldOfStageEachFrame && !_untoldOfStage.empty(); ++told) {
+        const Ref<PrisonerController> prisoner = std::move(_untoldOfStage.back());
+        _untoldOfStage.pop_back();
+        prisoner->Fsm.Trigger("ScheduleChange");
+    }
 }
 
 void PrisonerManager::UpdateScheduleMainPageInfo() {

@@ -135,6 +135,8 @@ private:
     void DrawAttributesDebug();
 
     void UpdateSchedule();
+    /// Fires "ScheduleChange" into the next of the prisoners not yet told of the stage.
+    void TellOfStage();
     void UpdateScheduleMainPageInfo();
     void UpdateBuff();
     void UpdatePrisoners();
@@ -178,6 +180,9 @@ private:
     Engine::Ref<ReleaseEffects> _releaseEffects;
 
     const ScheduleStage* _currentStage = nullptr;
+    /// Those not yet told of the current stage, the next one last, and how many are told in each frame.
+    Prisoners _untoldOfStage;
+    std::size_t _toldOfStageEachFrame = 0;
     /// Game seconds of this meal before a lack of food is worth a tip.
     float _notEnoughFoodTimeCount = 0;
     float _lastBuffElapsed = 0;

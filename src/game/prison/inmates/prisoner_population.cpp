@@ -208,6 +208,7 @@ void PrisonerManager::DestroyPrisoner(PrisonerController& prisoner) {
     if (listed - _allPrisoner.begin() <= _prisonerUpdateIndex)
         --_prisonerUpdateIndex;
     _allPrisoner.erase(listed);
+    std::erase(_untoldOfStage, him);
     std::erase(_allEnterCompletePrisoner, him);
     std::erase(prisoner.PrisonerRoomInfo->Occupants, him);
     std::erase(GetPrisonerRoomRecord(prisoner.Cell().Id()).PrisonerList, prisoner.Record);

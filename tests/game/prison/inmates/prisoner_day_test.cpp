@@ -71,7 +71,8 @@ TEST_F(PrisonerDayTest, HeRisesDirtyAndChangesAfterHisBathOnlyIfThereAreCleanClo
     EXPECT_EQ(clothes.ClothesCount(), 0);
 }
 
-// The whole prison rises in one frame: the dirty model that each puts on was made in the night, one copy a frame.
+// The whole prison rises within a few frames: the dirty model that each puts on was made in the night, one copy a
+// frame.
 TEST_F(PrisonerDayTest, TheDirtyModelHeRisesInWasMadeInTheNight) {
     PrisonerController& prisoner = Admit();
     SetClock(kSleepHour);
@@ -94,6 +95,42 @@ TEST_F(PrisonerDayTest, TheDirtyModelHeRisesInWasMadeInTheNight) {
     ASSERT_TRUE(prisoner.DirtyModel());
     EXPECT_EQ(madeAhead[0]->Parent().Get(), &prisoner.Object());
     EXPECT_TRUE(madeAhead[0]->IsActiveSelf());
+}
+
+// So that a full prison's move is not one long frame, a new stage reaches a fifth of the prisoners in each of five
+// frames, in the order they came; one who leaves meanwhile is passed over.
+TEST_F(PrisonerDayTest, ANewStageReachesAFifthOfThePrisonEachFrame) {
+    std::vector<PrisonerController*> prisoners{&Admit()};
+    const auto gate = Engine::SceneObject::Create("Arrival");
+    while (prisoners.size() < 12) {
+        Manager().SpawnLodger_Debug(*gate);
+        prisoners.push_back(Manager().AllPrisoner().back().Get());
+        prisoners.back()->Record->EducationTime = kEndlessTerm;
+        prisoners.back()->PrisonerSM->RequestStateChange(PrisonerState::Schedule, Engine::kForced);
+    }
+    gate->Destroy();
+    const std::size_t each = (prisoners.size() + 4) / 5;
+    const auto told = [&] {
+        return std::ranges::count_if(prisoners, [](const PrisonerController* prisoner) {
+            return prisoner && IsAt(*prisoner, PS_Schedule::Work);
+        });
+    };
+    SetClock(kBathHour);
+    for (int frame = 2; frame <= 5; ++frame)
+        game.Frame();
+    ASSERT_TRUE(std::ranges::all_of(prisoners, [](auto* prisoner) { return IsAt(*prisoner, PS_Schedule::Bathhouse); }));
+
+    SetClock(kWorkHour);
+    EXPECT_EQ(told(), static_cast<long>(each));
+    EXPECT_TRUE(IsAt(*prisoners.front(), PS_Schedule::Work));
+    EXPECT_FALSE(IsAt(*prisoners.back(), PS_Schedule::Work));
+    Manager().DestroyPrisoner(*prisoners.back());
+    prisoners.back() = nullptr;
+    for (int frame = 2; frame <= 5; ++frame) {
+        game.Frame();
+        EXPECT_EQ(told(), static_cast<long>(std::min(each * frame, prisoners.size() - 1))) << "after frame " << frame;
+    }
+    EXPECT_EQ(told(), static_cast<long>(prisoners.size() - 1));
 }
 
 // A new stage starts its actions over: a night in two stages would get everybody out of bed in between.
