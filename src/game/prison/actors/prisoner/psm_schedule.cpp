@@ -67,7 +67,7 @@ PSM_Schedule::PSM_Schedule(PrisonerController& owner)
 
     AddState(Select, {.onEnter = [this] { SelectStage(); }});
     ActionRunState& sleep = Add<ActionRunState>(Sleep, Actions{_sleepInteractionSequence});
-    // The whole prison wakes within a few frames, dirty: the copies of the dirty models are made ahead, through the night.
+    // The whole prison wakes within a few frames, dirty: the copies of the dirty models are made ahead, in the night.
     sleep.EnterEvent = [this] {
         if (!_owner.DirtyModel())
             ActorModel::MakeAhead(_owner.PrisonerData().DirtyPrefabPath);
