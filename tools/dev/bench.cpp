@@ -482,10 +482,18 @@ Engine::Json CollectCrowd(GameDriver& game, int actors, int frames, double priso
     CALLGRIND_START_INSTRUMENTATION;
     Settle(game, kCrowdWarmFrames * GameDriver::kFrameSeconds);
     CALLGRIND_ZERO_STATS;
-    Settle(game, frames * GameDriver::kFrameSeconds);
+    // Timed as the growth's turns are, so that a run outside callgrind compares two builds on one crowd.
+    std::vector<double> milliseconds(frames);
+    for (double& frame : milliseconds) {
+        const double before = ProcessMeter::ThreadMilliseconds();
+        WholeFrame(game);
+        frame = ProcessMeter::ThreadMilliseconds() - before;
+    }
     CALLGRIND_DUMP_STATS_AT(Engine::Format("crowd {0}", there).c_str());
     CALLGRIND_STOP_INSTRUMENTATION;
     return Engine::Json()
+        .Set("logicMs", Rounded(Percentile(milliseconds, kUndisturbedShare)))
+        .Set("logicMsMedian", Rounded(Percentile(milliseconds, 0.5)))
         .Set("actors", there)
         .Set("prisoners", PrisonerManager::Current()->PrisonerCount())
         .Set("staff", StaffCount())
