@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <functional>
 #include <numeric>
+#include <valgrind/callgrind.h>
 
 namespace Dev {
 namespace {
@@ -468,6 +469,37 @@ struct Pair {
     double Slope() const { return Percentile(slopes, 0.5); }
 };
 
+/// Frames that callgrind's cache simulation sees first find its caches empty, so this many run simulated before the
+/// counts are zeroed.
+constexpr int kCrowdWarmFrames = 30;
+
+/// One crowd's frames alone, as callgrind's dump "crowd N": settled as the first turn of a pair is, the prison's
+/// proportion kept, and without the hash, which is not a frame's work.
+Engine::Json CollectCrowd(GameDriver& game, int actors, int frames, double prisonerShare) {
+    CrowdTo(actors, prisonerShare);
+    Settle(game, kCrowdSettleSeconds);
+    const int there = Settled(game, actors, kCrowdSettleSeconds);
+    CALLGRIND_START_INSTRUMENTATION;
+    Settle(game, kCrowdWarmFrames * GameDriver::kFrameSeconds);
+    CALLGRIND_ZERO_STATS;
+    // Timed as the growth's turns are, so that a run outside callgrind compares two builds on one crowd.
+    std::vector<double> milliseconds(frames);
+    for (double& frame : milliseconds) {
+        const double before = ProcessMeter::ThreadMilliseconds();
+        WholeFrame(game);
+        frame = ProcessMeter::ThreadMilliseconds() - before;
+    }
+    CALLGRIND_DUMP_STATS_AT(Engine::Format("crowd {0}", there).c_str());
+    CALLGRIND_STOP_INSTRUMENTATION;
+    return Engine::Json()
+        .Set("logicMs", Rounded(Percentile(milliseconds, kUndisturbedShare)))
+        .Set("logicMsMedian", Rounded(Percentile(milliseconds, 0.5)))
+        .Set("actors", there)
+        .Set("prisoners", PrisonerManager::Current()->PrisonerCount())
+        .Set("staff", StaffCount())
+        .Set("frames", frames);
+}
+
 /// The longest frames of the day and of the saves, longest first, as `worstFrames`.
 void TellWorst(Engine::Json& result, const std::vector<FrameTold>& day, const std::vector<FrameTold>& saves) {
     Engine::Json worst = Told(day, "day");
@@ -527,6 +559,14 @@ Engine::Json RunBench(double gameHours, const BenchOptions& options) {
     Settle(game);
     const double dayBeganMs = ProcessMeter::WallMilliseconds();
     const Frames day = Measure(game, gameHours);
+    if (options.crowd > 0) {
+        const int prisoners = PrisonerManager::Current()->PrisonerCount();
+        const double prisonerShare = static_cast<double>(prisoners) / (prisoners + StaffCount());
+        Engine::Json result = CollectCrowd(game, options.crowd, options.crowdFrames, prisonerShare);
+        if (const std::string errors = game.TakeErrors(); !errors.empty())
+            throw Engine::Error("The game logged:\n" + errors);
+        return result;
+    }
     if (options.dayOnly) {
         Engine::Json result;
         result.Set("logicMsMean", Rounded(day.Mean()))

@@ -95,6 +95,7 @@ void AddBenchCommand(CLI::App& app) {
     const auto gameHours = std::make_shared<double>(24);
     const auto scenes = std::make_shared<bool>(false);
     const auto dayOnly = std::make_shared<bool>(false);
+    const auto crowd = std::make_shared<Dev::BenchOptions>();
     const auto sceneOptions = std::make_shared<Dev::SceneBenchOptions>();
     CLI::App& command = *app.add_subcommand("bench", "Measure the third prison, fully built, staffed and filled");
     command.add_option("--hours", *gameHours, "The game hours to measure over")
@@ -102,10 +103,18 @@ void AddBenchCommand(CLI::App& app) {
         ->capture_default_str();
     command.add_flag("--day-only", *dayOnly,
                      "Measure the day alone, without the saves and the crowds: a quick comparison of the logic");
+    command
+        .add_option("--crowd", crowd->crowd,
+                    "After the day, collect one crowd of this many actors under callgrind (--instr-atstart=no)")
+        ->check(CLI::Range(1, 5000));
+    command.add_option("--crowd-frames", crowd->crowdFrames, "How many of the crowd's frames callgrind collects")
+        ->check(CLI::Range(1, 100'000))
+        ->capture_default_str();
     AddSceneOptions(command, *scenes, *sceneOptions);
-    command.callback([gameHours, scenes, dayOnly, sceneOptions] {
-        PrintLine(
-            (*scenes ? Dev::RunSceneBench(*sceneOptions) : Dev::RunBench(*gameHours, {.dayOnly = *dayOnly})).Dump());
+    command.callback([gameHours, scenes, dayOnly, crowd, sceneOptions] {
+        Dev::BenchOptions options = *crowd;
+        options.dayOnly = *dayOnly;
+        PrintLine((*scenes ? Dev::RunSceneBench(*sceneOptions) : Dev::RunBench(*gameHours, options)).Dump());
     });
 }
 
