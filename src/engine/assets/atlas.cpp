@@ -22,6 +22,8 @@ namespace {
 constexpr int kMargin = 1;
 // Pictures from two pages cannot share a draw call, so one page is kept for as long as a frame fits on it.
 constexpr int kFirstPageBudget = 1;
+// How many pages past its budget the atlas grows while it waits for the screen to be covered.
+constexpr int kPagesWaitingForCover = 1;
 constexpr int kColumnWidth = 8;
 constexpr int kWhiteSize = 4;
 // A page's memory is taken from the system as it is first written, a wait for every few rows of a new picture. Frames
@@ -170,21 +172,25 @@ AtlasRegion Atlas::White() {
     return _white;
 }
 
-void Atlas::BeginFrame() {
+bool Atlas::BeginFrame(bool isScreenCovered) {
     const bool justStarted = std::exchange(_startedLastFrame, false);
     if (PageCount() <= _pageBudget) {
-        return;
+        return false;
     }
     // When a single frame needs more than the budget, starting afresh would only happen every frame.
     if (justStarted) {
         _pageBudget = PageCount();
-        return;
+        return false;
+    }
+    if (!isScreenCovered && PageCount() <= _pageBudget + kPagesWaitingForCover) {
+        return false;
     }
     _pages.clear();
     _jobs.clear();
     _white = {};
     _startedLastFrame = true;
     ++_generation;
+    return true;
 }
 
 void Atlas::PaintPending() {

@@ -46,9 +46,12 @@ public:
     // Plain white, for filled rectangles that batch with everything else.
     AtlasRegion White();
 
-    // Call once a frame, before any region is asked for. An atlas that has outgrown its budget starts
-    // afresh here, and so forgets the pictures that are no longer shown.
-    void BeginFrame();
+    // Call once a frame, before any region is asked for. An atlas that has outgrown its budget starts afresh here,
+    // and so forgets the pictures that are no longer shown; but everything shown must then be painted again in that
+    // frame, which is a hitch unless little is shown. So it waits for a frame in which something covers the screen,
+    // and starts afresh without one only once it has outgrown its budget by a further page. Tells whether it started
+    // afresh.
+    bool BeginFrame(bool isScreenCovered = false);
 
     // Paints what has been reserved since the last call, the largest pictures first. A renderer calls it before it
     // draws.

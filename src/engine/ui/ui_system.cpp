@@ -288,7 +288,6 @@ void UiSystem::Collect(RectTransform& rect, const UiItem& above, Tree& tree) {
 }
 
 void UiSystem::Draw(UiDrawList& list) {
-    Atlas::Instance().BeginFrame();
     std::span<const UiItem> items = Items();
     // The world canvases' items come first, and none of them covers the screen.
     auto cover = items.rbegin();
@@ -299,6 +298,9 @@ void UiSystem::Draw(UiDrawList& list) {
     if (cover != items.rend() && cover->look.isInWorld)
         cover = items.rend();
     const RectTransform* coverRect = cover == items.rend() ? nullptr : cover->rect;
+    // What lies under the cover is then painted again in the cover's next frame, as below.
+    if (Atlas::Instance().BeginFrame(coverRect != nullptr))
+        _preparedCover = nullptr;
     if (coverRect) {
         // What lies under a cover is not drawn. Its pictures are painted in the frame after the cover's first, so
         // that the first is quick, and the cover can go without a hitch.

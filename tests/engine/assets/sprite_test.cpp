@@ -231,25 +231,35 @@ TEST_F(SpriteTest, FramesThatPaintNothingTakeThePagesMemoryJustUnderItsPicturesA
     EXPECT_THAT(TexelAtCentre(second), ElementsAre(9, 9, 9, 9));
 }
 
-TEST_F(SpriteTest, AnOvergrownAtlasStartsAfreshButNotEveryFrame) {
+// Starting afresh paints everything shown again in that frame, which is quick only behind a cover.
+TEST_F(SpriteTest, AnOvergrownAtlasStartsAfreshBehindACoverOrAPageLaterButNotEveryFrame) {
     Atlas& atlas = Atlas::Instance();
     const Sprite sprite = Sprite::Load("slab");
-    const auto fillPages = [&atlas] {
-        for (int page = 0; page < 2; ++page) {
+    const auto growTo = [&atlas](int pages) {
+        while (atlas.PageCount() < pages) {
             atlas.Reserve(Atlas::kLargestPicture, Atlas::kLargestPicture, [] { return Bitmap(1, 1); });
         }
     };
     const AtlasRegion before = sprite.Region(1);
     const std::uint32_t generation = atlas.Generation();
-    fillPages();
-    atlas.BeginFrame();
+
+    growTo(2);
+    EXPECT_FALSE(atlas.BeginFrame());
+    EXPECT_EQ(sprite.Region(1).texture, before.texture);
+    EXPECT_TRUE(atlas.BeginFrame(true));
     EXPECT_EQ(atlas.Generation(), generation + 1);
     EXPECT_NE(sprite.Region(1).texture, before.texture);
 
-    fillPages();
-    atlas.BeginFrame();
-    atlas.BeginFrame();
-    EXPECT_EQ(atlas.Generation(), generation + 1);
+    EXPECT_FALSE(atlas.BeginFrame());
+    growTo(3);
+    EXPECT_TRUE(atlas.BeginFrame());
+    EXPECT_EQ(atlas.Generation(), generation + 2);
+
+    // A frame that needs more than the budget right after a start raises the budget instead.
+    growTo(3);
+    EXPECT_FALSE(atlas.BeginFrame(true));
+    EXPECT_FALSE(atlas.BeginFrame(true));
+    EXPECT_EQ(atlas.Generation(), generation + 2);
 }
 
 } // namespace
