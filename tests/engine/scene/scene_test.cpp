@@ -315,7 +315,8 @@ TEST_F(SceneTest, IncludesTakeParametersStylesOverridesAndChildren) {
 }
 
 TEST_F(SceneTest, AComponentReadAheadHasItsAuthoredFieldsAndNoObject) {
-    Assets::Provide("Crossing.xml", R"(<Object><Sign name="near" size="3" words="ford" post="pole"><Object name="pole"/></Sign>
+    Assets::Provide("Crossing.xml", R"(<Object>
+        <Sign name="near" size="3" words="ford" post="pole"><Object name="pole"/></Sign>
         <Include template="Board" name="far" colour="grey"/><Witness name="w"/></Object>)");
     Assets::Provide("Board.xml", R"(<Sign size="1" words="${colour} board"><Param name="colour" default="red"/>
         <Object name="post"/></Sign>)");
