@@ -97,6 +97,13 @@ std::string Read(const std::string& path) {
     return provided != package.provided.end() ? provided->second : ReadFile(DiskPath(path));
 }
 
+std::function<std::string()> ReaderOf(const std::string& path) {
+    const Package& package = RunState<Package>();
+    if (const auto provided = package.provided.find(path); provided != package.provided.end())
+        return [bytes = provided->second] { return bytes; };
+    return [diskPath = DiskPath(path)] { return ReadFile(diskPath); };
+}
+
 std::string DiskPath(const std::string& path) {
     return RunState<Package>().folder + '/' + path;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/json.h"
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
 
 /// The bytes of the file at `path` within the package.
 std::string Read(const std::string& path);
+/// What reads that file when called, on any thread: the package itself is looked at now.
+std::function<std::string()> ReaderOf(const std::string& path);
 /// Where that file is on the disk, for libraries that open files themselves.
 std::string DiskPath(const std::string& path);
 

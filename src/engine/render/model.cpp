@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/run_state.h"
 #include "engine/render/gltf_reader.h"
+#include "engine/tasks/async.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -12,6 +13,8 @@ namespace {
 
 struct LoadedModels {
     std::unordered_map<std::string, std::shared_ptr<const Model>> byPath;
+    /// The models that workers are reading, each with the batch that waits for it.
+    std::unordered_map<std::string, std::pair<std::unique_ptr<WorkerBatch>, std::shared_ptr<Model>>> ahead;
 };
 
 Quat ToQuat(const Vec4& value) {
@@ -50,10 +53,30 @@ void ClipChannel::Sample(float time, Pose& pose, std::size_t& key) const {
 
 std::shared_ptr<const Model> Model::Load(std::string_view address) {
     const std::string path = Assets::Require(address, {".glb"});
-    std::shared_ptr<const Model>& model = RunState<LoadedModels>().byPath[path];
-    if (!model)
+    LoadedModels& loaded = RunState<LoadedModels>();
+    if (const auto found = loaded.byPath.find(path); found != loaded.byPath.end())
+        return found->second;
+    std::shared_ptr<const Model> model;
+    if (const auto ahead = loaded.ahead.find(path); ahead != loaded.ahead.end()) {
+        auto [batch, read] = std::move(ahead->second);
+        loaded.ahead.erase(ahead);
+        batch->Finish();
+        model = std::move(read);
+    } else {
         model = std::make_shared<const Model>(ReadGltf(path, Assets::Read(path)));
-    return model;
+    }
+    return loaded.byPath[path] = std::move(model);
+}
+
+void Model::LoadAhead(std::string_view address) {
+    const std::string path = Assets::Require(address, {".glb"});
+    LoadedModels& loaded = RunState<LoadedModels>();
+    if (loaded.byPath.contains(path) || loaded.ahead.contains(path))
+        return;
+    auto read = std::make_shared<Model>();
+    auto batch = std::make_unique<WorkerBatch>();
+    batch->Add([read, path, reader = Assets::ReaderOf(path)] { *read = ReadGltf(path, reader()); });
+    loaded.ahead.emplace(path, std::pair(std::move(batch), std::move(read)));
 }
 
 int Model::ReleaseUnused() {

@@ -74,6 +74,9 @@ struct Model {
     /// Throws, naming the file and the fault, when the model is missing or malformed. A model stays loaded until
     /// ReleaseUnused finds nothing holding it.
     static std::shared_ptr<const Model> Load(std::string_view address);
+    /// Begins reading and parsing the model on a worker, so that a later Load finds it done, or waits only for the
+    /// rest. Does nothing for a model that is loaded or on its way. A fault is thrown by that Load.
+    static void LoadAhead(std::string_view address);
     /// Forgets each loaded model that nothing else holds, neither the model nor any of its meshes, as when the level
     /// that showed it has gone: it is read again when it is asked for again. Returns how many it forgot.
     static int ReleaseUnused();

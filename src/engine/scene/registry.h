@@ -8,6 +8,8 @@
 #include "engine/core/codec.h"
 #include "engine/scene/component.h"
 
+#include <typeinfo>
+
 #define REGISTER_COMPONENT(Type)                                                                                       \
     [[maybe_unused]] static const bool kIsRegistered##Type = ::Engine::RegisterComponent<Type>(#Type)
 
@@ -25,6 +27,7 @@ struct ComponentType {
     std::string_view name;
     std::unique_ptr<Component> (*create)();
     void (*listFields)(Component&, std::vector<ComponentField>&);
+    const std::type_info* cppType = nullptr;
 };
 
 /// Null when no type has this name.
@@ -48,7 +51,7 @@ bool RegisterComponent(std::string_view name) {
             fields.push_back({Detail::ErasedField::Of(fieldName, field), Detail::kBindingOf<Field>});
         });
     };
-    return Detail::AddComponentType({name, &Detail::MakeComponent<T>, listFields});
+    return Detail::AddComponentType({name, &Detail::MakeComponent<T>, listFields, &typeid(T)});
 }
 
 } // namespace Engine

@@ -5,6 +5,8 @@
 
 #include "engine/scene/component.h"
 
+#include <typeinfo>
+
 namespace Engine {
 
 class Decoder;
@@ -54,6 +56,21 @@ template <std::derived_from<Component> T>
 Ref<T> Instantiate(const Ref<T>& original, Ref<SceneObject> parent = {},
                    Activation activation = Activation::AsAuthored) {
     return Instantiate(original->Object(), parent, activation)->template GetComponent<T>();
+}
+
+namespace Detail {
+std::vector<std::unique_ptr<Component>> ReadAhead(const Template& source, const std::type_info& type);
+}
+
+/// Each component of type T in the template, its authored fields read, but built into no object and hooked into
+/// nothing, its references left empty: for work that can begin before the first clone, such as reading the files that
+/// the clone will load. Throws, as a clone would, for a template or a field that does not fit.
+template <std::derived_from<Component> T>
+std::vector<std::unique_ptr<T>> ReadAhead(const Template& source) {
+    std::vector<std::unique_ptr<T>> components;
+    for (std::unique_ptr<Component>& component : Detail::ReadAhead(source, typeid(T)))
+        components.emplace_back(static_cast<T*>(component.release()));
+    return components;
 }
 
 /// Every address that a `Template` field has been given in this run, so that a check can verify them.

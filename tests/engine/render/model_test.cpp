@@ -83,6 +83,24 @@ TEST_F(ModelTest, AMalformedFileIsRefusedByName) {
     }
 }
 
+TEST_F(ModelTest, AModelReadAheadIsTheOneThatALoadGivesAndAFaultWaitsForTheLoad) {
+    Assets::Provide("test/boat.glb", MakeGlb());
+    Model::LoadAhead("test/boat");
+    Model::LoadAhead("test/boat");
+    const std::shared_ptr<const Model> boat = Model::Load("test/boat");
+    EXPECT_EQ(boat->FirstMesh()->Vertices()[1].position, Vec3(-2, 0, 0));
+    EXPECT_EQ(Model::Load("test/boat"), boat);
+    Model::LoadAhead("test/boat");
+    EXPECT_EQ(Model::Load("test/boat"), boat) << "A loaded model is not read again";
+
+    Assets::Provide("test/wreck.glb", MakeGlb("4"));
+    Model::LoadAhead("test/wreck");
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THAT(ErrorOf([] { Model::Load("test/wreck"); }), testing::HasSubstr("test/wreck.glb"));
+    EXPECT_NO_THROW(Model::ReleaseUnused()) << "A failed load leaves nothing behind";
+    EXPECT_THAT(ErrorOf([] { Model::LoadAhead("test/nowhere"); }), testing::HasSubstr("test/nowhere"));
+}
+
 TEST_F(ModelTest, ThePlayerRunsHoldsLoopsAndFades) {
     Assets::Provide("test/boat.glb", MakeGlb());
     const Ref<SceneObject> boat = Build(R"(<Include template="test/boat"><SkeletalPlayer clip="Rise"/></Include>)");

@@ -314,6 +314,26 @@ TEST_F(SceneTest, IncludesTakeParametersStylesOverridesAndChildren) {
     EXPECT_EQ(clone->Twin, signs[1]) << "A reference that leads out is kept";
 }
 
+TEST_F(SceneTest, AComponentReadAheadHasItsAuthoredFieldsAndNoObject) {
+    Assets::Provide("Crossing.xml", R"(<Object>
+        <Sign name="near" size="3" words="ford" post="pole"><Object name="pole"/></Sign>
+        <Include template="Board" name="far" colour="grey"/><Witness name="w"/></Object>)");
+    Assets::Provide("Board.xml", R"(<Sign size="1" words="${colour} board"><Param name="colour" default="red"/>
+        <Object name="post"/></Sign>)");
+    const std::vector<std::unique_ptr<Sign>> signs = ReadAhead<Sign>(Template("Crossing"));
+    ASSERT_EQ(signs.size(), 2u);
+    EXPECT_EQ(signs[0]->Words + ToJson(signs[0]->Size).Dump(), "ford3");
+    EXPECT_EQ(signs[1]->Words, "grey board");
+    EXPECT_FALSE(signs[0]->_post) << "There is nothing for a reference to find";
+    EXPECT_EQ(ReadAhead<Witness>(Template("Crossing")).size(), 1u);
+    EXPECT_TRUE(Scenes::Roots().empty());
+    EXPECT_EQ(TakeDiary(), "") << "No hook runs";
+
+    Assets::Provide("Crooked.xml", "<Object>\n<Sign name=\"s\" size=\"big\"/>\n</Object>");
+    EXPECT_THAT(ErrorOf([] { ReadAhead<Sign>(Template("Crooked")); }),
+                testing::AllOf(HasSubstr(".xml:2: "), HasSubstr("Sign.Size: expected a whole number")));
+}
+
 TEST_F(SceneTest, AMalformedTemplateNamesItsFileLineAndFault) {
     const std::pair<const char*, const char*> cases[] = {
         {"<Sigh/>", "no component type \"Sigh\""},

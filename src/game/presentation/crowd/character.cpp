@@ -2,8 +2,10 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/render/model.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/template.h"
 #include "game/presentation/crowd/character_asset.h"
 #include "game/presentation/crowd/crowd_materials.h"
 
@@ -109,6 +111,15 @@ void Character::SetLook(std::shared_ptr<Material> look, const Color& color) {
 
 const AnimClip* Character::CurrentAnimClip() const {
     return _currentAnimClipIndex ? &_characterAsset->AnimClips[*_currentAnimClipIndex] : nullptr;
+}
+
+void Character::LoadAhead(const Engine::Template& prefab) {
+    for (const std::unique_ptr<Character>& character : Engine::ReadAhead<Character>(prefab))
+        if (!character->_asset.empty()) {
+            Engine::Model::LoadAhead(character->_asset);
+            if (!character->_clips.empty())
+                Engine::Model::LoadAhead(character->_clips);
+        }
 }
 
 void Character::OnBuilt() {

@@ -10,6 +10,7 @@
 namespace Engine {
 class Material;
 class MeshRenderer;
+class Template;
 } // namespace Engine
 
 namespace Gaolwick {
@@ -47,6 +48,10 @@ public:
     const AnimClip* CurrentAnimClip() const;
     float AnimTime() const { return _time; }
     int AnimFrameIndex() const { return _frameIndex; }
+
+    /// Begins reading the models of the template's characters on a worker, so that its first clone does not wait for
+    /// the disk. Throws, as a clone would, for a template that does not fit.
+    static void LoadAhead(const Engine::Template& prefab);
 
     void OnBuilt() override;
     void OnCreate() override;

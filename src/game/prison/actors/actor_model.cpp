@@ -10,6 +10,7 @@
 #include "game/framework/pools/prefab_pool.h"
 #include "game/presentation/crowd/character.h"
 
+#include <unordered_set>
 #include <utility>
 
 namespace Gaolwick {
@@ -41,9 +42,17 @@ public:
             const Engine::Template prefab(prefabPath);
             if (!prefab || !prefab.Exists())
                 return;
+            LoadAhead(prefabPath);
         }
         ++_owed[prefabPath];
         MakeOneLater();
+    }
+
+    void LoadAhead(const std::string& prefabPath) {
+        if (_pools.Contains(prefabPath) || !_readAhead.insert(prefabPath).second)
+            return;
+        if (const Engine::Template prefab(prefabPath); prefab && prefab.Exists())
+            Character::LoadAhead(prefab);
     }
 
 private:
@@ -81,6 +90,8 @@ private:
     Engine::OrderedMap<std::string, Pool> _pools;
     /// How many copies of each model are to be taken before long, for the frame that takes them all at once.
     Engine::OrderedMap<std::string, int> _owed;
+    /// The models whose files have been asked for ahead.
+    std::unordered_set<std::string> _readAhead;
     bool _isMaking = false;
 };
 
@@ -111,6 +122,10 @@ void ActorModel::Load(const std::string& prefabPath, SceneObject& owner) {
 
 void ActorModel::MakeAhead(const std::string& prefabPath) {
     Engine::RunState<ModelPools>().MakeAhead(prefabPath);
+}
+
+void ActorModel::LoadAhead(const std::string& prefabPath) {
+    Engine::RunState<ModelPools>().LoadAhead(prefabPath);
 }
 
 void ActorModel::Play(const ActorAnim& anim, int actorId, float speed, std::optional<bool> isLoop) {

@@ -23,6 +23,9 @@ public:
     /// Someone will load that model before long, in a frame where many do: a copy of it is made ahead in a later frame
     /// unless the pool already holds one for each such load. A path with no model makes nothing.
     static void MakeAhead(const std::string& prefabPath);
+    /// Someone may load that model some time: its files are read on a worker now, so that its first copy does not wait
+    /// for them. A path with no model reads nothing.
+    static void LoadAhead(const std::string& prefabPath);
 
     /// Plays the clip, and shows the effects that this row of the actor table has with it.
     void Play(const ActorAnim& anim, int actorId, float speed, std::optional<bool> isLoop);

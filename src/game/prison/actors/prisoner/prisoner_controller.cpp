@@ -47,6 +47,10 @@ void PrisonerController::PrisonerInit(std::shared_ptr<PrisonerRecord> record, Ga
 void PrisonerController::Init(int actorId) {
     ActorController::Init(actorId);
     ActorType = BubbleActorType::Prisoner;
+    // He changes into these in the course of his days, each the first time in a frame where others do too.
+    const Prisoner& data = PrisonerData();
+    for (const std::string* look : {&data.NakedPrefabPath, &data.DirtyPrefabPath, &data.CitizenPrefabPath})
+        ActorModel::LoadAhead(*look);
 }
 
 // Nothing of him may pass to the next prisoner who is made of this object.
