@@ -10,6 +10,7 @@
 #include "game/framework/pools/prefab_pool.h"
 #include "game/presentation/crowd/character.h"
 
+#include <exception>
 #include <unordered_set>
 #include <utility>
 
@@ -51,8 +52,14 @@ public:
     void LoadAhead(const std::string& prefabPath) {
         if (_pools.Contains(prefabPath) || !_readAhead.insert(prefabPath).second)
             return;
-        if (const Engine::Template prefab(prefabPath); prefab && prefab.Exists())
+        const Engine::Template prefab(prefabPath);
+        if (!prefab || !prefab.Exists())
+            return;
+        try {
             Character::LoadAhead(prefab);
+        } catch (const std::exception&) {
+            // Reading ahead only saves time: the load that needs the model says what is wrong with it.
+        }
     }
 
 private:
