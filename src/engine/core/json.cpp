@@ -186,11 +186,11 @@ void Write(std::string& out, const Json& json, bool indented, std::size_t depth)
 
 Json::Json() = default;
 Json::Json(std::nullptr_t) {}
-Json::Json(bool value) : _kind(Kind::Bool), _integer(value) {}
-Json::Json(long long value) : _kind(Kind::Integer), _integer(value), _number(static_cast<double>(value)) {}
+Json::Json(bool value) : _kind(Kind::Bool), _value(static_cast<long long>(value)) {}
+Json::Json(long long value) : _kind(Kind::Integer), _value(value) {}
 Json::Json(float value) : Json(ParseNumber(ToText(value)).value_or(value)) {}
-Json::Json(double value) : _kind(Kind::Number), _number(value) {}
-Json::Json(std::string value) : _kind(Kind::String), _text(std::move(value)) {}
+Json::Json(double value) : _kind(Kind::Number), _value(value) {}
+Json::Json(std::string value) : _kind(Kind::String), _value(std::move(value)) {}
 Json::Json(std::string_view value) : Json(std::string(value)) {}
 Json::Json(const char* value) : Json(std::string(value)) {}
 Json::Json(const Json&) = default;
@@ -203,12 +203,14 @@ bool Json::operator==(const Json&) const = default;
 Json Json::Array() {
     Json json;
     json._kind = Kind::Array;
+    json._value.emplace<std::vector<Json>>();
     return json;
 }
 
 Json Json::Object() {
     Json json;
     json._kind = Kind::Object;
+    json._value.emplace<std::vector<Member>>();
     return json;
 }
 
@@ -263,22 +265,22 @@ void Json::Expect(bool isRightKind, const char* expected) const {
 
 bool Json::AsBool() const {
     Expect(IsBool(), "true or false");
-    return _integer != 0;
+    return std::get<long long>(_value) != 0;
 }
 
 long long Json::AsInteger() const {
     Expect(IsInteger(), "a whole number");
-    return _integer;
+    return std::get<long long>(_value);
 }
 
 double Json::AsNumber() const {
     Expect(IsNumber(), "a number");
-    return _number;
+    return IsInteger() ? static_cast<double>(std::get<long long>(_value)) : std::get<double>(_value);
 }
 
 const std::string& Json::AsString() const {
     Expect(IsString(), "a text");
-    return _text;
+    return std::get<std::string>(_value);
 }
 
 const std::vector<Json>& Json::Items() const {
@@ -287,7 +289,7 @@ const std::vector<Json>& Json::Items() const {
 
 std::vector<Json>& Json::Items() {
     Expect(IsArray(), "a list");
-    return _items;
+    return std::get<std::vector<Json>>(_value);
 }
 
 const std::vector<Json::Member>& Json::Members() const {
@@ -296,7 +298,7 @@ const std::vector<Json::Member>& Json::Members() const {
 
 std::vector<Json::Member>& Json::Members() {
     Expect(IsObject(), "an object");
-    return _members;
+    return std::get<std::vector<Member>>(_value);
 }
 
 const Json* Json::Find(std::string_view key) const {
@@ -304,7 +306,9 @@ const Json* Json::Find(std::string_view key) const {
 }
 
 Json* Json::Find(std::string_view key) {
-    for (Member& member : _members)
+    if (!IsObject())
+        return nullptr;
+    for (Member& member : std::get<std::vector<Member>>(_value))
         if (member.key == key)
             return &member.value;
     return nullptr;
@@ -318,7 +322,7 @@ const Json& Json::operator[](std::string_view key) const {
 
 Json& Json::Set(std::string_view key, Json value) {
     if (IsNull())
-        _kind = Kind::Object;
+        *this = Object();
     if (Json* existing = Find(key))
         *existing = std::move(value);
     else
@@ -328,7 +332,7 @@ Json& Json::Set(std::string_view key, Json value) {
 
 Json& Json::Add(Json item) {
     if (IsNull())
-        _kind = Kind::Array;
+        *this = Array();
     Items().push_back(std::move(item));
     return *this;
 }

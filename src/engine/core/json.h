@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace Engine {
@@ -88,12 +89,12 @@ public:
 private:
     void Expect(bool isRightKind, const char* expected) const;
 
+    /// What the kind needs and no more, since a table's file holds tens of thousands of values. A truth value is held
+    /// as a whole number.
+    using Value = std::variant<std::monostate, long long, double, std::string, std::vector<Json>, std::vector<Member>>;
+
     Kind _kind = Kind::Null;
-    long long _integer = 0;
-    double _number = 0;
-    std::string _text;
-    std::vector<Json> _items;
-    std::vector<Member> _members;
+    Value _value;
 };
 
 struct Json::Member {

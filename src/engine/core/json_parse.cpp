@@ -6,12 +6,15 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <type_traits>
 
 namespace Engine {
 namespace {
 
-/// Builds a `Json` from the parser's events.
+/// Builds a `Json` from the parser's events. The members and items of the open containers wait on two stacks, so that
+/// each container is given its elements at its end, in a list of exactly their number.
 class Builder final : public nlohmann::json_sax<nlohmann::json> {
 public:
     Json root;
@@ -28,13 +31,13 @@ public:
     bool number_float(number_float_t value, const string_t&) override { return Put(value); }
     bool string(string_t& value) override { return Put(std::move(value)); }
     bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return Open(Json::Object()); }
-    bool start_array(std::size_t) override { return Open(Json::Array()); }
-    bool end_object() override { return Close(); }
-    bool end_array() override { return Close(); }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_object() override { return Close(Json::Object(), _members); }
+    bool end_array() override { return Close(Json::Array(), _items); }
 
     bool key(string_t& key) override {
-        _open.back().Members().push_back({std::move(key), {}});
+        _members.push_back({std::move(key), {}});
         return true;
     }
 
@@ -51,30 +54,47 @@ private:
     // Values are copied and destroyed recursively, so a hostile file must not nest without bound.
     static constexpr std::size_t kMaxDepth = 100;
 
+    struct Container {
+        bool isObject = false;
+        /// Where its elements begin on their stack.
+        std::size_t first = 0;
+    };
+
     bool Put(Json value) {
         if (_open.empty())
             root = std::move(value);
-        else if (_open.back().IsArray())
-            _open.back().Add(std::move(value));
+        else if (_open.back().isObject)
+            _members.back().value = std::move(value);
         else
-            _open.back().Members().back().value = std::move(value);
+            _items.push_back(std::move(value));
         return true;
     }
 
-    bool Open(Json container) {
-        _open.push_back(std::move(container));
+    bool Open(bool isObject) {
+        _open.push_back({isObject, isObject ? _members.size() : _items.size()});
         if (_open.size() > kMaxDepth)
             fault = "nested too deeply";
         return fault.empty();
     }
 
-    bool Close() {
-        Json container = std::move(_open.back());
+    template <class Element>
+    bool Close(Json container, std::vector<Element>& waiting) {
+        const auto first = waiting.begin() + static_cast<std::ptrdiff_t>(_open.back().first);
         _open.pop_back();
+        std::vector<Element> elements;
+        elements.reserve(static_cast<std::size_t>(waiting.end() - first));
+        std::move(first, waiting.end(), std::back_inserter(elements));
+        waiting.erase(first, waiting.end());
+        if constexpr (std::is_same_v<Element, Json::Member>)
+            container.Members() = std::move(elements);
+        else
+            container.Items() = std::move(elements);
         return Put(std::move(container));
     }
 
-    std::vector<Json> _open;
+    std::vector<Container> _open;
+    std::vector<Json::Member> _members;
+    std::vector<Json> _items;
 };
 
 } // namespace

@@ -39,11 +39,11 @@ const std::vector<Json>& RecordReader::Items(const Json& json) const {
     return json.Items();
 }
 
-const Json& RecordReader::Enter(const Json& object, std::string key) {
+const Json& RecordReader::Enter(const Json& object, std::string_view key) {
     static const Json kAbsent;
     Expect(object.IsObject(), "an object", object);
     const Json* value = object.Find(key);
-    _path.push_back(std::move(key));
+    _path.emplace_back(key);
     return value ? *value : kAbsent;
 }
 

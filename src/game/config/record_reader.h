@@ -50,18 +50,29 @@ public:
 
     template <Engine::Described Record>
     void Read(const Engine::Json& json, Record& record) {
-        KeySpelling spelling;
-        if constexpr (requires { Record::kKeys; })
-            spelling = Record::kKeys;
-        record.VisitFields([&](std::string_view field, auto& value) {
-            Read(Enter(json, KeyOfField(field, spelling)), value);
+        // A key depends on the field and the record's type alone, so each is spelt once, not again for every row.
+        static const std::vector<std::string> keys = KeysOf<Record>();
+        std::size_t field = 0;
+        record.VisitFields([&](std::string_view, auto& value) {
+            Read(Enter(json, keys[field++]), value);
             _path.pop_back();
         });
     }
 
 private:
+    /// The keys of the record's fields, in their order.
+    template <class Record>
+    static std::vector<std::string> KeysOf() {
+        KeySpelling spelling;
+        if constexpr (requires { Record::kKeys; })
+            spelling = Record::kKeys;
+        std::vector<std::string> keys;
+        Record{}.VisitFields([&](std::string_view field, auto&) { keys.push_back(KeyOfField(field, spelling)); });
+        return keys;
+    }
+
     /// Adds `key` to the path and gives its value, which is null when it is absent.
-    const Engine::Json& Enter(const Engine::Json& object, std::string key);
+    const Engine::Json& Enter(const Engine::Json& object, std::string_view key);
     void Expect(bool isRightKind, const char* expected, const Engine::Json& found) const;
 
     /// Reads the one of `Kinds` that "$type" names.

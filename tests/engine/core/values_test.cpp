@@ -134,6 +134,22 @@ TEST(MathTest, FacingALevelWayIsLookingAlongItsNormalizedVector) {
     }
 }
 
+TEST(JsonTest, ParsedTextWritesBackAndEachKindKeepsItsOwn) {
+    // Lists and objects closed inside each other, empty ones, and each kind of value, members in their order.
+    for (const char* text : {R"({"z":[{"b":[1,{"c":{}}],"a":[]},[[],[true,null]]],"e":-2.5,"f":"x"})",
+                             R"([{"a":1},{"a":2,"b":[3]},[]])", "[]", "{}", "7"})
+        EXPECT_EQ(Json::Parse(text).Dump(), text);
+
+    EXPECT_NE(Json(1), Json(1.0));
+    EXPECT_NE(Json(1), Json(true));
+    EXPECT_NE(Json::Array(), Json::Object());
+    EXPECT_EQ(Json::Parse("[3]").Items().front().AsNumber(), 3.0);
+    EXPECT_TRUE(Json::Parse("[true]").Items().front().AsBool());
+    EXPECT_EQ(Json(7).Find("a"), nullptr);
+    EXPECT_EQ(Json().Set("a", 1).Set("a", 2).Dump(), R"({"a":2})");
+    EXPECT_EQ(Json().Add(1).Add("b").Dump(), R"([1,"b"])");
+}
+
 TEST(CodecTest, StoredFilesRoundTripAndPassOverUnknownKeys) {
     const std::string text =
         R"({"Beds":{"7":[{"Level":2,"Comfort":0.1,"Temper":5}],"3":[]},"Built":"2030-01-01T09:00:00+00:00"})";
