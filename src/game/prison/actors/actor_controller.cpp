@@ -14,6 +14,8 @@
 #include "game/prison/actors/world_ui/actor_world_ui.h"
 #include "game/prison/level/game_level_manager.h"
 
+#include <utility>
+
 namespace Gaolwick {
 namespace {
 
@@ -139,8 +141,13 @@ std::string_view ActorController::CurrentAnim() const {
     return _currentAnim ? std::string_view(_currentAnim->Name) : std::string_view();
 }
 
+void ActorController::StopAgent(bool isStopped) {
+    if (std::exchange(_isAgentStopped, isStopped) != isStopped)
+        _agent->isStopped = isStopped;
+}
+
 void ActorController::OnStartManualUpdate() {
-    _agent->isStopped = _isInEventFocus;
+    StopAgent(_isInEventFocus);
 }
 
 void ActorController::ManualUpdate() {
@@ -152,7 +159,7 @@ void ActorController::ManualUpdate() {
 }
 
 void ActorController::OnStopManualUpdate() {
-    _agent->isStopped = true;
+    StopAgent(true);
     ShowShadow();
     _model.Advance(_isInEventAnimation ? Engine::Time::Delta() : 0);
 }
@@ -163,7 +170,7 @@ void ActorController::EnterEvent(PrisonEventShowType type) {
     _currentApplyAnim = nullptr;
     _isInEventFocus = true;
     _isInEventAnimation = true;
-    _agent->isStopped = true;
+    StopAgent(true);
     if (!KeepsHeading(type)) {
         const float* yaw = config.EventShowActionRotationYDic.Find(type);
         Object().SetEulerAngles({0, yaw ? *yaw : 0, 0});
@@ -172,7 +179,7 @@ void ActorController::EnterEvent(PrisonEventShowType type) {
 }
 
 void ActorController::ExitEvent() {
-    _agent->isStopped = !UpdateManager::Instance()->IsAiSimulation();
+    StopAgent(!UpdateManager::Instance()->IsAiSimulation());
     _isInEventFocus = false;
     _isInEventAnimation = false;
 }
@@ -202,7 +209,7 @@ void ActorController::OnDisable() {
     // Whoever is made of this object next must not inherit an event's hold.
     _isInEventFocus = false;
     _isInEventAnimation = false;
-    _agent->isStopped = false;
+    StopAgent(false);
     Messages::OnActorDisable.Broadcast(this);
 }
 

@@ -112,6 +112,8 @@ protected:
 private:
     static Engine::Ref<Engine::SceneObject> TakeFromPool(const Engine::Template& actorPrefab);
     void ShowShadow() const;
+    /// Tells the agent only of a change, so that a step in which nothing changed leaves the agent unread.
+    void StopAgent(bool isStopped);
 
     int _actorId = 0;
     const Actor* _actorData = nullptr;
@@ -126,6 +128,8 @@ private:
 
     bool _isInEventFocus = false;
     bool _isInEventAnimation = false;
+    /// What the agent was last told; nothing else tells it.
+    bool _isAgentStopped = false;
 };
 
 } // namespace Gaolwick

@@ -152,6 +152,36 @@ TEST_F(ActorTest, OnlyAWalkerWhoIsReallyStuckGivesUp) {
     EXPECT_TRUE(lost.MoveComplete());
 }
 
+// The agent is told to stop or go only when that changes, so each hold must still stop a walker where he is, and its
+// end let him walk on.
+TEST_F(ActorTest, AWalkerStandsWhileHeldAndWalksOnOnceLetGo) {
+    using Hold = void (*)(PuppetActor&, bool);
+    const std::pair<Hold, const char*> holds[] = {
+        {[](PuppetActor& actor, bool isHeld) { actor.isSimulated = !isHeld; }, "the prison standing still"},
+        {[](PuppetActor& actor, bool isHeld) {
+             if (isHeld)
+                 actor.EnterEvent(PrisonEventShowType::Sigh);
+             else
+                 actor.ExitEvent();
+         },
+         "an event"}};
+    for (const auto& [hold, what] : holds) {
+        PuppetActor& actor = Spawn(0, 0);
+        actor.Run(MoveTo(actor, {15, 0, 0}));
+        float before = actor.Position().x;
+        for (int time = 0; time < 2; ++time) {
+            RunSeconds(0.5);
+            const float walked = actor.Position().x;
+            EXPECT_GT(walked, before + 0.2f) << what << ", time " << time;
+            hold(actor, true);
+            RunSeconds(1);
+            EXPECT_EQ(actor.Position().x, walked) << what << ", time " << time;
+            hold(actor, false);
+            before = walked;
+        }
+    }
+}
+
 TEST_F(ActorTest, AChaseGoesOnToTheLastValidTarget) {
     PuppetActor& actor = Spawn(0, 0);
     Vec3 quarry{10, 0, 0};
