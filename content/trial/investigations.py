@@ -201,10 +201,11 @@ CAMERA_TURN = "35 45 0"
 def _xml_clue(game, clue):
     x, z, y = (*clue.at, 0)[:3]
     model = f"models/investigations/{game.key.lower()}_{clue.key}"
-    # It jumps, and then the seal rises over it and stays, so that the player sees which clues are found.
+    # It jumps, and the seal rises over it and stays, so that the player sees which clues are found. The seal rises
+    # with the jump, so that the reveal takes no longer.
     steps = ('[{"property": "Scale", "from": 1, "to": 1.45, "duration": 0.22, "ease": "OutQuad", "loops": 2,'
-             ' "yoyo": true}, {"target": "Found", "property": "Scale", "from": 0, "to": 1, "duration": 0.3,'
-             ' "ease": "OutBack"}]')
+             ' "yoyo": true}, {"join": true, "target": "Found", "property": "Scale", "from": 0, "to": 1,'
+             ' "duration": 0.3, "ease": "OutBack"}]')
     return (f'  <Object name="Clue_{clue.key}" position="{x} {y} {z}">\n'
             f'    <MiniGameClueTween ClueID="{clue.id}" TweenAnimation="Look"/>\n'
             f'    <BoxCollider center="0 0.3 0" size="0.9 0.7 0.9"/>\n'
