@@ -12,6 +12,7 @@
 #include "game/framework/save/save_folder.h"
 #include "game/framework/save/transaction_name.h"
 
+#include <limits>
 #include <ranges>
 
 namespace Gaolwick {
@@ -115,7 +116,10 @@ void RecordManager::Save(ETransactionName name, bool checkTransaction) {
     record.transactionName = name;
     for (const Recorder& entry : _recorders)
         entry.recorder->Save(record);
-    record.saveNumber = ++_lastSaveNumber;
+    // A damaged file that still reads may carry the largest number there is; the saves after it share it.
+    if (_lastSaveNumber < std::numeric_limits<std::int64_t>::max())
+        ++_lastSaveNumber;
+    record.saveNumber = _lastSaveNumber;
     AsyncSaveToFile(record);
 }
 

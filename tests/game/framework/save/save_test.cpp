@@ -24,6 +24,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -302,6 +303,16 @@ TEST_F(Saves, TheOrderOfTheSavesSurvivesACopyThatDatesThemAnew) {
     Begin();
     EXPECT_EQ(LoadedGems(), 10);
     EXPECT_EQ(Folder().List().end()[-2], older);
+
+    // The largest number there is does not wrap round: the saves after it share it, in the order of their times.
+    Engine::Json largest = Engine::Json::Parse(IOUtils::RijndaelDecrypt(Folder().Read(Folder().List().back())));
+    largest.Set("saveNumber", std::numeric_limits<std::int64_t>::max()).Set("Gem", 11);
+    Folder().Write("SaveData-2030-01-01-10-00-00.sav", IOUtils::RijndaelEncrypt(largest.Dump()));
+    Begin();
+    EXPECT_EQ(LoadedGems(), 11);
+    SaveGems(12);
+    Begin();
+    EXPECT_EQ(LoadedGems(), 12);
 }
 
 TEST_F(Saves, AFailedWriteLosesNothingEvenWithinTheSameSecond) {
