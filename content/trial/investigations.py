@@ -33,7 +33,7 @@ class Investigation(NamedTuple):
     result: tuple
     room: object
     clues: list
-    size: float = 4.6
+    size: float = 5.4
     background: str = "#2a211cff"
 
 
@@ -201,7 +201,7 @@ def _template(game):
             f'  <TrialMiniGameCollectClue gameVCam="Aim/GameCam" needToDelete="MakersRig" IsCamOrthographic="true"/>\n'
             f'  <Include template="models/investigations/{game.key.lower()}" name="Room"/>\n'
             f'{clues}'
-            f'  <Object name="Aim" position="{cx} 0.6 {cz - 0.2}" rotation="35 45 0">\n'
+            f'  <Object name="Aim" position="{cx} 0.6 {cz}" rotation="35 45 0">\n'
             f'    <VirtualCamera name="GameCam" position="0 0 -60" priority="-1000" orthographicSize="{game.size}">\n'
             f'      <CameraOverlay/>\n'
             f'    </VirtualCamera>\n'

@@ -61,6 +61,8 @@ public:
     // one piece at a time is given to a worker, in frames that paint nothing. It must keep to its own data, as a
     // worker's function does.
     void PaintAhead(std::function<void()> piece);
+    // Whether pieces wait to be painted ahead, or a worker is painting one.
+    bool IsPaintingAhead() const { return !_ahead.empty() || *_isAheadBusy; }
 
     // Changes when the atlas starts afresh. Whoever keeps regions must then ask for them again.
     std::uint32_t Generation() const { return _generation; }

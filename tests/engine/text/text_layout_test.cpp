@@ -198,11 +198,10 @@ TEST_F(TextLayoutTest, GlyphsPaintedAheadAreThoseAndWhereThoseThatShowingPaints)
         TextLayout(at.text, style, {400, 40}).PaintAhead(at.paint, pixelsPerUnit);
     Atlas& atlas = Atlas::Instance();
     // One piece is handed out at a time, when the one before is done.
-    for (int frame = 0, still = 0; frame < 5000 && still < 100; ++frame) {
-        const int before = FrameCounts::Get().piecesAhead;
+    // A worker may lose its core for a while on a busy machine, so the frames go on until all is painted.
+    for (int frame = 0; frame < 100'000 && atlas.IsPaintingAhead(); ++frame) {
         atlas.PaintPending();
         std::this_thread::sleep_for(std::chrono::microseconds(100));
-        still = FrameCounts::Get().piecesAhead == before ? still + 1 : 0;
     }
     EXPECT_GT(FrameCounts::Get().piecesAhead, 20);
     for (std::size_t i = 0; i < cases.size(); ++i) {
