@@ -86,8 +86,14 @@ void RecordManager::Save(ETransactionName name, bool checkTransaction) {
     GameRecord record = CreateEmptyRecord();
     record.version = GetLatestVersion();
     record.transactionName = name;
-    for (const Recorder& entry : _recorders)
-        entry.recorder->Save(record);
+    try {
+        for (const Recorder& entry : _recorders)
+            entry.recorder->Save(record);
+    } catch (...) {
+        // Nothing is written, just as when the writer fails.
+        TellWhetherKept(false);
+        throw;
+    }
     AsyncSaveToFile(record);
 }
 

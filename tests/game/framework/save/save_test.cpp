@@ -2,6 +2,7 @@
 #include "engine/core/codec.h"
 #include "engine/core/files.h"
 #include "engine/core/format.h"
+#include "game/framework/messages/app_messages.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
@@ -162,6 +163,25 @@ TEST_F(Saves, NothingIsWrittenWhileBlockedOrWhenARecorderFails) {
     EXPECT_THAT(TakeErrors(), HasSubstr("broken recorder"));
     EXPECT_FALSE(Folder().Exists());
     EXPECT_FALSE(manager->InTransaction());
+}
+
+TEST_F(Saves, ASaveThatARecorderStopsIsToldAsFailedUntilALaterOneIsWritten) {
+    std::vector<bool> heard;
+    Messages::OnSaveKeptChanged.AddListener(manager.Get(), [&](bool isKept) { heard.push_back(isKept); });
+    SaveGems(1);
+    recorder.isBroken = true;
+    SaveGems(2);
+    EXPECT_THAT(TakeErrors(), HasSubstr("broken recorder"));
+    RunFrames(2);
+    EXPECT_TRUE(manager->IsFailing());
+    EXPECT_THAT(heard, testing::ElementsAre(false));
+
+    recorder.isBroken = false;
+    SaveGems(3);
+    RunFrames(1);
+    EXPECT_FALSE(manager->IsFailing());
+    EXPECT_THAT(heard, testing::ElementsAre(false, true));
+    EXPECT_EQ(LoadedGems(), 3);
 }
 
 TEST_F(Saves, SevenFilesRemainAndOneSecondHasOneFile) {
