@@ -90,8 +90,7 @@ void RecordManager::Save(ETransactionName name, bool checkTransaction) {
         for (const Recorder& entry : _recorders)
             entry.recorder->Save(record);
     } catch (...) {
-        // Nothing is written, just as when the writer fails.
-        TellWhetherKept(false);
+        TellNotHandedOver();
         throw;
     }
     AsyncSaveToFile(record);
@@ -116,7 +115,7 @@ void RecordManager::AsyncSaveToFile(GameRecord& record) {
     for (const Recorder& entry : _recorders)
         entry.recorder->Keep(record);
     if (!isHandedOver)
-        TellWhetherKept(false);
+        TellNotHandedOver();
 }
 
 void RecordManager::WaitForWrites() {
@@ -154,9 +153,14 @@ void RecordManager::LogFailedWrites() {
             Engine::LogCurrentException("The game cannot be saved");
         }
     }
-    // A record that could not even be handed over stays failed until a write has ended.
-    if (const std::optional<bool> isKept = _writer.TakeWhetherKept())
+    // A record that could not even be handed over stays failed until a write asked for after it has ended.
+    if (const std::optional<bool> isKept = _writer.TakeWhetherKept(_failedBeforeWriter))
         TellWhetherKept(*isKept);
+}
+
+void RecordManager::TellNotHandedOver() {
+    _failedBeforeWriter = _handedOverCount;
+    TellWhetherKept(false);
 }
 
 void RecordManager::TellWhetherKept(bool isKept) {

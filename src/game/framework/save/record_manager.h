@@ -83,6 +83,8 @@ private:
     void OnAppPause(bool isPaused) override;
     void OnQuit() override;
     void LogFailedWrites();
+    /// A save failed before it reached the writer, so the writes asked for until then tell nothing of it.
+    void TellNotHandedOver();
     void TellWhetherKept(bool isKept);
     bool IsAccepted(const GameRecord& record) const;
 
@@ -97,6 +99,8 @@ private:
     bool _errorOccured = false;
     bool _isFailing = false;
     int _handedOverCount = 0;
+    /// The records handed to the writer before the last one that failed on the way.
+    int _failedBeforeWriter = 0;
 };
 
 } // namespace Gaolwick

@@ -166,22 +166,30 @@ TEST_F(Saves, NothingIsWrittenWhileBlockedOrWhenARecorderFails) {
 }
 
 TEST_F(Saves, ASaveThatARecorderStopsIsToldAsFailedUntilALaterOneIsWritten) {
-    std::vector<bool> heard;
-    Messages::OnSaveKeptChanged.AddListener(manager.Get(), [&](bool isKept) { heard.push_back(isKept); });
-    SaveGems(1);
-    recorder.isBroken = true;
-    SaveGems(2);
-    EXPECT_THAT(TakeErrors(), HasSubstr("broken recorder"));
-    RunFrames(2);
-    EXPECT_TRUE(manager->IsFailing());
-    EXPECT_THAT(heard, testing::ElementsAre(false));
+    // The write of the save before may still be running, or have ended unheard of, when the next save fails.
+    for (const bool isWriteBeforeHeardOf : {true, false}) {
+        SCOPED_TRACE(isWriteBeforeHeardOf);
+        Begin();
+        std::vector<bool> heard;
+        Messages::OnSaveKeptChanged.AddListener(manager.Get(), [&](bool isKept) { heard.push_back(isKept); });
+        if (isWriteBeforeHeardOf)
+            SaveGems(1);
+        else
+            AskToSaveGems(1);
+        recorder.isBroken = true;
+        SaveGems(2);
+        EXPECT_THAT(TakeErrors(), HasSubstr("broken recorder"));
+        RunFrames(2);
+        EXPECT_TRUE(manager->IsFailing());
+        EXPECT_THAT(heard, testing::ElementsAre(false));
 
-    recorder.isBroken = false;
-    SaveGems(3);
-    RunFrames(1);
-    EXPECT_FALSE(manager->IsFailing());
-    EXPECT_THAT(heard, testing::ElementsAre(false, true));
-    EXPECT_EQ(LoadedGems(), 3);
+        recorder.isBroken = false;
+        SaveGems(3);
+        RunFrames(1);
+        EXPECT_FALSE(manager->IsFailing());
+        EXPECT_THAT(heard, testing::ElementsAre(false, true));
+        EXPECT_EQ(LoadedGems(), 3);
+    }
 }
 
 TEST_F(Saves, SevenFilesRemainAndOneSecondHasOneFile) {
