@@ -202,11 +202,11 @@ std::optional<GameRecord> RecordManager::Load() {
                 continue;
             }
         } catch (...) {
-            if (loaded)
-                return loaded;
-            Engine::LogCurrentException("The save " + name + " cannot be checked");
             // Counted as a damaged file, so that it pushes out none of the good saves before it.
             _unreadable.insert(name);
+            if (loaded)
+                continue;
+            Engine::LogCurrentException("The save " + name + " cannot be checked");
             return std::nullopt;
         }
         _unreadable.insert(name);

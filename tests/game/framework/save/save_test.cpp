@@ -488,18 +488,28 @@ TEST_F(Saves, ARejectedRecordIsPassedOver) {
     EXPECT_TRUE(manager->ErrorOccured());
 }
 
-TEST_F(Saves, ARecordThatCannotBeCheckedStartsANewGameAndPushesOutNoGoodSave) {
-    recorder.uncheckableGems = 99;
-    for (int gems = 1; gems <= 6; ++gems)
-        SaveGems(gems);
-    SaveGems(99);
-    Begin();
-    EXPECT_FALSE(manager->Load());
-    EXPECT_THAT(TakeErrors(), HasSubstr("cannot be checked"));
-    // Six good saves stay behind the new one, as well as the file that could not be checked.
-    SaveGems(7);
-    EXPECT_EQ(Folder().List().size(), 8u);
-    EXPECT_EQ(Folder().List().front(), "SaveData-2030-01-01-09-00-01.sav");
+TEST_F(Saves, ARecordThatCannotBeCheckedPushesOutNoGoodSave) {
+    // As the newest file it starts a new game; behind the newest, the newest is loaded.
+    for (const bool isNewest : {true, false}) {
+        SCOPED_TRACE(isNewest);
+        fs::remove_all(Folder().Path());
+        Begin();
+        recorder.uncheckableGems = 99;
+        for (int gems = 1; gems <= 5; ++gems)
+            SaveGems(gems);
+        const std::string oldest = Folder().List().front();
+        SaveGems(isNewest ? 6 : 99);
+        SaveGems(isNewest ? 99 : 6);
+        Begin();
+        const std::optional<GameRecord> loaded = manager->Load();
+        EXPECT_EQ(loaded.has_value(), !isNewest);
+        EXPECT_EQ(loaded.value_or(GameRecord()).Gem, isNewest ? 0 : 6);
+        EXPECT_EQ(TakeErrors().find("cannot be checked") != std::string::npos, isNewest);
+        // Six good saves stay behind the new one, as well as the file that could not be checked.
+        SaveGems(7);
+        EXPECT_EQ(Folder().List().size(), 8u);
+        EXPECT_EQ(Folder().List().front(), oldest);
+    }
 }
 
 TEST_F(Saves, ADebugBuildWritesAPlainCopyFirst) {
