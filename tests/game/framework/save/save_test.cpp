@@ -367,6 +367,60 @@ TEST_F(Saves, WithNoThreadForTheWriterTheSaveStaysFailedAndNothingWaitsForIt) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "The failed save was taken back";
 }
 
+TEST_F(Saves, AFolderThatCannotBeReadStartsNoNewGameAndLosesNoSave) {
+    // Only a process that is not root is kept out, so the game runs as another user, in a process of its own.
+    constexpr int kCannotTry = 77;
+    using enum fs::perms;
+    const Engine::TempFolder data;
+    host.dataFolder = data.Path();
+    SaveGems(1);
+    const std::vector<std::string> before = Folder().List();
+    struct Case {
+        const char* what;
+        std::string path;
+        fs::perms dataPerms;
+        fs::perms savePerms;
+    };
+    const Case cases[] = {
+        {"the save folder cannot be listed", Folder().Path(), owner_all | others_exec,
+         owner_all | others_write | others_exec},
+        {"the data folder cannot be entered", data.Path(), owner_all, owner_all},
+    };
+    for (const Case& closed : cases) {
+        SCOPED_TRACE(closed.what);
+        // A new writer, whose thread is not yet started: a forked process would wait for the old one for ever.
+        Begin();
+        fs::permissions(data.Path(), closed.dataPerms);
+        fs::permissions(Folder().Path(), closed.savePerms);
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(10);
+            std::error_code fault;
+            if ((geteuid() == 0 && setuid(65534) != 0) || (fs::directory_iterator(Folder().Path(), fault), !fault))
+                _exit(kCannotTry);
+            bool isRefused = false;
+            try {
+                manager->Load();
+            } catch (const std::exception&) {
+                isRefused = true;
+            }
+            AskToSaveGems(2);
+            manager->WaitForWrites();
+            _exit(isRefused && manager->IsFailing() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        fs::permissions(data.Path(), owner_all);
+        fs::permissions(Folder().Path(), owner_all);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotTry)
+            GTEST_SKIP() << "This system lets another user read the folder all the same";
+        ASSERT_TRUE(WIFEXITED(status)) << "The game hung";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "A folder that cannot be read was taken for one without saves";
+        EXPECT_EQ(Folder().List(), before);
+        EXPECT_EQ(LoadedGems(), 1);
+    }
+}
+
 TEST_F(Saves, RotationTouchesOnlyTheGamesOwnFilesAndKeepsTheGoodOnes) {
     const std::string foreign[] = {"document1.odt", "SaveData-notes.txt", "savedata-2030.sav", ".hidden"};
     for (const std::string& name : foreign)
