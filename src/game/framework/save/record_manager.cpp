@@ -114,8 +114,13 @@ void RecordManager::Save(ETransactionName name, bool checkTransaction) {
     GameRecord record = CreateEmptyRecord();
     record.version = GetLatestVersion();
     record.transactionName = name;
-    for (const Recorder& entry : _recorders)
-        entry.recorder->Save(record);
+    try {
+        for (const Recorder& entry : _recorders)
+            entry.recorder->Save(record);
+    } catch (...) {
+        TellNotHandedOver();
+        throw;
+    }
     // A damaged file that still reads may carry the largest number there is; the saves after it share it.
     if (_lastSaveNumber < std::numeric_limits<std::int64_t>::max())
         ++_lastSaveNumber;
@@ -142,7 +147,7 @@ void RecordManager::AsyncSaveToFile(GameRecord& record) {
     for (const Recorder& entry : _recorders)
         entry.recorder->Keep(record);
     if (!isHandedOver)
-        TellWhetherKept(false);
+        TellNotHandedOver();
 }
 
 void RecordManager::WaitForWrites() {
@@ -180,9 +185,14 @@ void RecordManager::LogFailedWrites() {
             Engine::LogCurrentException("The game cannot be saved");
         }
     }
-    // A record that could not even be handed over stays failed until a write has ended.
-    if (const std::optional<bool> isKept = _writer.TakeWhetherKept())
+    // A record that could not even be handed over stays failed until a write asked for after it has ended.
+    if (const std::optional<bool> isKept = _writer.TakeWhetherKept(_failedBeforeWriter))
         TellWhetherKept(*isKept);
+}
+
+void RecordManager::TellNotHandedOver() {
+    _failedBeforeWriter = _handedOverCount;
+    TellWhetherKept(false);
 }
 
 void RecordManager::TellWhetherKept(bool isKept) {
@@ -239,11 +249,11 @@ std::optional<GameRecord> RecordManager::Load() {
                 continue;
             }
         } catch (...) {
-            if (loaded)
-                return loaded;
-            Engine::LogCurrentException("The save " + name + " cannot be checked");
             // Counted as a damaged file, so that it pushes out none of the good saves before it.
             _unreadable.insert(name);
+            if (loaded)
+                continue;
+            Engine::LogCurrentException("The save " + name + " cannot be checked");
             return std::nullopt;
         }
         _unreadable.insert(name);

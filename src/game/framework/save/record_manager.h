@@ -48,8 +48,8 @@ public:
     void SetSaveBlockFlag(bool isBlocked) { _isSaveBlocked = isBlocked; }
 
     /// Builds a record and hands it to the writer, unless a transaction is open (an error if `checkTransaction`).
-    /// What a recorder throws passes through, and nothing is written. A failed write is logged in a later frame, or
-    /// by `WaitForWrites`, and harms no file.
+    /// What a recorder throws passes through, nothing is written, and the save counts as failed. A failed write is
+    /// logged in a later frame, or by `WaitForWrites`, and harms no file.
     void Save(ETransactionName name, bool checkTransaction);
     /// Until every save asked for is in its file, or has failed and been logged. Going to the background and quitting
     /// wait for it too.
@@ -85,6 +85,8 @@ private:
     void OnAppPause(bool isPaused) override;
     void OnQuit() override;
     void LogFailedWrites();
+    /// A save failed before it reached the writer, so the writes asked for until then tell nothing of it.
+    void TellNotHandedOver();
     void TellWhetherKept(bool isKept);
     bool IsAccepted(const GameRecord& record) const;
 
@@ -99,6 +101,8 @@ private:
     bool _errorOccured = false;
     bool _isFailing = false;
     int _handedOverCount = 0;
+    /// The records handed to the writer before the last one that failed on the way.
+    int _failedBeforeWriter = 0;
     /// The number of the last save, read or written.
     std::int64_t _lastSaveNumber = 0;
 };

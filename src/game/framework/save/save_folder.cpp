@@ -27,11 +27,20 @@ std::string_view Stem(std::string_view name) {
     return name.substr(0, name.rfind('.'));
 }
 
+/// Neither the folder nor any file in its place is there. Any other fault means that saves may lie there unseen.
+bool IsMissing(const std::error_code& fault) {
+    return fault == std::errc::no_such_file_or_directory || fault == std::errc::not_a_directory;
+}
+
 // A save file is never changed after it is written, so its modification time is its creation time.
 std::vector<Entry> EntriesOldestFirst(const fs::path& folder) {
     std::vector<Entry> entries;
     std::error_code fault;
-    for (fs::directory_iterator file(folder, fault), end; !fault && file != end; file.increment(fault)) {
+    fs::directory_iterator file(folder, fault);
+    // A folder that cannot be read is no empty one: a new game in it would bury the saves.
+    if (IsMissing(fault))
+        return entries;
+    for (fs::directory_iterator end; !fault && file != end; file.increment(fault)) {
         const std::string name = file->path().filename().string();
         std::error_code passedOver;
         // A time that the library cannot hold, such as one far in the future, makes the file unknown, not fatal.
@@ -40,6 +49,8 @@ std::vector<Entry> EntriesOldestFirst(const fs::path& folder) {
         if (const fs::file_time_type written = file->last_write_time(passedOver); !passedOver)
             entries.push_back({written, name});
     }
+    if (fault)
+        throw fs::filesystem_error("The save folder cannot be listed", folder, fault);
     std::sort(entries.begin(), entries.end());
     return entries;
 }
@@ -66,8 +77,11 @@ void RemoveDrafts(const fs::path& folder) {
 } // namespace
 
 bool SaveFolder::Exists() const {
-    std::error_code ignored;
-    return fs::is_directory(_path, ignored);
+    std::error_code fault;
+    const bool isFolder = fs::is_directory(_path, fault);
+    if (fault && !IsMissing(fault))
+        throw fs::filesystem_error("The save folder cannot be looked at", _path, fault);
+    return isFolder;
 }
 
 bool SaveFolder::IsSave(std::string_view name) {

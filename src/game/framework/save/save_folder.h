@@ -18,14 +18,15 @@ public:
     explicit SaveFolder(std::string path) : _path(std::move(path)) {}
 
     const std::string& Path() const { return _path; }
+    /// Throws when it cannot tell.
     bool Exists() const;
 
     /// Whether the game wrote a file of this name: a save, `SaveData-....sav`, or a debug build's copy of one, `.json`.
     static bool IsGameFile(std::string_view name);
     static bool IsSave(std::string_view name);
 
-    // The names of the game's files in the folder, oldest first. A missing folder has none. Whatever else lies there,
-    // and a file whose time cannot be read, is passed over.
+    // The names of the game's files in the folder, oldest first. A missing folder has none; one that cannot be read
+    // throws. Whatever else lies there, and a file whose time cannot be read, is passed over.
     std::vector<std::string> List() const;
 
     /// Reads a regular file of at most `kLargestFile` bytes.

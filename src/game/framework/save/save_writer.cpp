@@ -19,6 +19,7 @@ void SaveWriter::Write(File file) {
         if (!_thread.joinable())
             _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
         _next = std::move(file);
+        _nextNumber = ++_askedCount;
     }
     _changed.notify_all();
 }
@@ -33,9 +34,10 @@ std::vector<std::exception_ptr> SaveWriter::TakeFailures() {
     return std::exchange(_failures, {});
 }
 
-std::optional<bool> SaveWriter::TakeWhetherKept() {
+std::optional<bool> SaveWriter::TakeWhetherKept(int askedBefore) {
     const std::lock_guard lock(_mutex);
-    return std::exchange(_isLastWriteKept, std::nullopt);
+    const std::optional<bool> isKept = std::exchange(_isLastWriteKept, std::nullopt);
+    return _lastEndedNumber > askedBefore ? isKept : std::nullopt;
 }
 
 int SaveWriter::WrittenCount() {
@@ -47,6 +49,7 @@ void SaveWriter::Run(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (_changed.wait(lock, stop, [this] { return _next.has_value(); })) {
         const File file = std::move(*std::exchange(_next, std::nullopt));
+        const int number = _nextNumber;
         _isWriting = true;
         lock.unlock();
         std::exception_ptr failure;
@@ -62,6 +65,7 @@ void SaveWriter::Run(const std::stop_token& stop) {
         lock.lock();
         _isWriting = false;
         _isLastWriteKept = isKept;
+        _lastEndedNumber = number;
         if (failure)
             _failures.push_back(failure);
         if (isKept)

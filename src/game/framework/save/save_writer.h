@@ -58,8 +58,9 @@ public:
     /// that threw `OldFileKept` has written its file.
     std::vector<std::exception_ptr> TakeFailures();
     int WrittenCount();
-    /// Whether the last write that ended since the last call has written its file; none if no write has ended.
-    std::optional<bool> TakeWhetherKept();
+    /// Whether the last write that ended since the last call has written its file; none if no write has ended, or
+    /// if that one was among the first `askedBefore` asked for.
+    std::optional<bool> TakeWhetherKept(int askedBefore = 0);
 
 private:
     void Run(const std::stop_token& stop);
@@ -68,6 +69,10 @@ private:
     std::mutex _mutex;
     std::condition_variable_any _changed;
     std::optional<File> _next;
+    int _askedCount = 0;
+    /// Counted from 1, in the order of asking.
+    int _nextNumber = 0;
+    int _lastEndedNumber = 0;
     bool _isWriting = false;
     int _writtenCount = 0;
     std::optional<bool> _isLastWriteKept;

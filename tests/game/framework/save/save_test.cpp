@@ -2,6 +2,7 @@
 #include "engine/core/codec.h"
 #include "engine/core/files.h"
 #include "engine/core/format.h"
+#include "game/framework/messages/app_messages.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
@@ -163,6 +164,33 @@ TEST_F(Saves, NothingIsWrittenWhileBlockedOrWhenARecorderFails) {
     EXPECT_THAT(TakeErrors(), HasSubstr("broken recorder"));
     EXPECT_FALSE(Folder().Exists());
     EXPECT_FALSE(manager->InTransaction());
+}
+
+TEST_F(Saves, ASaveThatARecorderStopsIsToldAsFailedUntilALaterOneIsWritten) {
+    // The write of the save before may still be running, or have ended unheard of, when the next save fails.
+    for (const bool isWriteBeforeHeardOf : {true, false}) {
+        SCOPED_TRACE(isWriteBeforeHeardOf);
+        Begin();
+        std::vector<bool> heard;
+        Messages::OnSaveKeptChanged.AddListener(manager.Get(), [&](bool isKept) { heard.push_back(isKept); });
+        if (isWriteBeforeHeardOf)
+            SaveGems(1);
+        else
+            AskToSaveGems(1);
+        recorder.isBroken = true;
+        SaveGems(2);
+        EXPECT_THAT(TakeErrors(), HasSubstr("broken recorder"));
+        RunFrames(2);
+        EXPECT_TRUE(manager->IsFailing());
+        EXPECT_THAT(heard, testing::ElementsAre(false));
+
+        recorder.isBroken = false;
+        SaveGems(3);
+        RunFrames(1);
+        EXPECT_FALSE(manager->IsFailing());
+        EXPECT_THAT(heard, testing::ElementsAre(false, true));
+        EXPECT_EQ(LoadedGems(), 3);
+    }
 }
 
 TEST_F(Saves, SevenFilesRemainAndOneSecondHasOneFile) {
@@ -387,6 +415,60 @@ TEST_F(Saves, WithNoThreadForTheWriterTheSaveStaysFailedAndNothingWaitsForIt) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "The failed save was taken back";
 }
 
+TEST_F(Saves, AFolderThatCannotBeReadStartsNoNewGameAndLosesNoSave) {
+    // Only a process that is not root is kept out, so the game runs as another user, in a process of its own.
+    constexpr int kCannotTry = 77;
+    using enum fs::perms;
+    const Engine::TempFolder data;
+    host.dataFolder = data.Path();
+    SaveGems(1);
+    const std::vector<std::string> before = Folder().List();
+    struct Case {
+        const char* what;
+        std::string path;
+        fs::perms dataPerms;
+        fs::perms savePerms;
+    };
+    const Case cases[] = {
+        {"the save folder cannot be listed", Folder().Path(), owner_all | others_exec,
+         owner_all | others_write | others_exec},
+        {"the data folder cannot be entered", data.Path(), owner_all, owner_all},
+    };
+    for (const Case& closed : cases) {
+        SCOPED_TRACE(closed.what);
+        // A new writer, whose thread is not yet started: a forked process would wait for the old one for ever.
+        Begin();
+        fs::permissions(data.Path(), closed.dataPerms);
+        fs::permissions(Folder().Path(), closed.savePerms);
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(10);
+            std::error_code fault;
+            if ((geteuid() == 0 && setuid(65534) != 0) || (fs::directory_iterator(Folder().Path(), fault), !fault))
+                _exit(kCannotTry);
+            bool isRefused = false;
+            try {
+                manager->Load();
+            } catch (const std::exception&) {
+                isRefused = true;
+            }
+            AskToSaveGems(2);
+            manager->WaitForWrites();
+            _exit(isRefused && manager->IsFailing() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        fs::permissions(data.Path(), owner_all);
+        fs::permissions(Folder().Path(), owner_all);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotTry)
+            GTEST_SKIP() << "This system lets another user read the folder all the same";
+        ASSERT_TRUE(WIFEXITED(status)) << "The game hung";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "A folder that cannot be read was taken for one without saves";
+        EXPECT_EQ(Folder().List(), before);
+        EXPECT_EQ(LoadedGems(), 1);
+    }
+}
+
 TEST_F(Saves, RotationTouchesOnlyTheGamesOwnFilesAndKeepsTheGoodOnes) {
     const std::string foreign[] = {"document1.odt", "SaveData-notes.txt", "savedata-2030.sav", ".hidden"};
     for (const std::string& name : foreign)
@@ -508,18 +590,28 @@ TEST_F(Saves, ARejectedRecordIsPassedOver) {
     EXPECT_TRUE(manager->ErrorOccured());
 }
 
-TEST_F(Saves, ARecordThatCannotBeCheckedStartsANewGameAndPushesOutNoGoodSave) {
-    recorder.uncheckableGems = 99;
-    for (int gems = 1; gems <= 6; ++gems)
-        SaveGems(gems);
-    SaveGems(99);
-    Begin();
-    EXPECT_FALSE(manager->Load());
-    EXPECT_THAT(TakeErrors(), HasSubstr("cannot be checked"));
-    // Six good saves stay behind the new one, as well as the file that could not be checked.
-    SaveGems(7);
-    EXPECT_EQ(Folder().List().size(), 8u);
-    EXPECT_EQ(Folder().List().front(), "SaveData-2030-01-01-09-00-01.sav");
+TEST_F(Saves, ARecordThatCannotBeCheckedPushesOutNoGoodSave) {
+    // As the newest file it starts a new game; behind the newest, the newest is loaded.
+    for (const bool isNewest : {true, false}) {
+        SCOPED_TRACE(isNewest);
+        fs::remove_all(Folder().Path());
+        Begin();
+        recorder.uncheckableGems = 99;
+        for (int gems = 1; gems <= 5; ++gems)
+            SaveGems(gems);
+        const std::string oldest = Folder().List().front();
+        SaveGems(isNewest ? 6 : 99);
+        SaveGems(isNewest ? 99 : 6);
+        Begin();
+        const std::optional<GameRecord> loaded = manager->Load();
+        EXPECT_EQ(loaded.has_value(), !isNewest);
+        EXPECT_EQ(loaded.value_or(GameRecord()).Gem, isNewest ? 0 : 6);
+        EXPECT_EQ(TakeErrors().find("cannot be checked") != std::string::npos, isNewest);
+        // Six good saves stay behind the new one, as well as the file that could not be checked.
+        SaveGems(7);
+        EXPECT_EQ(Folder().List().size(), 8u);
+        EXPECT_EQ(Folder().List().front(), oldest);
+    }
 }
 
 TEST_F(Saves, ADebugBuildWritesAPlainCopyFirst) {
