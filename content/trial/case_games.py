@@ -5,6 +5,7 @@ shows what no eye sees, and a mirror that is turned until the souls in it change
 Each is drawn like the clue hunts of `investigations.py`, and its template adds what it needs around the hunt.
 """
 
+import json
 import math
 
 from kit import MASKED, SHADE, STENCIL_MASK, palette as p, lighter, darker, with_alpha
@@ -12,7 +13,7 @@ from kit import write_model
 from models.prison import props
 from models.prison.export import fixed_mesh, moving_node, write_fixed_model
 from models.prison.props import panel, roundel
-from trial.investigations import DEPTH, THEME, WIDTH, Clue, Investigation, _place, _shell
+from trial.investigations import DEPTH, FOUND_MARK, THEME, WIDTH, Clue, Investigation, _place, _shell
 from kit import Node
 
 CHAFF = "#d8c49a"
@@ -165,7 +166,7 @@ def _robe_template(game):
         fall = ('[{"property": "Position", "from": "%g 1.1 0.35", "to": "0 0 0", "duration": 0.45, '
                 '"ease": "OutBounce"}, {"join": true, "property": "Scale", "from": 0.3, "to": 1, "duration": 0.2}]'
                 % (-x * 0.6))
-        clues += _clue(game, clue, fall, f"{x} 0 {z}", hidden=True, indent=4)
+        clues += _clue(game, clue, fall, f"{x} 0 {z}", hidden=True, indent=4, turn="35 0 0")
     names = " ".join(f"Clue_{clue.key}" for clue in game.clues)
     return (f'<!-- {game.name[0]}: the yard, the robe on its frame, the stick and its camera. -->\n'
             f'<Object name="{game.key}">\n'
@@ -311,7 +312,8 @@ def _inn_template(game):
         x, z = clue.at
         # The writing stands on the wall, the rest lie on the floor.
         box = ("0 0.9 0", "1.1 1.0 1.1") if clue.key == "writing" else ("0 0.1 0", "1.1 0.3 1.1")
-        clues += _clue(game, clue, JUMP, f"{x} 0 {z}", box, layer="MiniGameBeMasked")
+        clues += _clue(game, clue, JUMP, f"{x} 0 {z}", box, layer="MiniGameBeMasked",
+                       seal_at="0 2 0" if clue.key == "writing" else "0 0.75 0")
     shake = ('[{"target": "Dull", "property": "Active", "to": 0, "duration": 0.01}, '
              '{"property": "Rotation", "by": "0 0 10", "duration": 0.08, "loops": 4, "yoyo": true}]')
     ax, ay, az = AIM
@@ -426,7 +428,7 @@ def _shrine_template(game):
             f'      <AnimationSequence>\n        <Set field="steps">{spin}</Set>\n      </AnimationSequence>\n'
             f'      <Include template="{_model_address(game, "heart")}" name="Taiji"/>\n'
             f'    </Object>\n'
-            f'{_clue(game, clue, reveal, "0 0.3 -2.25", hidden=True, indent=4)}'
+            f'{_clue(game, clue, reveal, "0 0.3 -2.25", hidden=True, indent=4, turn="0 0 0", seal_at="0 1.2 0")}'
             f'  </Object>\n'
             f'{_camera(game, 4.6, "#1f1a24ff")}'
             f'</Object>\n')
@@ -448,18 +450,26 @@ def _model_address(game, part):
     return f"models/investigations/{game.key.lower()}_{part}"
 
 
-def _clue(game, clue, reveal, position, collider=None, layer="", hidden=False, indent=2):
-    """A clue at `position`, which plays `reveal` (the steps of its sequence) when it is found. `collider` is the
-    (centre, size) of the box that takes taps or the mirror's look; a `hidden` clue is not seen until then."""
+def _clue(game, clue, reveal, position, collider=None, layer="", hidden=False, indent=2, turn=AIM_TURN,
+          seal_at="0 0.75 0"):
+    """A clue at `position`, which plays `reveal` (the steps of its sequence) when it is found, and then keeps the seal
+    of a found clue over it, at `seal_at`. `collider` is the (centre, size) of the box that takes taps or the mirror's
+    look; a `hidden` clue is not seen until then. `turn` turns the seal to the camera from within the clue's parent."""
     attributes = f' layer="{layer}"' if layer else ""
     box = f'  <BoxCollider center="{collider[0]}" size="{collider[1]}"/>\n' if collider else ""
     look = ' scale="0"' if hidden else ""
+    # The seal rises with the reveal's last step, so that the reveal takes no longer.
+    steps = json.dumps(json.loads(reveal) + [{"join": True, "target": "Found", "property": "Scale", "from": 0, "to": 1,
+                                              "duration": 0.3, "ease": "OutBack"}])
     xml = (f'<Object name="Clue_{clue.key}" position="{position}"{attributes}>\n'
            f'  <MiniGameClueTween ClueID="{clue.id}" TweenAnimation="Look"/>\n'
            f'{box}'
            f'  <Object name="Look"{look}>\n'
-           f'    <AnimationSequence>\n      <Set field="steps">{reveal}</Set>\n    </AnimationSequence>\n'
+           f'    <AnimationSequence>\n      <Set field="steps">{steps}</Set>\n    </AnimationSequence>\n'
            f'    <Include template="{_model_address(game, clue.key)}" name="Model"/>\n'
+           f'    <Object name="Found" position="{seal_at}" rotation="{turn}" scale="0">\n'
+           f'      <Include template="{FOUND_MARK}" name="Model"/>\n'
+           f'    </Object>\n'
            f'  </Object>\n'
            f'</Object>\n')
     return "".join(" " * indent + line + "\n" for line in xml.splitlines())

@@ -1,8 +1,10 @@
 """The court's investigations: small rooms of their own, seen as the prison is, in which clues are to be found.
 
 Each is a template with its camera, the room and the clues. A clue stands in plain sight, but it is small, and it
-looks out of place; when it is tapped it jumps, and the pop-up says what it tells.
+looks out of place; when it is tapped it jumps, the pop-up says what it tells, and a seal stays over it.
 """
+
+import math
 
 from kit import Node, palette as p
 from models.prison import furniture
@@ -179,16 +181,40 @@ INVESTIGATIONS = [
 ]
 
 
+def found_mark(m):
+    """The seal that stands over a clue once it has been found: a tick on paper in a vermilion ring, facing south."""
+    roundel(m, 0, 0, 0, 0.17, p.VERMILION, 14)
+    roundel(m, 0, 0, -0.01, 0.135, p.PAPER, 14)
+    # The tick's two strokes, each a band about its line.
+    for (x0, y0), (x1, y1) in (((-0.085, 0.015), (-0.03, -0.05)), ((-0.03, -0.05), (0.085, 0.085))):
+        length = math.hypot(x1 - x0, y1 - y0)
+        u, v = -(y1 - y0) / length * 0.02, (x1 - x0) / length * 0.02
+        m.polygon([(x0 + u, y0 + v, -0.02), (x0 - u, y0 - v, -0.02), (x1 - u, y1 - v, -0.02), (x1 + u, y1 + v, -0.02)],
+                  p.VERMILION, (0, 0, -1))
+
+
+FOUND_MARK = "models/investigations/found_mark"
+# The camera's turn, so that the seal shows its face to it.
+CAMERA_TURN = "35 45 0"
+
+
 def _xml_clue(game, clue):
     x, z, y = (*clue.at, 0)[:3]
     model = f"models/investigations/{game.key.lower()}_{clue.key}"
-    steps = '[{"property": "Scale", "from": 1, "to": 1.45, "duration": 0.22, "ease": "OutQuad", "loops": 2, "yoyo": true}]'
+    # It jumps, and the seal rises over it and stays, so that the player sees which clues are found. The seal rises
+    # with the jump, so that the reveal takes no longer.
+    steps = ('[{"property": "Scale", "from": 1, "to": 1.45, "duration": 0.22, "ease": "OutQuad", "loops": 2,'
+             ' "yoyo": true}, {"join": true, "target": "Found", "property": "Scale", "from": 0, "to": 1,'
+             ' "duration": 0.3, "ease": "OutBack"}]')
     return (f'  <Object name="Clue_{clue.key}" position="{x} {y} {z}">\n'
             f'    <MiniGameClueTween ClueID="{clue.id}" TweenAnimation="Look"/>\n'
             f'    <BoxCollider center="0 0.3 0" size="0.9 0.7 0.9"/>\n'
             f'    <Object name="Look">\n'
             f'      <AnimationSequence>\n        <Set field="steps">{steps}</Set>\n      </AnimationSequence>\n'
             f'      <Include template="{model}" name="Model"/>\n'
+            f'      <Object name="Found" position="0 0.75 0" rotation="{CAMERA_TURN}" scale="0">\n'
+            f'        <Include template="{FOUND_MARK}" name="Model"/>\n'
+            f'      </Object>\n'
             f'    </Object>\n'
             f'  </Object>\n')
 
@@ -201,7 +227,7 @@ def _template(game):
             f'  <TrialMiniGameCollectClue gameVCam="Aim/GameCam" needToDelete="MakersRig" IsCamOrthographic="true"/>\n'
             f'  <Include template="models/investigations/{game.key.lower()}" name="Room"/>\n'
             f'{clues}'
-            f'  <Object name="Aim" position="{cx} 0.6 {cz}" rotation="35 45 0">\n'
+            f'  <Object name="Aim" position="{cx} 0.6 {cz}" rotation="{CAMERA_TURN}">\n'
             f'    <VirtualCamera name="GameCam" position="0 0 -60" priority="-1000" orthographicSize="{game.size}">\n'
             f'      <CameraOverlay/>\n'
             f'    </VirtualCamera>\n'
@@ -228,6 +254,7 @@ def rows(texts, games=INVESTIGATIONS):
 
 
 def build_scenes(package):
+    write_model(package, FOUND_MARK, moving_node("Found", found_mark, tumbles=True))
     for game in INVESTIGATIONS:
         write_fixed_model(package, f"models/investigations/{game.key.lower()}",
                           Node("Room", fixed_mesh(game.room)))

@@ -123,7 +123,18 @@ bool GameDriver::TakesInput(std::string_view name) const {
 }
 
 void GameDriver::Until(std::string_view name) {
-    WaitUntil([&] { return TakesInput(name); }, name);
+    try {
+        WaitUntil([&] { return TakesInput(name); }, name);
+    } catch (const Engine::Error& error) {
+        // Most often a pop-up, such as the welcome back, waits over it for a touch.
+        std::string over;
+        for (const std::string& page : Pages())
+            if (page != name && TakesInput(page))
+                over += (over.empty() ? "" : ", ") + page;
+        if (!IsOpen(name) || over.empty())
+            throw;
+        throw Engine::Error(Engine::Format("{0}: it is open, but {1} takes the touches", error.what(), over));
+    }
 }
 
 void GameDriver::UntilInPrison() {

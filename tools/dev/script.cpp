@@ -103,8 +103,10 @@ void PlayMiniGameLevel(Call& call) {
     call.driver.Until("OfficialBusinesLevelPage");
 }
 
-// As the court's page of the debug console enters one: outside any case, back to the prison when it is left.
+// As the court's page of the debug console enters one: outside any case, back to the prison when it is left. Like the
+// console, it waits for a prison to have been entered.
 void Investigate(Call& call) {
+    call.driver.UntilInPrison();
     Gaolwick::TrialManager& trials = *Gaolwick::TrialManager::Instance();
     if (!Gaolwick::TableManager::TbTrialMiniGame().GetOrDefault(call.Whole(0)))
         throw Error("There is no investigation of that id");

@@ -8,6 +8,7 @@
 #include "game/framework/assets/game_config.h"
 #include "game/framework/assets/ui_config.h"
 #include "game/framework/language/loc.h"
+#include "game/framework/ui/screen_areas.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page.h"
 #include "game/tutorial/tutorial_canvas.h"
@@ -184,13 +185,25 @@ std::vector<Rect> TutorialDialogManager::KeepClear() const {
     // Nothing is pointed at: the guide speaks of the window that it has opened, or that the player has.
     const Ref<UIManager> pages = UIManager::Instance();
     const Ref<UIPage> top = pages ? pages->GetPageTopmost() : nullptr;
-    if (!top || (top->Layer != UILayerType::Window && top->Layer != UILayerType::Popup))
+    if (top && (top->Layer == UILayerType::Window || top->Layer == UILayerType::Popup)) {
+        if (const Ref<SceneObject> panel = top->Object().FindDescendant("Panel")) {
+            const Ref<SceneObject> body = panel->Find("Body");
+            if (const Ref<RectTransform> rect = (body ? body : panel)->GetComponent<RectTransform>())
+                clear.push_back(rect->ScreenRect());
+        }
         return clear;
-    if (const Ref<SceneObject> panel = top->Object().FindDescendant("Panel")) {
-        const Ref<SceneObject> body = panel->Find("Body");
-        if (const Ref<RectTransform> rect = (body ? body : panel)->GetComponent<RectTransform>())
-            clear.push_back(rect->ScreenRect());
     }
+    // Or of what is said on a sheet under it, such as a hearing's lines, which the player must be able to read.
+    if (pages)
+        for (const UIPageID id : pages->GetAllOpenedPageIDHistory()) {
+            const Ref<UIPage> page = pages->GetPage(id);
+            const Ref<SceneObject> sheet = page && ScreenAreas::IsShown(page->Object())
+                                               ? ScreenAreas::DescendantOf(page->Object(), "Sheet")
+                                               : nullptr;
+            const Ref<SceneObject> lines = sheet ? sheet->Find("Lines") : nullptr;
+            if (lines && lines->IsActiveInHierarchy())
+                clear.push_back(lines->GetComponent<RectTransform>()->ScreenRect());
+        }
     return clear;
 }
 

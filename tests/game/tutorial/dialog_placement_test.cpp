@@ -1,10 +1,12 @@
 // The guide's dialog keeps clear of what the guide shows: along the bottom where it can, beside that in a wide window,
 // at the top where neither leaves room; and in the real game the schedule that the opening explains stays in sight,
-// and the dialog after it waits for it to close.
+// and the dialog after it waits for it to close; over a hearing, every line said stays in sight.
+#include "dev/player/hands.h"
 #include "engine/ui/ui.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/game_test.h"
+#include "game/tutorial/guide_fixture.h"
 #include "game/tutorial/tutorial_dialog.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -171,6 +173,36 @@ TEST_F(GuidedOpening, TheDialogOverTheScheduleLeavesItInSightInAnyWindow) {
     EXPECT_FALSE(schedule->Object().IsActiveInHierarchy()) << "The dialog opened over the schedule as it closed";
     game.FollowGuides();
     EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Simulation));
+}
+
+// The court's guide speaks over the hearing: neither its box nor the portrait hides a line of what has been said.
+TEST_F(UnguidedGame, TheDialogOverAHearingLeavesItsLinesInSight) {
+    ResumeAtNightBeforeTheCourtsGuide();
+    SimGameTimer::Instance()->SetGameTime(6, 58);
+    game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::Trial); }, "the court's guide", 60);
+    const Engine::Ref<TutorialDialogManager> dialog = TutorialDialogManager::Instance();
+    const Engine::SceneObject& frame = *dialog->Object().Find("Frame");
+    Dev::Hands hands{game};
+    int looked = 0;
+    for (int touch = 0; TutorialManager::IsGuideRunning(GuideId::Trial); ++touch) {
+        ASSERT_LT(touch, 600) << "The court's guide never ended";
+        const Engine::Ref<UIPage> hearing = UIManager::Instance()->GetPage(UIPageID::TrialDialogueFlowPanel);
+        if (dialog->IsOpen() && hearing && hearing->Object().IsActiveInHierarchy()) {
+            game.Wait(0.5);
+            ++looked;
+            const Rect lines = RectOf(hearing->Object(), "Content/Sheet/Lines");
+            EXPECT_FALSE(Overlaps(RectOf(frame, "Box"), lines)) << "The box hides the hearing";
+            for (const char* portrait : {"NPCImage_Left", "NPCImage_Right", "NPCImage_Middle"})
+                if (frame.Find(portrait)->IsActiveInHierarchy()) {
+                    EXPECT_FALSE(Overlaps(RectOf(frame, portrait), lines)) << "The portrait hides the hearing";
+                }
+        }
+        if (game.GuideTouch())
+            game.FollowGuides(1);
+        else
+            hands.PlayWhereGuideLeaves();
+    }
+    EXPECT_GE(looked, 3) << "The guide spoke over the hearing fewer times than it does";
 }
 
 } // namespace

@@ -21,6 +21,7 @@ void VideoButtons::OnCreate() {
 void VideoButtons::SetLabel(std::string_view text) {
     _adLabel->SetText(text);
     _skipAdLabel->SetText(text);
+    _noAdLabel->SetText(text);
 }
 
 void VideoButtons::UpdateADBtn() {

@@ -1,5 +1,5 @@
-// The three faces of an offer of a video, of which one shows: the video's button, a grey one while there is no video,
-// and the one for a player who needs none. Its template is pages/common/VideoButtons.
+// The three faces of an offer of a video, of which one shows: the video's button, the offer greyed while there is no
+// video, and the one for a player who needs none. Its template is pages/common/VideoButtons.
 #pragma once
 
 #include "engine/ui/ui.h"
@@ -12,7 +12,7 @@ public:
     /// The offer has been taken, and the click has sounded. The listener asks for the video.
     Engine::Event<> onAccept;
 
-    /// For the two buttons that take the offer.
+    /// For the three faces.
     void SetLabel(std::string_view text);
     /// Runs by itself when the buttons appear, and then every few seconds.
     void UpdateADBtn();
@@ -28,9 +28,10 @@ private:
     Engine::Ref<Engine::Button> _skipAdButton;
     Engine::Ref<Engine::Text> _adLabel;
     Engine::Ref<Engine::Text> _skipAdLabel;
+    Engine::Ref<Engine::Text> _noAdLabel;
     Engine::Ref<UIRefresh> _adRefresh;
 
-    FIELDS(_adButton, _noAdButton, _skipAdButton, _adLabel, _skipAdLabel, _adRefresh)
+    FIELDS(_adButton, _noAdButton, _skipAdButton, _adLabel, _skipAdLabel, _noAdLabel, _adRefresh)
 };
 
 } // namespace Gaolwick

@@ -37,6 +37,9 @@ struct GameRecord {
     std::string dateTime;                                           ///< When it was saved.
     ETransactionName transactionName = ETransactionName::FirstLoad; ///< Why it was saved.
     std::string UserName = "用户名";                                ///< Carried from save to save.
+    /// One more than the save before, so that the order of the saves survives a copy that loses the files' times. 0
+    /// in a record written before saves were numbered.
+    std::int64_t saveNumber = 0;
 
     // AccountManager.
     Map<std::string, int> analytics;
@@ -180,7 +183,7 @@ struct GameRecord {
            iapBuyTimes, giftPacksBuyCountLeft, GameHour, GameMinute, GameDay, TortureInstrumentStates,
            VitalCasePassedDic, GeneralCasePassedDic, InvestigatingCaseSet, ActiveGeneralCaseList,
            CurrRandomGeneralCasePool, TrialPermissionFree, TrialPermissionAds, IsTrialAppPopActived, VitalCaseSucceed,
-           GeneralCaseSucceed, CompletedGuide, GuideCompleteDay, UserName, WhackMoleGuideCompleted)
+           GeneralCaseSucceed, CompletedGuide, GuideCompleteDay, UserName, WhackMoleGuideCompleted, saveNumber)
 };
 
 } // namespace Gaolwick

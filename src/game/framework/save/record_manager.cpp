@@ -12,6 +12,7 @@
 #include "game/framework/save/save_folder.h"
 #include "game/framework/save/transaction_name.h"
 
+#include <limits>
 #include <ranges>
 
 namespace Gaolwick {
@@ -35,6 +36,33 @@ std::optional<GameRecord> ReadRecord(const SaveFolder& folder, const std::string
         fault = error.what();
         return std::nullopt;
     }
+}
+
+/// A save file and what it holds.
+struct SaveFile {
+    std::string name;
+    std::optional<GameRecord> record;
+    std::string fault;
+
+    std::int64_t Number() const { return record ? record->saveNumber : 0; }
+};
+
+/// The files, oldest first by their times, in the order of their numbers instead. A file with no number, unreadable or
+/// written before saves were numbered, keeps its place by time among the others, so that a folder whose times are
+/// right keeps its order.
+std::vector<SaveFile> InSavedOrder(std::vector<SaveFile> byTime) {
+    std::vector<std::size_t> numbered, others;
+    for (std::size_t i = 0; i < byTime.size(); ++i)
+        (byTime[i].Number() > 0 ? numbered : others).push_back(i);
+    std::ranges::stable_sort(numbered, {}, [&](std::size_t i) { return byTime[i].Number(); });
+    std::vector<SaveFile> ordered;
+    auto next = numbered.begin();
+    auto other = others.begin();
+    while (next != numbered.end() || other != others.end()) {
+        const bool isOther = next == numbered.end() || (other != others.end() && *other < *next);
+        ordered.push_back(std::move(byTime[isOther ? *other++ : *next++]));
+    }
+    return ordered;
 }
 
 } // namespace
@@ -93,6 +121,10 @@ void RecordManager::Save(ETransactionName name, bool checkTransaction) {
         TellNotHandedOver();
         throw;
     }
+    // A damaged file that still reads may carry the largest number there is; the saves after it share it.
+    if (_lastSaveNumber < std::numeric_limits<std::int64_t>::max())
+        ++_lastSaveNumber;
+    record.saveNumber = _lastSaveNumber;
     AsyncSaveToFile(record);
 }
 
@@ -182,13 +214,28 @@ std::optional<GameRecord> RecordManager::Load() {
     std::vector<std::string> saves = folder.List();
     // A debug build's copies are for reading by eye, and never loaded.
     std::erase_if(saves, [](const std::string& name) { return !SaveFolder::IsSave(name); });
+    std::vector<SaveFile> files;
+    for (const std::string& name : saves) {
+        SaveFile& file = files.emplace_back(SaveFile{name});
+        file.record = ReadRecord(folder, name, file.fault);
+        _lastSaveNumber = std::max(_lastSaveNumber, file.Number());
+    }
+    // A copy of the folder may have dated the files anew, in any order.
+    files = InSavedOrder(std::move(files));
+    std::vector<std::string> ordered;
+    for (const SaveFile& file : files)
+        ordered.push_back(file.name);
+    if (ordered != saves)
+        folder.DateInOrder(ordered);
+
     std::optional<GameRecord> loaded;
     int readable = 0;
-    for (const std::string& name : std::views::reverse(saves)) {
+    for (SaveFile& file : std::views::reverse(files)) {
         if (readable >= _history)
             break;
-        std::string fault;
-        std::optional<GameRecord> record = ReadRecord(folder, name, fault);
+        const std::string& name = file.name;
+        const std::string& fault = file.fault;
+        std::optional<GameRecord>& record = file.record;
         try {
             // Older files are only looked at to know which of them rotation may count as good ones.
             std::optional<Engine::Log::Capture> quiet;

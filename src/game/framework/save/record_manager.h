@@ -61,6 +61,8 @@ public:
 
     /// The newest record that can be read and that every recorder accepts. Files passed over are logged as errors.
     /// The older files are read too, until there are as many good ones as rotation keeps. Waits for the writes first.
+    /// The saves are taken in the order of their numbers, whatever the files' times say, and the files are dated
+    /// anew in that order, so that rotation goes by it too.
     std::optional<GameRecord> Load();
 
     /// A recorder has rejected a record.
@@ -101,6 +103,8 @@ private:
     int _handedOverCount = 0;
     /// The records handed to the writer before the last one that failed on the way.
     int _failedBeforeWriter = 0;
+    /// The number of the last save, read or written.
+    std::int64_t _lastSaveNumber = 0;
 };
 
 } // namespace Gaolwick

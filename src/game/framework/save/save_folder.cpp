@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 namespace Gaolwick {
@@ -113,6 +114,25 @@ void SaveFolder::Write(const std::string& name, std::string_view text) const {
 
 void SaveFolder::Remove(const std::string& name) const {
     fs::remove(fs::path(_path) / name);
+}
+
+void SaveFolder::DateInOrder(const std::vector<std::string>& oldestFirst) const {
+    using namespace std::chrono_literals;
+    std::error_code fault;
+    std::optional<fs::file_time_type> newest;
+    for (const std::string& name : oldestFirst)
+        if (const fs::file_time_type written = fs::last_write_time(fs::path(_path) / name, fault); !fault)
+            newest = std::max(newest.value_or(written), written);
+    if (!newest)
+        return;
+    // Two seconds apart, which the coarsest file systems still tell apart.
+    fs::file_time_type time = *newest - 2s * static_cast<int>(oldestFirst.size() - 1);
+    for (const std::string& name : oldestFirst) {
+        for (const std::string& file : {name, std::string(Stem(name)) + std::string(kCopy)})
+            if (fs::exists(fs::path(_path) / file, fault))
+                fs::last_write_time(fs::path(_path) / file, time, fault);
+        time += 2s;
+    }
 }
 
 std::vector<std::string> SaveFolder::Surplus(const std::vector<std::string>& oldestFirst, int keptSaves,

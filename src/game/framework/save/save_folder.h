@@ -37,6 +37,10 @@ public:
 
     void Remove(const std::string& name) const;
 
+    /// Dates the saves of `oldestFirst` one after the other, and each debug copy with its save, so that `List` gives
+    /// them in this order. The newest keeps its time. A time that cannot be set is left as it was.
+    void DateInOrder(const std::vector<std::string>& oldestFirst) const;
+
     /// What rotation removes from `oldestFirst`, the game's files before the one just written: all but the
     /// `keptSaves` newest saves that `isUnreadable` does not name, and the unreadable ones older than those, so that
     /// damaged files never push out good ones. A debug copy goes with its save, or when it is older than all that stay.

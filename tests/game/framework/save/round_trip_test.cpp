@@ -40,11 +40,14 @@ protected:
     }
 };
 
-/// What a save changes on purpose: the header, the values that run on while the prison runs, the rate prompt that
-/// waited for the main page, and the records that entering the prison makes for its rooms, items and quests.
+/// What a save changes on purpose: the header and its number, the values that run on while the prison runs, the rate
+/// prompt that waited for the main page, and the records that entering the prison makes for its rooms, items and
+/// quests.
 Json Expected(const GameRecord& planted, const Json& saved) {
     Json expected = Engine::ToJson(planted);
     expected.Set("dateTime", saved["dateTime"]);
+    EXPECT_GT(saved["saveNumber"].AsInteger(), planted.saveNumber) << "A save is numbered after the one it follows";
+    expected.Set("saveNumber", saved["saveNumber"]);
     expected.Set("transactionName", static_cast<int>(ETransactionName::GemChange));
     expected.Set("IsNeedAppPop", false);
     // The one clock of a version 1 record is read once and kept in the prisons' records from then on.

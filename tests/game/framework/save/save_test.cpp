@@ -25,6 +25,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -293,6 +294,53 @@ TEST_F(Saves, ANewFileSortsLastAfterTheClockIsSetBack) {
         EXPECT_EQ(LoadedGems(), gems);
     }
     EXPECT_EQ(Folder().List().front(), "SaveData-2030-01-01-09-00-04.sav");
+}
+
+// A copy of the folder that does not keep the files' times, such as `cp -r`, dates them in any order. The saves keep
+// theirs by their numbers, rotation follows it, and a save of a build from before the numbers still counts by its time.
+TEST_F(Saves, TheOrderOfTheSavesSurvivesACopyThatDatesThemAnew) {
+    const auto redate = [this](const std::vector<std::string>& newestLast) {
+        auto time = fs::file_time_type::clock::now();
+        for (const std::string& name : newestLast)
+            fs::last_write_time(Folder().Path() + "/" + name, time += std::chrono::seconds(5));
+    };
+    for (int gems = 1; gems <= 7; ++gems)
+        SaveGems(gems);
+    std::vector<std::string> written = Folder().List();
+    redate({written.rbegin(), written.rend()});
+    ASSERT_EQ(Folder().List().back(), written.front()) << "By their times, the first save is the newest";
+
+    Begin();
+    EXPECT_EQ(LoadedGems(), 7);
+    EXPECT_EQ(Folder().List(), written) << "The files are dated in their order again";
+    SaveGems(8);
+    EXPECT_EQ(LoadedGems(), 8);
+    const std::vector<std::string> kept = Folder().List();
+    ASSERT_EQ(kept.size(), 7u);
+    EXPECT_EQ(kept.front(), written[1]) << "Rotation gave up the oldest save, not the newest";
+
+    // A build from before the numbers wrote the newest save, and a numbered one follows it.
+    Engine::Json unnumbered = Engine::Json::Parse(IOUtils::RijndaelDecrypt(Folder().Read(kept.back())));
+    std::erase_if(unnumbered.Members(), [](const Engine::Json::Member& member) { return member.key == "saveNumber"; });
+    unnumbered.Set("Gem", 9);
+    const std::string older = "SaveData-2030-01-01-09-30-00.sav";
+    Folder().Write(older, IOUtils::RijndaelEncrypt(unnumbered.Dump()));
+    Begin();
+    EXPECT_EQ(LoadedGems(), 9);
+    SaveGems(10);
+    Begin();
+    EXPECT_EQ(LoadedGems(), 10);
+    EXPECT_EQ(Folder().List().end()[-2], older);
+
+    // The largest number there is does not wrap round: the saves after it share it, in the order of their times.
+    Engine::Json largest = Engine::Json::Parse(IOUtils::RijndaelDecrypt(Folder().Read(Folder().List().back())));
+    largest.Set("saveNumber", std::numeric_limits<std::int64_t>::max()).Set("Gem", 11);
+    Folder().Write("SaveData-2030-01-01-10-00-00.sav", IOUtils::RijndaelEncrypt(largest.Dump()));
+    Begin();
+    EXPECT_EQ(LoadedGems(), 11);
+    SaveGems(12);
+    Begin();
+    EXPECT_EQ(LoadedGems(), 12);
 }
 
 TEST_F(Saves, AFailedWriteLosesNothingEvenWithinTheSameSecond) {
@@ -597,14 +645,15 @@ TEST_F(Saves, TheRecordKeepsItsKeysInTheirPlaces) {
     record.firstLoginDate = host.now;
     const Engine::Json json = Engine::Json::Parse(record.Serialize());
 
-    ASSERT_EQ(json.Members().size(), 96u);
+    ASSERT_EQ(json.Members().size(), 97u);
     const std::pair<int, const char*> places[] = {{1, "version"},
                                                   {31, "lastAddStocTime"},
                                                   {33, "_itemRecordData"},
                                                   {57, "VaildOnlineSeconds"},
                                                   {62, "QUestGroupAdCount"},
                                                   {90, "IsTrialAppPopActived"},
-                                                  {95, "UserName"}};
+                                                  {95, "UserName"},
+                                                  {97, "saveNumber"}};
     for (const auto& [place, key] : places)
         EXPECT_EQ(json.Members()[place - 1].key, key);
     EXPECT_EQ(json["GuideCompleteDay"].Dump(), R"({"SwitchMap":3})");

@@ -244,5 +244,19 @@ TEST(ScriptTest, AFailingStepNamesItsLine) {
                     AllOf(HasSubstr("Line 2"), HasSubstr(fault)));
 }
 
+// A step that needs the prison waits for it to be entered, and one that waits for a page under a pop-up names the
+// pop-up.
+TEST(ScriptTest, StepsWaitForThePrisonAndNameWhatCoversTheirPage) {
+    {
+        GameDriver investigator;
+        RunScript(investigator, "investigate 1\n", {});
+        EXPECT_TRUE(investigator.TakesInput("TrialMiniGamePanel"));
+    }
+
+    GameDriver game;
+    EXPECT_THAT(ErrorOf([&] { RunScript(game, "until MainPage\nbuild-all\nwait 5\naway 7200\nuntil MainPage\n", {}); }),
+                AllOf(HasSubstr("Line 5"), HasSubstr("OfflinePage takes the touches")));
+}
+
 } // namespace
 } // namespace Dev

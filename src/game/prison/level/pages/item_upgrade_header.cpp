@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/registry.h"
+#include "game/framework/language/loc.h"
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/pages/cost_texts.h"
 #include "game/prison/level/rooms/room_instance.h"
@@ -21,7 +22,7 @@ void ItemUpgradeHeader::Show(const RoomInstance& room, const ItemAttributes& tot
         maxLevels += item->MaxLevel();
     }
     _totalProgress->SetFillAmount(static_cast<float>(levels) / static_cast<float>(std::max(maxLevels, 1)));
-    _totalProgressText->SetText(Engine::Format("{0}/{1}", levels, maxLevels));
+    _totalProgressText->SetText(Engine::Format(Loc::GetText("ItemUpgradePage_TotalProgress"), levels, maxLevels));
 
     const PrisonRoomType type = room.Type();
     _subsidyBlock->Object().SetActive(type == PrisonRoomType::Cell);

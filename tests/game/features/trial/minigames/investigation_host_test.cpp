@@ -81,6 +81,28 @@ TEST_F(InvestigationHostTest, WithTheClockStoppedTheHintsComeInRealSecondsAndClu
     EXPECT_FALSE(Hunt()->IsAdsHintShown()) << "A found clue sends the pointer away";
 }
 
+// A found clue keeps a seal over it for the rest of the search, so that the player sees what is left to find.
+TEST_F(InvestigationHostTest, AFoundClueWearsItsSealAndTheOthersNone) {
+    SearchTheGranary();
+    game.Until("TrialMiniGamePanel");
+    const auto& clues = Hunt()->Clues();
+    ASSERT_GE(clues.size(), 2u);
+    const auto seal = [](const Engine::Ref<MiniGameClueBase>& clue) {
+        const Engine::Ref<Engine::SceneObject> found = clue->Object().Find("Look/Found");
+        EXPECT_TRUE(found) << clue->Object().Name();
+        return found ? found->LocalScale().x : -1.f;
+    };
+    for (const auto& clue : clues)
+        EXPECT_EQ(seal(clue), 0) << "Nothing is found yet";
+    game.TapWorld(clues.front()->Object().Position());
+    game.Until("TrialMiniGameCluePopup");
+    game.Tap("btnClueConfirm");
+    game.Wait(3);
+    EXPECT_FLOAT_EQ(seal(clues.front()), 1);
+    for (std::size_t i = 1; i < clues.size(); ++i)
+        EXPECT_EQ(seal(clues[i]), 0) << clues[i]->Object().Name();
+}
+
 TEST_F(InvestigationHostTest, TheHintsOfASearchEndWithIt) {
     const auto shown = std::make_shared<int>(0);
     const auto count = Engine::Callback<>::Unowned([shown] { ++*shown; });
