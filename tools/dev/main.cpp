@@ -53,6 +53,8 @@ void Drive(DriveArguments arguments) {
         throw Engine::Error("--now takes a date-time such as 2030-01-01T09:00:00");
     arguments.options.now = *now;
     const std::string script = Engine::ReadFile(arguments.script == "-" ? "/dev/stdin" : arguments.script);
+    if (!arguments.options.guideShots.empty())
+        std::filesystem::create_directories(arguments.options.guideShots);
 
     Dev::GameDriver driver(arguments.options);
     if (arguments.isVerbose)
