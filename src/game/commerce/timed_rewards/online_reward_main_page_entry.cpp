@@ -16,7 +16,7 @@ using namespace Engine;
 REGISTER_COMPONENT(OnlineRewardMainPageEntry);
 
 std::string OnlineRewardCountdown(int unlockMinutes, int seconds) {
-    const TimeSpan left = TimeSpan::FromSeconds(std::max(0, unlockMinutes * 60 - seconds));
+    const TimeSpan left = TimeSpan::FromSeconds(std::max<std::int64_t>(0, std::int64_t{unlockMinutes} * 60 - seconds));
     return Format("{0:D2}:{1:D2}", left.Minutes(), left.Seconds());
 }
 

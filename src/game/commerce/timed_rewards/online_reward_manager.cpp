@@ -86,7 +86,7 @@ void OnlineRewardManager::ZeroTimeCheck() {
 void OnlineRewardManager::RewardTimeCheck() {
     if (_state != RewardCountingState::Counting || !_currTargetReward)
         return;
-    if (_saved.VaildOnlineSeconds >= _currTargetReward->UnlockRewardMinutes * 60) {
+    if (_saved.VaildOnlineSeconds >= _currTargetReward->UnlockSeconds()) {
         _state = RewardCountingState::Ready;
         _currTargetReward->GrantState = OnlineRewardGrantState::Ready;
         Messages::On_OnlineReward_CurrRewardReady.Broadcast();
@@ -110,7 +110,7 @@ bool OnlineRewardManager::IsRewardGroupFinish() const {
 }
 
 bool OnlineRewardManager::IsCurrRewardReady() const {
-    return _currTargetReward && _saved.VaildOnlineSeconds >= _currTargetReward->UnlockRewardMinutes * 60;
+    return _currTargetReward && _saved.VaildOnlineSeconds >= _currTargetReward->UnlockSeconds();
 }
 
 const OnlineRewardData* OnlineRewardManager::GetRewardData(int index) const {

@@ -4,6 +4,8 @@
 #include "engine/core/date_time.h"
 #include "game/config/enums/commerce_enums.h"
 
+#include <cstdint>
+
 namespace Gaolwick {
 
 struct ShopItemRecordData {
@@ -49,6 +51,9 @@ struct OnlineRewardData {
     float RewardNumber = 0;
     int UnlockRewardMinutes = 0; ///< Counted from the start of the chain.
     OnlineRewardGrantState GrantState{};
+
+    /// Wide enough for any minutes that a damaged save may hold.
+    std::int64_t UnlockSeconds() const { return std::int64_t{UnlockRewardMinutes} * 60; }
 
     FIELDS(DataID, RewardType, RewardId, RewardNumber, UnlockRewardMinutes, GrantState)
 };

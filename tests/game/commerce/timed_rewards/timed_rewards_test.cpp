@@ -4,6 +4,8 @@
 #include "game/config/table_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/game_links.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/game_test.h"
 
 namespace Gaolwick {
@@ -100,6 +102,18 @@ TEST_F(OnlineRewardTest, SecondsCountUntilARewardIsReadyAndWaitForItsClaim) {
     game.Wait(2);
     EXPECT_LE(Chain().VaildOnlineSeconds(), 2);
     EXPECT_EQ(Chain().CurrTargetReward()->UnlockRewardMinutes, 5);
+}
+
+// A damaged save may put a reward ages away: its seconds must not wrap round into a reward that is ready at once.
+TEST_F(OnlineRewardTest, ARewardAgesAwayIsNeitherReadyNorShownAsSoon) {
+    Chain().CurrTargetReward()->UnlockRewardMinutes = 1'000'000'000;
+    game.Wait(2);
+    EXPECT_FALSE(Chain().IsCurrRewardReady());
+    EXPECT_EQ(Chain().CountingState(), RewardCountingState::Counting);
+    UIManager::Instance()->OpenPage(UIPageID::OnlineRewardPage);
+    game.Wait(1);
+    EXPECT_TRUE(game.IsOpen("OnlineRewardPage"));
+    EXPECT_FALSE(Chain().IsCurrRewardReady());
 }
 
 } // namespace

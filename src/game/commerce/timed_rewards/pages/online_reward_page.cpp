@@ -29,7 +29,7 @@ constexpr int kFirework = 3001;
 constexpr int kRun = 3201;
 
 /// "hh:mm:ss" with hours, else "mm:ss".
-std::string Clock(int seconds) {
+std::string Clock(std::int64_t seconds) {
     const TimeSpan span = TimeSpan::FromSeconds(seconds);
     if (span.Hours() > 0)
         return Format("{0:D2}:{1:D2}:{2:D2}", span.Hours(), span.Minutes(), span.Seconds());
@@ -48,7 +48,7 @@ bool NeedsNoVideo() {
 } // namespace
 
 void OnlineRewardNode::Refresh(const OnlineRewardData& reward, const OnlineRewardProgressBar& bar) {
-    _textTime->SetText(Clock(reward.UnlockRewardMinutes * 60));
+    _textTime->SetText(Clock(reward.UnlockSeconds()));
     _objIconBlink->SetActive(false);
     _imgLightEffect->Object().SetActive(false);
     switch (reward.RewardType) {
