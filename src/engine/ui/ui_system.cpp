@@ -363,22 +363,21 @@ void UiSystem::Rejoin(int index, const UiItem& above, Tree& tree, Earlier& earli
         return static_cast<int>(at);
     };
 
-    const int clipFrom = skipTo(was.clipSources, earlier.clip);
-    const auto clipTo = static_cast<int>(now.clipSources.size());
-    for (; earlier.clip < was.clipSources.size() && was.clipSources[earlier.clip].item < end; ++earlier.clip) {
-        ClipSource source = was.clipSources[earlier.clip];
-        source.parent = rebase(source.parent, clipFrom, clipTo, above.clipSource);
-        source.item += itemShift;
-        now.clipSources.push_back(source);
-    }
-    const int groupFrom = skipTo(was.groupSources, earlier.group);
-    const auto groupTo = static_cast<int>(now.groupSources.size());
-    for (; earlier.group < was.groupSources.size() && was.groupSources[earlier.group].item < end; ++earlier.group) {
-        GroupSource source = was.groupSources[earlier.group];
-        source.parent = rebase(source.parent, groupFrom, groupTo, above.groupSource);
-        source.item += itemShift;
-        now.groupSources.push_back(source);
-    }
+    // Clips and groups lie inside each other, so each is moved with the index of the one that it lies in.
+    const auto rejoinSources = [&](const auto& was, auto& now, std::size_t& at, int handedDown) {
+        const int from = skipTo(was, at);
+        const auto to = static_cast<int>(now.size());
+        for (; at < was.size() && was[at].item < end; ++at) {
+            auto source = was[at];
+            source.parent = rebase(source.parent, from, to, handedDown);
+            source.item += itemShift;
+            now.push_back(source);
+        }
+        return std::pair{from, to};
+    };
+    const auto [clipFrom, clipTo] = rejoinSources(was.clipSources, now.clipSources, earlier.clip, above.clipSource);
+    const auto [groupFrom, groupTo] =
+        rejoinSources(was.groupSources, now.groupSources, earlier.group, above.groupSource);
     skipTo(was.controls, earlier.control);
     for (; earlier.control < was.controls.size() && was.controls[earlier.control].item < end; ++earlier.control) {
         Control control = was.controls[earlier.control];
