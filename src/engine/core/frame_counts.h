@@ -7,7 +7,8 @@ namespace Engine {
 
 /// Totals since the run began: a reader takes the difference over the frames that it looks at.
 struct FrameCounts {
-    /// Trees of the UI gathered again, and the items that they gave.
+    /// Trees of the UI gathered again, and the items walked for them: a part that had not changed is joined as it
+    /// was.
     int treesGathered = 0;
     int itemsGathered = 0;
     /// Graphics whose meshes were built whole, brought up to date in place, and placed again.

@@ -80,7 +80,7 @@ void RectTransform::OnParentChanged() {
 }
 
 void RectTransform::OnChildrenChanged() {
-    UiSystem::TreeChanged(*this);
+    UiSystem::ChildrenChanged(*this);
     _areChildrenStale = true;
     if (ActiveLayout())
         InvalidateLayout();

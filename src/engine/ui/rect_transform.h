@@ -167,6 +167,12 @@ private:
     bool _isFlat = false;
     /// On the top of a tree: the UI system's tree version when anything in the tree last changed.
     mutable std::uint64_t _treeChangedAt = 0;
+    /// The UI system's tree version when this rectangle itself last changed, and when anything below it did or the
+    /// list of its children.
+    mutable std::uint64_t _changedAt = 0;
+    mutable std::uint64_t _belowChangedAt = 0;
+    /// Whether it gave items when its tree was last gathered and it was reached.
+    mutable bool _gaveItems = false;
     friend class UiSystem;
 };
 

@@ -81,7 +81,21 @@ std::uint64_t UiTreeVersion(const SceneObject& object) {
 }
 
 void UiSystem::TreeChanged(const RectTransform& rect) {
-    rect.Root()._treeChangedAt = ++_treeVersion;
+    Changed(rect, rect._changedAt);
+}
+
+void UiSystem::ChildrenChanged(const RectTransform& rect) {
+    Changed(rect, rect._belowChangedAt);
+}
+
+void UiSystem::Changed(const RectTransform& rect, std::uint64_t& stamp) {
+    stamp = ++_treeVersion;
+    const RectTransform* top = &rect;
+    while (const RectTransform* parent = top->_parent.Get()) {
+        parent->_belowChangedAt = _treeVersion;
+        top = parent;
+    }
+    top->_treeChangedAt = _treeVersion;
 }
 
 std::uint64_t UiSystem::TreeVersionOf(const RectTransform& rect) {
@@ -126,9 +140,13 @@ bool UiSystem::AreItemsCurrent() const {
 }
 
 bool UiSystem::IsCurrent(const Tree& tree) const {
-    if (!tree.canvas || tree.hasShiftedControl || tree.version != TreeVersionOf(tree.canvas->Rectangle()))
+    return tree.canvas && tree.version == TreeVersionOf(tree.canvas->Rectangle()) && IsRejoinable(tree);
+}
+
+bool UiSystem::IsRejoinable(const Tree& tree) const {
+    if (!tree.canvas || tree.hasShiftedControl || _wholeTreeVersion > tree.version)
         return false;
-    return std::ranges::all_of(tree.controls, [](const Control& entry) {
+    return std::ranges::all_of(tree.gathered.controls, [](const Control& entry) {
         if (!entry.control)
             return false;
         const Selectable::Look look = entry.control->CurrentLook();
@@ -136,8 +154,18 @@ bool UiSystem::IsCurrent(const Tree& tree) const {
     });
 }
 
+void UiSystem::Gathered::Clear() {
+    items.clear();
+    ends.clear();
+    controls.clear();
+    clipSources.clear();
+    groupSources.clear();
+    graphics.clear();
+}
+
 // A tree that has not changed keeps what it gave, so the widgets over the prison, which come and go in their own tree,
-// do not walk the pages' trees again.
+// do not walk the pages' trees again. Within a tree that has, only the rectangles that changed and their ways up to the
+// top are walked again, so a widget that comes or goes over a crowd does not walk the others.
 void UiSystem::CollectAll() {
     const bool isNewScale = std::exchange(_collectedScale, Screen::Scale()) != Screen::Scale();
     _collectedVersion = _treeVersion;
@@ -160,31 +188,27 @@ void UiSystem::CollectAll() {
             if (old != _oldTrees.end() && !isNewScale && IsCurrent(*old)) {
                 _trees.push_back(std::move(*old));
             } else {
+                const bool isRejoinable = old != _oldTrees.end() && !isNewScale && IsRejoinable(*old);
                 Tree& tree = _trees.emplace_back();
                 if (old != _oldTrees.end())
                     tree = std::move(*old);
                 tree.canvas = canvas;
-                tree.version = TreeVersionOf(canvas->Rectangle());
-                tree.items.clear();
-                tree.controls.clear();
-                tree.clipSources.clear();
-                tree.groupSources.clear();
-                tree.graphics.clear();
+                const std::uint64_t before = std::exchange(tree.version, TreeVersionOf(canvas->Rectangle()));
+                std::swap(tree.gathered, tree.earlier);
+                tree.gathered.Clear();
                 tree.hasShiftedControl = false;
-                Collect(canvas->Rectangle(), top, tree);
+                RectTransform& rect = canvas->Rectangle();
+                const std::vector<UiItem>& was = tree.earlier.items;
+                Earlier earlier{tree.earlier, before};
+                const bool isKept = isRejoinable && rect._changedAt <= before && !was.empty() && was[0].rect == &rect;
+                Collect(rect, top, tree, isKept ? &earlier : nullptr, 0);
                 FrameCounts& counts = FrameCounts::Get();
                 ++counts.treesGathered;
-                counts.itemsGathered += static_cast<int>(tree.items.size());
-                for (UiItem& item : tree.items) {
-                    item.firstGraphic = static_cast<int>(tree.graphics.size());
-                    tree.graphics.insert(tree.graphics.end(), item.rect->parts.graphics.begin(),
-                                         item.rect->parts.graphics.end());
-                    item.graphicCount = static_cast<int>(tree.graphics.size()) - item.firstGraphic;
-                }
+                counts.itemsGathered += static_cast<int>(tree.gathered.items.size()) - earlier.rejoined;
             }
             // Joined to the others, its indices counted among theirs.
-            const Tree& tree = _trees.back();
-            _hasShiftedControl |= tree.hasShiftedControl;
+            const Gathered& tree = _trees.back().gathered;
+            _hasShiftedControl |= _trees.back().hasShiftedControl;
             const auto shift = [](int index, std::size_t by) {
                 return index < 0 ? index : index + static_cast<int>(by);
             };
@@ -247,8 +271,9 @@ void UiSystem::SortByOrder(std::ptrdiff_t first) {
     std::ranges::copy(_sorted, begin);
 }
 
-void UiSystem::Collect(RectTransform& rect, const UiItem& above, Tree& tree) {
+void UiSystem::Collect(RectTransform& rect, const UiItem& above, Tree& tree, Earlier* earlier, int index) {
     const SceneObject& object = rect.Object();
+    rect._gaveItems = false;
     if (!object.IsActiveInHierarchy() || object.LocalScale().x == 0 || object.LocalScale().y == 0)
         return;
 
@@ -262,29 +287,118 @@ void UiSystem::Collect(RectTransform& rect, const UiItem& above, Tree& tree) {
             item.clipSource = -1;
         }
     }
+    Gathered& now = tree.gathered;
+    const auto own = static_cast<int>(now.items.size());
     if (const CanvasGroup* group = IfEnabled(rect.parts.group)) {
         // The alpha is the group's and those above it, in `Refresh`.
         if (group->IgnoreParentGroups())
             item.blocksTouches = true;
         item.blocksTouches &= group->BlocksRaycasts();
-        tree.groupSources.push_back({group, group->IgnoreParentGroups() ? -1 : item.groupSource});
-        item.groupSource = static_cast<int>(tree.groupSources.size()) - 1;
+        now.groupSources.push_back({group, group->IgnoreParentGroups() ? -1 : item.groupSource, own});
+        item.groupSource = static_cast<int>(now.groupSources.size()) - 1;
     }
     if (Selectable* control = IfEnabled(rect.parts.control)) {
         const Selectable::Look look = control->CurrentLook();
-        tree.controls.push_back({control, look.scale, look.brightness, look.isGreyed});
+        now.controls.push_back({control, look.scale, look.brightness, look.isGreyed, own});
         tree.hasShiftedControl |= look.scale != 1;
         ApplyControl(look, *control, item);
     }
-    tree.items.push_back(item);
+    item.firstGraphic = static_cast<int>(now.graphics.size());
+    now.graphics.insert(now.graphics.end(), rect.parts.graphics.begin(), rect.parts.graphics.end());
+    item.graphicCount = static_cast<int>(now.graphics.size()) - item.firstGraphic;
+    now.items.push_back(item);
+    now.ends.push_back(0);
+    rect._gaveItems = true;
 
     if (rect.parts.clip && !item.look.isInWorld) {
-        tree.clipSources.push_back({&rect, item.clipSource});
-        item.clipSource = static_cast<int>(tree.clipSources.size()) - 1;
+        now.clipSources.push_back({&rect, item.clipSource, own});
+        item.clipSource = static_cast<int>(now.clipSources.size()) - 1;
     }
-    for (const Ref<RectTransform>& child : rect.Children())
-        if (child)
-            Collect(*child, item, tree);
+    // The children gave their items one after another from just after this rectangle's, each followed by those of
+    // the rectangles below it. One that has not changed is found there, past any that have gone.
+    int next = index + 1;
+    const int end = earlier ? earlier->gathered.ends[index] : 0;
+    const auto find = [&](const RectTransform& child) {
+        int at = next;
+        while (at < end && earlier->gathered.items[at].rect != &child)
+            at = earlier->gathered.ends[at];
+        return at < end ? at : -1;
+    };
+    for (const Ref<RectTransform>& child : rect.Children()) {
+        if (!child)
+            continue;
+        if (earlier && child->_changedAt <= earlier->version) {
+            // As it was, and so is all above it: it gives nothing again.
+            if (!child->_gaveItems)
+                continue;
+            if (const int found = find(*child); found >= 0) {
+                next = earlier->gathered.ends[found];
+                if (child->_belowChangedAt <= earlier->version)
+                    Rejoin(found, item, tree, *earlier);
+                else
+                    Collect(*child, item, tree, earlier, found);
+                continue;
+            }
+        }
+        Collect(*child, item, tree, nullptr, 0);
+    }
+    now.ends[own] = static_cast<int>(now.items.size());
+}
+
+// The rectangles above have not changed, so what they hand down is as it was, but for where their clips and groups
+// now stand among the tree's: an index that points above the part joined points at what `above` hands down now.
+void UiSystem::Rejoin(int index, const UiItem& above, Tree& tree, Earlier& earlier) {
+    const Gathered& was = earlier.gathered;
+    Gathered& now = tree.gathered;
+    const int end = was.ends[index];
+    const int itemShift = static_cast<int>(now.items.size()) - index;
+    const auto rebase = [](int source, int from, int to, int handedDown) {
+        if (source < 0)
+            return source;
+        return source >= from ? source - from + to : handedDown;
+    };
+    const auto skipTo = [&](const auto& entries, std::size_t& at) {
+        while (at < entries.size() && entries[at].item < index)
+            ++at;
+        return static_cast<int>(at);
+    };
+
+    // Clips and groups lie inside each other, so each is moved with the index of the one that it lies in.
+    const auto rejoinSources = [&](const auto& was, auto& now, std::size_t& at, int handedDown) {
+        const int from = skipTo(was, at);
+        const auto to = static_cast<int>(now.size());
+        for (; at < was.size() && was[at].item < end; ++at) {
+            auto source = was[at];
+            source.parent = rebase(source.parent, from, to, handedDown);
+            source.item += itemShift;
+            now.push_back(source);
+        }
+        return std::pair{from, to};
+    };
+    const auto [clipFrom, clipTo] = rejoinSources(was.clipSources, now.clipSources, earlier.clip, above.clipSource);
+    const auto [groupFrom, groupTo] =
+        rejoinSources(was.groupSources, now.groupSources, earlier.group, above.groupSource);
+    skipTo(was.controls, earlier.control);
+    for (; earlier.control < was.controls.size() && was.controls[earlier.control].item < end; ++earlier.control) {
+        Control control = was.controls[earlier.control];
+        control.item += itemShift;
+        now.controls.push_back(control);
+    }
+
+    const UiItem& last = was.items[end - 1];
+    const auto graphics = was.graphics.begin();
+    const int graphicShift = static_cast<int>(now.graphics.size()) - was.items[index].firstGraphic;
+    now.graphics.insert(now.graphics.end(), graphics + was.items[index].firstGraphic,
+                        graphics + last.firstGraphic + last.graphicCount);
+    for (int i = index; i < end; ++i) {
+        UiItem item = was.items[i];
+        item.clipSource = rebase(item.clipSource, clipFrom, clipTo, above.clipSource);
+        item.groupSource = rebase(item.groupSource, groupFrom, groupTo, above.groupSource);
+        item.firstGraphic += graphicShift;
+        now.items.push_back(item);
+        now.ends.push_back(was.ends[i] + itemShift);
+    }
+    earlier.rejoined += end - index;
 }
 
 void UiSystem::Draw(UiDrawList& list) {

@@ -1,9 +1,11 @@
 #include "engine/assets/atlas.h"
 #include "engine/assets/image_decoder.h"
+#include "engine/core/frame_counts.h"
 #include "engine/core/time.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui_mesh.h"
 #include "engine/ui/ui_particles.h"
+#include "engine/ui/ui_system.h"
 #include "ui_test.h"
 
 #include <atomic>
@@ -285,6 +287,91 @@ TEST_F(UiDrawingTest, EachTreeKeepsItsGroupsClipsAndOrderWhileAnotherChanges) {
     under->SetActive(false);
     over->FindDescendant("C")->SetActive(true);
     EXPECT_THAT(seen(), ElementsAre(shownA, e, movedB, Seen{3, 51, UiClip{10, 0, 30, 20}}));
+}
+
+// A tree that changed is walked again only where it did: the rest is joined as it was, in its place and under the
+// groups and clips above it as they stand now, and gives what gathering the whole tree gives.
+TEST_F(UiDrawingTest, OnlyWhatChangedInATreeIsGatheredAgainAndTheRestKeepsItsPlace) {
+    Show(R"(<CanvasGroup name="Faint" alpha="0.8">
+              <Clip name="Window" anchor="bottom-left" size="200">
+                <Object name="List">
+                  <Object name="W1"><Image name="I1" color="#010000" size="10"/></Object>
+                  <Object name="W2"><CanvasGroup alpha="0.5"/><Image name="I2" color="#020000" size="10"/></Object>
+                  <Clip name="W3" anchor="bottom-left" size="20"><Image name="I3" color="#030000" size="300"/></Clip>
+                  <Object name="W4">
+                    <Image name="I4" color="#040000" size="10"><Canvas/></Image>
+                    <Image name="J4" color="#050000" size="10"/>
+                  </Object>
+                  <Image name="W5" color="#060000" size="10"><Button/><CanvasGroup alpha="0.6"/></Image>
+                </Object>
+              </Clip>
+            </CanvasGroup>
+            <Object name="Elsewhere"/>)");
+    struct Seen {
+        int red = 0;
+        int alpha = 0;
+        int grey = 0;
+        std::optional<UiClip> clip;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto seen = [] {
+        std::vector<Seen> quads;
+        const UiDrawList& list = Drawn();
+        for (const UiBatch& batch : list.Batches())
+            for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
+                const UiVertex& vertex = list.Vertices()[list.Indices()[i]];
+                quads.push_back({vertex.color.r, vertex.color.a, vertex.grey, batch.state.clip});
+            }
+        return quads;
+    };
+    const UiClip window{0, 0, 200, 200};
+    const UiClip slot{0, 0, 20, 20};
+    EXPECT_THAT(seen(), ElementsAre(Seen{1, 204, 0, window}, Seen{2, 102, 0, window}, Seen{3, 204, 0, slot},
+                                    Seen{4, 204, 0, window}, Seen{5, 204, 0, window}, Seen{6, 122, 0, window}));
+    const auto object = [&](std::string_view name) -> SceneObject& { return *root->FindDescendant(name); };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } steps[] = {
+        {"a widget hidden", [&] { object("W2").SetActive(false); }},
+        {"and shown again", [&] { object("W2").SetActive(true); }},
+        {"one flattened", [&] { object("W1").SetLocalScale(Vec3(1, 0, 1)); }},
+        {"and unflattened", [&] { object("W1").SetLocalScale(Vec3(1)); }},
+        {"a part of one hidden", [&] { object("J4").SetActive(false); }},
+        {"the group of one before others that have their own", [&] { Get<CanvasGroup>("W2").SetEnabled(false); }},
+        {"a new one in the middle",
+         [&] {
+             Build(R"(<Image name="W6" color="#070000" size="10"><CanvasGroup alpha="0.25"/></Image>)",
+                   &object("List"));
+             object("W6").SetSiblingIndex(1);
+         }},
+        {"one moved out of the list", [&] { object("W3").SetParent(&object("Elsewhere")); }},
+        {"one destroyed", [&] { object("W6").DestroyNow(); }},
+        {"one moved back, first",
+         [&] {
+             object("W3").SetParent(&object("List"));
+             object("W3").SetAsFirstSibling();
+         }},
+        {"an order of its own for a part of one", [&] { Get<Canvas>("I4").SetSortingOrder(1); }},
+        {"the group of one before others back", [&] { Get<CanvasGroup>("W2").SetEnabled(true); }},
+    };
+    for (const auto& [change, make] : steps) {
+        SCOPED_TRACE(change);
+        make();
+        const int walkedBefore = FrameCounts::Get().itemsGathered;
+        const std::vector<Seen> partly = seen();
+        const int walked = FrameCounts::Get().itemsGathered - walkedBefore;
+        UiSystem::TreeChanged();
+        const std::vector<Seen> whole = seen();
+        const int all = FrameCounts::Get().itemsGathered - walkedBefore - walked;
+        EXPECT_EQ(partly, whole);
+        EXPECT_LT(walked, all);
+    }
+    // The button's control is joined with its widget, so its look is still followed.
+    object("W1").SetActive(false);
+    seen();
+    Get<Button>("W5").SetInteractable(false);
+    EXPECT_THAT(seen(), testing::Contains(Seen{6, 122, 255, window}));
 }
 
 class CountingGraphic : public Graphic {
