@@ -16,7 +16,30 @@ namespace {
 
 using testing::ElementsAre;
 using testing::Field;
-using UiDrawingTest = UiTest;
+
+/// What one quad of the frame's list shows: its first vertex's red, alpha and grey, and its batch's clip.
+struct Seen {
+    int red = 0;
+    int alpha = 0;
+    std::optional<UiClip> clip;
+    int grey = 0;
+    bool operator==(const Seen&) const = default;
+};
+
+class UiDrawingTest : public UiTest {
+protected:
+    /// The quads that the UI draws in a new frame, in drawing order.
+    static std::vector<Seen> SeenQuads() {
+        std::vector<Seen> quads;
+        const UiDrawList& list = Drawn();
+        for (const UiBatch& batch : list.Batches())
+            for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
+                const UiVertex& vertex = list.Vertices()[list.Indices()[i]];
+                quads.push_back({vertex.color.r, vertex.color.a, batch.state.clip, vertex.grey});
+            }
+        return quads;
+    }
+};
 
 float AreaOf(const UiDrawList& list) {
     float area = 0;
@@ -253,40 +276,24 @@ TEST_F(UiDrawingTest, EachTreeKeepsItsGroupsClipsAndOrderWhileAnotherChanges) {
         </Canvas>)");
     const Ref<SceneObject> under =
         Build(R"(<Canvas name="Under" mode="screen" order="-1"><Image name="D" color="#040000" size="10"/></Canvas>)");
-    struct Seen {
-        int red = 0;
-        int alpha = 0;
-        std::optional<UiClip> clip;
-        bool operator==(const Seen&) const = default;
-    };
-    const auto seen = [] {
-        std::vector<Seen> quads;
-        const UiDrawList& list = Drawn();
-        for (const UiBatch& batch : list.Batches())
-            for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
-                const UiVertex& vertex = list.Vertices()[list.Indices()[i]];
-                quads.push_back({vertex.color.r, vertex.color.a, batch.state.clip});
-            }
-        return quads;
-    };
     const Seen d{4, 255, {}};
     const Seen a{1, 128, UiClip{0, 0, 50, 50}};
     const Seen b{2, 51, UiClip{0, 0, 20, 20}};
     const Seen c{3, 51, UiClip{0, 0, 20, 20}};
-    EXPECT_THAT(seen(), ElementsAre(d, a, b, c));
+    EXPECT_THAT(SeenQuads(), ElementsAre(d, a, b, c));
     over->FindDescendant("C")->SetActive(false);
-    EXPECT_THAT(seen(), ElementsAre(d, a, b));
+    EXPECT_THAT(SeenQuads(), ElementsAre(d, a, b));
     Build(R"(<Image name="E" color="#050000" size="10"/>)", root);
     const Seen e{5, 255, {}};
-    EXPECT_THAT(seen(), ElementsAre(d, a, e, b));
+    EXPECT_THAT(SeenQuads(), ElementsAre(d, a, e, b));
     Get<CanvasGroup>("Half").SetAlpha(1);
     over->FindDescendant("Slot")->GetComponent<RectTransform>()->SetAnchoredPosition({10, 0});
     const Seen shownA{1, 255, UiClip{0, 0, 50, 50}};
     const Seen movedB{2, 51, UiClip{10, 0, 30, 20}};
-    EXPECT_THAT(seen(), ElementsAre(d, shownA, e, movedB));
+    EXPECT_THAT(SeenQuads(), ElementsAre(d, shownA, e, movedB));
     under->SetActive(false);
     over->FindDescendant("C")->SetActive(true);
-    EXPECT_THAT(seen(), ElementsAre(shownA, e, movedB, Seen{3, 51, UiClip{10, 0, 30, 20}}));
+    EXPECT_THAT(SeenQuads(), ElementsAre(shownA, e, movedB, Seen{3, 51, UiClip{10, 0, 30, 20}}));
 }
 
 // A tree that changed is walked again only where it did: the rest is joined as it was, in its place and under the
@@ -307,27 +314,10 @@ TEST_F(UiDrawingTest, OnlyWhatChangedInATreeIsGatheredAgainAndTheRestKeepsItsPla
               </Clip>
             </CanvasGroup>
             <Object name="Elsewhere"/>)");
-    struct Seen {
-        int red = 0;
-        int alpha = 0;
-        int grey = 0;
-        std::optional<UiClip> clip;
-        bool operator==(const Seen&) const = default;
-    };
-    const auto seen = [] {
-        std::vector<Seen> quads;
-        const UiDrawList& list = Drawn();
-        for (const UiBatch& batch : list.Batches())
-            for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
-                const UiVertex& vertex = list.Vertices()[list.Indices()[i]];
-                quads.push_back({vertex.color.r, vertex.color.a, vertex.grey, batch.state.clip});
-            }
-        return quads;
-    };
     const UiClip window{0, 0, 200, 200};
     const UiClip slot{0, 0, 20, 20};
-    EXPECT_THAT(seen(), ElementsAre(Seen{1, 204, 0, window}, Seen{2, 102, 0, window}, Seen{3, 204, 0, slot},
-                                    Seen{4, 204, 0, window}, Seen{5, 204, 0, window}, Seen{6, 122, 0, window}));
+    EXPECT_THAT(SeenQuads(), ElementsAre(Seen{1, 204, window, 0}, Seen{2, 102, window, 0}, Seen{3, 204, slot, 0},
+                                         Seen{4, 204, window, 0}, Seen{5, 204, window, 0}, Seen{6, 122, window, 0}));
     const auto object = [&](std::string_view name) -> SceneObject& { return *root->FindDescendant(name); };
     const struct {
         const char* change;
@@ -359,19 +349,19 @@ TEST_F(UiDrawingTest, OnlyWhatChangedInATreeIsGatheredAgainAndTheRestKeepsItsPla
         SCOPED_TRACE(change);
         make();
         const int walkedBefore = FrameCounts::Get().itemsGathered;
-        const std::vector<Seen> partly = seen();
+        const std::vector<Seen> partly = SeenQuads();
         const int walked = FrameCounts::Get().itemsGathered - walkedBefore;
         UiSystem::TreeChanged();
-        const std::vector<Seen> whole = seen();
+        const std::vector<Seen> whole = SeenQuads();
         const int all = FrameCounts::Get().itemsGathered - walkedBefore - walked;
         EXPECT_EQ(partly, whole);
         EXPECT_LT(walked, all);
     }
     // The button's control is joined with its widget, so its look is still followed.
     object("W1").SetActive(false);
-    seen();
+    SeenQuads();
     Get<Button>("W5").SetInteractable(false);
-    EXPECT_THAT(seen(), testing::Contains(Seen{6, 122, 255, window}));
+    EXPECT_THAT(SeenQuads(), testing::Contains(Seen{6, 122, window, 255}));
 }
 
 class CountingGraphic : public Graphic {
