@@ -207,8 +207,8 @@ public:
         _uiMs = 0;
     }
 
-    /// After the frame's time is taken.
-    void After(int frame, double wallMs, double logicMs) {
+    /// After the frame's time is taken. Gives how long of it the thread stood ready while its core did other work.
+    double After(int frame, double wallMs, double logicMs) {
         FrameTold told{.frame = frame,
                        .hour = SimGameTimer::Instance()->GameHour(),
                        .minute = SimGameTimer::Instance()->GameMinute(),
@@ -216,7 +216,7 @@ public:
                        .logicMs = logicMs};
         const ProcessMeter::Waits waits = ProcessMeter::ThreadWaits();
         told.waits = {waits.minorFaults - _waits.minorFaults, waits.majorFaults - _waits.majorFaults,
-                      waits.waited - _waits.waited, waits.preempted - _waits.preempted};
+                      waits.waited - _waits.waited, waits.preempted - _waits.preempted, waits.readyMs - _waits.readyMs};
         told.newHour = told.hour != _hour;
         told.saves = RecordManager::Current()->HandedOverCount() - _saves;
         told.newStage = PrisonerManager::Current()->CurrentStage() != _stage;
@@ -238,6 +238,7 @@ public:
         told.partsMs[kBetween] = wallMs - (previous - _start);
         Keep(_byWall, told, &FrameTold::wallMs);
         Keep(_byLogic, told, &FrameTold::logicMs);
+        return told.waits.readyMs;
     }
 
     /// The longest frames on either clock, the longest on the wall first.
@@ -307,7 +308,8 @@ Engine::Json Told(const std::vector<FrameTold>& frames, std::string_view during)
                      .Set("counts", CountsOf(told.counts))
                      .Set("faults", told.waits.minorFaults + told.waits.majorFaults)
                      .Set("waited", told.waits.waited)
-                     .Set("preempted", told.waits.preempted));
+                     .Set("preempted", told.waits.preempted)
+                     .Set("readyMs", Rounded(told.waits.readyMs)));
     }
     return list;
 }
@@ -317,6 +319,9 @@ struct Frames {
     std::vector<double> milliseconds;
     /// The longest frame on the clock on the wall, which includes waiting for the disk.
     double worstMs = 0;
+    /// The longest on the wall once the time is taken off in which the thread stood ready while its core did other
+    /// work: what the game itself made a player wait for.
+    double worstOwnMs = 0;
     std::optional<double> instructions;
     Engine::DrawStats most;
     DrawHash drawn;
@@ -376,7 +381,7 @@ Frames MeasureFrames(GameDriver& game, int count, BeforeFrame beforeFrame) {
         frames.milliseconds[i] = ProcessMeter::ThreadMilliseconds() - before;
         const double wallMs = ProcessMeter::WallMilliseconds() - wallBefore;
         frames.worstMs = std::max(frames.worstMs, wallMs);
-        teller.After(i, wallMs, frames.milliseconds[i]);
+        frames.worstOwnMs = std::max(frames.worstOwnMs, wallMs - teller.After(i, wallMs, frames.milliseconds[i]));
         if (instructionsBefore)
             instructions += ProcessMeter::ThreadInstructions().value_or(0) - *instructionsBefore;
         // Outside the frame's time.
@@ -405,6 +410,7 @@ struct Saves {
     /// The median of what the main thread spends on a save.
     double medianMs = 0;
     double worstFrameMs = 0;
+    double worstFrameOwnMs = 0;
     std::vector<FrameTold> worst;
 };
 
@@ -416,7 +422,7 @@ Saves MeasureSaves(GameDriver& game) {
             return;
         samples.push_back(TimedSave());
     });
-    return {Percentile(samples, 0.5), frames.worstMs, frames.worst};
+    return {Percentile(samples, 0.5), frames.worstMs, frames.worstOwnMs, frames.worst};
 }
 
 struct Crowd {
@@ -572,6 +578,7 @@ Engine::Json RunBench(double gameHours, const BenchOptions& options) {
         result.Set("logicMsMean", Rounded(day.Mean()))
             .Set("logicMsP99", Rounded(Percentile(day.milliseconds, 0.99)))
             .Set("worstFrameMs", Rounded(day.worstMs))
+            .Set("worstFrameOwnMs", Rounded(day.worstOwnMs))
             .Set("instructions",
                  day.instructions ? Engine::Json(std::llround(*day.instructions)) : Engine::Json(nullptr))
             .Set("drawListHash", day.drawn.Hex())
@@ -593,6 +600,7 @@ Engine::Json RunBench(double gameHours, const BenchOptions& options) {
         .Set("logicMsMean", Rounded(day.Mean()))
         .Set("logicMsP99", Rounded(Percentile(day.milliseconds, 0.99)))
         .Set("worstFrameMs", Rounded(std::max(day.worstMs, saves.worstFrameMs)))
+        .Set("worstFrameOwnMs", Rounded(std::max(day.worstOwnMs, saves.worstFrameOwnMs)))
         .Set("worstLogicMs", Rounded(std::ranges::max(day.milliseconds)))
         .Set("instructions", day.instructions ? Engine::Json(std::llround(*day.instructions)) : Engine::Json(nullptr))
         .Set("drawListHash", day.drawn.Hex())

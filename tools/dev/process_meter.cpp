@@ -3,12 +3,14 @@
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 
+#include <fcntl.h>
 #include <linux/perf_event.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <ctime>
 
@@ -21,6 +23,21 @@ double Milliseconds(clockid_t clock) {
     timespec time{};
     clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// The scheduler's delay of the calling thread so far: its time spent ready on a run queue. The file is opened once
+/// for each thread, as it is read around every measured frame. Zero where the system keeps no such count.
+double ThreadReadyMilliseconds() {
+    thread_local const int file = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    std::array<char, 96> text{};
+    const ssize_t length = file < 0 ? -1 : pread(file, text.data(), text.size() - 1, 0);
+    if (length <= 0)
+        return 0;
+    // The time on the core, the time ready and waiting, and the slices run, in nanoseconds and a count.
+    const auto fields = Engine::Split(std::string_view(text.data(), static_cast<std::size_t>(length)), " ");
+    if (fields.size() < 2)
+        return 0;
+    return Engine::ParseNumber(fields[1]).value_or(0) / 1e6;
 }
 
 } // namespace
@@ -40,7 +57,7 @@ double WallMilliseconds() {
 Waits ThreadWaits() {
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
-    return {usage.ru_minflt, usage.ru_majflt, usage.ru_nvcsw, usage.ru_nivcsw};
+    return {usage.ru_minflt, usage.ru_majflt, usage.ru_nvcsw, usage.ru_nivcsw, ThreadReadyMilliseconds()};
 }
 
 std::optional<double> ThreadInstructions() {

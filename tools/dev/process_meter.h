@@ -24,6 +24,8 @@ struct Waits {
     long majorFaults = 0;
     long waited = 0;
     long preempted = 0;
+    /// How long the thread stood ready to run while the core went to another thread, or to the system's own work.
+    double readyMs = 0;
 };
 Waits ThreadWaits();
 

@@ -1,0 +1,72 @@
+#include "dev/process_meter.h"
+
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+#include <sched.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+namespace Dev {
+namespace {
+
+/// Holds the calling thread to one core until it is destroyed.
+class OnOneCore {
+public:
+    explicit OnOneCore(int core) {
+        pthread_getaffinity_np(pthread_self(), sizeof(_before), &_before);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(core, &one);
+        _held = pthread_setaffinity_np(pthread_self(), sizeof(one), &one) == 0;
+    }
+    ~OnOneCore() { pthread_setaffinity_np(pthread_self(), sizeof(_before), &_before); }
+    OnOneCore(const OnOneCore&) = delete;
+    OnOneCore& operator=(const OnOneCore&) = delete;
+    bool Held() const { return _held; }
+
+private:
+    cpu_set_t _before{};
+    bool _held = false;
+};
+
+void Spin(double milliseconds) {
+    const double until = ProcessMeter::ThreadMilliseconds() + milliseconds;
+    while (ProcessMeter::ThreadMilliseconds() < until) {
+    }
+}
+
+// The worst frames are told with the time their thread stood ready while another had its core; that time must be the
+// scheduler's delay and not the thread's own, which a frame shares with nothing here.
+TEST(ProcessMeter, AThreadThatSharesItsCoreCountsTheTimeItStoodReady) {
+    const int core = sched_getcpu();
+    const OnOneCore held(core);
+    if (!held.Held() || access("/proc/thread-self/schedstat", R_OK) != 0)
+        GTEST_SKIP() << "This system does not let a thread be held to a core or count its delay";
+
+    const double aloneBefore = ProcessMeter::ThreadWaits().readyMs;
+    Spin(30);
+    const double alone = ProcessMeter::ThreadWaits().readyMs - aloneBefore;
+
+    std::atomic<bool> stop = false;
+    std::thread other([&] {
+        const OnOneCore beside(core);
+        while (!stop) {
+        }
+    });
+    const double sharedBefore = ProcessMeter::ThreadWaits().readyMs;
+    Spin(60);
+    const double shared = ProcessMeter::ThreadWaits().readyMs - sharedBefore;
+    stop = true;
+    other.join();
+
+    // Alone, the thread hardly waits, whatever it runs; two busy threads on one core take turns, each waiting about as
+    // long as the other runs.
+    EXPECT_LT(alone, 15);
+    EXPECT_GT(shared, 20);
+}
+
+} // namespace
+} // namespace Dev
