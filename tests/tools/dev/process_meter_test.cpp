@@ -62,10 +62,10 @@ TEST(ProcessMeter, AThreadThatSharesItsCoreCountsTheTimeItStoodReady) {
     stop = true;
     other.join();
 
-    // Alone, the thread hardly waits, whatever it runs; two busy threads on one core take turns, each waiting about as
-    // long as the other runs.
-    EXPECT_LT(alone, 15);
-    EXPECT_GT(shared, 20);
+    // Two busy threads on one core take turns, each waiting about as long as the other runs: the other thread adds
+    // about its own 60 ms to what the thread waited for twice the spin alone, whatever else the machine runs on that
+    // core. A meter that read the thread's time on the core would find them equal.
+    EXPECT_GT(shared - 2 * alone, 20) << "alone " << alone << ", shared " << shared;
 }
 
 } // namespace
