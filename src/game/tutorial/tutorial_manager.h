@@ -70,6 +70,7 @@ public:
     /// False makes every guide count as completed, so that none ever starts.
     bool EnableTutorial = false;
 
+    /// Whack-a-mole counts as completed once every kind of mole has been explained, whatever `EnableTutorial` says.
     static bool IsGuideCompleted(GuideId guideId);
     static bool IsGuideRunning();
     static bool IsGuideRunning(GuideId guideId);
