@@ -123,7 +123,8 @@ TEST_F(TrialHearingTest, TheCourtButtonsDrumBeatsAndItsTapOpensTheDocket) {
     EXPECT_FALSE(entry->IsHintShown());
 }
 
-// The second set asks for merit within a rank: before the rank its node names the rank, then the merit gathered.
+// The second set asks for merit within a rank: before the rank its node names the rank, then the merit gathered,
+// all of it.
 TEST_F(TrialHearingTest, TheDocketTellsWhatOpensTheNextSet) {
     ASSERT_EQ(Set(2).UnlockConditions.UnlockLevel, 2);
     const int need = Set(2).UnlockConditions.CurrExp;
@@ -139,6 +140,9 @@ TEST_F(TrialHearingTest, TheDocketTellsWhatOpensTheNextSet) {
     Account().AddExp(10);
     reopen();
     EXPECT_TRUE(game.Shows(Engine::Format("Merit 10/{0}", need)));
+    Account().AddExp(need);
+    reopen();
+    EXPECT_TRUE(game.Shows(Engine::Format("Merit {0}/{1}", need + 10, need))) << "More than asked, as the top bar says";
     Account().DebugLevelUp(3);
     reopen();
     EXPECT_TRUE(game.Shows(Engine::Format("Merit {0}/{0}", need)));
