@@ -139,8 +139,10 @@ void VitalCaseSetNode::SetData(const VitalCaseSetData& set, bool isUnlocked) {
 }
 
 void VitalCaseSetNode::SetSelected(bool isSelected) {
+    // Only the seal grows: the names keep the size of their neighbours' and stay inside the bar.
     const float scale = isSelected ? kSelectedScale : 1;
-    Object().SetLocalScale({scale, scale, 1});
+    for (const auto& seal : {_imgNodeUnlock, _imgNodeLock})
+        seal->SetLocalScale({scale, scale, 1});
 }
 
 std::vector<float> TrialCasePanel::NodePositions(float width, int count) {
