@@ -113,10 +113,13 @@ Routine TutorialManager::RunGuide_Event() {
     PauseGame();
     const Ref<PrisonerController> prisoner = events.EventActor().As<PrisonerController>();
     Need(prisoner, "the prisoner of the event");
-    AccountManager::Instance()->AddTortureInstrumentCount(config.Penalty_TortureInstrumentId, 1);
+    // The instrument handed out is the one that the jailer's line advises for this prisoner, so that the two agree.
     const Ref<PenaltyWindow> penalty = UIManager::Instance()->OpenPage<PenaltyWindow>(UIPageID::PenaltyPage);
     Need(penalty, "the penalty page").Init(*prisoner, PenaltyCause::Fight, false, false);
-    penalty->OnItemSelected(config.Penalty_TortureInstrumentId);
+    const int given = penalty->SuggestedInstrumentId();
+    AccountManager::Instance()->AddTortureInstrumentCount(given, 1);
+    penalty->RefreshChoices();
+    penalty->OnItemSelected(given);
     AnalyticsUtil::OnGuide(9003, "新手引导-事件-玩家进入自由刑罚界面");
     co_await Dialog(config.Penalty_OpenPenaltyPageAfterDialog);
     co_await Click(ObjectOf(penalty->UseButtonForGuide(), "the punishment's button"),

@@ -23,6 +23,8 @@
 #include "game/presentation/performance/performance_manager.h"
 #include "game/tutorial/tutorial_dialog.h"
 
+#include <algorithm>
+
 namespace Gaolwick {
 
 using namespace Engine;
@@ -47,8 +49,11 @@ void SetTutorialSwitch(std::optional<bool> isOn) {
 
 bool TutorialManager::IsGuideCompleted(GuideId guideId) {
     const Ref<TutorialManager> manager = Instance();
+    // Whack-a-mole is done once every kind of mole has been explained.
     if (guideId == GuideId::WhackMole)
-        return false;
+        return manager && std::ranges::all_of(TableManager::TbMoles().DataList(), [&](const Cfg::Gaolwick::Mole& mole) {
+                   return manager->_whackMoleGuideCompleted.contains(mole.Id);
+               });
     return !manager || !manager->EnableTutorial || manager->_completedGuideList.contains(guideId);
 }
 

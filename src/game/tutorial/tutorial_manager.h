@@ -70,6 +70,7 @@ public:
     /// False makes every guide count as completed, so that none ever starts.
     bool EnableTutorial = false;
 
+    /// Whack-a-mole counts as completed once every kind of mole has been explained, whatever `EnableTutorial` says.
     static bool IsGuideCompleted(GuideId guideId);
     static bool IsGuideRunning();
     static bool IsGuideRunning(GuideId guideId);
@@ -149,7 +150,8 @@ public:
     void SetCameraPosition(const TutorialCameraPosition& inConfig);
     /// Runs the sub-tasks beside the main one, and stops them when it ends.
     Engine::Routine Parallel(Engine::Routine mainTask, std::vector<Engine::Routine> subTasks);
-    /// Shows a hidden piece of UI in the middle of the screen, with a hole over `maskRect`, and flies it home.
+    /// Brings a hidden control out at the centre of the screen, with a hole over `maskRect`, then flies it back to
+    /// where it belongs.
     Engine::Routine PlayHomingAnim(std::shared_ptr<TutorialUiControl> target,
                                    Engine::Ref<Engine::RectTransform> maskRect, float delayMove);
 

@@ -75,11 +75,14 @@ public:
     }
 
 private:
-    /// False once the window is closed. While the app is paused this sleeps until the next event.
+    /// False once the window is asked to close. While the app is paused this sleeps until the next event.
     bool HandleEvents() {
         SDL_Event event;
         while (_runtime.IsPaused() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT)
+            // The window's own close request ends the game too: SDL adds a quit only when it takes the window for the
+            // last one, and a message box or another window of the process would stop it.
+            if (event.type == SDL_QUIT ||
+                (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
                 return false;
             if (event.type == SDL_WINDOWEVENT)
                 HandleWindowEvent(event.window);

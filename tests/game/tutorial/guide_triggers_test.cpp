@@ -17,6 +17,10 @@
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
+#include "game/prison/actors/prisoner/prisoner_controller.h"
+#include "game/prison/inmates/penalty/pages/penalty_window.h"
+#include "game/prison/inmates/prisoner_manager.h"
+#include "game/prison/inmates/prisoner_record.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/root/cheats.h"
 #include "game/tutorial/guide_fixture.h"
@@ -46,6 +50,35 @@ TEST_F(UnguidedGame, TheFirstIncidentWaitsForTheCourtsGuideWhereThatComesFirst) 
     };
     EXPECT_FALSE(atFive(GameVersionBranch::A));
     EXPECT_TRUE(atFive(GameVersionBranch::B));
+}
+
+// The first incident's prisoner is punished with what the guide hands out, and the jailer's line advises just that
+// instrument, whichever need of the prisoner is lowest.
+TEST_F(UnguidedGame, TheFirstIncidentHandsOutTheInstrumentThatTheJailerAdvises) {
+    Tutorial().EnableTutorial = true;
+    for (const GuideId guide : Engine::EnumValues<GuideId>())
+        if (guide != GuideId::PrisonEvent) {
+            Tutorial().StartGuide(guide, GuideStep::Task_Start);
+            Tutorial().EndGuide();
+        }
+    const_cast<GameConfig&>(GameConfig::Instance()).GameVersionBranch = GameVersionBranch::B;
+    for (const auto& prisoner : PrisonerManager::Current()->AllPrisoner()) { // Health is low: the Ice Block's need.
+        prisoner->Record->Attributes.SetPercentage(0.9f);
+        prisoner->Record->Attributes.Health = PrisonerAttributes::GetMaxValueByType(PrisonAttributeType::Health) * 0.5f;
+    }
+    SimGameTimer::Instance()->SetGameTime(16, 59);
+    game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::PrisonEvent); }, "the first incident", 120);
+    for (int touch = 0; !game.IsOpen("PenaltyPage"); ++touch) {
+        ASSERT_LT(touch, 40) << "No punishment came";
+        game.FollowGuides(1);
+    }
+    const auto penalty = UIManager::Instance()->GetPage<PenaltyWindow>(UIPageID::PenaltyPage);
+    const std::string advice = penalty->Object().FindDescendant("DialogText")->GetComponent<Engine::Text>()->GetText();
+    for (const TortureInstrumentInfo& instrument : TableManager::TbPrisonTortureInstrument().DataList()) {
+        const bool isHeld = AccountManager::Instance()->GetTortureInstrumentState(instrument.Id).Count > 0;
+        EXPECT_EQ(isHeld, advice.find(Loc::GetText(instrument.Name)) != std::string::npos)
+            << Loc::GetText(instrument.Name) << " in " << advice;
+    }
 }
 
 // The quest guide keeps the finger on the upgrade button until the quest is met, with the game paused. An upgrade that

@@ -2,11 +2,13 @@
 // tasks.
 #include "engine/core/format.h"
 #include "engine/ui/inspect.h"
+#include "game/config/table_manager.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/pages/official_business_page.h"
 #include "game/features/official_business/whack_mole/whack_mole_level.h"
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
 #include "game/framework/language/loc.h"
+#include "game/framework/save/game_record.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
@@ -45,6 +47,22 @@ TEST_F(UnguidedGame, EachKindOfMoleIsExplainedOnceWithWhatItGivesTakesOrNeeds) {
         EXPECT_TRUE(expected.contains(text)) << text;
     EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), shown.size()) << "No kind is explained twice";
     EXPECT_FALSE(TutorialManager::IsGuideRunning());
+}
+
+// Whack-a-mole's guide is done when every kind of mole has been explained, and not before.
+TEST_F(UnguidedGame, WhackMoleIsCompletedOnceEveryKindOfMoleHasBeenExplained) {
+    GameRecord record;
+    Tutorial().Save(record);
+    record.version = GameRecordVersion::GlobalTimeToLeveTime;
+    record.WhackMoleGuideCompleted.clear();
+    for (const Cfg::Gaolwick::Mole& mole : TableManager::TbMoles().DataList()) {
+        Tutorial().Load(record);
+        EXPECT_FALSE(TutorialManager::IsGuideCompleted(GuideId::WhackMole))
+            << record.WhackMoleGuideCompleted.size() << " kinds explained";
+        record.WhackMoleGuideCompleted.push_back(mole.Id);
+    }
+    Tutorial().Load(record);
+    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::WhackMole));
 }
 
 class OfficialBusinessGuide : public UnguidedGame {

@@ -5,6 +5,7 @@
 #include "game/features/dispatch/gacha_manager.h"
 #include "game/features/dispatch/hold_jailer_manager.h"
 #include "game/features/dispatch/pages/dispatch_complete_page.h"
+#include "game/features/dispatch/pages/dispatch_handle_page.h"
 #include "game/features/dispatch/pages/gacha_page.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
@@ -91,6 +92,31 @@ protected:
         ASSERT_FALSE(Dispatch().Records().empty());
     }
 };
+
+// The team's picker shows two whole rows of jailers, each with the values that the mission asks of him.
+TEST_F(DispatchTest, ThePickersFirstTwoRowsShowTheirJailersWhole) {
+    PlaceMissions();
+    for (const auto& jailer : TableManager::TbHoldJailer().DataList())
+        Jailers().AddPieces(jailer.Id, 1);
+    const auto page = UIManager::Instance()->OpenPage<DispatchHandlePage>(UIPageID::DispatchHandlePage);
+    ASSERT_TRUE(page);
+    page->SetData(Dispatch().Records().front()->AreaId);
+    game.Until("DispatchHandlePage");
+    game.Tap("Slot1");
+    game.Wait(0.5);
+    const auto rectOf = [](const Engine::SceneObject& object) {
+        return object.GetComponent<Engine::RectTransform>()->ScreenRect();
+    };
+    const Engine::SceneObject& list = *page->Object().FindDescendant("List");
+    const Engine::SceneObject& cells = *list.FindDescendant("Content");
+    const Engine::Rect view = rectOf(list);
+    const int columns = 6;
+    ASSERT_GT(cells.ChildCount(), columns) << "Enough jailers for a second row";
+    for (int i = 0; i < std::min(cells.ChildCount(), 2 * columns); ++i) {
+        const Engine::Rect values = rectOf(*cells.Child(i).FindDescendant("proCell1"));
+        EXPECT_TRUE(view.Contains(values.min) && view.Contains(values.max)) << "cell " << i;
+    }
+}
 
 TEST_F(DispatchTest, AFirstPieceUnlocksAJailerWhoseViewSharesHisRecord) {
     std::vector<int> levelUps;

@@ -101,6 +101,8 @@ private:
     Engine::Ref<Engine::Text> _pieceText;
     Engine::Ref<Engine::Image> _progressImage;
     Engine::Ref<Engine::Text> _progressText;
+    /// The jailer's level, over the bar of the levels within his star.
+    Engine::Ref<Engine::Text> _levelText;
     Engine::Ref<Engine::Text> _forceText;
     Engine::Ref<Engine::Text> _iqText;
     Engine::Ref<Engine::Text> _eqText;
@@ -138,7 +140,7 @@ private:
     Engine::Ref<HoldJailerHandBookPage> _handBookPage;
 
     DERIVED_FIELDS(UIPage, _closeBtn, _jailerIcon, _frame, _starLayer, _nameText, _descText, _pieceIcon, _pieceText,
-                   _progressImage, _progressText, _forceText, _iqText, _eqText, _forceGainText, _iqGainText,
+                   _progressImage, _progressText, _levelText, _forceText, _iqText, _eqText, _forceGainText, _iqGainText,
                    _eqGainText, ForceProLayer, IQProLayer, EQProLayer, ProficientProList, SkilledProList, _levelUpBtn,
                    _levelUpText, _inactive, _costLayer, _costImage, _costText, _leftBtn, _rightBtn, _cashText, _gemText,
                    _textJumpAnimation, _effect1, _effect2, CoinSprite, GemSprite, TutorialProMask)
