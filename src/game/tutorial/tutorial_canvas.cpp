@@ -21,6 +21,9 @@ REGISTER_COMPONENT(TutorialMaskManager);
 namespace {
 
 constexpr float kHiddenAlpha = 0.001f;
+/// How far within the edge of a control a finger from above or below touches it: the middle, where a button's label
+/// stands, stays in sight.
+constexpr float kFingerTipInset = 14;
 
 template <class Handler>
 Handler* HandlerOn(const SceneObject& object) {
@@ -189,7 +192,14 @@ void TutorialButton::ShowFinger(const TutorialFingerConfig& config) {
     HideFinger();
     FingerUi_Root->SetActive(true);
     FingerOf(config.Direction)->SetActive(true);
-    FingerUi_Root->GetComponent<RectTransform>()->SetAnchoredPosition(config.Offset);
+    // A finger from above touches the control's upper edge, one from below its lower edge, one from a side its middle.
+    RectTransform& root = *FingerUi_Root->GetComponent<RectTransform>();
+    const float inset = std::min(kFingerTipInset, Rectangle().Size().y / 2);
+    const bool isFromAbove = config.Direction == FingerDirection::Down;
+    const bool isFromBelow = config.Direction == FingerDirection::Up;
+    const Vec2 tip{0.5f, isFromAbove ? 1.0f : isFromBelow ? 0.0f : 0.5f};
+    root.SetAnchors(tip, tip);
+    root.SetAnchoredPosition(config.Offset + Vec2(0, isFromAbove ? -inset : isFromBelow ? inset : 0));
     FingerUi_Root->SetLocalScale(_originScale + Vec3(config.ScaleOffset, 0));
 
     FingerUiBlueOutline_Effect->SetSize(_originWHEffectBlueOutline);
@@ -206,7 +216,7 @@ void TutorialButton::ShowFinger(const TutorialFingerConfig& config) {
         outline.Object().SetLocalScale(Vec3(config.EffectScale, 1));
     } else {
         FingerUi_Effect->SetActive(true);
-        FingerUi_Effect->GetComponent<RectTransform>()->SetAnchoredPosition(config.EffectOffset);
+        FingerUi_Effect->GetComponent<RectTransform>()->SetAnchoredPosition(config.Offset + config.EffectOffset);
         FingerUi_Effect->SetLocalScale(Vec3(config.EffectScale, 1));
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/desktop/describe_device.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/sdl_input.h"
+#include "platform/desktop/window_placement.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/gl/gl_window.h"
 #include "platform/images/sdl_image_decoder.h"
@@ -42,6 +43,24 @@ void FitToDisplay(GlWindow& window) {
     }
     SDL_SetWindowMinimumSize(window.Handle(), kMinWidth, kMinHeight);
     SDL_SetWindowPosition(window.Handle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+/// A window that has grown past the display's edge is brought back onto it, whole.
+void KeepOnItsDisplay(GlWindow& window) {
+    SDL_Window* handle = window.Handle();
+    if ((SDL_GetWindowFlags(handle) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0)
+        return;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(handle), 0), &usable) != 0)
+        return;
+    WindowRect now;
+    SDL_GetWindowPosition(handle, &now.x, &now.y);
+    SDL_GetWindowSize(handle, &now.width, &now.height);
+    const WindowRect kept = KeepOnDisplay(now, {usable.x, usable.y, usable.w, usable.h}, kMinWidth, kMinHeight);
+    if (kept.width != now.width || kept.height != now.height)
+        SDL_SetWindowSize(handle, kept.width, kept.height);
+    if (kept.x != now.x || kept.y != now.y)
+        SDL_SetWindowPosition(handle, kept.x, kept.y);
 }
 
 class App {
@@ -92,6 +111,8 @@ private:
     }
 
     void HandleWindowEvent(const SDL_WindowEvent& event) {
+        if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            KeepOnItsDisplay(_window);
         if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN)
             SetPaused(true);
         else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
