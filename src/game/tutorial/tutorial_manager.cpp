@@ -13,6 +13,7 @@
 #include "game/framework/build_config.h"
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/level_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/ui/ui_manager.h"
@@ -93,6 +94,20 @@ bool TutorialManager::IsLeftToPlayer() {
 
 bool TutorialManager::IsMainScreenReady() {
     return UIManager::Instance()->IsMainScreenTopmost() && UIManager::Instance()->IsPageOpen(UIPageID::MainPage);
+}
+
+void TutorialManager::AnswerProgress() {
+    Progress::Answer({
+        .hasSeen = [](GuideId guide) { return IsGuideCompleted(guide); },
+        .isLeading = [](GuideId guide) { return IsGuideRunning(guide); },
+        .isAnyLeading = [] { return IsGuideRunning(); },
+        .isPastCarriageWait = [] { return IsGuideStepCompleted(GuideStep::Simulation_WaitCarriage); },
+        .isHeld = [] { return !ShouldSimulateAI(); },
+        .secondPrisonerDelay = [] { return TutorialConfig::Instance().SecondPrisonerSpawnInterval; },
+        .dispatchOpensAtRank = [] { return TutorialConfig::Instance().HoldJailer_UnlockLevel; },
+        .dispatchShowsAtRank = [] { return TutorialConfig::Instance().HoldJailer_WaitForUnlockLevel; },
+        .guidedDrawJailer = [] { return TutorialConfig::Instance().HoldJailer_GachaJailerID; },
+    });
 }
 
 // Life cycle

@@ -85,6 +85,10 @@ public:
     /// nothing of it lies over the pages.
     static bool IsLeftToPlayer();
 
+    /// Registers the tutorial's answers to the questions of `Progress` for this run; the game's start-up calls it
+    /// before any manager loads.
+    static void AnswerProgress();
+
     void Load(const GameRecord& record);
     void Init();
     void Save(GameRecord& record) const;

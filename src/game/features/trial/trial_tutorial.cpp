@@ -5,6 +5,7 @@
 #include "game/features/trial/trial_manager.h"
 #include "game/features/trial/trial_messages.h"
 #include "game/framework/messages/app_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
@@ -14,7 +15,7 @@ namespace Gaolwick {
 // the guide after the court has risen.
 void TrialManager::InitTutorial() {
     IsTutorialAlarmActive = false;
-    if (TutorialManager::IsGuideCompleted(GuideId::Trial))
+    if (Progress::HasSeenCourt())
         return;
     Messages::OnTrialNormalStart.AddListener(this, &TrialManager::StartGuideCheckCoro);
     Messages::OnTrialNormalEnd.AddListener(this, &TrialManager::EndGuideCheckCoro);
@@ -41,7 +42,7 @@ void TrialManager::DestroyTutorial() {
 }
 
 void TrialManager::StartGuideCheckCoro() {
-    if (_checkCoro.IsRunning() || TutorialManager::IsGuideCompleted(GuideId::Trial))
+    if (_checkCoro.IsRunning() || Progress::HasSeenCourt())
         return;
     _checkCoro = Start(TutorialManager::Instance()->TryStartGuide_Trial());
 }

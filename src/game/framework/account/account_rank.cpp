@@ -8,6 +8,7 @@
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/level_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/time/time_manager.h"
@@ -34,7 +35,7 @@ float OnlineSeconds() {
 } // namespace
 
 void AccountManager::Init() {
-    if (!TutorialManager::IsGuideCompleted(GuideId::OfficerLevelUp) && CanLevelUp())
+    if (!Progress::HasSeenRankRise() && CanLevelUp())
         TutorialManager::Instance()->TryStartGuide_OfficerLevelUp();
     WatchForSwitchMapGuide();
 
@@ -149,7 +150,7 @@ bool AccountManager::CheckIfAnyNewMapAvailable() const {
 
 void AccountManager::WatchForSwitchMapGuide() {
     _isSwitchMapWaitStarted = false;
-    if (TutorialManager::IsGuideCompleted(GuideId::SwitchMap))
+    if (Progress::HasSeenSwitchMap())
         return;
     Messages::OnOfficalLevelRewardGet.AddListener(this, &AccountManager::StartSwitchMapWait);
     Messages::OnGameLevelEnter.AddListener(this, &AccountManager::OnGameLevelEnter);
@@ -163,9 +164,9 @@ void AccountManager::StartSwitchMapWait() {
 }
 
 void AccountManager::OnGameLevelEnter() {
-    if (TutorialManager::IsGuideCompleted(GuideId::SwitchMap))
+    if (Progress::HasSeenSwitchMap())
         Messages::OnGameLevelEnter.RemoveListener(this, &AccountManager::OnGameLevelEnter);
-    else if (TutorialManager::IsGuideRunning(GuideId::SwitchMap))
+    else if (Progress::IsSwitchMapGuideRunning())
         OnSwitchMapGuideCanContinue();
 }
 

@@ -4,6 +4,7 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/assets/game_config.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/controls/fading_tip.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/presentation/performance/performance_manager.h"
@@ -93,8 +94,7 @@ void MainPage::UpdateNewYearSlot() {
 }
 
 void MainPage::UpdateTutorialHideUi() {
-    Hub::SetShown(Tutorial_PrisonersUi, TutorialManager::IsGuideCompleted(GuideId::PrisonEvent) ||
-                                            TutorialManager::IsGuideRunning(GuideId::PrisonEvent));
+    Hub::SetShown(Tutorial_PrisonersUi, Progress::HasSeenPrisonEvent() || Progress::IsPrisonEventGuideRunning());
 }
 
 void MainPage::UpdateDispatchButton() {
