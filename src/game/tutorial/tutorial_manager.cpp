@@ -204,6 +204,7 @@ void TutorialManager::Init() {
     Messages::OnLoadingComplete.AddListener(this, &TutorialManager::ComicReady);
     Messages::OnCostAttributeChange.AddListener(this, &TutorialManager::TryStartGuide_WoodAndWater);
     Messages::OnItemUpgrade.AddListener(this, [this](auto&&...) { ++_upgradesSeen; });
+    ListenForCues();
 }
 
 // The console's page: which guide runs, at which step, and which are done.

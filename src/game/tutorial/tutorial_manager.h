@@ -180,6 +180,8 @@ public:
 
 private:
     Engine::Routine Guarded(GuideId guideId, Engine::Routine script);
+    /// Listens to the moments of the game at which the triggers are tried.
+    void ListenForCues();
     void RegisterGMHelper();
     void AbandonGuide(GuideId guideId, const std::string& reason);
     void LiftEverything();

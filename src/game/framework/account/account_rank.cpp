@@ -7,12 +7,12 @@
 #include "game/framework/game_links.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/account_messages.h"
+#include "game/framework/messages/cue_messages.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/progress/guide_progress.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/time/time_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -36,7 +36,7 @@ float OnlineSeconds() {
 
 void AccountManager::Init() {
     if (!Progress::HasSeenRankRise() && CanLevelUp())
-        TutorialManager::Instance()->TryStartGuide_OfficerLevelUp();
+        Messages::OnRankRisePossible.Broadcast();
     WatchForSwitchMapGuide();
 
     for (const PrisonOfficerLevelInfo& level : TableManager::TbPrisonOfficerLevel().DataList())
@@ -74,7 +74,7 @@ void AccountManager::LevelUp() {
     GameLinks::OnOfficerLevelReached();
     AnalyticsUtil::OnOfficerLevelUp(_saved.officerLevel, OnlineSeconds() - _saved.officerLevelSeconds);
     _saved.officerLevelSeconds = OnlineSeconds();
-    TutorialManager::Instance()->TryStartGuide_HoldJailer();
+    Messages::OnRankRisen.Broadcast();
 }
 
 void AccountManager::ApplyLevelUpReward() {
@@ -116,7 +116,7 @@ void AccountManager::AddOfficerCase() {
 
 void AccountManager::AnnounceProgress() {
     if (CanLevelUp())
-        TutorialManager::Instance()->TryStartGuide_OfficerLevelUp();
+        Messages::OnRankRisePossible.Broadcast();
     Messages::OnOfficerContidionChanged.Broadcast();
 }
 
@@ -159,8 +159,12 @@ void AccountManager::WatchForSwitchMapGuide() {
 }
 
 void AccountManager::StartSwitchMapWait() {
-    if (!std::exchange(_isSwitchMapWaitStarted, true))
-        Start(TutorialManager::Instance()->TryStartGuide_SwitchMap());
+    if (std::exchange(_isSwitchMapWaitStarted, true))
+        return;
+    std::optional<Engine::Routine> poll;
+    Messages::OnSwitchMapPollWanted.Broadcast(poll);
+    if (poll)
+        Start(std::move(*poll));
 }
 
 void AccountManager::OnGameLevelEnter() {

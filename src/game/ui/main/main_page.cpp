@@ -4,12 +4,12 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/assets/game_config.h"
+#include "game/framework/messages/cue_messages.h"
 #include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/controls/fading_tip.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/presentation/performance/performance_manager.h"
 #include "game/prison/level/game_level_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/main/widgets/dispatch_widget.h"
 #include "game/ui/main/widgets/offers_widget.h"
 
@@ -39,7 +39,7 @@ void MainPage::OnCreate() {
     for (const Ref<SceneObject>& object : _screenAdjustRectList)
         Hub::DropOnLongScreen(*object);
     WatchForNewMap();
-    TutorialManager::Instance()->TryStartGuide_PrisonEvent();
+    Messages::OnMainPageSetUp.Broadcast();
 }
 
 void MainPage::OnOpenBefore() {

@@ -7,10 +7,10 @@
 #include "game/features/official_business/pages/official_business_level_page.h"
 #include "game/features/official_business/spot_it/spot_it_ui.h"
 #include "game/framework/audio/audio_manager.h"
+#include "game/framework/messages/cue_messages.h"
 #include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 
@@ -87,7 +87,7 @@ Routine SpotItLevel::StartGame() {
     co_await Until([this] { return _gameUi && _gameUi->IsInited(); });
     // The first game's guide, when it can begin, explains the screen before the opening.
     if (!Progress::HasSeenSpotIt()) {
-        TutorialManager::Instance()->TryStartGuide_SpotIt();
+        Messages::OnSpotItOpening.Broadcast();
         co_await Until([] { return !Progress::IsSpotItGuideRunning(); });
     }
     _phase = Phase::Opening;

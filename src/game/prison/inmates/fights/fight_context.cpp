@@ -3,6 +3,7 @@
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "game/features/quests/events/prison_event_manager.h"
+#include "game/framework/messages/cue_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/progress/guide_progress.h"
 #include "game/presentation/camera/camera_manager.h"
@@ -13,7 +14,6 @@
 #include "game/prison/actors/world_ui/actor_world_ui.h"
 #include "game/prison/inmates/fights/fight_config.h"
 #include "game/prison/inmates/prisoner_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 
 #include <ranges>
 
@@ -97,10 +97,7 @@ bool FightContext::Release() {
 void FightContext::OnBattererApproachedVictim() {
     Victim->PrisonerSM->Victim();
     PrisonEventManager::Instance()->StartFight();
-    if (Progress::IsPrisonEventGuideRunning())
-        TutorialManager::Instance()->EventGuideContinue();
-    else
-        TutorialManager::Instance()->TryStartGuide_Penalty(shared_from_this());
+    Messages::OnFightersMet.Broadcast(shared_from_this());
 }
 
 void FightContext::UpdateBeaterAttack() {
