@@ -236,8 +236,7 @@ Routine TutorialManager::Simulation_Cook(Ref<MainPage> main, std::shared_ptr<Tut
     co_await MoveCameraPosition(config.Simulation_CameraMoveToKitchen);
     co_await Dialog(config.Simulation_CameraMoveToKitchenDialog);
     co_await PlayHomingAnim(officers, main->Tutorial_OfficersUi, kHomingDelay);
-    co_await Click(ObjectOf(main->Tutorial_OfficersButton, "the staff button"), config.Simulation_OfficersButtonFinger);
-    TutorialInputManager::Instance()->Hide();
+    co_await Tap(ObjectOf(main->Tutorial_OfficersButton, "the staff button"), config.Simulation_OfficersButtonFinger);
     TutorialMaskManager::Instance()->Hide();
     co_await Dialog(config.Simulation_ClickOfficersButtonAfterDialog);
     Ref<OccupationPanel> staff;
@@ -257,9 +256,8 @@ Routine TutorialManager::Simulation_Cook(Ref<MainPage> main, std::shared_ptr<Tut
         if (staff)
             staff->Tutorial_ScrollRect->SetNormalizedPosition(to);
     }
-    co_await Click(ObjectOf(staff->Tutorial_CookHireButton, "the cook's hire button"),
-                   config.Simulation_HireButtonFinger);
-    TutorialInputManager::Instance()->Hide();
+    co_await Tap(ObjectOf(staff->Tutorial_CookHireButton, "the cook's hire button"),
+                 config.Simulation_HireButtonFinger);
     co_await RealSeconds(config.Simulation_CloseOccupationPanelDelay);
     co_await UIManager::Instance()->ClosePage(UIPageID::OccupationPanel, true);
     co_await Dialog(config.Simulation_CloseOccupationPanelAfterDialog);

@@ -56,6 +56,7 @@ public:
 /// the configuration back its say. For tests and tools.
 void SetTutorialSwitch(std::optional<bool> isOn);
 
+class DispatchPage;
 class FightContext;
 class JailerController;
 class MainInfoBarPage;
@@ -160,6 +161,11 @@ public:
     // Shorthands of the scripts.
     /// Forwards taps to the control, points at it and waits for a tap that it takes.
     Engine::Routine Click(Engine::Ref<Engine::SceneObject> target, const TutorialFingerConfig& finger);
+    /// One tap that a guide asks for: `Click`, then the finger goes. With a hole, the rest of the screen is darkened
+    /// around it until the tap.
+    Engine::Routine Tap(Engine::Ref<Engine::SceneObject> target, const TutorialFingerConfig& finger);
+    Engine::Routine Tap(Engine::Ref<Engine::SceneObject> target, const TutorialFingerConfig& finger,
+                        const Engine::RectTransform& hole);
     /// A tap anywhere on the area, which is not forwarded.
     Engine::Routine ClickArea(const Engine::Bounds& area, const TutorialFingerConfig& finger);
     std::shared_ptr<TutorialUiControl> HideUi(const Engine::MaybeRef<Engine::SceneObject>& target);
@@ -201,9 +207,15 @@ private:
     Engine::Routine AccelerationGuid();
     Engine::Routine WaitForRunGuide_Event();
     Engine::Routine RunGuide_Event();
+    // The prison-event guide's parts, in their order.
+    Engine::Routine Event_Choice(Engine::Ref<MainPage> main);
+    Engine::Routine Event_Punishment();
     Engine::Routine LeadToPrisoners(std::shared_ptr<TutorialUiControl> prisonersArea, Engine::Ref<MainPage> main);
     Engine::Routine WaitForRunGuide_Penalty(std::weak_ptr<FightContext> weakFight);
     Engine::Routine RunGuide_Penalty(std::shared_ptr<FightContext> startedFight);
+    // The penalty guide's parts, in their order; `sign` is the fight's sign on the main page.
+    Engine::Routine Penalty_Separate(std::weak_ptr<FightContext> weakFight, Engine::Ref<Engine::SceneObject> sign);
+    Engine::Routine Penalty_Punish(std::weak_ptr<FightContext> weakFight, Engine::Ref<Engine::SceneObject> sign);
     Engine::Routine WaitForStartGuide_OfficerLevelUp();
     Engine::Routine RunGuide_OfficerLevelUp();
     Engine::Routine RunGuide_SwitchMap();
@@ -212,7 +224,17 @@ private:
     Engine::Routine RunGuide_Task();
     Engine::Routine RunGuide_WoodAndWater();
     Engine::Routine RunGuide_HoldJailer();
+    // The collected-jailer guide's parts, in their order.
+    Engine::Routine HoldJailer_Missions(Engine::Ref<MainPage> main);
+    Engine::Routine HoldJailer_Draw(Engine::Ref<MainPage> main);
+    /// Gives the map of missions, as it was opened again.
+    Engine::Routine HoldJailer_Raise(Engine::Ref<MainPage> main, Engine::Ref<DispatchPage>& map);
+    Engine::Routine HoldJailer_Send(Engine::Ref<DispatchPage> map);
     Engine::Routine RunGuide_Trial();
+    // The court guide's parts, in their order; `barControl` holds the hidden top bar.
+    Engine::Routine Trial_Arrival();
+    Engine::Routine Trial_Hearing();
+    Engine::Routine Trial_Verdict(std::shared_ptr<TutorialUiControl> barControl);
     Engine::Routine TryStartGuide_OfficialBusinessUpdate();
     Engine::Routine RunGuide_OfficialBusiness();
     Engine::Routine RunGuide_SpotIt();
