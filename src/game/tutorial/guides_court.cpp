@@ -80,10 +80,10 @@ Routine TutorialManager::RunGuide_Trial() {
     const Ref<MainPage> main = PageNow<MainPage>(UIPageID::MainPage);
     const Ref<MainInfoBarPage> bar = PageNow<MainInfoBarPage>(UIPageID::MainInfoBarPage);
     HideUi(Ref(&main->Object()));
-    for (const auto& area : {main->Tutorial_AccelerationUi, main->Tutorial_OfficersUi, main->Tutorial_QuestUi})
-        HideUi(ObjectOf(area, "a part of the main page"));
+    for (const char* area : {"Tutorial_AccelerationUi", "Tutorial_OfficersUi", "Tutorial_QuestUi"})
+        HideUi(PartOf(*main, area));
     const std::shared_ptr<TutorialUiControl> barControl = HideUi(Ref(&bar->Object()));
-    HideUi(ObjectOf(bar->Tutorial_TimeUi, "the clock"));
+    HideUi(PartOf(*bar, "Tutorial_TimeUi"));
 
     co_await Trial_Arrival();
     co_await Trial_Hearing();

@@ -69,9 +69,9 @@ Routine TutorialManager::LeadToPrisoners(std::shared_ptr<TutorialUiControl> pris
     StartGame();
     co_await Dialog(_config->Penalty_ClosePenaltyResultWindowAfterDialog);
     co_await Dialog(_config->Penalty_ClosePenaltyResultWindowAfterDialog2);
-    co_await PlayHomingAnim(prisonersArea, Need(main, "the main page").Tutorial_PrisonersUi, kHomingDelay);
-    co_await Click(ObjectOf(main->Tutorial_PrisonersButton, "the prisoners button"),
-                   _config->Penalty_PrisonersButtonFinger);
+    co_await PlayHomingAnim(prisonersArea, PartOf<RectTransform>(Need(main, "the main page"), "Tutorial_PrisonersUi"),
+                            kHomingDelay);
+    co_await Click(PartOf(*main, "btnPrisoners"), _config->Penalty_PrisonersButtonFinger);
 }
 
 Routine TutorialManager::RunGuide_Event() {
@@ -93,7 +93,7 @@ Routine TutorialManager::RunGuide_Event() {
 
     const Ref<MainPage> main = UIManager::Instance()->GetPage<MainPage>(UIPageID::MainPage);
     Need(main, "the main page").UpdateTutorialHideUi();
-    const auto prisonersArea = HideUi(ObjectOf(Need(main, "the main page").Tutorial_PrisonersUi, "the prisoners"));
+    const auto prisonersArea = HideUi(PartOf(Need(main, "the main page"), "Tutorial_PrisonersUi"));
     TutorialMaskManager::Instance()->Show();
     co_await Until([this] { return !_isEventPause; });
     co_await RealSeconds(1);
@@ -107,7 +107,7 @@ Routine TutorialManager::RunGuide_Event() {
     TutorialMaskManager::Instance()->Hide();
     AnalyticsUtil::OnGuide(9006, "新手引导-事件-玩家进入囚犯界面");
     co_await Dialog(config.Penalty_OpenPrisonerPageAfterDialog);
-    co_await PlayHomingAnim(lesson, prisoners->Tutorial_PenaltyMaskUi, kHomingDelay);
+    co_await PlayHomingAnim(lesson, PartOf<RectTransform>(*prisoners, "Tutorial_PenaltyMaskUi"), kHomingDelay);
     co_await RealSeconds(config.Penalty_ClosePrisonerPageDelay);
     EndGuide();
     AnalyticsUtil::OnGuide(9007, "新手引导-事件-引导结束");
@@ -118,8 +118,8 @@ Routine TutorialManager::Event_Choice(Ref<MainPage> main) {
     const TutorialConfig& config = *_config;
     PauseGame();
     co_await Dialog(config.Event_Dialog1);
-    TutorialMaskManager::Instance()->Emphasize(Need(main->Tutorial_EventBtnMask, "the event's bell"));
-    co_await Tap(ObjectOf(main->Tutorial_EventBtn, "the event's bell"), config.Event_ClickFingerEventBtn);
+    TutorialMaskManager::Instance()->Emphasize(*PartOf<RectTransform>(*main, "prisonEventButton"));
+    co_await Tap(PartOf(*main, "prisonEventButton"), config.Event_ClickFingerEventBtn);
     TutorialMaskManager::Instance()->Hide();
     StartGame();
 
@@ -127,12 +127,11 @@ Routine TutorialManager::Event_Choice(Ref<MainPage> main) {
     co_await WaitForPage(UIPageID::PrisonEventPage, eventPage);
     AnalyticsUtil::OnGuide(9002, "新手引导-事件-玩家进入事件处理界面");
     TutorialMaskManager::Instance()->Show();
-    TutorialMaskManager::Instance()->Emphasize(Need(eventPage->Tutorial_EventMask1, "the event's story"));
+    TutorialMaskManager::Instance()->Emphasize(*PartOf<RectTransform>(*eventPage, "Tutorial_EventMask1"));
     co_await RealSeconds(config.EventPageMask_WaitTime);
     co_await Dialog(config.Event_Dialog2);
     TutorialMaskManager::Instance()->Hide();
-    co_await Tap(ObjectOf(eventPage->Tutorial_ChoiceABtn(), "the event's first choice"),
-                 config.Event_ClickFingerChoiceBtn);
+    co_await Tap(PartOf(*eventPage, "choiceA"), config.Event_ClickFingerChoiceBtn);
 }
 
 // The punishment that the choice leads to, its reward, and its result.
@@ -196,9 +195,9 @@ Routine TutorialManager::RunGuide_Penalty(std::shared_ptr<FightContext> startedF
     // Only the fight's sign stays on the screen.
     const Ref<MainPage> main = PageNow<MainPage>(UIPageID::MainPage);
     main->UpdateTutorialHideUi();
-    const auto tips = TutorialUiControl::Create(ObjectOf(main->Tutorial_FightTipsUi, "the fight's sign"));
+    const auto tips = TutorialUiControl::Create(PartOf(*main, "Tutorial_FightTipsUi"));
     Start(tips->Show(0.1f));
-    const auto prisonersArea = HideUi(ObjectOf(main->Tutorial_PrisonersUi, "the prisoners"));
+    const auto prisonersArea = HideUi(PartOf(*main, "Tutorial_PrisonersUi"));
     HideUi(Ref(&main->Object()));
     HideUi(Ref(&PageNow<MainInfoBarPage>(UIPageID::MainInfoBarPage)->Object()));
     const PrisonerAttributesConfig& mood = config.Penalty_BeaterAttributes;
@@ -210,7 +209,7 @@ Routine TutorialManager::RunGuide_Penalty(std::shared_ptr<FightContext> startedF
                                                        .Comfort = mood.Comfort};
     co_await Dialog(config.Penalty_StartFightDialog, true);
 
-    const Ref<SceneObject> sign = ObjectOf(main->Tutorial_FightTipsButton, "the fight's sign");
+    const Ref<SceneObject> sign = PartOf(*main, "btnFightTips");
     co_await Penalty_Separate(weakFight, sign);
     co_await Penalty_Punish(weakFight, sign);
     if (const Ref<JailerManager> jailers = JailerManager::Current(); jailers && Penalty_TempJailer)

@@ -59,10 +59,10 @@ Routine TutorialManager::RunGuide_HoldJailer() {
 // The map, its two missions, and the first of them with nobody to send.
 Routine TutorialManager::HoldJailer_Missions(Ref<MainPage> main) {
     const TutorialConfig& config = *_config;
-    const Ref<SceneObject> dispatchButton = ObjectOf(main->Tutorial_DispatchBtn, "the missions button");
+    const Ref<SceneObject> dispatchButton = PartOf(*main, "dispatchButton");
     TutorialMaskManager& mask = *TutorialMaskManager::Instance();
     mask.Show();
-    mask.Emphasize(Need(main->Tutorial_DispatchBtnMask, "the missions button"));
+    mask.Emphasize(*PartOf<RectTransform>(*main, "dispatchButton"));
     co_await RealSeconds(0.5f);
     main->PlayDispatchUnlockAnimation();
     co_await RealSeconds(1.4f);
@@ -85,7 +85,7 @@ Routine TutorialManager::HoldJailer_Missions(Ref<MainPage> main) {
     co_await Dialog(config.HoldJailer_Dialog3);
     const Ref<DispatchHandlePage> handling = PageNow<DispatchHandlePage>(UIPageID::DispatchHandlePage);
     co_await Tap(ObjectOf(handling->FirstAddBtn(), "the first slot"), config.HoldJailer_ClickFingerDispatchJailerAdd,
-                 RectOf(handling->JailerAddMask(), "the mission's slots"));
+                 *PartOf<RectTransform>(*handling, "Slots"));
     co_await RealSeconds(0.5f);
     co_await Dialog(config.HoldJailer_Dialog4);
     for (const UIPageID page : {UIPageID::DispatchHandlePage, UIPageID::DispatchPage})
@@ -96,7 +96,7 @@ Routine TutorialManager::HoldJailer_Missions(Ref<MainPage> main) {
 // A free draw in the shop, which the warden takes in his own time.
 Routine TutorialManager::HoldJailer_Draw(Ref<MainPage> main) {
     const TutorialConfig& config = *_config;
-    const Ref<SceneObject> shopButton = ObjectOf(main->Tutorial_ShopBtn, "the shop button");
+    const Ref<SceneObject> shopButton = PartOf(*main, "shopButton");
     co_await Tap(shopButton, config.HoldJailer_ClickFingerShopBtn, RectOf(shopButton, "the shop button"));
     co_await Dialog(config.HoldJailer_Dialog5);
     const Ref<ShopPanel> shop = PageNow<ShopPanel>(UIPageID::ShopPanel);
@@ -115,8 +115,8 @@ Routine TutorialManager::HoldJailer_Draw(Ref<MainPage> main) {
 // The new jailer in the book, raised four levels.
 Routine TutorialManager::HoldJailer_Raise(Ref<MainPage> main, Ref<DispatchPage>& map) {
     const TutorialConfig& config = *_config;
-    co_await Tap(ObjectOf(main->Tutorial_DispatchBtn, "the missions button"), config.HoldJailer_ClickFingerMainPageBtn,
-                 Need(main->Tutorial_DispatchBtnMask, "the missions button"));
+    co_await Tap(PartOf(*main, "dispatchButton"), config.HoldJailer_ClickFingerMainPageBtn,
+                 *PartOf<RectTransform>(*main, "dispatchButton"));
     map = PageNow<DispatchPage>(UIPageID::DispatchPage);
     const Ref<SceneObject> book = ObjectOf(map->JailerHandBookBtn(), "the book of jailers");
     co_await Tap(book, config.HoldJailer_ClickFingerHandBookBtn, RectOf(book, "the book of jailers"));
@@ -129,7 +129,7 @@ Routine TutorialManager::HoldJailer_Raise(Ref<MainPage> main, Ref<DispatchPage>&
     const Ref<HoldJailerDetailPage> detail = PageNow<HoldJailerDetailPage>(UIPageID::HoldJailerDetailPage);
     TutorialMaskManager& mask = *TutorialMaskManager::Instance();
     mask.Show();
-    mask.Emphasize(RectOf(detail->ProMask(), "the jailer's properties"));
+    mask.Emphasize(*PartOf<RectTransform>(*detail, "Props"));
     co_await RealSeconds(1.5f);
     co_await Dialog(config.HoldJailer_Dialog7);
     mask.Hide();
@@ -157,7 +157,7 @@ Routine TutorialManager::HoldJailer_Send(Ref<DispatchPage> map) {
     co_await RealSeconds(0.5f);
     TutorialMaskManager& mask = *TutorialMaskManager::Instance();
     mask.Show();
-    mask.Emphasize(RectOf(handling->ProMask(), "the team's sums"));
+    mask.Emphasize(*PartOf<RectTransform>(*handling, "Sums"));
     co_await RealSeconds(1.5f);
     co_await Dialog(config.HoldJailer_Dialog9);
     mask.Hide();

@@ -110,6 +110,24 @@ void TutorialManager::AnswerProgress() {
     });
 }
 
+Ref<SceneObject> PartOf(const Component& page, std::string_view path) {
+    const SceneObject& top = page.Object();
+    const std::string_view first = path.substr(0, path.find('/'));
+    std::vector<Ref<SceneObject>> queue = top.Children();
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const Ref<SceneObject> object = queue[i];
+        if (object->Name() == first) {
+            const Ref<SceneObject> found =
+                first.size() == path.size() ? object : object->Find(path.substr(first.size() + 1));
+            if (found)
+                return found;
+        }
+        for (const Ref<SceneObject>& child : object->Children())
+            queue.push_back(child);
+    }
+    throw GuideError("The guide needs the part " + std::string(path) + " of " + top.Name() + ", which is missing");
+}
+
 // Life cycle
 
 void TutorialManager::Load(const GameRecord& record) {

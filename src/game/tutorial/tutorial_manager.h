@@ -306,6 +306,20 @@ Engine::Ref<Engine::SceneObject> ObjectOf(const Engine::Ref<T>& part, std::strin
     return Engine::Ref(&Need(part, what).Object());
 }
 
+/// The part of a page that its template names so, by a name or a path of names such as "Rewards/Timeout", found below
+/// the page's object nearest first, as the template binds the page's own fields; a `GuideError` when there is none.
+Engine::Ref<Engine::SceneObject> PartOf(const Engine::Component& page, std::string_view path);
+
+/// That part's component of type `T`.
+template <class T>
+Engine::Ref<T> PartOf(const Engine::Component& page, std::string_view path) {
+    const Engine::Ref<T> part = PartOf(page, path)->template GetComponent<T>();
+    if (!part)
+        throw GuideError("The guide needs the part " + std::string(path) + " of " + page.Object().Name() +
+                         ", which is not of the right kind");
+    return part;
+}
+
 template <class Page>
 Engine::Routine TutorialManager::WaitForPage(UIPageID id, Engine::Ref<Page>& page) {
     co_await Engine::Until([&] { return static_cast<bool>(page = UIManager::Instance()->GetPage<Page>(id)); });

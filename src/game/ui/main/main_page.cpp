@@ -30,7 +30,7 @@ void MainPage::OnCreate() {
     MainPageWidget::OpenOnClick(_btnStatistics, UIPageID::StatisticsPage);
     MainPageWidget::OpenOnClick(_btnLevels, UIPageID::LevelSwitchPage);
     Hub::SetShown(_btnStatistics, GameConfig::Instance().StatisticsPageEnable);
-    Hub::SetShown(AccelerationTutorialTip, false);
+    Hub::SetShown(_accelerationTip, false);
 
     _widgets = Object().GetComponents<MainPageWidget>();
     for (const Ref<MainPageWidget>& widget : _widgets)
@@ -94,7 +94,7 @@ void MainPage::UpdateNewYearSlot() {
 }
 
 void MainPage::UpdateTutorialHideUi() {
-    Hub::SetShown(Tutorial_PrisonersUi, Progress::HasSeenPrisonEvent() || Progress::IsPrisonEventGuideRunning());
+    Hub::SetShown(_prisonersArea, Progress::HasSeenPrisonEvent() || Progress::IsPrisonEventGuideRunning());
 }
 
 void MainPage::UpdateDispatchButton() {
