@@ -71,6 +71,7 @@ constexpr float kMusicFadeSeconds = 0.2f;
 // The feature managers, which live for the whole run.
 
 void Managers::Load(const GameRecord& record) {
+    TutorialManager::AnswerProgress();
     AccountManager::Instance()->Load(record);
     GameLevelManager::Instance()->Load(record);
     AccelerateManager::Instance()->Load(record);

@@ -245,8 +245,11 @@ void TutorialDialogManager::Place() {
     _placement = placement;
     if (_config)
         SetNpcPosition(_lastNpcPosition, _config->PosOffset, _config->ScaleOffset);
+    FitText(placement);
+}
 
-    // A portrait in the box pushes the text aside.
+// A portrait in the box pushes the text aside.
+void TutorialDialogManager::FitText(const DialogPlacement& placement) {
     RectTransform& text = *DialogueText->GetComponent<RectTransform>();
     text.SetSizeDelta(_textSizeDelta);
     text.SetAnchoredPosition(_textPosition);

@@ -13,6 +13,7 @@
 #include "game/framework/build_config.h"
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/level_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/ui/ui_manager.h"
@@ -98,6 +99,38 @@ bool TutorialManager::IsLeftToPlayer() {
 
 bool TutorialManager::IsMainScreenReady() {
     return UIManager::Instance()->IsMainScreenTopmost() && UIManager::Instance()->IsPageOpen(UIPageID::MainPage);
+}
+
+void TutorialManager::AnswerProgress() {
+    Progress::Answer({
+        .hasSeen = [](GuideId guide) { return IsGuideCompleted(guide); },
+        .isLeading = [](GuideId guide) { return IsGuideRunning(guide); },
+        .isAnyLeading = [] { return IsGuideRunning(); },
+        .isPastCarriageWait = [] { return IsGuideStepCompleted(GuideStep::Simulation_WaitCarriage); },
+        .isHeld = [] { return !ShouldSimulateAI(); },
+        .secondPrisonerDelay = [] { return TutorialConfig::Instance().SecondPrisonerSpawnInterval; },
+        .dispatchOpensAtRank = [] { return TutorialConfig::Instance().HoldJailer_UnlockLevel; },
+        .dispatchShowsAtRank = [] { return TutorialConfig::Instance().HoldJailer_WaitForUnlockLevel; },
+        .guidedDrawJailer = [] { return TutorialConfig::Instance().HoldJailer_GachaJailerID; },
+    });
+}
+
+Ref<SceneObject> PartOf(const Component& page, std::string_view path) {
+    const SceneObject& top = page.Object();
+    const std::string_view first = path.substr(0, path.find('/'));
+    std::vector<Ref<SceneObject>> queue = top.Children();
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const Ref<SceneObject> object = queue[i];
+        if (object->Name() == first) {
+            const Ref<SceneObject> found =
+                first.size() == path.size() ? object : object->Find(path.substr(first.size() + 1));
+            if (found)
+                return found;
+        }
+        for (const Ref<SceneObject>& child : object->Children())
+            queue.push_back(child);
+    }
+    throw GuideError("The guide needs the part " + std::string(path) + " of " + top.Name() + ", which is missing");
 }
 
 // Life cycle
@@ -194,6 +227,7 @@ void TutorialManager::Init() {
     Messages::OnLoadingComplete.AddListener(this, &TutorialManager::ComicReady);
     Messages::OnCostAttributeChange.AddListener(this, &TutorialManager::TryStartGuide_WoodAndWater);
     Messages::OnItemUpgrade.AddListener(this, [this](auto&&...) { ++_upgradesSeen; });
+    ListenForCues();
 }
 
 // The console's page: which guide runs, at which step, and which are done.

@@ -132,7 +132,7 @@ protected:
                 told.holesOfTheLastLine = TutorialMaskManager::Instance()->Holes();
                 const auto page = UIManager::Instance()->GetPage<OfficialBusinessPage>(UIPageID::OfficialBusinessPage);
                 if (const auto cell = page ? page->GetFirstCell() : nullptr)
-                    told.timeLeft = cell->Tutorial_TimeoutMaskUi->ScreenRect();
+                    told.timeLeft = PartOf<Engine::RectTransform>(*cell, "Rewards/Timeout")->ScreenRect();
             }
         }
         EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::OfficialBusiness));

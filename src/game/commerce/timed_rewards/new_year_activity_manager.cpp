@@ -15,13 +15,13 @@
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/messages/quest_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/save/game_record.h"
 #include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/prison/level/economy/reward_utility.h"
-#include "game/tutorial/tutorial_manager.h"
 
 #include <cmath>
 
@@ -138,7 +138,7 @@ void NewYearActivityManager::Init() {
 }
 
 bool NewYearActivityManager::IsMainPageBtnShowed() const {
-    return _isActivityEnable && TutorialManager::IsGuideCompleted(GuideId::ReleasePrisoner);
+    return _isActivityEnable && Progress::HasSeenRelease();
 }
 
 bool NewYearActivityManager::IsShowRedPoint() const {
@@ -170,7 +170,7 @@ int NewYearActivityManager::GetRandomId() {
             NewQuestRound();
         const bool isDispatch =
             TableManager::TbNewYearSlotQuest().GetById(key).QuestType == NewYearQuestType::CompleteDispatch;
-        if (!isDispatch || TutorialManager::IsGuideCompleted(GuideId::HoldJailer))
+        if (!isDispatch || Progress::HasSeenDispatch())
             return key;
     }
 }

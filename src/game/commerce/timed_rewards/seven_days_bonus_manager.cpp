@@ -13,6 +13,7 @@
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/commerce_messages.h"
 #include "game/framework/messages/level_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/save/game_record.h"
 #include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
@@ -20,7 +21,6 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/root/game_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 
@@ -63,7 +63,7 @@ void SevenDaysBonusManager::Save(GameRecord& record) const {
 void SevenDaysBonusManager::Init() {
     if (!TimedRewardConfig::Instance().SevenDaysBonusEnable)
         return;
-    if (TutorialManager::IsGuideCompleted(GuideId::PrisonEvent))
+    if (Progress::HasSeenPrisonEvent())
         return StartSignIn();
     Messages::OnEndGuide.AddListener(this, &SevenDaysBonusManager::OnGuideEnded);
 }
@@ -184,9 +184,7 @@ void SevenDaysBonusManager::ApplyBonus(int bonusIndex, bool isDouble, const Call
 }
 
 bool SevenDaysBonusManager::CheckPageAutoPop() const {
-    return TimedRewardConfig::Instance().SevenDaysBonusEnable && HasAvailableBaseBonus() &&
-           TutorialManager::IsGuideCompleted(GuideId::Comic) &&
-           TutorialManager::IsGuideCompleted(GuideId::Simulation) && !TutorialManager::IsGuideRunning();
+    return TimedRewardConfig::Instance().SevenDaysBonusEnable && HasAvailableBaseBonus() && Progress::IsPastOpening();
 }
 
 void SevenDaysBonusManager::HandleSevenDaysPageAutoPop() {

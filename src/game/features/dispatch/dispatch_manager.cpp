@@ -8,13 +8,12 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/quest_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/save/game_record.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/util/list_extensions.h"
 #include "game/prison/level/economy/reward_utility.h"
-#include "game/tutorial/tutorial_config.h"
-#include "game/tutorial/tutorial_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,7 +148,7 @@ void DispatchManager::OnUpdate() {
 }
 
 void DispatchManager::CheckDispatchStock() {
-    if (!TutorialManager::IsGuideCompleted(GuideId::HoldJailer))
+    if (!Progress::HasSeenDispatch())
         return;
     const int recoverMinutes = DispatchConfig::Instance().DispatchStockRecoverMin;
     const Engine::DateTime now = Engine::Time::Now();
@@ -410,12 +409,11 @@ bool DispatchManager::HasCompleteDispatch() const {
 }
 
 bool DispatchManager::IsUnlocked() const {
-    return AccountManager::Instance()->OfficerLevel() >= TutorialConfig::Instance().HoldJailer_UnlockLevel;
+    return AccountManager::Instance()->OfficerLevel() >= Progress::DispatchOpensAtRank();
 }
 
 bool DispatchManager::IsWaitForLock() const {
-    return !IsUnlocked() &&
-           AccountManager::Instance()->OfficerLevel() >= TutorialConfig::Instance().HoldJailer_WaitForUnlockLevel;
+    return !IsUnlocked() && AccountManager::Instance()->OfficerLevel() >= Progress::DispatchShowsAtRank();
 }
 
 void DispatchManager::AddDispatchStock_Debug() {

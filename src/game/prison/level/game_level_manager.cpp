@@ -13,6 +13,7 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/hub_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/save/saved_fields.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/scenes_manager.h"
@@ -20,7 +21,6 @@
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/level_sequence.h"
 #include "game/root/game_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -103,7 +103,7 @@ void GameLevelManager::Init() {
     SimGameTimer::Instance()->AddHourlySaveListener({this, &GameLevelManager::ApplyOnlineEarningPerHour});
 
     EnableLvActiveTimeStampUpdate = false;
-    if (!TutorialManager::IsGuideCompleted(GuideId::Simulation))
+    if (!Progress::HasSeenOpening())
         Messages::OnEndGuide.AddListener(
             this, [this](GuideId guide) { EnableLvActiveTimeStampUpdate |= guide == GuideId::Simulation; });
     _isInitDone = true;

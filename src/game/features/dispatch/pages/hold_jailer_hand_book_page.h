@@ -78,8 +78,6 @@ class HoldJailerDetailPage : public UIPage {
 public:
     void SetData(const HoldJailerInfo& row);
     const Engine::Ref<Engine::Button>& LvUpBtn() const { return _levelUpBtn; }
-    /// The jailer's three properties, which the collected-jailer guide points out.
-    const Engine::Ref<Engine::SceneObject>& ProMask() const { return TutorialProMask; }
 
 private:
     void OnLoad() override;
@@ -129,7 +127,6 @@ private:
     Engine::Ref<Engine::UiParticles> _effect2;
     std::string CoinSprite;
     std::string GemSprite;
-    Engine::Ref<Engine::SceneObject> TutorialProMask;
 
     const HoldJailerInfo* _selectInfo = nullptr;
     std::shared_ptr<HoldJailerData> _selectRecord;
@@ -143,7 +140,7 @@ private:
                    _progressImage, _progressText, _levelText, _forceText, _iqText, _eqText, _forceGainText, _iqGainText,
                    _eqGainText, ForceProLayer, IQProLayer, EQProLayer, ProficientProList, SkilledProList, _levelUpBtn,
                    _levelUpText, _inactive, _costLayer, _costImage, _costText, _leftBtn, _rightBtn, _cashText, _gemText,
-                   _textJumpAnimation, _effect1, _effect2, CoinSprite, GemSprite, TutorialProMask)
+                   _textJumpAnimation, _effect1, _effect2, CoinSprite, GemSprite)
 };
 
 } // namespace Gaolwick
