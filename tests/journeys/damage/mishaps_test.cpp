@@ -133,6 +133,33 @@ TEST(Killed, EveryRestartLoadsTheLastSaveOrTheOneBeingWritten) {
     }
 }
 
+// A second game started on the folder of a running one stops before it reads or writes a save there; the first one goes
+// on saving, and its saves are the ones that stay.
+TEST(SharedFolder, ASecondGameOnAFolderInUseStopsAndTheFirstSavesOn) {
+    const Engine::TempFolder folder;
+    const SavingGame first({.dataDir = folder.Path(), .tutorial = false});
+    const std::optional<int> loaded = first.NextReport();
+    ASSERT_TRUE(loaded) << "The first game did not come up cleanly";
+    ASSERT_EQ(first.NextReport(), *loaded + 1);
+    EXPECT_THAT(
+        [&] {
+            Dev::GameDriver second({.dataDir = folder.Path(), .tutorial = false});
+            second.UntilInPrison();
+            Cheats::AddGems(100);
+            RecordManager::Current()->WaitForWrites();
+        },
+        testing::ThrowsMessage<Engine::Error>(testing::HasSubstr("already running with the folder " + folder.Path())));
+
+    std::optional<int> saved;
+    for (int report = 0; report < 5; ++report)
+        saved = first.NextReport();
+    ASSERT_TRUE(saved) << "The first game stopped saving";
+    first.Kill();
+    while (const std::optional<int> report = first.NextReport())
+        saved = report;
+    EXPECT_THAT(NewestSave(folder.Path())["Gem"].AsNumber(), testing::AnyOf(*saved, *saved + 1));
+}
+
 /// While it lives, a write stops partway through the file and fails, as on a full disk.
 class FullDisk {
 public:
