@@ -664,7 +664,7 @@ TEST_F(Saves, TheRecordKeepsItsKeysInTheirPlaces) {
     record.firstLoginDate = host.now;
     const Engine::Json json = Engine::Json::Parse(record.Serialize());
 
-    ASSERT_EQ(json.Members().size(), 97u);
+    ASSERT_EQ(json.Members().size(), 98u);
     const std::pair<int, const char*> places[] = {{1, "version"},
                                                   {31, "lastAddStocTime"},
                                                   {33, "_itemRecordData"},
@@ -672,7 +672,8 @@ TEST_F(Saves, TheRecordKeepsItsKeysInTheirPlaces) {
                                                   {62, "QUestGroupAdCount"},
                                                   {90, "IsTrialAppPopActived"},
                                                   {95, "UserName"},
-                                                  {97, "saveNumber"}};
+                                                  {97, "saveNumber"},
+                                                  {98, "pendingSpecialRewards"}};
     for (const auto& [place, key] : places)
         EXPECT_EQ(json.Members()[place - 1].key, key);
     EXPECT_EQ(json["GuideCompleteDay"].Dump(), R"({"SwitchMap":3})");
