@@ -181,6 +181,16 @@ GameRecord PlantedRecord() {
     mission.AreaId = TableManager::TbDispatchPoint().DataList().at(0).Id;
     mission.StageType = DispatchStageType::Completed;
     record.dispatchRecordDic = {{mission.AreaId, mission}};
+    // A special reward waits, whose hidden reward was chosen already.
+    for (const auto& row : TableManager::TbDispatchSpecialReward().DataList()) {
+        const int hidden = row.ChoiceA.RewardType == DispatchSpecialRewardType::Unknown   ? 1
+                           : row.ChoiceB.RewardType == DispatchSpecialRewardType::Unknown ? 2
+                                                                                          : 0;
+        if (hidden != 0) {
+            record.pendingSpecialRewards = {{.Id = row.Id, .HiddenChoice = hidden}};
+            break;
+        }
+    }
     // The shop keeps a state for each row of its table.
     const ShopItemRecordData goods = record.ShopRecordDataDic.begin()->second;
     record.ShopRecordDataDic.Clear();
@@ -203,7 +213,7 @@ const std::vector<SavedFeature>& SavedFeatures() {
         {"official business", {"OfficialBusiness"}},
         {"dispatch",
          {"HoldJailerDataDic", "dispatchRecordDic", "occupiedJailerList", "dispatchStock", "lastAddStocTime",
-          "ConstableCharaOwnedData", "GachaPermissionFreeDic", "GachaPermissionAds",
+          "pendingSpecialRewards", "ConstableCharaOwnedData", "GachaPermissionFreeDic", "GachaPermissionAds",
           "GachaPermissionAdsStartRecoverTime"}},
         {"shop",
          {"ShopRecordDataDic", "GoldVideoCount", "ShopPenaltyRefreshCount", "iapBuyTimes", "giftPacksBuyCountLeft",

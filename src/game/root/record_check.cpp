@@ -133,9 +133,8 @@ void FitToClock(GameRecord& record) {
         std::min(record.superAccelerationEndTime,
                  now.AddSeconds(kMostSuperAccelerationsBanked * EconomyConfig::Instance().SuperAccelerationDuration));
     record.firstLoginDate = std::min(record.firstLoginDate, now);
-    // A daily reset that is dated in the future would hold back every reset until then.
-    if (Engine::DateTime::Parse(record.lastSynDate).value_or(Engine::DateTime()) > now)
-        record.lastSynDate = now.ToString("yyyy-MM-dd");
+    // The date of the latest daily reset stays, even one ahead of the clock: the day's counts were spent on that date,
+    // and a clock put forward to it again must not find them full once more.
     // The prisons' activity stamps are kept as they are: one that lies ahead shows that the clock has been set back,
     // and the time until the clock is there again has been counted, online or offline, already.
 }

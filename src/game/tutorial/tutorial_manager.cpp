@@ -145,6 +145,7 @@ void TutorialManager::Load(const GameRecord& record) {
     _guideCompleteDay = record.GuideCompleteDay;
     _whackMoleGuideCompleted = {record.WhackMoleGuideCompleted.begin(), record.WhackMoleGuideCompleted.end()};
     MarkPassedGoals(record);
+    MarkPassedOpening(record);
 }
 
 namespace {
@@ -206,6 +207,21 @@ void TutorialManager::MarkPassedGoals(const GameRecord& record) {
     _guideCompleteDay[GuideId::Simulation] = 0;
     if (isPastEventHour)
         _guideCompleteDay[GuideId::PrisonEvent] = 0;
+}
+
+// The opening saves nothing until it ends, and no promotion, second prison or new cell of its own comes before that: a
+// save that shows one has been through the comic and the opening, even when its list of completed guides is lost.
+void TutorialManager::MarkPassedOpening(const GameRecord& record) {
+    const RoomRecordData* openingCell = record._roomRecordData.Find(TutorialConfig::Instance().Simulation_BuildRoomId);
+    const bool isPastOpening = record.officerLevel > 1 || record.levelProgress > 1 ||
+                               (openingCell && openingCell->State >= RoomState::Unlocking);
+    if (!isPastOpening)
+        return;
+    _completedGuideList.insert(GuideId::Comic);
+    _completedGuideList.insert(GuideId::Simulation);
+    // The court's guide waits for a day after the opening's.
+    if (!_guideCompleteDay.Find(GuideId::Simulation))
+        _guideCompleteDay[GuideId::Simulation] = 0;
 }
 
 void TutorialManager::Save(GameRecord& record) const {

@@ -194,6 +194,7 @@ private:
     void AbandonGuide(GuideId guideId, const std::string& reason);
     void LiftEverything();
     void MarkPassedGoals(const GameRecord& record);
+    void MarkPassedOpening(const GameRecord& record);
     bool MayStart(GuideId guideId) const;
 
     Engine::Routine RunGuide_Comic();

@@ -1,6 +1,8 @@
 #include "platform/desktop/desktop_app.h"
 
 #include "engine/audio/audio_device.h"
+#include "engine/core/files.h"
+#include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/input/screen.h"
 #include "engine/render/rendering.h"
@@ -158,6 +160,21 @@ int RunDesktopApp(const DesktopOptions& options, void (*start)()) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+
+    // Two games on one folder would write over each other's saves: the second one leaves it untouched.
+    const std::string dataFolder = DesktopHost::DataFolderOf(options.userFolder);
+    std::optional<Engine::FolderLock> lock;
+    try {
+        lock.emplace(dataFolder, Engine::kDataFolderLock);
+    } catch (const Engine::FolderLock::InUse&) {
+        const std::string message = options.title + " is already running with the folder " + dataFolder +
+                                    ". Close that game first, or start this one with another --data-dir.";
+        Engine::Log::Error(message);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, options.title.c_str(), message.c_str(), nullptr);
+        return 1;
+    } catch (const std::exception& error) {
+        Engine::Log::Warning(std::string(error.what()) + ", so nothing keeps a second game off its saves");
+    }
 
     std::optional<GlWindow> window;
     std::optional<std::string> failure;

@@ -27,6 +27,7 @@
 #include "game/tutorial/tutorial_manager.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace Gaolwick {
 namespace {
@@ -205,6 +206,36 @@ void UntilTheCourtsGuideNextMorning(Dev::GameDriver& game) {
 }
 
 // A warden of such a save who has heard no case yet is led into the court by its guide, on the next day that it sits.
+// A save of a guided game whose list of completed guides is lost, but which shows a game well past the opening, has
+// been through the comic and the opening: neither comes again.
+TEST_F(UnguidedGame, ASaveWellPastTheOpeningThatLostItsGuidesPlaysNoComic) {
+    const std::pair<const char*, std::function<void(GameRecord&)>> cases[] = {
+        {"a warden of rank 9", [](GameRecord& record) { record.officerLevel = 9; }},
+        {"the opening's cell built, at rank 1",
+         [](GameRecord& record) {
+             record.officerLevel = 1;
+             record.officerExp = 0;
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        StartOnOldSave(game, [&change](GameRecord& record) {
+            change(record);
+            record.CompletedGuide.clear();
+            record.GuideCompleteDay = {};
+            record.GuideCompleteDay[GuideId::PrisonEvent] = 0;
+        });
+        for (int second = 0; second < 5; ++second) {
+            game.Wait(1);
+            ASSERT_FALSE(TutorialManager::IsGuideRunning(GuideId::Comic) ||
+                         TutorialManager::IsGuideRunning(GuideId::Simulation))
+                << "The opening came again";
+        }
+        EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Comic));
+        EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Simulation));
+    }
+}
+
 TEST_F(UnguidedGame, AnOldSaveThatHasHeardNoCaseStillMeetsTheCourtsGuide) {
     StartOnOldSaveWithNoCaseHeard(game);
     ASSERT_FALSE(TutorialManager::IsGuideCompleted(GuideId::Trial));

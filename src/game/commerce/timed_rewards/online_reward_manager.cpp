@@ -77,9 +77,13 @@ Routine OnlineRewardManager::Tick() {
 void OnlineRewardManager::ZeroTimeCheck() {
     if ((_tomorrowZeroTime - Time::Now()).ticks > 0)
         return;
-    _tomorrowZeroTime = Time::Now().Date().AddDays(1);
-    RefreshRewardGroup();
-    _state = RewardCountingState::Counting;
+    const DateTime today = Time::Now().Date();
+    _tomorrowZeroTime = today.AddDays(1);
+    // A clock that was set back reaches a day again whose chain was built already, on an earlier run: it stays.
+    if (_saved.OnlineRewardGroupActiveTimeStamp.Date() < today) {
+        RefreshRewardGroup();
+        _state = RewardCountingState::Counting;
+    }
     Messages::On_OnlineReward_ZeroTimeReset.Broadcast();
 }
 

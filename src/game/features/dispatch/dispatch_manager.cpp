@@ -72,6 +72,7 @@ void DispatchManager::SetDefaultData() {
     _occupiedJailerList.clear();
     _dispatchStock = 0;
     _lastAddStocTime = Engine::Time::Now();
+    _pendingSpecialRewards.clear();
 }
 
 void DispatchManager::Load(const GameRecord& record) {
@@ -87,6 +88,23 @@ void DispatchManager::Load(const GameRecord& record) {
         _dispatchRecordList.push_back(std::move(shared));
     }
     _occupiedJailerList = record.occupiedJailerList;
+    _pendingSpecialRewards.clear();
+    for (DispatchSpecialRewardRecord pending : record.pendingSpecialRewards) {
+        const Cfg::Gaolwick::DispatchSpecialRewardInfo* row =
+            TableManager::TbDispatchSpecialReward().GetOrDefault(pending.Id);
+        if (!row) {
+            Engine::Log::Warning("A special reward of dispatch that the tables do not know is dropped: " +
+                                 std::to_string(pending.Id));
+            continue;
+        }
+        // A hidden reward that its row does not hide is offered with both choices again.
+        const bool isHidden =
+            (pending.HiddenChoice == 1 && row->ChoiceA.RewardType == DispatchSpecialRewardType::Unknown) ||
+            (pending.HiddenChoice == 2 && row->ChoiceB.RewardType == DispatchSpecialRewardType::Unknown);
+        if (!isHidden)
+            pending.HiddenChoice = 0;
+        _pendingSpecialRewards.push_back(pending);
+    }
 }
 
 void DispatchManager::Save(GameRecord& record) const {
@@ -96,6 +114,7 @@ void DispatchManager::Save(GameRecord& record) const {
     record.occupiedJailerList = _occupiedJailerList;
     record.dispatchStock = _dispatchStock;
     record.lastAddStocTime = _lastAddStocTime;
+    record.pendingSpecialRewards = _pendingSpecialRewards;
 }
 
 void DispatchManager::Init() {
@@ -340,6 +359,9 @@ bool DispatchManager::CompleteDispatch(int pointId) {
             _occupiedJailerList.erase(found);
     _dispatchRecordDic.Remove(pointId);
     std::erase(_dispatchRecordList, record);
+    // Saved with the collection, so that quitting before the choice loses nothing.
+    if (record->IsSpecialReward)
+        _pendingSpecialRewards.push_back({.Id = GetRandomSpecialRewardID()});
     Messages::Dispatch_Complete.Broadcast(pointId);
     return true;
 }
@@ -397,6 +419,25 @@ void DispatchManager::GetSpecialReward(DispatchSpecialRewardType type, std::span
     case DispatchSpecialRewardType::Unknown:
         break;
     }
+}
+
+const DispatchSpecialRewardRecord* DispatchManager::PendingSpecialReward() const {
+    return _pendingSpecialRewards.empty() ? nullptr : &_pendingSpecialRewards.front();
+}
+
+void DispatchManager::ChooseHiddenSpecialReward(bool isA) {
+    if (_pendingSpecialRewards.empty())
+        return;
+    const ScopedTransaction transaction(ETransactionName::Dispatch);
+    _pendingSpecialRewards.front().HiddenChoice = isA ? 1 : 2;
+}
+
+void DispatchManager::TakeSpecialReward(DispatchSpecialRewardType type, std::span<const float> values, int cash,
+                                        bool isDouble) {
+    const ScopedTransaction transaction(ETransactionName::Dispatch);
+    GetSpecialReward(type, values, cash, isDouble);
+    if (!_pendingSpecialRewards.empty())
+        _pendingSpecialRewards.erase(_pendingSpecialRewards.begin());
 }
 
 bool DispatchManager::IsJailerOccupied(int jailerId) const {

@@ -33,4 +33,14 @@ struct DispatchRecord {
            PropertyRequire)
 };
 
+/// A special reward drawn when its mission was collected, and not yet taken: it is offered until it is.
+struct DispatchSpecialRewardRecord {
+    int Id = 0; ///< Its row of the special rewards.
+    /// 0 while both choices are offered; 1 or 2 once choice A or B, which hides its reward, has been taken, and that
+    /// reward is offered alone.
+    int HiddenChoice = 0;
+
+    FIELDS(Id, HiddenChoice)
+};
+
 } // namespace Gaolwick

@@ -127,6 +127,7 @@ struct GameRecord {
     std::vector<int> occupiedJailerList;
     int dispatchStock = 0;
     Engine::DateTime lastAddStocTime;
+    std::vector<DispatchSpecialRewardRecord> pendingSpecialRewards; ///< Drawn, and not yet taken; the oldest first.
 
     // NewYearActivityManager.
     int redEnvelopeAmount = 0;
@@ -183,7 +184,8 @@ struct GameRecord {
            iapBuyTimes, giftPacksBuyCountLeft, GameHour, GameMinute, GameDay, TortureInstrumentStates,
            VitalCasePassedDic, GeneralCasePassedDic, InvestigatingCaseSet, ActiveGeneralCaseList,
            CurrRandomGeneralCasePool, TrialPermissionFree, TrialPermissionAds, IsTrialAppPopActived, VitalCaseSucceed,
-           GeneralCaseSucceed, CompletedGuide, GuideCompleteDay, UserName, WhackMoleGuideCompleted, saveNumber)
+           GeneralCaseSucceed, CompletedGuide, GuideCompleteDay, UserName, WhackMoleGuideCompleted, saveNumber,
+           pendingSpecialRewards)
 };
 
 } // namespace Gaolwick

@@ -25,6 +25,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -529,7 +530,25 @@ TEST_F(Saves, SpecialAndHugeFilesAreUnreadableAndHangNothing) {
     EXPECT_THAT(TakeErrors(), HasSubstr("far too large"));
     SaveGems(3);
     EXPECT_EQ(LoadedGems(), 3);
+    EXPECT_THAT(TakeErrors(), HasSubstr("not a file of its own"));
     EXPECT_TRUE(fs::is_fifo(draft));
+}
+
+TEST_F(Saves, APipeOrADeviceAsTheNewestSaveIsPassedOverWithALine) {
+    const std::string newest = "SaveData-2030-01-02-00-00-00.sav";
+    const std::pair<const char*, std::function<void(const std::string&)>> specials[] = {
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+    };
+    for (const auto& [what, make] : specials) {
+        SCOPED_TRACE(what);
+        fs::remove_all(Folder().Path());
+        SaveGems(1);
+        make(Folder().Path() + "/" + newest);
+        Begin();
+        EXPECT_EQ(LoadedGems(), 1);
+        EXPECT_THAT(TakeErrors(), HasSubstr("The save " + newest + " cannot be read: it is not a file of its own"));
+    }
 }
 
 TEST_F(Saves, AFileWhoseTimeCannotBeReadIsPassedOver) {
@@ -645,7 +664,7 @@ TEST_F(Saves, TheRecordKeepsItsKeysInTheirPlaces) {
     record.firstLoginDate = host.now;
     const Engine::Json json = Engine::Json::Parse(record.Serialize());
 
-    ASSERT_EQ(json.Members().size(), 97u);
+    ASSERT_EQ(json.Members().size(), 98u);
     const std::pair<int, const char*> places[] = {{1, "version"},
                                                   {31, "lastAddStocTime"},
                                                   {33, "_itemRecordData"},
@@ -653,7 +672,8 @@ TEST_F(Saves, TheRecordKeepsItsKeysInTheirPlaces) {
                                                   {62, "QUestGroupAdCount"},
                                                   {90, "IsTrialAppPopActived"},
                                                   {95, "UserName"},
-                                                  {97, "saveNumber"}};
+                                                  {97, "saveNumber"},
+                                                  {98, "pendingSpecialRewards"}};
     for (const auto& [place, key] : places)
         EXPECT_EQ(json.Members()[place - 1].key, key);
     EXPECT_EQ(json["GuideCompleteDay"].Dump(), R"({"SwitchMap":3})");

@@ -49,7 +49,7 @@ void DispatchWidget::Refresh() {
     Hub::SetShown(_dispatchButton, isIntroduced || dispatch.IsWaitForLock() || dispatch.IsUnlocked());
     _dispatchLockLayer->SetActive(!isIntroduced);
 
-    const bool hasReward = isIntroduced && dispatch.HasCompleteDispatch();
+    const bool hasReward = isIntroduced && (dispatch.HasCompleteDispatch() || dispatch.HasPendingSpecialReward());
     _dispatchRedPoint->SetActive(hasReward);
     if (hasReward)
         _dispatchShakeAnimation->Play();
