@@ -1,9 +1,12 @@
 #include "game/tutorial/tutorial_canvas.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
+#include "game/tutorial/tutorial_dialog.h"
+#include "game/tutorial/tutorial_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,8 @@ REGISTER_COMPONENT(TutorialMaskManager);
 namespace {
 
 constexpr float kHiddenAlpha = 0.001f;
+/// Shorter than a tap.
+constexpr double kVeilDelaySeconds = 0.1;
 
 template <class Handler>
 Handler* HandlerOn(const SceneObject& object) {
@@ -317,6 +322,18 @@ void TutorialMaskManager::Hide() {
         area->Hide();
 }
 
+bool TutorialMaskManager::IsEveryTouchHeldBack() {
+    const Ref<TutorialManager> guides = TutorialManager::Instance();
+    if (!guides || !guides->IsBlockingTouches())
+        return false;
+    const Ref<TutorialMaskManager> mask = Instance();
+    const Ref<TutorialDialogManager> dialog = TutorialDialogManager::Instance();
+    const Ref<TutorialInputManager> input = TutorialInputManager::Instance();
+    const Ref<TutorialTipManager> tip = TutorialTipManager::Instance();
+    return !(mask && mask->IsShown()) && !(dialog && dialog->IsOpen()) && !(input && input->Object().IsActiveSelf()) &&
+           !(tip && tip->IsWaiting());
+}
+
 bool TutorialMaskManager::IsShown() const {
     return MaskUi->IsActiveSelf();
 }
@@ -363,6 +380,9 @@ std::vector<Rect> TutorialMaskManager::Holes() const {
 // The darkening is the grid that the holes' edges cut the screen into, less the cells inside a hole, with each row's
 // neighbouring cells joined into one pane.
 void TutorialMaskManager::OnLateUpdate() {
+    // Not for the frame or two between one step of a guide and the next, which would flicker.
+    _heldBackSeconds = IsEveryTouchHeldBack() ? _heldBackSeconds + Time::UnscaledDelta() : 0;
+    Veil->SetActive(_heldBackSeconds > kVeilDelaySeconds);
     if (!MaskUi->IsActiveInHierarchy())
         return;
     for (const Ref<TutorialMaskArea>& area : _guideAreas)
