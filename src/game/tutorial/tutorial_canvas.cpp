@@ -1,9 +1,12 @@
 #include "game/tutorial/tutorial_canvas.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
+#include "game/tutorial/tutorial_dialog.h"
+#include "game/tutorial/tutorial_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +27,8 @@ constexpr float kHiddenAlpha = 0.001f;
 /// How far within the edge of a control a finger from above or below touches it: the middle, where a button's label
 /// stands, stays in sight.
 constexpr float kFingerTipInset = 14;
+/// Shorter than a tap.
+constexpr double kVeilDelaySeconds = 0.1;
 
 template <class Handler>
 Handler* HandlerOn(const SceneObject& object) {
@@ -327,6 +332,18 @@ void TutorialMaskManager::Hide() {
         area->Hide();
 }
 
+bool TutorialMaskManager::IsEveryTouchHeldBack() {
+    const Ref<TutorialManager> guides = TutorialManager::Instance();
+    if (!guides || !guides->IsBlockingTouches())
+        return false;
+    const Ref<TutorialMaskManager> mask = Instance();
+    const Ref<TutorialDialogManager> dialog = TutorialDialogManager::Instance();
+    const Ref<TutorialInputManager> input = TutorialInputManager::Instance();
+    const Ref<TutorialTipManager> tip = TutorialTipManager::Instance();
+    return !(mask && mask->IsShown()) && !(dialog && dialog->IsOpen()) && !(input && input->Object().IsActiveSelf()) &&
+           !(tip && tip->IsWaiting());
+}
+
 bool TutorialMaskManager::IsShown() const {
     return MaskUi->IsActiveSelf();
 }
@@ -373,6 +390,9 @@ std::vector<Rect> TutorialMaskManager::Holes() const {
 // The darkening is the grid that the holes' edges cut the screen into, less the cells inside a hole, with each row's
 // neighbouring cells joined into one pane.
 void TutorialMaskManager::OnLateUpdate() {
+    // Not for the frame or two between one step of a guide and the next, which would flicker.
+    _heldBackSeconds = IsEveryTouchHeldBack() ? _heldBackSeconds + Time::UnscaledDelta() : 0;
+    Veil->SetActive(_heldBackSeconds > kVeilDelaySeconds);
     if (!MaskUi->IsActiveInHierarchy())
         return;
     for (const Ref<TutorialMaskArea>& area : _guideAreas)

@@ -108,6 +108,11 @@ public:
     void DisableCameraInput(bool isDisable);
     void BlockGameRaycaster(bool inBlock);
     void BlockGameSceneRaycaster(bool inBlock);
+    /// Whether either blocker is up.
+    bool IsBlockingTouches() const {
+        return (BlockRaycasterUi && BlockRaycasterUi->IsActiveSelf()) ||
+               (BlockRaycasterScene && BlockRaycasterScene->IsActiveSelf());
+    }
     const std::set<GuideId>& CompletedGuides() const { return _completedGuideList; }
     std::optional<GuideId> CurrentGuide() const { return _currentGuide; }
 

@@ -23,6 +23,8 @@
 #include "game/tutorial/tutorial_dialog.h"
 #include "game/tutorial/tutorial_manager.h"
 
+#include <functional>
+
 namespace Gaolwick {
 namespace {
 
@@ -239,6 +241,42 @@ TEST_F(UnguidedGame, HidingTheForwardingButtonsLetsTheirControlsGo) {
     for (int finger = 0; finger < 2; ++finger)
         Engine::Input::Instance().Release(finger, points[finger]);
     game.Wait(0.5);
+}
+
+// While a guide holds every touch back and shows neither its dialog nor where to touch, as while its camera moves or
+// its actors walk, a veil over the screen says so; where it shows the way, the finger or the holes do.
+TEST_F(UnguidedGame, TouchesThatAGuideHoldsBackAreSeenHeldBack) {
+    game.Until("MainPage");
+    TutorialManager& guides = Tutorial();
+    TutorialInputManager& input = *TutorialInputManager::Instance();
+    TutorialMaskManager& mask = *TutorialMaskManager::Instance();
+    const Engine::Ref<Engine::SceneObject> veil = mask.Object().FindDescendant("Veil");
+    ASSERT_TRUE(veil);
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool isVeiled;
+    };
+    const std::vector<Case> cases = {
+        {"the pages held back", [&] { guides.BlockGameRaycaster(true); }, true},
+        {"the prison held back", [&] { guides.BlockGameSceneRaycaster(true); }, true},
+        {"a finger shows where", [&] { guides.BlockGameRaycaster(true), input.Show(); }, false},
+        {"holes show where", [&] { guides.BlockGameRaycaster(true), mask.Show(); }, false},
+        {"nothing held back", [] {}, false},
+    };
+    for (const Case& held : cases) {
+        held.set();
+        game.Frame();
+        EXPECT_FALSE(veil->IsActiveInHierarchy()) << "Not yet, between two steps: " << held.what;
+        game.Wait(0.15);
+        EXPECT_EQ(veil->IsActiveInHierarchy(), held.isVeiled) << held.what;
+        guides.BlockGameRaycaster(false);
+        guides.BlockGameSceneRaycaster(false);
+        input.Hide();
+        mask.Hide();
+        game.Frame();
+        EXPECT_FALSE(veil->IsActiveInHierarchy()) << "after " << held.what;
+    }
 }
 
 // A hole and a forwarding button lie over their control and their room however the window turns or narrows, and the

@@ -157,8 +157,10 @@ private:
     void StartRelease(PrisonerController& prisoner);
     void OnHourChangeUpdate();
     /// Pays for one release and counts it. With a position, the rewards fly from there.
-    void OnReleaseComplete(PrisonerHazardLevel hazardLevel, std::optional<Engine::Vec3> position);
-    void ApplyPrestigeReward(PrisonerHazardLevel hazardLevel, std::optional<Engine::Vec3> position);
+    /// Returns the experience paid.
+    int OnReleaseComplete(PrisonerHazardLevel hazardLevel, std::optional<Engine::Vec3> position);
+    void CompleteSavedRelease(PrisonerHazardLevel hazardLevel, const RoomInstance& cell);
+    int ApplyPrestigeReward(PrisonerHazardLevel hazardLevel, std::optional<Engine::Vec3> position);
 
     void DrawFightDebug();
     void UpdateRebellion();

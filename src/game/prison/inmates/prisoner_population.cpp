@@ -111,7 +111,7 @@ void PrisonerManager::RestoreCell(int roomInstanceId, PrisonerRoomRecord& roomRe
         } else if (record->IsRelease) {
             const ScopedTransaction transaction(ETransactionName::CashChange);
             std::erase(roomRecord.PrisonerList, record);
-            OnReleaseComplete(row->HazardLevel, std::nullopt);
+            CompleteSavedRelease(row->HazardLevel, *room);
         } else if (!HasBedIn(*record, *cell)) {
             Engine::Log::Warning(
                 Engine::Format("A saved prisoner's place on the bed {0} is gone", record->BedItemInstanceId));
