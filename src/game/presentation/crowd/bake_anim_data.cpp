@@ -74,10 +74,10 @@ std::vector<std::uint8_t> BakeAnimData::SkinAndPack(Job job, TextureFormat forma
 // The worker skins and packs, and the main thread only copies the texels in.
 namespace {
 
-/// What a frame of the prison's own asks of the bakers stays well under this. A frame that asks more, as a hearing
-/// does when its cinematic shows everybody at full detail, has its clips skinned over several frames, each
+/// A frame of the prison's day asks the bakers for at most 41,000 texels. A frame that asks for more, as a hearing
+/// does when its cinematic shows everybody at full detail (670,000), has its clips skinned over several frames, each
 /// character showing its nearest baked level meanwhile.
-constexpr long long kTexelsStartedPerFrame = 160'000;
+constexpr long long kTexelsStartedPerFrame = 64'000;
 
 struct BakeTurns {
     std::int64_t frame = -1;
