@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
+#include "engine/tasks/async.h"
 
 #include <map>
 

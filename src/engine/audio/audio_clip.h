@@ -3,8 +3,6 @@
 // as long as something holds its data.
 #pragma once
 
-#include "engine/tasks/async.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +12,8 @@ namespace Engine {
 class Decoder;
 class Json;
 struct SoundData;
+template <class T>
+class Async;
 
 class AudioClip {
 public:

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
+#include "engine/tasks/async.h"
 
 #include <cmath>
 
