@@ -5,11 +5,13 @@
 #include "engine/core/json.h"
 #include "engine/core/ordered_map.h"
 #include "game/config/enums/prison_enums.h"
-#include "game/framework/save/prisoner_records.h"
+#include "game/framework/save/parts/prison_parts.h"
 
 namespace Gaolwick {
 
-struct GameLevelRecordData {
+/// Made of the parts of the prison's managers, besides the level's own members and the staff and clock that their
+/// managers copy.
+struct GameLevelRecordData : PrisonerPart, FactotumPart, PrisonTrialPart {
     /// The record of a prison that has none yet: its three dates are today's.
     static GameLevelRecordData CreateNew();
 
@@ -37,21 +39,41 @@ struct GameLevelRecordData {
     int Cash = 0;
     bool FactotumCountInit = false;
     int FactotumCount = 0;
-    Engine::OrderedMap<int, int> RoomInstanceGarbageCountMap;
     bool JailerCountInit = false;
     int JailerCount = 0;
-
-    Engine::OrderedMap<int, PrisonerRoomRecordData> PrisonerRoomRecord; ///< By the cell's room instance id.
-    unsigned _finalMoralizeCount = 0;
-    unsigned _enterPrisonerCount = 0;
-    unsigned _vitalTrialSucceed = 0;
-    unsigned _generalTrialSucceed = 0;
 
     FIELDS(AssignedConstableCharaList, CookCountInit, CookCount, IsSimTimeInit, GameHour, GameMinute, GameDay,
            HasEntered, registerDay, activeTime, getOfflineIncomeDay, LatestLvActiveTimeStamp, LevelTotalTime,
            DoctorCountInit, DoctorCount, Cash, FactotumCountInit, FactotumCount, RoomInstanceGarbageCountMap,
            JailerCountInit, JailerCount, PrisonerRoomRecord, _finalMoralizeCount, _enterPrisonerCount,
            _vitalTrialSucceed, _generalTrialSucceed)
+
+    template <class Ranges>
+    void Limit(Ranges& in) {
+        in(AssignedConstableCharaList, Range::Any{});
+        in(CookCountInit, Range::Any{});
+        in(CookCount, Range::Count);
+        in(IsSimTimeInit, Range::Any{});
+        in(GameHour, Range::Hour);
+        in(GameMinute, Range::Minute);
+        in(GameDay, Range::Count);
+        in(HasEntered, Range::Any{});
+        in(registerDay, Range::Any{});
+        in(activeTime, Range::Any{});
+        in(getOfflineIncomeDay, Range::Any{});
+        in(LatestLvActiveTimeStamp, Range::Any{});
+        in(LevelTotalTime, Range::NotNegative);
+        in(DoctorCountInit, Range::Any{});
+        in(DoctorCount, Range::Count);
+        in(Cash, Range::Count);
+        in(FactotumCountInit, Range::Any{});
+        in(FactotumCount, Range::Count);
+        in(JailerCountInit, Range::Any{});
+        in(JailerCount, Range::Count);
+        in.Part(static_cast<PrisonerPart&>(*this));
+        in.Part(static_cast<FactotumPart&>(*this));
+        in.Part(static_cast<PrisonTrialPart&>(*this));
+    }
 };
 
 } // namespace Gaolwick

@@ -84,10 +84,14 @@ Json Expected(const GameRecord& planted, const Json& saved) {
     }
 
     // The big cash goods are priced anew as soon as a prison is entered.
-    for (const PrisonShopInfo& row : TableManager::TbShop().DataList())
-        if (row.ItemValue == -1)
-            if (Json* price = at(expected, "ShopRecordDataDic." + std::to_string(row.Id) + ".SavedPrice"))
-                *price = *at(const_cast<Json&>(saved), "ShopRecordDataDic." + std::to_string(row.Id) + ".SavedPrice");
+    // A price that the save lacks stays expected, and is named among the differences.
+    for (const PrisonShopInfo& row : TableManager::TbShop().DataList()) {
+        const std::string path = "ShopRecordDataDic." + std::to_string(row.Id) + ".SavedPrice";
+        Json* price = at(expected, path);
+        const Json* later = at(const_cast<Json&>(saved), path);
+        if (row.ItemValue == -1 && price && later)
+            *price = *later;
+    }
 
     const std::string filledOnEntry[] = {"_itemRecordData", "_roomRecordData", "questRecordDataDic", "analytics",
                                          "gameLevelRecordData." + prison + ".RoomInstanceGarbageCountMap"};
