@@ -9,38 +9,32 @@
 
 namespace Gaolwick {
 
-/// Made of the parts of the prison's managers, besides the level's own members and the staff and clock that their
-/// managers copy.
-struct GameLevelRecordData : PrisonerPart, FactotumPart, PrisonTrialPart {
+/// Made of the parts of the prison's managers, and the level's own members.
+struct GameLevelRecordData : PrisonStaffPart, PrisonClockPart, PrisonerPart, FactotumPart, PrisonTrialPart {
     /// The record of a prison that has none yet: its three dates are today's.
     static GameLevelRecordData CreateNew();
 
     /// The head count of that kind of staff; jailers for any other kind.
     int& StaffCount(PrisonOfficialType type);
 
+    /// Calls `visit(part)` for each part.
+    template <class Visit>
+    void VisitParts(Visit&& visit) {
+        visit(static_cast<PrisonStaffPart&>(*this));
+        visit(static_cast<PrisonClockPart&>(*this));
+        visit(static_cast<PrisonerPart&>(*this));
+        visit(static_cast<FactotumPart&>(*this));
+        visit(static_cast<PrisonTrialPart&>(*this));
+    }
+
     Engine::Json AssignedConstableCharaList; ///< Never filled.
-    bool CookCountInit = false;
-    int CookCount = 0;
-
-    bool IsSimTimeInit = false;
-    int GameHour = 0;
-    int GameMinute = 0;
-    int GameDay = 0;
-
     bool HasEntered = false;
     Engine::DateTime registerDay;
     Engine::DateTime activeTime;
     Engine::DateTime getOfflineIncomeDay;
     Engine::DateTime LatestLvActiveTimeStamp; ///< Time away is measured from here.
     float LevelTotalTime = 0;                 ///< Seconds.
-
-    bool DoctorCountInit = false;
-    int DoctorCount = 0;
     int Cash = 0;
-    bool FactotumCountInit = false;
-    int FactotumCount = 0;
-    bool JailerCountInit = false;
-    int JailerCount = 0;
 
     FIELDS(AssignedConstableCharaList, CookCountInit, CookCount, IsSimTimeInit, GameHour, GameMinute, GameDay,
            HasEntered, registerDay, activeTime, getOfflineIncomeDay, LatestLvActiveTimeStamp, LevelTotalTime,
@@ -51,28 +45,14 @@ struct GameLevelRecordData : PrisonerPart, FactotumPart, PrisonTrialPart {
     template <class Ranges>
     void Limit(Ranges& in) {
         in(AssignedConstableCharaList, Range::Any{});
-        in(CookCountInit, Range::Any{});
-        in(CookCount, Range::Count);
-        in(IsSimTimeInit, Range::Any{});
-        in(GameHour, Range::Hour);
-        in(GameMinute, Range::Minute);
-        in(GameDay, Range::Count);
         in(HasEntered, Range::Any{});
         in(registerDay, Range::Any{});
         in(activeTime, Range::Any{});
         in(getOfflineIncomeDay, Range::Any{});
         in(LatestLvActiveTimeStamp, Range::Any{});
         in(LevelTotalTime, Range::NotNegative);
-        in(DoctorCountInit, Range::Any{});
-        in(DoctorCount, Range::Count);
         in(Cash, Range::Count);
-        in(FactotumCountInit, Range::Any{});
-        in(FactotumCount, Range::Count);
-        in(JailerCountInit, Range::Any{});
-        in(JailerCount, Range::Count);
-        in.Part(static_cast<PrisonerPart&>(*this));
-        in.Part(static_cast<FactotumPart&>(*this));
-        in.Part(static_cast<PrisonTrialPart&>(*this));
+        VisitParts([&in](auto& part) { in.Part(part); });
     }
 };
 
