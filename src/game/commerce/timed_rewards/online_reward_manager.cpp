@@ -8,7 +8,6 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/commerce_messages.h"
 #include "game/framework/save/game_record.h"
-#include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/prison/level/economy/reward_utility.h"
@@ -27,12 +26,12 @@ void OnlineRewardManager::SetDefaultData() {
 void OnlineRewardManager::Load(const GameRecord& record) {
     if (record.IsNewGame())
         return SetDefaultData();
-    SavedFields::Read(record, _saved);
+    _saved = static_cast<const OnlineRewardPart&>(record);
     _currTargetReward = nullptr;
 }
 
 void OnlineRewardManager::Save(GameRecord& record) const {
-    SavedFields::Write(_saved, record);
+    static_cast<OnlineRewardPart&>(record) = _saved;
 }
 
 void OnlineRewardManager::RefreshRewardGroup() {

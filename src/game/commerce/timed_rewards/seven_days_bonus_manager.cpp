@@ -15,7 +15,6 @@
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/progress/guide_progress.h"
 #include "game/framework/save/game_record.h"
-#include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_manager.h"
@@ -46,18 +45,19 @@ bool IsMainPageOnTop() {
 
 void SevenDaysBonusManager::SetDefaultData() {
     _saved = {};
+    _saved.SevenDaysSignInCount = 1;
 }
 
 void SevenDaysBonusManager::Load(const GameRecord& record) {
     if (record.IsNewGame())
         return SetDefaultData();
-    SavedFields::Read(record, _saved);
+    _saved = static_cast<const SevenDaysBonusPart&>(record);
     if (_saved.SevenDaysSignInCount < 2)
         _saved.SevenDaysSignInCount = 1;
 }
 
 void SevenDaysBonusManager::Save(GameRecord& record) const {
-    SavedFields::Write(_saved, record);
+    static_cast<SevenDaysBonusPart&>(record) = _saved;
 }
 
 void SevenDaysBonusManager::Init() {

@@ -5,6 +5,7 @@
 // prisoner_release.cpp the end of a term, and fights/ and rebellion/ the unrest. The formulas are in prisoner_rules.h.
 #pragma once
 
+#include "game/framework/save/parts/prison_parts.h"
 #include "game/framework/singleton.h"
 #include "game/prison/inmates/prisoner_draw.h"
 #include "game/prison/inmates/prisoner_record.h"
@@ -206,14 +207,7 @@ private:
     bool _rebellionTriggerForce = false;
     bool _showRebellionDetails = false;
 
-    /// What is saved as it is, under the record's names.
-    struct Saved {
-        unsigned _finalMoralizeCount = 0;
-        unsigned _enterPrisonerCount = 0;
-
-        FIELDS(_finalMoralizeCount, _enterPrisonerCount)
-    };
-    Saved _saved;
+    PrisonerPart _saved;
 };
 
 } // namespace Gaolwick

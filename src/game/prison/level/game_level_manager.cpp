@@ -14,7 +14,6 @@
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/progress/guide_progress.h"
-#include "game/framework/save/saved_fields.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/scenes_manager.h"
 #include "game/framework/time/sim_game_timer.h"
@@ -78,7 +77,7 @@ void GameLevelManager::SetDefaultData() {
 void GameLevelManager::Load(const GameRecord& record) {
     if (record.IsNewGame())
         return SetDefaultData();
-    SavedFields::Read(record, _saved);
+    _saved = static_cast<const LevelPart&>(record);
     CurrentGameLevelId = record.currentGameLevel;
 }
 
@@ -90,7 +89,7 @@ void GameLevelManager::SubManagerLoad(const GameRecord& record) {
 
 void GameLevelManager::Save(GameRecord& record) {
     LevelSequence::Save(record, GetGameLevel(CurrentGameLevelId));
-    SavedFields::Write(_saved, record);
+    static_cast<LevelPart&>(record) = _saved;
     record.currentGameLevel = CurrentGameLevelId;
 }
 
