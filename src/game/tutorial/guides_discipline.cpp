@@ -219,7 +219,9 @@ Routine TutorialManager::RunGuide_Penalty(std::shared_ptr<FightContext> startedF
         jailers->DestroyJailer(*Penalty_TempJailer);
     Penalty_TempJailer = nullptr;
     co_await LeadToPrisoners(prisonersArea, main);
+    // The prisoners page covers the button: neither its finger nor its hole stays over the page.
     TutorialInputManager::Instance()->Hide();
+    TutorialMaskManager::Instance()->Hide();
     AnalyticsUtil::OnGuide(2006, "新手引导-刑罚步骤6-进入囚犯界面");
     co_await Dialog(config.Penalty_OpenPrisonerPageAfterDialog);
     co_await RealSeconds(config.Penalty_ClosePrisonerPageDelay);

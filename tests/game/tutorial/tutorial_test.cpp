@@ -443,6 +443,27 @@ TEST_F(UnguidedGame, AMissingPieceStopsItsGuideAndNotTheGame) {
     EXPECT_FALSE(TutorialManager::IsGuideRunning()) << "The guide is not tried again in this run";
 }
 
+// A guide takes the part of a page that lies nearest the page's top, as the template binds its fields: a part of the
+// same name deeper in an earlier branch is not the one, and a path goes on past a first part that lacks the rest of it.
+TEST_F(UnguidedGame, AGuideFindsThePartOfAPageNearestItsTop) {
+    using Engine::SceneObject;
+    const Engine::Ref<SceneObject> page = SceneObject::Create("Page");
+    const Engine::Ref<Engine::CanvasGroup> host = page->AddComponent<Engine::CanvasGroup>();
+    SceneObject::Create("Go", SceneObject::Create("Inner", SceneObject::Create("Panel", page)));
+    const Engine::Ref<SceneObject> near = SceneObject::Create("Go", SceneObject::Create("Row", page));
+    SceneObject::Create("Box", page);
+    const Engine::Ref<SceneObject> boxed = SceneObject::Create("Go", SceneObject::Create("Box", near));
+    near->AddComponent<Engine::CanvasGroup>();
+
+    EXPECT_EQ(PartOf(*host, "Go"), near);
+    EXPECT_EQ(PartOf(*host, "Box/Go"), boxed);
+    EXPECT_EQ(PartOf<Engine::CanvasGroup>(*host, "Go"), near->GetComponent<Engine::CanvasGroup>());
+    for (const char* missing : {"Gone", "Box/Gone", "Page"})
+        EXPECT_THROW(PartOf(*host, missing), GuideError) << missing;
+    EXPECT_THROW(PartOf<Engine::Button>(*host, "Go"), GuideError) << "A part of the wrong kind is as missing";
+    page->Destroy();
+}
+
 // A dialog runs while the game stands still. Its lines are typed at the settings' speed, with their tags not counted; a
 // tap completes a line that is being typed, the next tap brings the next line, and one on the last closes the box. A
 // dialog without lines says so.
