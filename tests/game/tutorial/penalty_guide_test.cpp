@@ -115,5 +115,31 @@ TEST_F(PenaltyGuideTest, AGameQuitInItRunsItAgainWithNothingElseLost) {
     EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Penalty));
 }
 
+// The secretary speaks over the outcome of the punishment: neither her box nor her portrait hides its panel, where the
+// prisoner answers.
+TEST_F(PenaltyGuideTest, TheDialogOverTheOutcomeLeavesItsPanelInSight) {
+    StartFightAndGuide();
+    const Engine::Ref<TutorialDialogManager> dialog = TutorialDialogManager::Instance();
+    const Engine::SceneObject& frame = *dialog->Object().Find("Frame");
+    const auto rectOf = [](const Engine::SceneObject& root, std::string_view path) {
+        return root.Find(path)->GetComponent<Engine::RectTransform>()->ScreenRect();
+    };
+    int looked = 0;
+    FollowToItsEnd([&] {
+        const Engine::Ref<UIPage> outcome = UIManager::Instance()->GetPage(UIPageID::PenaltyResultWindow);
+        if (!dialog->IsOpen() || !outcome || !outcome->Object().IsActiveInHierarchy() || looked > 0)
+            return;
+        game.Wait(0.5);
+        ++looked;
+        const Engine::Rect body = rectOf(outcome->Object(), "MidLayer/midLayerRect/Body");
+        EXPECT_TRUE(rectOf(frame, "Box").Intersection(body).IsEmpty()) << "The box hides the outcome";
+        for (const char* portrait : {"NPCImage_Left", "NPCImage_Right", "NPCImage_Middle"})
+            if (frame.Find(portrait)->IsActiveInHierarchy()) {
+                EXPECT_TRUE(rectOf(frame, portrait).Intersection(body).IsEmpty()) << "The portrait hides the outcome";
+            }
+    });
+    EXPECT_EQ(looked, 1) << "The guide never spoke over the outcome";
+}
+
 } // namespace
 } // namespace Gaolwick

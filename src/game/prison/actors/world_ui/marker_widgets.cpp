@@ -9,7 +9,6 @@
 #include "game/prison/actors/world_ui/bubble_room.h"
 
 #include <algorithm>
-#include <span>
 
 namespace Gaolwick {
 namespace {
@@ -19,26 +18,6 @@ constexpr float kScreenMargin = 8;
 constexpr float kTailCorner = 22;
 /// How long a bubble takes to fade away from the hub, or back.
 constexpr float kFadeSeconds = 0.15f;
-/// In design units: how far a release sign may stand aside from its prisoner to keep clear of the hub, by steps.
-constexpr float kSignReach = 240;
-constexpr float kSignStep = 8;
-
-/// The nearest of the shifts, up, to a side or down, that brings the rectangle clear of the areas and keeps it on the
-/// screen; none when it is clear where it is or nowhere within reach.
-Engine::Vec2 NearestClearShift(const Engine::Rect& rect, std::span<const Engine::Rect> areas, float pixelsPerUnit) {
-    if (BubbleRoom::IsClear(rect, areas))
-        return Engine::Vec2(0);
-    const Engine::Rect screen{Engine::Vec2(0), Engine::Screen::Size()};
-    for (float reach = kSignStep; reach <= kSignReach; reach += kSignStep)
-        for (const Engine::Vec2 way :
-             {Engine::Vec2(0, 1), Engine::Vec2(-1, 0), Engine::Vec2(1, 0), Engine::Vec2(0, -1)}) {
-            const Engine::Vec2 by = way * reach * pixelsPerUnit;
-            const Engine::Rect moved{rect.min + by, rect.max + by};
-            if (screen.Contains(moved.min) && screen.Contains(moved.max) && BubbleRoom::IsClear(moved, areas))
-                return way * reach;
-        }
-    return Engine::Vec2(0);
-}
 
 } // namespace
 
@@ -175,7 +154,7 @@ void ReleasedFromPrisonUI::KeepClearOfHub() {
         return;
     const Engine::Vec2 aside = (rect.AnchoredPosition() - _buttonHome) * pixelsPerUnit;
     const Engine::Rect home{drawn.min - aside, drawn.max - aside};
-    const Engine::Vec2 place = _buttonHome + NearestClearShift(home, BubbleRoom::HubAreas(), pixelsPerUnit);
+    const Engine::Vec2 place = _buttonHome + BubbleRoom::NearestClearShift(home, BubbleRoom::HubAreas(), pixelsPerUnit);
     if (place != rect.AnchoredPosition())
         rect.SetAnchoredPosition(place);
 }
