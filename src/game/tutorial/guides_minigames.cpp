@@ -119,7 +119,7 @@ Routine TutorialManager::RunGuide_OfficialBusiness() {
     const auto area = HideUi(PartOf(*main, "Tutorial_OfficialBusinesUi"));
     host.Activation();
     co_await Dialog(config.OfficialBusiness_Dialog1);
-    co_await PlayHomingAnim(area, PartOf<RectTransform>(*main, "officialBusinessButton"), 0.5f);
+    co_await PlayHomingAnim(area, PartOf<RectTransform>(*main, "Tutorial_OfficialBusinesButtonMask"), 0.5f);
     co_await Dialog(config.OfficialBusiness_Dialog2);
     co_await Click(PartOf(*main, "officialBusinessButton"), config.OfficialBusiness_ButtonFinger);
     TutorialMaskManager::Instance()->Hide();
