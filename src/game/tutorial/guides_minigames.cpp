@@ -3,6 +3,7 @@
 // each kind explains its screen: spot-the-difference and the card game with a few tips, each confirmed by the player,
 // and whack-a-mole each kind of mole the first time one stays up.
 #include "engine/core/format.h"
+#include "engine/render/renderer.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/pages/official_business_level_page.h"
@@ -118,7 +119,7 @@ Routine TutorialManager::RunGuide_OfficialBusiness() {
     const auto area = HideUi(PartOf(*main, "Tutorial_OfficialBusinesUi"));
     host.Activation();
     co_await Dialog(config.OfficialBusiness_Dialog1);
-    co_await PlayHomingAnim(area, PartOf<RectTransform>(*main, "officialBusinessButton"), 0.5f);
+    co_await PlayHomingAnim(area, PartOf<RectTransform>(*main, "Tutorial_OfficialBusinesButtonMask"), 0.5f);
     co_await Dialog(config.OfficialBusiness_Dialog2);
     co_await Click(PartOf(*main, "officialBusinessButton"), config.OfficialBusiness_ButtonFinger);
     TutorialMaskManager::Instance()->Hide();
@@ -224,7 +225,10 @@ Routine TutorialManager::Guid_WhackMole(Vec3 holePos, Ref<Mole> mole) {
         co_return;
     }
     OfficialBusinessManager::Instance()->SetPauseGameLevel(true);
-    const Bounds bounds = Bounds::FromCenterSize(Vec3(holePos.x, holePos.y, holePos.z - 0.2f), Vec3(1.5f, 0.1f, 2.1f));
+    Bounds bounds = Bounds::FromCenterSize(Vec3(holePos.x, holePos.y, holePos.z - 0.2f), Vec3(1.5f, 0.1f, 2.1f));
+    // The mole stands out of its hole: the frame rises to the top of its head, so the one the tip tells of is inside.
+    if (const std::optional<Bounds> body = RendererBounds(mole->Object()))
+        bounds.max.y = std::max(bounds.max.y, body->max.y);
     TutorialMaskManager::Instance()->Show();
     const Ref<TutorialMaskArea> hole = TutorialMaskManager::Instance()->Emphasize(bounds);
     const Cfg::Gaolwick::Mole& row = mole->Row();

@@ -1,10 +1,12 @@
 // The guides of official business's games: each kind of mole explained once, and the guide that hands out the first
 // tasks.
 #include "engine/core/format.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/inspect.h"
 #include "game/config/table_manager.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/pages/official_business_page.h"
+#include "game/features/official_business/whack_mole/mole.h"
 #include "game/features/official_business/whack_mole/whack_mole_level.h"
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
 #include "game/framework/language/loc.h"
@@ -13,6 +15,7 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/tutorial/guide_fixture.h"
+#include "game/tutorial/tutorial_canvas.h"
 #include "game/tutorial/tutorial_dialog.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -38,6 +41,16 @@ TEST_F(UnguidedGame, EachKindOfMoleIsExplainedOnceWithWhatItGivesTakesOrNeeds) {
     for (double played = 0; played < 50; played += 0.2) {
         if (const auto tip = TutorialTipManager::Instance(); tip->IsWaiting()) {
             shown.emplace_back(tip->Text());
+            // The frame takes in the whole mole standing out of its hole, its head too.
+            const Engine::Ref<WhackMoleLevel> level = host.CurrentGameLevel()->GetComponent<WhackMoleLevel>();
+            for (const HoleState& hole : level->Holes())
+                if (hole.CurrentMole && hole.CurrentMole->State == MoleState::Stay) {
+                    const Engine::Rect body =
+                        TutorialUtility::ToWorldRect(*Engine::RendererBounds(hole.CurrentMole->Object()));
+                    const std::vector<Engine::Rect> holes = TutorialMaskManager::Instance()->Holes();
+                    ASSERT_EQ(holes.size(), 1U);
+                    EXPECT_GE(holes[0].max.y + 1, body.max.y) << shown.back();
+                }
             game.TapAt(*Engine::Inspect::PressPoint(tip->ConfirmButton()->Object()));
         }
         game.Wait(0.2);
