@@ -132,8 +132,9 @@ private:
         std::vector<std::pair<const void*, std::string_view>> names;
     };
 
+    /// `path` is taken by value: it may name a frame of `_frames`, which the new frame can move.
     template <class T>
-    void Enter(T& value, const std::string& path) {
+    void Enter(T& value, std::string path) {
         Frame& frame = _frames.emplace_back();
         frame.path = path;
         value.VisitFields([&frame](std::string_view name, auto& field) { frame.names.emplace_back(&field, name); });
