@@ -20,6 +20,11 @@
 
 namespace Engine {
 
+struct PaintedAhead {
+    std::atomic<bool> isDone = false;
+    std::optional<Bitmap> bitmap;
+};
+
 struct Sprite::Picture {
     std::string path;
     std::string address;
@@ -225,20 +230,23 @@ AtlasRegion Sprite::Region(float pixelsPerUnit, bool greyed) const {
             ahead = std::move(found->second);
             _picture->ahead.erase(found);
         }
+        // A picture still being painted ahead is painted again rather than waited for.
         const auto paint = [picture = _picture, decoder = RunState<SpriteLibrary>().decoder, width, height, greyed,
                             ahead] {
-            const auto now = [&] { return PaintRegion(picture.get(), decoder.get(), width, height, greyed); };
-            return ahead ? ahead->Take(now) : now();
+            if (ahead && ahead->isDone && ahead->bitmap) {
+                return std::move(*ahead->bitmap);
+            }
+            return PaintRegion(picture.get(), decoder.get(), width, height, greyed);
         };
-        // Pictures of one kind are read on several threads at once only as pictures ahead; see image_decoder.h. A
-        // picture already painted ahead is only handed over, which is done sooner than waking a worker for it.
-        region = atlas.Reserve(width, height, paint, _picture->isSvg && !(ahead && ahead->IsDone()));
+        // Decoders read pictures of one kind on several threads at once; see image_decoder.h. A picture already painted
+        // ahead is only handed over, which is done sooner than waking a worker for it.
+        region = atlas.Reserve(width, height, paint, _picture->isSvg && !(ahead && ahead->isDone));
     }
     return region;
 }
 
 void Sprite::PaintAhead(float pixelsPerUnit, bool greyed) const {
-    if (!_picture) {
+    if (!_picture || !_picture->isSvg) {
         return;
     }
     const auto [width, height] = RegionSize(*_picture, pixelsPerUnit);
@@ -249,7 +257,8 @@ void Sprite::PaintAhead(float pixelsPerUnit, bool greyed) const {
     _picture->ahead.emplace(std::pair(width, greyed), ahead);
     Atlas::Instance().PaintAhead(
         [ahead, picture = _picture, decoder = RunState<SpriteLibrary>().decoder, width, height, greyed] {
-            ahead->Paint([&] { return PaintRegion(picture.get(), decoder.get(), width, height, greyed); });
+            ahead->bitmap = PaintRegion(picture.get(), decoder.get(), width, height, greyed);
+            ahead->isDone = true;
         });
 }
 

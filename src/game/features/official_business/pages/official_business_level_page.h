@@ -11,7 +11,6 @@
 
 namespace Gaolwick {
 
-struct OfficialEventState;
 class PlayCardsUi;
 class SpotItUi;
 class WhackMoleUi;
@@ -32,9 +31,6 @@ public:
     Engine::Ref<SpotItUi> SpotItScreen() const { return _spotItUi; }
 
     void SetShowLevelUI(bool isShow);
-    /// Paints ahead what the level layer of `event`'s game shows when it is shown, and makes a spot-the-difference
-    /// picture ready, while the cover comes down over the prison.
-    void PrepareLevelUI(const OfficialEventState& event);
     void PlayMusic();
     Engine::Routine BlackScreenFadeIn(float time);
     Engine::Routine BlackScreenFadeOut(float time);
