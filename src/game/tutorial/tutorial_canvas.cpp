@@ -49,6 +49,55 @@ PointerHandler* HandlerBelow(const SceneObject& object) {
     return nullptr;
 }
 
+/// The panes that darken the screen but for the holes: the screen cut into cells at every edge of a hole, and the
+/// cells outside the holes joined along their rows. Panes that meet on the middle of a row of pixels may both leave it
+/// out, a light seam across the screen: the holes are laid on whole pixels, and a cell is told to be in one by those
+/// same edges, or a row between a hole's own edge and its rounded one would be left light.
+std::vector<Rect> PanesAround(const Rect& screen, const std::vector<Rect>& wanted) {
+    std::vector<Rect> holes;
+    for (const Rect& hole : wanted) {
+        const Rect clipped = hole.Intersection(screen);
+        const Rect whole{{std::round(clipped.min.x), std::round(clipped.min.y)},
+                         {std::round(clipped.max.x), std::round(clipped.max.y)}};
+        if (!clipped.IsEmpty() && !whole.IsEmpty())
+            holes.push_back(whole);
+    }
+    std::vector<float> xs{std::round(screen.min.x), std::round(screen.max.x)};
+    std::vector<float> ys{std::round(screen.min.y), std::round(screen.max.y)};
+    for (const Rect& hole : holes) {
+        xs.insert(xs.end(), {hole.min.x, hole.max.x});
+        ys.insert(ys.end(), {hole.min.y, hole.max.y});
+    }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    const auto inHole = [&](Vec2 point) {
+        return std::ranges::any_of(holes, [&](const Rect& hole) { return hole.Contains(point); });
+    };
+    std::vector<Rect> panes;
+    for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+        if (ys[row + 1] <= ys[row])
+            continue;
+        std::optional<Rect> run;
+        for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
+            if (xs[column + 1] <= xs[column])
+                continue;
+            const Rect cell{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
+            if (inHole(cell.Center())) {
+                if (run)
+                    panes.push_back(*run);
+                run.reset();
+            } else if (run) {
+                run->max.x = cell.max.x;
+            } else {
+                run = cell;
+            }
+        }
+        if (run)
+            panes.push_back(*run);
+    }
+    return panes;
+}
+
 } // namespace
 
 // Rectangles
@@ -398,52 +447,7 @@ void TutorialMaskManager::OnLateUpdate() {
     for (const Ref<TutorialMaskArea>& area : _guideAreas)
         if (area->Object().IsActiveSelf())
             area->Follow();
-    const RectTransform& layer = *Panes->GetComponent<RectTransform>();
-    const Rect screen = layer.ScreenRect();
-    // Panes that meet on the middle of a row of pixels may both leave it out, a light seam across the screen: the holes
-    // are laid on whole pixels, and a cell is told to be in one by those same edges, or a row between a hole's own edge
-    // and its rounded one would be left light.
-    std::vector<Rect> holes;
-    for (const Rect& hole : Holes()) {
-        const Rect clipped = hole.Intersection(screen);
-        const Rect whole{{std::round(clipped.min.x), std::round(clipped.min.y)},
-                         {std::round(clipped.max.x), std::round(clipped.max.y)}};
-        if (!clipped.IsEmpty() && !whole.IsEmpty())
-            holes.push_back(whole);
-    }
-    std::vector<float> xs{std::round(screen.min.x), std::round(screen.max.x)};
-    std::vector<float> ys{std::round(screen.min.y), std::round(screen.max.y)};
-    for (const Rect& hole : holes) {
-        xs.insert(xs.end(), {hole.min.x, hole.max.x});
-        ys.insert(ys.end(), {hole.min.y, hole.max.y});
-    }
-    std::ranges::sort(xs);
-    std::ranges::sort(ys);
-    const auto inHole = [&](Vec2 point) {
-        return std::ranges::any_of(holes, [&](const Rect& hole) { return hole.Contains(point); });
-    };
-    std::vector<Rect> panes;
-    for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
-        if (ys[row + 1] <= ys[row])
-            continue;
-        std::optional<Rect> run;
-        for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
-            if (xs[column + 1] <= xs[column])
-                continue;
-            const Rect cell{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
-            if (inHole(cell.Center())) {
-                if (run)
-                    panes.push_back(*run);
-                run.reset();
-            } else if (run) {
-                run->max.x = cell.max.x;
-            } else {
-                run = cell;
-            }
-        }
-        if (run)
-            panes.push_back(*run);
-    }
+    const std::vector<Rect> panes = PanesAround(Panes->GetComponent<RectTransform>()->ScreenRect(), Holes());
     while (_panes.size() < panes.size())
         _panes.push_back(Instantiate(PaneAsset, Panes, Activation::Active)->GetComponent<Image>());
     for (std::size_t i = 0; i < _panes.size(); ++i) {
