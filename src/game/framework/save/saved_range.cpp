@@ -6,41 +6,37 @@
 
 namespace Gaolwick {
 
-bool IsKnownId(Table table, int id) {
-    switch (table) {
-    case Table::Prison:
-        return TableManager::TbPrisonLevel().Contains(id);
-    case Table::OfficerLevel:
-        return TableManager::TbPrisonOfficerLevel().Contains(id);
-    case Table::TortureInstrument:
-        return TableManager::TbPrisonTortureInstrument().Contains(id);
-    case Table::HoldJailer:
-        return TableManager::TbHoldJailer().Contains(id);
-    case Table::Dispatch:
-        return TableManager::TbDispatch().Contains(id);
-    case Table::DispatchPoint:
-        return TableManager::TbDispatchPoint().Contains(id);
-    case Table::DispatchSpecialReward:
-        return TableManager::TbDispatchSpecialReward().Contains(id);
-    case Table::Shop:
-        return TableManager::TbShop().Contains(id);
-    case Table::VitalCase:
-        return TableManager::TbTrialVitalCaseSet().Contains(id);
-    case Table::GeneralCase:
-        return TableManager::TbTrialGeneralCase().Contains(id);
+namespace {
+
+/// The tables whose ids a save holds, in the order of `Table`.
+template <auto... Tables>
+struct SavedTables {
+    static_assert(sizeof...(Tables) == static_cast<std::size_t>(Table::GeneralCase) + 1);
+
+    static bool Contains(Table table, int id) {
+        static constexpr bool (*kContains[])(int) = {[](int id) { return Tables().Contains(id); }...};
+        return kContains[static_cast<std::size_t>(table)](id);
     }
-    return false;
+    static int Count(Table table) {
+        static constexpr int (*kCount[])() = {[] { return static_cast<int>(Tables().Count()); }...};
+        return kCount[static_cast<std::size_t>(table)]();
+    }
+};
+
+using Known =
+    SavedTables<&TableManager::TbPrisonLevel, &TableManager::TbPrisonOfficerLevel,
+                &TableManager::TbPrisonTortureInstrument, &TableManager::TbHoldJailer, &TableManager::TbDispatch,
+                &TableManager::TbDispatchPoint, &TableManager::TbDispatchSpecialReward, &TableManager::TbShop,
+                &TableManager::TbTrialVitalCaseSet, &TableManager::TbTrialGeneralCase>;
+
+} // namespace
+
+bool IsKnownId(Table table, int id) {
+    return Known::Contains(table, id);
 }
 
 int RowCount(Table table) {
-    switch (table) {
-    case Table::Prison:
-        return TableManager::TbPrisonLevel().Count();
-    case Table::OfficerLevel:
-        return TableManager::TbPrisonOfficerLevel().Count();
-    default:
-        return 0;
-    }
+    return Known::Count(table);
 }
 
 int MostJailerLevel(int jailerId) {

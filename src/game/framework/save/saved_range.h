@@ -79,7 +79,7 @@ struct Known {
 
 /// Whether the table has a row of that id. The tables are loaded before any save is read.
 bool IsKnownId(Table table, int id);
-/// The number of rows of the prisons' or the ranks' table.
+/// The number of rows of that table.
 int RowCount(Table table);
 /// The highest level that a collected jailer of that id may reach, or 0 for an unknown one.
 int MostJailerLevel(int jailerId);
