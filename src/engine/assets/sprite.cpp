@@ -20,11 +20,6 @@
 
 namespace Engine {
 
-struct PaintedAhead {
-    std::atomic<bool> isDone = false;
-    std::optional<Bitmap> bitmap;
-};
-
 struct Sprite::Picture {
     std::string path;
     std::string address;
@@ -230,23 +225,20 @@ AtlasRegion Sprite::Region(float pixelsPerUnit, bool greyed) const {
             ahead = std::move(found->second);
             _picture->ahead.erase(found);
         }
-        // A picture still being painted ahead is painted again rather than waited for.
         const auto paint = [picture = _picture, decoder = RunState<SpriteLibrary>().decoder, width, height, greyed,
                             ahead] {
-            if (ahead && ahead->isDone && ahead->bitmap) {
-                return std::move(*ahead->bitmap);
-            }
-            return PaintRegion(picture.get(), decoder.get(), width, height, greyed);
+            const auto now = [&] { return PaintRegion(picture.get(), decoder.get(), width, height, greyed); };
+            return ahead ? ahead->Take(now) : now();
         };
-        // Decoders read pictures of one kind on several threads at once; see image_decoder.h. A picture already painted
-        // ahead is only handed over, which is done sooner than waking a worker for it.
-        region = atlas.Reserve(width, height, paint, _picture->isSvg && !(ahead && ahead->isDone));
+        // Pictures of one kind are read on several threads at once only as pictures ahead; see image_decoder.h. A
+        // picture already painted ahead is only handed over, which is done sooner than waking a worker for it.
+        region = atlas.Reserve(width, height, paint, _picture->isSvg && !(ahead && ahead->IsDone()));
     }
     return region;
 }
 
 void Sprite::PaintAhead(float pixelsPerUnit, bool greyed) const {
-    if (!_picture || !_picture->isSvg) {
+    if (!_picture) {
         return;
     }
     const auto [width, height] = RegionSize(*_picture, pixelsPerUnit);
@@ -257,8 +249,7 @@ void Sprite::PaintAhead(float pixelsPerUnit, bool greyed) const {
     _picture->ahead.emplace(std::pair(width, greyed), ahead);
     Atlas::Instance().PaintAhead(
         [ahead, picture = _picture, decoder = RunState<SpriteLibrary>().decoder, width, height, greyed] {
-            ahead->bitmap = PaintRegion(picture.get(), decoder.get(), width, height, greyed);
-            ahead->isDone = true;
+            ahead->Paint([&] { return PaintRegion(picture.get(), decoder.get(), width, height, greyed); });
         });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/input/screen.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image_shapes.h"
+#include "engine/ui/text.h"
 
 #include <cmath>
 
@@ -230,6 +231,19 @@ void Image::PaintAhead(float pixelsPerUnit, const Sprite& sprite) const {
 void PaintAheadUnder(const SceneObject& root) {
     for (const Ref<Image>& image : root.GetComponentsInChildren<Image>(Search::IncludeInactive))
         image->PaintAhead(Screen::Scale());
+}
+
+void PaintAheadAsShown(const SceneObject& root) {
+    const float scale = Screen::Scale();
+    for (const Ref<Image>& image : root.GetComponents<Image>())
+        if (image->IsEnabled())
+            image->PaintAhead(scale);
+    for (const Ref<Text>& text : root.GetComponents<Text>())
+        if (text->IsEnabled())
+            text->PaintAhead(text->GetText(), scale);
+    for (const Ref<SceneObject>& child : root.Children())
+        if (child->IsActiveSelf())
+            PaintAheadAsShown(*child);
 }
 
 void RawImage::SetTexture(std::shared_ptr<Texture> texture) {

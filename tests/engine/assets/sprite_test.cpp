@@ -7,6 +7,7 @@
 #include "support/engine_test.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <mutex>
@@ -24,15 +25,33 @@ using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
 // Paints everything half-transparent red, and notes the widths that it was asked for.
+// A PNG that it reads ends in this; others are damaged.
+constexpr std::string_view kReadablePng = "readable";
+
 struct NotingDecoder : ImageDecoder {
     std::mutex mutex;
     std::vector<int> widths;
+    /// While set, a picture is held in the middle of its painting.
+    std::atomic<bool> isHeld = false;
 
     Bitmap RasteriseSvg(std::string_view, int width, int height) override {
         {
             const std::lock_guard lock(mutex);
             widths.push_back(width);
         }
+        while (isHeld)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Red(width, height);
+    }
+    Bitmap DecodePng(std::string_view png) override {
+        if (!png.ends_with(kReadablePng))
+            throw std::runtime_error("damaged");
+        const std::lock_guard lock(mutex);
+        widths.push_back(-1);
+        return Red(40, 20);
+    }
+
+    static Bitmap Red(int width, int height) {
         Bitmap bitmap(width, height);
         for (std::size_t i = 0; i < bitmap.pixels.size(); i += Bitmap::kChannels) {
             bitmap.pixels[i] = 255;
@@ -40,7 +59,6 @@ struct NotingDecoder : ImageDecoder {
         }
         return bitmap;
     }
-    Bitmap DecodePng(std::string_view) override { throw std::runtime_error("damaged"); }
 };
 
 class SpriteTest : public EngineTest {
@@ -194,6 +212,44 @@ TEST_F(SpriteTest, APicturePaintedAheadIsOnlyCopiedWhenFirstShownAndAtNoOtherSiz
     for (int frame = 0; frame < 20; ++frame)
         atlas.PaintPending();
     EXPECT_EQ(painted(), 4u);
+}
+
+TEST_F(SpriteTest, APictureThatAWorkerIsPaintingAheadIsWaitedForAndAPngIsPaintedAheadToo) {
+    const auto painted = [this] {
+        const std::lock_guard lock(decoder->mutex);
+        return decoder->widths.size();
+    };
+    Atlas& atlas = Atlas::Instance();
+    const Sprite slab = Sprite::Load("slab");
+    decoder->isHeld = true;
+    slab.PaintAhead(1);
+    atlas.PaintPending();
+    for (int wait = 0; wait < 10'000 && painted() == 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(painted(), 1u);
+    // The frame that shows it waits for the worker that holds it, rather than painting it a second time.
+    const AtlasRegion region = slab.Region(1);
+    std::jthread release([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        decoder->isHeld = false;
+    });
+    atlas.PaintPending();
+    EXPECT_EQ(painted(), 1u);
+    EXPECT_THAT(TexelAtCentre(region), ElementsAre(128, 0, 0, 128));
+
+    Assets::Provide("test/photo.png", "\x89PNG" + std::string(15, '\0') + '\x28' + std::string(3, '\0') + '\x14' +
+                                          std::string(kReadablePng));
+    const Sprite photo = Sprite::Load("test/photo");
+    photo.PaintAhead(1);
+    for (int frame = 0; frame < 10'000 && painted() < 2; ++frame) {
+        atlas.PaintPending();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(painted(), 2u);
+    const AtlasRegion photoRegion = photo.Region(1);
+    atlas.PaintPending();
+    EXPECT_EQ(painted(), 2u);
+    EXPECT_THAT(TexelAtCentre(photoRegion), ElementsAre(128, 0, 0, 128));
 }
 
 TEST_F(SpriteTest, FramesThatPaintNothingTakeThePagesMemoryJustUnderItsPicturesAndChangeNoTexel) {

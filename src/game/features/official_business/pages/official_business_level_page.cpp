@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "game/features/official_business/official_business_game_level.h"
 #include "game/features/official_business/official_business_manager.h"
+#include "game/features/official_business/official_event_state.h"
 #include "game/features/official_business/play_cards/play_cards_ui.h"
 #include "game/features/official_business/spot_it/spot_it_ui.h"
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
@@ -65,6 +66,16 @@ void OfficialBusinesLevelPage::SetShowLevelUI(bool isShow) {
     GameLevelUI->SetActive(isShow);
     if (const Ref<SceneObject> screen = ScreenOf(CurrentType()))
         screen->SetActive(isShow);
+}
+
+void OfficialBusinesLevelPage::PrepareLevelUI(const OfficialEventState& event) {
+    if (!event.IsValid)
+        return;
+    PaintAheadAsShown(*GameLevelUI);
+    if (const Ref<SceneObject> screen = ScreenOf(event.EventType()))
+        PaintAheadAsShown(*screen);
+    if (event.SpotItLevelInfo)
+        _spotItUi->PreparePicture(event.SpotItLevelInfo->PrefabPath);
 }
 
 void OfficialBusinesLevelPage::PlayMusic() {

@@ -11,6 +11,7 @@
 
 namespace Gaolwick {
 
+struct OfficialEventState;
 class PlayCardsUi;
 class SpotItUi;
 class WhackMoleUi;
@@ -31,6 +32,9 @@ public:
     Engine::Ref<SpotItUi> SpotItScreen() const { return _spotItUi; }
 
     void SetShowLevelUI(bool isShow);
+    /// Paints ahead what the level layer of `event`'s game shows when it is shown, and makes a spot-the-difference
+    /// picture ready, while the cover comes down over the prison.
+    void PrepareLevelUI(const OfficialEventState& event);
     void PlayMusic();
     Engine::Routine BlackScreenFadeIn(float time);
     Engine::Routine BlackScreenFadeOut(float time);
