@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "engine/ui/paint_ahead.h"
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -233,17 +234,37 @@ void PaintAheadUnder(const SceneObject& root) {
         image->PaintAhead(Screen::Scale());
 }
 
-void PaintAheadAsShown(const SceneObject& root) {
-    const float scale = Screen::Scale();
+namespace {
+
+void CollectAsShown(const SceneObject& root, std::vector<std::function<void()>>& pieces) {
     for (const Ref<Image>& image : root.GetComponents<Image>())
         if (image->IsEnabled())
-            image->PaintAhead(scale);
+            pieces.emplace_back([image] {
+                if (image && image->IsEnabled())
+                    image->PaintAhead(Screen::Scale());
+            });
     for (const Ref<Text>& text : root.GetComponents<Text>())
         if (text->IsEnabled())
-            text->PaintAhead(text->GetText(), scale);
+            pieces.emplace_back([text] {
+                if (text && text->IsEnabled())
+                    text->PaintAhead(text->GetText(), Screen::Scale());
+            });
     for (const Ref<SceneObject>& child : root.Children())
         if (child->IsActiveSelf())
-            PaintAheadAsShown(*child);
+            CollectAsShown(*child, pieces);
+}
+
+} // namespace
+
+std::vector<std::function<void()>> PaintAheadPiecesAsShown(const SceneObject& root) {
+    std::vector<std::function<void()>> pieces;
+    CollectAsShown(root, pieces);
+    return pieces;
+}
+
+void PaintAheadAsShown(const SceneObject& root) {
+    for (const std::function<void()>& piece : PaintAheadPiecesAsShown(root))
+        piece();
 }
 
 void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
