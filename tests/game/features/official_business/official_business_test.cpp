@@ -229,6 +229,26 @@ TEST_F(OfficialBusinessTest, ASpotItPictureIsMadeAheadUnderTheCoverAndTheLastGam
     }
 }
 
+TEST_F(OfficialBusinessTest, TheCoverPaintsTheGamesScreenAheadOverItsFramesAndHasItAllOnceWhole) {
+    const auto page = [] {
+        return UIManager::Instance()->GetPage<OfficialBusinesLevelPage>(UIPageID::OfficialBusinesLevelPage);
+    };
+    for (const OfficialEventType type :
+         {OfficialEventType::WhackMole, OfficialEventType::SpotIt, OfficialEventType::PlayCards}) {
+        ASSERT_TRUE(Host().EnterRandomGame(type));
+        // Shaping every text of the screen in the frame that opens the page is the hitch the cover is there to hide.
+        game.WaitUntil([&] { return page() && page()->PaintAheadLeft() > 0; }, "pieces left to the cover's frames", 10);
+        const std::size_t left = page()->PaintAheadLeft();
+        game.Frame();
+        EXPECT_LT(page()->PaintAheadLeft(), left) << "The next frame of the cover takes its share";
+        EXPECT_GT(page()->PaintAheadLeft(), 0u) << "and leaves some to the frames after it";
+        game.WaitUntil([&] { return page()->GameLevelUI->IsActiveInHierarchy(); }, "the game's screen", 10);
+        EXPECT_EQ(page()->PaintAheadLeft(), 0u) << "Everything is asked for before the screen shows";
+        Host().StartExitGame();
+        game.WaitUntil([] { return Host().State == OfficialBusinesState::Activation; }, "the way out", 10);
+    }
+}
+
 TEST_F(OfficialBusinessTest, SpotItsMusicDoesNotFollowAPlayerWhoLeftDuringTheOpening) {
     AppUtil::ScaleTime(1);
     ASSERT_TRUE(Host().EnterRandomGame(OfficialEventType::SpotIt));
