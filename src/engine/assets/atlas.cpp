@@ -127,6 +127,8 @@ struct Atlas::Job {
     Place place;
     Painter painter;
     bool canPaintOnWorker = false;
+    int width = 0;
+    int height = 0;
     int area = 0;
     std::optional<Bitmap> painted;
     std::exception_ptr failure;
@@ -136,7 +138,11 @@ struct Atlas::Job {
     void Paint() {
         painterThread = std::this_thread::get_id();
         try {
-            painted = WithMargin(painter());
+            Bitmap picture = painter();
+            // Written as it is, a picture of another size would cover its neighbours' pictures.
+            if (picture.width != width || picture.height != height)
+                throw Error("A picture was painted at another size than its region");
+            painted = WithMargin(picture);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -201,7 +207,8 @@ AtlasRegion Atlas::Reserve(int width, int height, Painter painter, bool canPaint
     for (std::size_t index = 0;; ++index) {
         Page& page = index < _pages.size() ? _pages[index] : _pages.emplace_back();
         if (const std::optional<Place> place = page.Allocate(width + 2 * kMargin, height + 2 * kMargin)) {
-            _jobs.push_back({index, page.texture, *place, std::move(painter), canPaintOnWorker, width * height});
+            _jobs.push_back(
+                {index, page.texture, *place, std::move(painter), canPaintOnWorker, width, height, width * height});
             const Vec2 topLeft = Vec2(place->x + kMargin, place->y + kMargin);
             const float pageSize = kPageSize;
             return {page.texture, (topLeft + Vec2(0, height)) / pageSize, (topLeft + Vec2(width, 0)) / pageSize};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include <pugixml.hpp>
@@ -31,8 +32,9 @@ struct Sprite::Picture {
     // By width in pixels, and whether it is greyed.
     std::map<std::pair<int, bool>, AtlasRegion> regions;
     std::uint32_t atlasGeneration = 0;
-    // Painted on a worker before the first region of its size was asked for.
-    std::map<std::pair<int, bool>, std::shared_ptr<PaintedAhead>> ahead;
+    // Painted on a worker before the first region of its size was asked for. By height too: a thin picture can be as
+    // wide at two sizes and not as tall, and its region must get a bitmap of its own size.
+    std::map<std::tuple<int, int, bool>, std::shared_ptr<PaintedAhead>> ahead;
 };
 
 namespace {
@@ -221,7 +223,7 @@ AtlasRegion Sprite::Region(float pixelsPerUnit, bool greyed) const {
     AtlasRegion& region = _picture->regions[{width, greyed}];
     if (!region.texture) {
         std::shared_ptr<PaintedAhead> ahead;
-        if (const auto found = _picture->ahead.find({width, greyed}); found != _picture->ahead.end()) {
+        if (const auto found = _picture->ahead.find({width, height, greyed}); found != _picture->ahead.end()) {
             ahead = std::move(found->second);
             _picture->ahead.erase(found);
         }
@@ -242,11 +244,11 @@ void Sprite::PaintAhead(float pixelsPerUnit, bool greyed) const {
         return;
     }
     const auto [width, height] = RegionSize(*_picture, pixelsPerUnit);
-    if (_picture->regions.contains({width, greyed}) || _picture->ahead.contains({width, greyed})) {
+    if (_picture->regions.contains({width, greyed}) || _picture->ahead.contains({width, height, greyed})) {
         return;
     }
     auto ahead = std::make_shared<PaintedAhead>();
-    _picture->ahead.emplace(std::pair(width, greyed), ahead);
+    _picture->ahead.emplace(std::tuple(width, height, greyed), ahead);
     Atlas::Instance().PaintAhead(
         [ahead, picture = _picture, decoder = RunState<SpriteLibrary>().decoder, width, height, greyed] {
             ahead->Paint([&] { return PaintRegion(picture.get(), decoder.get(), width, height, greyed); });
