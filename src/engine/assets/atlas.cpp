@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -24,6 +26,8 @@ constexpr int kMargin = 1;
 constexpr int kFirstPageBudget = 1;
 // How many pages past its budget the atlas grows while it waits for the screen to be covered.
 constexpr int kPagesWaitingForCover = 1;
+// The workers that paint ahead at once.
+constexpr int kWorkersAhead = 2;
 constexpr int kColumnWidth = 8;
 constexpr int kWhiteSize = 4;
 // A page's memory is taken from the system as it is first written, a wait for every few rows of a new picture. Frames
@@ -123,6 +127,8 @@ struct Atlas::Job {
     Place place;
     Painter painter;
     bool canPaintOnWorker = false;
+    int width = 0;
+    int height = 0;
     int area = 0;
     std::optional<Bitmap> painted;
     std::exception_ptr failure;
@@ -132,10 +138,58 @@ struct Atlas::Job {
     void Paint() {
         painterThread = std::this_thread::get_id();
         try {
-            painted = WithMargin(painter());
+            Bitmap picture = painter();
+            // Written as it is, a picture of another size would cover its neighbours' pictures.
+            if (picture.width != width || picture.height != height)
+                throw Error("A picture was painted at another size than its region");
+            painted = WithMargin(picture);
         } catch (...) {
             failure = std::current_exception();
         }
+    }
+};
+
+void PaintedAhead::Paint(const Painter& painter) {
+    int waiting = kWaiting;
+    if (!_state.compare_exchange_strong(waiting, kPainting))
+        return;
+    try {
+        _bitmap = painter();
+    } catch (...) {
+    }
+    _state.store(kDone);
+    _state.notify_all();
+}
+
+Bitmap PaintedAhead::Take(const Painter& painter) {
+    int waiting = kWaiting;
+    if (_state.compare_exchange_strong(waiting, kDone))
+        return painter();
+    // Waiting for a worker that has begun costs less than beginning again.
+    _state.wait(kPainting);
+    if (_bitmap)
+        return std::move(*std::exchange(_bitmap, std::nullopt));
+    return painter();
+}
+
+// The pieces to paint ahead, which the workers take in turn.
+struct Atlas::Ahead {
+    std::mutex mutex;
+    std::deque<std::function<void()>> pieces;
+    int workers = 0;
+    // Taken since the main thread last counted them.
+    std::atomic<int> taken = 0;
+
+    std::optional<std::function<void()>> Next() {
+        const std::lock_guard lock(mutex);
+        if (pieces.empty()) {
+            --workers;
+            return std::nullopt;
+        }
+        std::function<void()> piece = std::move(pieces.front());
+        pieces.pop_front();
+        ++taken;
+        return piece;
     }
 };
 
@@ -143,7 +197,7 @@ Atlas& Atlas::Instance() {
     return RunState<Atlas>();
 }
 
-Atlas::Atlas() : _pageBudget(kFirstPageBudget) {}
+Atlas::Atlas() : _ahead(std::make_shared<Ahead>()), _pageBudget(kFirstPageBudget) {}
 Atlas::~Atlas() = default;
 
 AtlasRegion Atlas::Reserve(int width, int height, Painter painter, bool canPaintOnWorker) {
@@ -153,7 +207,8 @@ AtlasRegion Atlas::Reserve(int width, int height, Painter painter, bool canPaint
     for (std::size_t index = 0;; ++index) {
         Page& page = index < _pages.size() ? _pages[index] : _pages.emplace_back();
         if (const std::optional<Place> place = page.Allocate(width + 2 * kMargin, height + 2 * kMargin)) {
-            _jobs.push_back({index, page.texture, *place, std::move(painter), canPaintOnWorker, width * height});
+            _jobs.push_back(
+                {index, page.texture, *place, std::move(painter), canPaintOnWorker, width, height, width * height});
             const Vec2 topLeft = Vec2(place->x + kMargin, place->y + kMargin);
             const float pageSize = kPageSize;
             return {page.texture, (topLeft + Vec2(0, height)) / pageSize, (topLeft + Vec2(width, 0)) / pageSize};
@@ -198,18 +253,18 @@ void Atlas::PaintPending() {
         int budget = kPiecesTakenInAnIdleFrame;
         for (Page& page : _pages)
             budget = page.TakeAhead(budget);
-        if (!_ahead.empty() && !_isAheadBusy->exchange(true)) {
-            Detail::QueueJob([piece = std::move(_ahead.front()), isBusy = _isAheadBusy] {
-                // What fails ahead is done again when the picture is reserved, and fails there in the open.
-                try {
-                    piece();
-                } catch (...) {
+        FrameCounts::Get().piecesAhead += _ahead->taken.exchange(0);
+        const std::lock_guard lock(_ahead->mutex);
+        for (; _ahead->workers < kWorkersAhead && std::ssize(_ahead->pieces) > _ahead->workers; ++_ahead->workers)
+            Detail::QueueJob([ahead = _ahead] {
+                while (const std::optional<std::function<void()>> piece = ahead->Next()) {
+                    // What fails ahead is done again when the picture is reserved, and fails there in the open.
+                    try {
+                        (*piece)();
+                    } catch (...) {
+                    }
                 }
-                isBusy->store(false);
             });
-            _ahead.pop_front();
-            ++FrameCounts::Get().piecesAhead;
-        }
         return;
     }
     std::vector<Job> jobs = std::exchange(_jobs, {});
@@ -246,7 +301,13 @@ void Atlas::PaintPending() {
 }
 
 void Atlas::PaintAhead(std::function<void()> piece) {
-    _ahead.push_back(std::move(piece));
+    const std::lock_guard lock(_ahead->mutex);
+    _ahead->pieces.push_back(std::move(piece));
+}
+
+bool Atlas::IsPaintingAhead() const {
+    const std::lock_guard lock(_ahead->mutex);
+    return !_ahead->pieces.empty() || _ahead->workers > 0;
 }
 
 int Atlas::PageCount() const {

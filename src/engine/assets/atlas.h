@@ -6,9 +6,9 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/bitmap.h"
@@ -26,6 +26,25 @@ struct AtlasRegion {
 
     // The texture coordinates of a point given as fractions of the picture, y up.
     Vec2 UvAt(Vec2 fraction) const { return uvMin + (uvMax - uvMin) * fraction; }
+};
+
+// A picture that a worker paints ahead, before its region is reserved. Whoever comes to it first paints it: the frame
+// that reserves the region takes it when it is done, waits for a worker that is painting it, and paints it itself when
+// no worker has begun.
+class PaintedAhead {
+public:
+    using Painter = std::function<Bitmap()>;
+
+    // On a worker. A failure is left for the frame to meet again, in the open.
+    void Paint(const Painter& painter);
+    // When the region is painted.
+    Bitmap Take(const Painter& painter);
+    bool IsDone() const { return _state.load() == kDone; }
+
+private:
+    enum State : int { kWaiting, kPainting, kDone };
+    std::atomic<int> _state = kWaiting;
+    std::optional<Bitmap> _bitmap;
 };
 
 class Atlas {
@@ -57,12 +76,12 @@ public:
     // draws.
     void PaintPending();
 
-    // Work that makes a picture ready before it is reserved, so that its first showing costs that frame only the copy:
-    // one piece at a time is given to a worker, in frames that paint nothing. It must keep to its own data, as a
-    // worker's function does.
+    // Work that makes a picture ready before it is reserved, so that its first showing costs that frame only the copy.
+    // A frame that paints nothing sets the workers to it, and each goes on through the pieces, in order, until none is
+    // left. It must keep to its own data, as a worker's function does.
     void PaintAhead(std::function<void()> piece);
     // Whether pieces wait to be painted ahead, or a worker is painting one.
-    bool IsPaintingAhead() const { return !_ahead.empty() || *_isAheadBusy; }
+    bool IsPaintingAhead() const;
 
     // Changes when the atlas starts afresh. Whoever keeps regions must then ask for them again.
     std::uint32_t Generation() const { return _generation; }
@@ -75,8 +94,8 @@ private:
 
     std::vector<Page> _pages;
     std::vector<Job> _jobs;
-    std::deque<std::function<void()>> _ahead;
-    std::shared_ptr<std::atomic<bool>> _isAheadBusy = std::make_shared<std::atomic<bool>>(false);
+    struct Ahead;
+    std::shared_ptr<Ahead> _ahead;
     AtlasRegion _white;
     std::uint32_t _generation = 1;
     int _pageBudget;

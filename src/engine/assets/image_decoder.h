@@ -12,8 +12,8 @@ class ImageDecoder {
 public:
     virtual ~ImageDecoder() = default;
 
-    // Both give straight (not premultiplied) alpha, and throw when the data cannot be read. RasteriseSvg must allow
-    // several calls at once, from any thread.
+    // Both give straight (not premultiplied) alpha, and throw when the data cannot be read. Both must allow calls from
+    // any thread, RasteriseSvg several at once.
     virtual Bitmap RasteriseSvg(std::string_view svg, int width, int height) = 0;
     virtual Bitmap DecodePng(std::string_view png) = 0;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include <pugixml.hpp>
@@ -20,11 +21,6 @@
 
 namespace Engine {
 
-struct PaintedAhead {
-    std::atomic<bool> isDone = false;
-    std::optional<Bitmap> bitmap;
-};
-
 struct Sprite::Picture {
     std::string path;
     std::string address;
@@ -36,8 +32,9 @@ struct Sprite::Picture {
     // By width in pixels, and whether it is greyed.
     std::map<std::pair<int, bool>, AtlasRegion> regions;
     std::uint32_t atlasGeneration = 0;
-    // Painted on a worker before the first region of its size was asked for.
-    std::map<std::pair<int, bool>, std::shared_ptr<PaintedAhead>> ahead;
+    // Painted on a worker before the first region of its size was asked for. By height too: a thin picture can be as
+    // wide at two sizes and not as tall, and its region must get a bitmap of its own size.
+    std::map<std::tuple<int, int, bool>, std::shared_ptr<PaintedAhead>> ahead;
 };
 
 namespace {
@@ -226,39 +223,35 @@ AtlasRegion Sprite::Region(float pixelsPerUnit, bool greyed) const {
     AtlasRegion& region = _picture->regions[{width, greyed}];
     if (!region.texture) {
         std::shared_ptr<PaintedAhead> ahead;
-        if (const auto found = _picture->ahead.find({width, greyed}); found != _picture->ahead.end()) {
+        if (const auto found = _picture->ahead.find({width, height, greyed}); found != _picture->ahead.end()) {
             ahead = std::move(found->second);
             _picture->ahead.erase(found);
         }
-        // A picture still being painted ahead is painted again rather than waited for.
         const auto paint = [picture = _picture, decoder = RunState<SpriteLibrary>().decoder, width, height, greyed,
                             ahead] {
-            if (ahead && ahead->isDone && ahead->bitmap) {
-                return std::move(*ahead->bitmap);
-            }
-            return PaintRegion(picture.get(), decoder.get(), width, height, greyed);
+            const auto now = [&] { return PaintRegion(picture.get(), decoder.get(), width, height, greyed); };
+            return ahead ? ahead->Take(now) : now();
         };
-        // Decoders read pictures of one kind on several threads at once; see image_decoder.h. A picture already painted
-        // ahead is only handed over, which is done sooner than waking a worker for it.
-        region = atlas.Reserve(width, height, paint, _picture->isSvg && !(ahead && ahead->isDone));
+        // Pictures of one kind are read on several threads at once only as pictures ahead; see image_decoder.h. A
+        // picture already painted ahead is only handed over, which is done sooner than waking a worker for it.
+        region = atlas.Reserve(width, height, paint, _picture->isSvg && !(ahead && ahead->IsDone()));
     }
     return region;
 }
 
 void Sprite::PaintAhead(float pixelsPerUnit, bool greyed) const {
-    if (!_picture || !_picture->isSvg) {
+    if (!_picture) {
         return;
     }
     const auto [width, height] = RegionSize(*_picture, pixelsPerUnit);
-    if (_picture->regions.contains({width, greyed}) || _picture->ahead.contains({width, greyed})) {
+    if (_picture->regions.contains({width, greyed}) || _picture->ahead.contains({width, height, greyed})) {
         return;
     }
     auto ahead = std::make_shared<PaintedAhead>();
-    _picture->ahead.emplace(std::pair(width, greyed), ahead);
+    _picture->ahead.emplace(std::tuple(width, height, greyed), ahead);
     Atlas::Instance().PaintAhead(
         [ahead, picture = _picture, decoder = RunState<SpriteLibrary>().decoder, width, height, greyed] {
-            ahead->bitmap = PaintRegion(picture.get(), decoder.get(), width, height, greyed);
-            ahead->isDone = true;
+            ahead->Paint([&] { return PaintRegion(picture.get(), decoder.get(), width, height, greyed); });
         });
 }
 

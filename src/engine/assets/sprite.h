@@ -61,9 +61,9 @@ public:
     // Leave passing animations out of it. None gives plain white.
     AtlasRegion Region(float pixelsPerUnit, bool greyed = false) const;
 
-    // Has a worker paint, in a frame that paints nothing, the picture that Region would reserve for the same arguments,
-    // so that the frame that first shows it only copies it into the atlas. A picture that is there already, or that a
-    // worker may not paint (a PNG), is left. What is painted ahead is held until Region asks for it.
+    // Has a worker paint (Atlas::PaintAhead) the picture that Region would reserve for the same arguments, so that the
+    // frame that first shows it only copies it into the atlas. A picture that is there already is left. What is painted
+    // ahead is held until Region asks for it.
     void PaintAhead(float pixelsPerUnit, bool greyed = false) const;
 
     // Paints the picture now, with premultiplied alpha. For tools and tests.

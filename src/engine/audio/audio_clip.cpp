@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
+#include "engine/tasks/async.h"
 
 #include <map>
 
@@ -21,8 +22,23 @@ struct DecodedSound {
     /// A long one, for as long as a source or a voice holds it.
     std::weak_ptr<const SoundData> held;
     double seconds = 0;
+    bool isLong = false;
     bool isKnown = false;
 };
+
+/// Names the file in what is wrong with it.
+template <class Work>
+auto Naming(const std::string& path, Work work) {
+    try {
+        return work();
+    } catch (const Error& error) {
+        throw Error(Format("{0}: {1}", path, error.what()));
+    }
+}
+
+SoundData ReadAndDecode(std::function<std::string()> read) {
+    return DecodeWav(read());
+}
 
 struct DecodedSounds {
     std::map<std::string, DecodedSound> byPath;
@@ -45,35 +61,65 @@ std::string AudioClip::Name() const {
     return file.substr(0, file.rfind('.'));
 }
 
+namespace {
+
+DecodedSound& Known(const std::string& path) {
+    DecodedSound& known = RunState<DecodedSounds>().byPath[path];
+    if (!known.isKnown) {
+        const WavHeader header = Naming(path, [&] { return ReadWavHeader(Assets::Read(path)); });
+        known.seconds = header.Seconds();
+        known.isLong = header.sampleCount > kLargestKeptSamples;
+        known.isKnown = true;
+    }
+    return known;
+}
+
+std::shared_ptr<const SoundData> Remember(DecodedSound& known, SoundData decoded) {
+    auto sound = std::make_shared<const SoundData>(std::move(decoded));
+    if (known.isLong)
+        known.held = sound;
+    else
+        known.kept = sound;
+    return sound;
+}
+
+} // namespace
+
 float AudioClip::Length() const {
+    return *this ? static_cast<float>(Known(_path).seconds) : 0;
+}
+
+bool AudioClip::IsLong() const {
+    return *this && Known(_path).isLong;
+}
+
+std::shared_ptr<const SoundData> AudioClip::DecodedData() const {
     if (!*this)
-        return 0;
+        return nullptr;
     const DecodedSound& known = RunState<DecodedSounds>().byPath[_path];
-    return static_cast<float>(known.isKnown ? known.seconds : Data()->Seconds());
+    return known.kept ? known.kept : known.held.lock();
 }
 
 std::shared_ptr<const SoundData> AudioClip::Data() const {
-    if (!*this)
-        return nullptr;
-    DecodedSound& known = RunState<DecodedSounds>().byPath[_path];
-    if (known.kept)
-        return known.kept;
-    if (std::shared_ptr<const SoundData> held = known.held.lock())
-        return held;
-    const std::string bytes = Assets::Read(_path);
-    std::shared_ptr<const SoundData> sound;
+    if (std::shared_ptr<const SoundData> sound = DecodedData(); sound || !*this)
+        return sound;
+    DecodedSound& known = Known(_path);
+    return Remember(known, Naming(_path, [&] { return DecodeWav(Assets::Read(_path)); }));
+}
+
+Async<std::shared_ptr<const SoundData>> AudioClip::DataOnWorker() const {
+    if (std::shared_ptr<const SoundData> sound = DecodedData(); sound || !*this)
+        co_return sound;
+    const std::string path = _path;
+    Known(path);
+    auto decoding = OnWorker(&ReadAndDecode, Assets::ReaderOf(path));
+    SoundData decoded;
     try {
-        sound = std::make_shared<SoundData>(DecodeWav(bytes));
+        decoded = co_await decoding;
     } catch (const Error& error) {
-        throw Error(Format("{0}: {1}", _path, error.what()));
+        throw Error(Format("{0}: {1}", path, error.what()));
     }
-    known.seconds = sound->Seconds();
-    known.isKnown = true;
-    if (sound->samples.size() <= kLargestKeptSamples)
-        known.kept = sound;
-    else
-        known.held = sound;
-    return sound;
+    co_return Remember(Known(path), std::move(decoded));
 }
 
 void AudioClip::ReadFrom(const Json& json, Decoder&) {

@@ -12,6 +12,8 @@ namespace Engine {
 class Decoder;
 class Json;
 struct SoundData;
+template <class T>
+class Async;
 
 class AudioClip {
 public:
@@ -24,10 +26,17 @@ public:
     /// The file's name without folder and extension.
     std::string Name() const;
 
-    /// In seconds; 0 for no clip. Like `Data`, it throws an error that names a malformed file.
+    /// In seconds; 0 for no clip. Like `Data`, it throws an error that names a malformed file. It reads only the
+    /// file's header.
     float Length() const;
     /// Null for no clip. A long sound is decoded again after every holder of its data has let it go.
     std::shared_ptr<const SoundData> Data() const;
+    /// A long sound, such as music, is decoded on a worker (`DataOnWorker`) rather than in a frame.
+    bool IsLong() const;
+    /// The data if it is at hand, else null: decodes nothing.
+    std::shared_ptr<const SoundData> DecodedData() const;
+    /// `Data`, decoded on a worker when it is not at hand.
+    Async<std::shared_ptr<const SoundData>> DataOnWorker() const;
 
     void ReadFrom(const Json& json, Decoder& decoder);
 

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
+#include "engine/tasks/async.h"
 
 #include <cmath>
 
@@ -115,14 +116,27 @@ void AudioSource::StartAt(double seconds) {
     HaltAt(seconds);
     _isRunning = true;
     _since = Time::Real();
-    if (Device()) {
-        if (!_sound)
-            _sound = _clip.Data();
+    if (!Device())
+        return;
+    // Music would hold the frame for as long as its decoding takes: a worker decodes it, and it is heard from then.
+    if (!_sound)
+        _sound = _clip.IsLong() ? _clip.DecodedData() : _clip.Data();
+    if (_sound)
         _voice = Device()->Start(_sound, AsHeard(), static_cast<float>(seconds));
-    }
+    else
+        _hearing = Start(HearWhenDecoded(static_cast<float>(seconds)));
+}
+
+Routine AudioSource::HearWhenDecoded(float fromSeconds) {
+    std::shared_ptr<const SoundData> sound = co_await _clip.DataOnWorker();
+    if (!IsPlaying() || !Device())
+        co_return;
+    _sound = std::move(sound);
+    _voice = Device()->Start(_sound, AsHeard(), fromSeconds);
 }
 
 void AudioSource::HaltAt(double seconds) {
+    _hearing.Stop();
     // The device runs a little behind the engine, so a sound that has ended here is left to ring out.
     if (IsPlaying() && Device())
         Device()->Stop(_voice);

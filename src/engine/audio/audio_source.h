@@ -49,12 +49,16 @@ private:
     void Adjust(const VoiceSettings& settings);
     void StartAt(double seconds);
     void HaltAt(double seconds);
+    /// Starts the voice of a long sound once a worker has decoded it, from where it was asked to start.
+    Routine HearWhenDecoded(float fromSeconds);
 
     AudioClip _clip;
     /// The clip's sound once it has played, so that playing it again decodes nothing.
     std::shared_ptr<const SoundData> _sound;
     VoiceSettings _settings;
     AudioDevice::Voice _voice = 0;
+    /// The wait for a long sound's decoding, while it is asked to play.
+    TaskHandle _hearing;
     bool _isRunning = false;
     bool _isAppPaused = false;
     double _length = 0;

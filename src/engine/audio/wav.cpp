@@ -34,9 +34,8 @@ void ReadSamples(std::string_view chunk, SoundData& sound) {
         sound.samples[i] = static_cast<std::int16_t>(LittleEndian(chunk, 2 * i, 2));
 }
 
-} // namespace
-
-SoundData DecodeWav(std::string_view bytes) {
+/// The format, and the chunk of the samples.
+std::pair<SoundData, std::string_view> Chunks(std::string_view bytes) {
     if (bytes.size() < kFileHeaderSize || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE")
         throw Error("this is not a WAV file");
     SoundData sound;
@@ -46,16 +45,28 @@ SoundData DecodeWav(std::string_view bytes) {
         const std::string_view chunk = bytes.substr(at + kChunkHeaderSize, size);
         if (chunk.size() < size)
             throw Error("the WAV file is cut short");
-        if (name == "fmt ") {
+        if (name == "fmt ")
             ReadFormat(chunk, sound);
-        } else if (name == "data" && sound.channels > 0) {
-            ReadSamples(chunk, sound);
-            return sound;
-        }
+        else if (name == "data" && sound.channels > 0)
+            return {sound, chunk};
         // Chunks are padded to an even length.
         at += kChunkHeaderSize + size + size % 2;
     }
     throw Error("the WAV file has no format or no samples");
+}
+
+} // namespace
+
+SoundData DecodeWav(std::string_view bytes) {
+    auto [sound, samples] = Chunks(bytes);
+    ReadSamples(samples, sound);
+    return sound;
+}
+
+WavHeader ReadWavHeader(std::string_view bytes) {
+    const auto [format, samples] = Chunks(bytes);
+    const auto channels = static_cast<std::size_t>(format.channels);
+    return {format, samples.size() / 2 / channels * channels};
 }
 
 } // namespace Engine

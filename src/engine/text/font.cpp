@@ -1,8 +1,8 @@
 #include "engine/text/font.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -28,9 +28,30 @@ constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, 0, static_cas
 
 } // namespace
 
-struct Font::PaintedAhead {
-    std::atomic<bool> isDone = false;
-    std::optional<Bitmap> bitmap;
+// The FreeTypes of the workers that paint ahead, one for each worker that paints at the same time.
+struct Font::AheadPainters {
+    std::string path;
+    std::span<const unsigned char> bytes;
+    std::shared_ptr<const void> owner;
+    std::mutex mutex;
+    std::vector<std::unique_ptr<GlyphPainter>> idle;
+
+    Bitmap Paint(const GlyphPainter::Request& request) {
+        std::unique_ptr<GlyphPainter> painter;
+        {
+            const std::lock_guard lock(mutex);
+            if (!idle.empty()) {
+                painter = std::move(idle.back());
+                idle.pop_back();
+            }
+        }
+        if (!painter)
+            painter = std::make_unique<GlyphPainter>(path, bytes, owner);
+        Bitmap bitmap = painter->Paint(request);
+        const std::lock_guard lock(mutex);
+        idle.push_back(std::move(painter));
+        return bitmap;
+    }
 };
 
 Font& Font::Instance() {
@@ -55,7 +76,10 @@ Font::Font() : _font(nullptr, hb_font_destroy), _buffer(hb_buffer_create(), hb_b
     const std::span bytes(reinterpret_cast<const unsigned char*>(data), length);
     _painter = std::make_shared<GlyphPainter>(path, bytes, blob);
     // A worker paints ahead with a FreeType of its own, as the main thread may paint a glyph at the same time.
-    _aheadPainter = std::make_shared<GlyphPainter>(path, bytes, blob);
+    _aheadPainters = std::make_shared<AheadPainters>();
+    _aheadPainters->path = path;
+    _aheadPainters->bytes = bytes;
+    _aheadPainters->owner = blob;
 }
 
 Font::~Font() = default;
@@ -121,9 +145,8 @@ void Font::PaintAhead(std::uint32_t glyph, float pixelsPerEm, float spread) {
         return;
     auto ahead = std::make_shared<PaintedAhead>();
     _ahead.emplace(key, ahead);
-    Atlas::Instance().PaintAhead([ahead, painter = _aheadPainter, request = *request] {
-        ahead->bitmap = painter->Paint(request);
-        ahead->isDone = true;
+    Atlas::Instance().PaintAhead([ahead, painters = _aheadPainters, request = *request] {
+        ahead->Paint([&] { return painters->Paint(request); });
     });
 }
 
@@ -154,12 +177,9 @@ Font::GlyphImage Font::Reserve(std::uint64_t key) {
         ahead = std::move(found->second);
         _ahead.erase(found);
     }
-    // A glyph still being painted ahead is painted again rather than waited for.
     const auto paint = [painter = _painter, request = *request, ahead] {
-        if (ahead && ahead->isDone && ahead->bitmap) {
-            return std::move(*ahead->bitmap);
-        }
-        return painter->Paint(request);
+        const auto now = [&] { return painter->Paint(request); };
+        return ahead ? ahead->Take(now) : now();
     };
     const auto size = static_cast<float>(request->size);
     return {request->corner / size, (request->corner + Vec2(request->width, request->height)) / size,

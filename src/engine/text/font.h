@@ -50,8 +50,6 @@ public:
     void PaintAhead(std::uint32_t glyph, float pixelsPerEm, float spread);
 
 private:
-    struct PaintedAhead;
-
     // The glyph, its size and its spread in steps, as one.
     static std::uint64_t KeyOf(std::uint32_t glyph, float pixelsPerEm, float spread);
     // Nothing for a blank.
@@ -61,8 +59,10 @@ private:
     std::unique_ptr<hb_font_t, void (*)(hb_font_t*)> _font;
     std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> _buffer;
     float _unitsPerEm = 1;
+    struct AheadPainters;
+
     std::shared_ptr<GlyphPainter> _painter;
-    std::shared_ptr<GlyphPainter> _aheadPainter;
+    std::shared_ptr<AheadPainters> _aheadPainters;
     std::unordered_map<std::uint64_t, GlyphImage> _images;
     std::unordered_map<std::uint64_t, std::shared_ptr<PaintedAhead>> _ahead;
     std::uint32_t _atlasGeneration = 0;

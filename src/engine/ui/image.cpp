@@ -1,10 +1,12 @@
 #include "engine/ui/image.h"
+#include "engine/ui/paint_ahead.h"
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image_shapes.h"
+#include "engine/ui/text.h"
 
 #include <cmath>
 
@@ -230,6 +232,39 @@ void Image::PaintAhead(float pixelsPerUnit, const Sprite& sprite) const {
 void PaintAheadUnder(const SceneObject& root) {
     for (const Ref<Image>& image : root.GetComponentsInChildren<Image>(Search::IncludeInactive))
         image->PaintAhead(Screen::Scale());
+}
+
+namespace {
+
+void CollectAsShown(const SceneObject& root, std::vector<std::function<void()>>& pieces) {
+    for (const Ref<Image>& image : root.GetComponents<Image>())
+        if (image->IsEnabled())
+            pieces.emplace_back([image] {
+                if (image && image->IsEnabled())
+                    image->PaintAhead(Screen::Scale());
+            });
+    for (const Ref<Text>& text : root.GetComponents<Text>())
+        if (text->IsEnabled())
+            pieces.emplace_back([text] {
+                if (text && text->IsEnabled())
+                    text->PaintAhead(text->GetText(), Screen::Scale());
+            });
+    for (const Ref<SceneObject>& child : root.Children())
+        if (child->IsActiveSelf())
+            CollectAsShown(*child, pieces);
+}
+
+} // namespace
+
+std::vector<std::function<void()>> PaintAheadPiecesAsShown(const SceneObject& root) {
+    std::vector<std::function<void()>> pieces;
+    CollectAsShown(root, pieces);
+    return pieces;
+}
+
+void PaintAheadAsShown(const SceneObject& root) {
+    for (const std::function<void()>& piece : PaintAheadPiecesAsShown(root))
+        piece();
 }
 
 void RawImage::SetTexture(std::shared_ptr<Texture> texture) {

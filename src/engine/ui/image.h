@@ -97,6 +97,10 @@ private:
 /// Paints ahead the pictures of every image of a screen canvas under `root`, shown or not, so that a part of a page
 /// that first shows later (a button that comes with an event) costs that frame no painting.
 void PaintAheadUnder(const SceneObject& root);
+/// Paints ahead the pictures and the glyphs that `root` shows once it is made active, as it stands: every image and
+/// text of a screen canvas under it that is active itself, below objects that are, so that a screen that is still
+/// hidden costs the frame that first shows it no painting.
+void PaintAheadAsShown(const SceneObject& root);
 
 class RawImage : public Graphic {
 public:

@@ -50,6 +50,8 @@ Engine::Bitmap SdlImageDecoder::RasteriseSvg(std::string_view svg, int width, in
 }
 
 Engine::Bitmap SdlImageDecoder::DecodePng(std::string_view png) {
+    // The PNG reader starts its library on first use, in state that it shares.
+    const std::lock_guard lock(_pngMutex);
     const Surface picture = Own(IMG_LoadPNG_RW(Open(png).get()));
     return ToBitmap(picture, picture->w, picture->h);
 }

@@ -5,12 +5,17 @@
 
 #include "engine/assets/image_decoder.h"
 
+#include <mutex>
+
 namespace Platform {
 
 class SdlImageDecoder final : public Engine::ImageDecoder {
 public:
     Engine::Bitmap RasteriseSvg(std::string_view svg, int width, int height) override;
     Engine::Bitmap DecodePng(std::string_view png) override;
+
+private:
+    std::mutex _pngMutex;
 };
 
 } // namespace Platform

@@ -7,6 +7,7 @@
 #include "support/engine_test.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <mutex>
@@ -24,15 +25,33 @@ using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
 // Paints everything half-transparent red, and notes the widths that it was asked for.
+// A PNG that it reads ends in this; others are damaged.
+constexpr std::string_view kReadablePng = "readable";
+
 struct NotingDecoder : ImageDecoder {
     std::mutex mutex;
     std::vector<int> widths;
+    /// While set, a picture is held in the middle of its painting.
+    std::atomic<bool> isHeld = false;
 
     Bitmap RasteriseSvg(std::string_view, int width, int height) override {
         {
             const std::lock_guard lock(mutex);
             widths.push_back(width);
         }
+        while (isHeld)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Red(width, height);
+    }
+    Bitmap DecodePng(std::string_view png) override {
+        if (!png.ends_with(kReadablePng))
+            throw std::runtime_error("damaged");
+        const std::lock_guard lock(mutex);
+        widths.push_back(-1);
+        return Red(40, 20);
+    }
+
+    static Bitmap Red(int width, int height) {
         Bitmap bitmap(width, height);
         for (std::size_t i = 0; i < bitmap.pixels.size(); i += Bitmap::kChannels) {
             bitmap.pixels[i] = 255;
@@ -40,7 +59,6 @@ struct NotingDecoder : ImageDecoder {
         }
         return bitmap;
     }
-    Bitmap DecodePng(std::string_view) override { throw std::runtime_error("damaged"); }
 };
 
 class SpriteTest : public EngineTest {
@@ -145,19 +163,21 @@ TEST_F(SpriteTest, PicturesPaintedOnWorkersAndHereEachLandInTheirPlace) {
         const int size = i % 10 == 0 ? 300 : 10 + i;
         const bool onWorker = i % 3 != 0;
         const bool fails = i == 20 || i == 21;
+        // Painted taller than its region, it would cover what lies under it.
+        const bool isMisfit = i == 22 || i == 24;
         const auto paint = [=] {
             if (fails)
                 throw Error("picture " + std::to_string(i));
-            return filled(size, size, static_cast<std::uint8_t>(i));
+            return filled(size, isMisfit ? size + 40 : size, static_cast<std::uint8_t>(i));
         };
-        expected.emplace_back(atlas.Reserve(size, size, paint, onWorker), fails ? 0 : i);
+        expected.emplace_back(atlas.Reserve(size, size, paint, onWorker), fails || isMisfit ? 0 : i);
     }
     atlas.PaintPending();
 
     for (const auto& [region, shade] : expected)
         EXPECT_THAT(TexelAtCentre(region), ElementsAre(shade, shade, shade, shade));
     const std::string errors = TakeErrors();
-    EXPECT_THAT(errors, AllOf(HasSubstr("picture 20"), HasSubstr("picture 21")));
+    EXPECT_THAT(errors, AllOf(HasSubstr("picture 20"), HasSubstr("picture 21"), HasSubstr("another size")));
 }
 
 TEST_F(SpriteTest, APicturePaintedAheadIsOnlyCopiedWhenFirstShownAndAtNoOtherSize) {
@@ -194,6 +214,74 @@ TEST_F(SpriteTest, APicturePaintedAheadIsOnlyCopiedWhenFirstShownAndAtNoOtherSiz
     for (int frame = 0; frame < 20; ++frame)
         atlas.PaintPending();
     EXPECT_EQ(painted(), 4u);
+}
+
+TEST_F(SpriteTest, APictureThatAWorkerIsPaintingAheadIsWaitedForAndAPngIsPaintedAheadToo) {
+    const auto painted = [this] {
+        const std::lock_guard lock(decoder->mutex);
+        return decoder->widths.size();
+    };
+    Atlas& atlas = Atlas::Instance();
+    const Sprite slab = Sprite::Load("slab");
+    decoder->isHeld = true;
+    slab.PaintAhead(1);
+    atlas.PaintPending();
+    for (int wait = 0; wait < 10'000 && painted() == 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(painted(), 1u);
+    // The frame that shows it waits for the worker that holds it, rather than painting it a second time.
+    const AtlasRegion region = slab.Region(1);
+    std::jthread release([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        decoder->isHeld = false;
+    });
+    atlas.PaintPending();
+    EXPECT_EQ(painted(), 1u);
+    EXPECT_THAT(TexelAtCentre(region), ElementsAre(128, 0, 0, 128));
+
+    Assets::Provide("test/photo.png", "\x89PNG" + std::string(15, '\0') + '\x28' + std::string(3, '\0') + '\x14' +
+                                          std::string(kReadablePng));
+    const Sprite photo = Sprite::Load("test/photo");
+    photo.PaintAhead(1);
+    for (int frame = 0; frame < 10'000 && painted() < 2; ++frame) {
+        atlas.PaintPending();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(painted(), 2u);
+    const AtlasRegion photoRegion = photo.Region(1);
+    atlas.PaintPending();
+    EXPECT_EQ(painted(), 2u);
+    EXPECT_THAT(TexelAtCentre(photoRegion), ElementsAre(128, 0, 0, 128));
+}
+
+// A thin picture comes out as wide at two neighbouring sizes, but not as tall.
+TEST_F(SpriteTest, APicturePaintedAheadAtAnotherHeightIsPaintedAgainAndNothingSpillsUnderItsRegion) {
+    Assets::Provide("test/pole.svg", R"(<svg width="2" height="200"/>)");
+    const Sprite pole = Sprite::Load("test/pole");
+    Atlas& atlas = Atlas::Instance();
+    const auto painted = [this] {
+        const std::lock_guard lock(decoder->mutex);
+        return decoder->widths.size();
+    };
+    pole.PaintAhead(0.6f);
+    for (int frame = 0; frame < 10'000 && painted() == 0; ++frame) {
+        atlas.PaintPending();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(painted(), 1u);
+    while (atlas.IsPaintingAhead())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    const AtlasRegion region = pole.Region(0.5f);
+    atlas.PaintPending();
+    EXPECT_EQ(painted(), 2u);
+    EXPECT_THAT(TexelAtCentre(region), ElementsAre(128, 0, 0, 128));
+    // The rows under the region and its margin are the page's free room.
+    const Vec2 corner = region.UvAt({0.5f, 0}) * float{Atlas::kPageSize};
+    const std::size_t below = (FloorToInt(corner.y) + 1) * std::size_t{Atlas::kPageSize} + FloorToInt(corner.x);
+    const auto texel = region.texture->Texels().subspan(below * 4, 4);
+    EXPECT_THAT(std::vector<int>(texel.begin(), texel.end()), ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(TakeErrors(), "");
 }
 
 TEST_F(SpriteTest, FramesThatPaintNothingTakeThePagesMemoryJustUnderItsPicturesAndChangeNoTexel) {

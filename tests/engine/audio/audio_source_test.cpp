@@ -1,8 +1,12 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/tasks/async.h"
 #include "platform/audio/open_al_device.h"
 #include "support/engine_test.h"
+
+#include <chrono>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -18,8 +22,8 @@ std::string BeepFile() {
     return file;
 }
 
-/// Quiet mono at 8192 samples a second, written as a little-endian WAV file.
-std::string SilentFile(int seconds) {
+/// Quiet mono at 8192 samples a second, written as a little-endian WAV file; or, with another byte, a steady tone.
+std::string SilentFile(int seconds, char sample = '\0') {
     const auto word = [](std::uint32_t value, int bytes) {
         std::string text;
         for (int i = 0; i < bytes; ++i)
@@ -28,7 +32,7 @@ std::string SilentFile(int seconds) {
     };
     const std::uint32_t dataBytes = seconds * 8192 * 2;
     return "RIFF" + word(36 + dataBytes, 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(1, 2) + word(8192, 4) +
-           word(16384, 4) + word(2, 2) + word(16, 2) + "data" + word(dataBytes, 4) + std::string(dataBytes, '\0');
+           word(16384, 4) + word(2, 2) + word(16, 2) + "data" + word(dataBytes, 4) + std::string(dataBytes, sample);
 }
 
 class AudioSourceTest : public EngineTest {
@@ -78,6 +82,8 @@ TEST_F(AudioSourceTest, KeepsShortSoundsForTheRunAndLongOnesWhileHeld) {
     source->SetClip(music);
     SetAudioDevice(Platform::OpenAlDevice::OpenLoopback(44100));
     source->Play();
+    // A worker decodes it, for the next frame.
+    RunFrames(1);
     source->Stop();
     musicSound = music.Data();
     source->Play();
@@ -85,6 +91,40 @@ TEST_F(AudioSourceTest, KeepsShortSoundsForTheRunAndLongOnesWhileHeld) {
     source->SetClip(beep);
     SetAudioDevice(nullptr);
     EXPECT_TRUE(musicSound.expired());
+}
+
+TEST_F(AudioSourceTest, ALongSoundIsDecodedOnAWorkerAndHeardOnceItIs) {
+    Assets::Provide("test_music.wav", SilentFile(70, '\x40'));
+    const AudioClip music = AudioClip::Load("test_music");
+    const std::shared_ptr<Platform::OpenAlDevice> device = Platform::OpenAlDevice::OpenLoopback(44100);
+    SetAudioDevice(device);
+    SetWorkersRepeatable(false);
+    const auto isHeard = [&] {
+        device->Render(8000);
+        return std::ranges::max(device->Render(1000)) > 0.1f;
+    };
+    source->SetClip(music);
+    source->SetVolume(0.5f);
+    source->Play();
+    // The frame that asked for it went on without decoding it, and the clock of the source runs meanwhile.
+    EXPECT_EQ(music.DecodedData(), nullptr);
+    EXPECT_TRUE(source->IsPlaying());
+    for (int frame = 0; frame < 10'000 && !music.DecodedData(); ++frame) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(isHeard());
+
+    // Stopped before it is decoded, it is never heard.
+    source->SetClip(AudioClip::Load("test_beep"));
+    source->SetClip(music);
+    source->Play();
+    source->Stop();
+    for (int frame = 0; frame < 20; ++frame)
+        RunFrames(1);
+    EXPECT_FALSE(isHeard());
+    SetWorkersRepeatable(true);
+    SetAudioDevice(nullptr);
 }
 
 TEST_F(AudioSourceTest, IsHeardOnlyWhileItPlays) {

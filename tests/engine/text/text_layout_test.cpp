@@ -197,12 +197,13 @@ TEST_F(TextLayoutTest, GlyphsPaintedAheadAreThoseAndWhereThoseThatShowingPaints)
     for (const Case& at : cases)
         TextLayout(at.text, style, {400, 40}).PaintAhead(at.paint, pixelsPerUnit);
     Atlas& atlas = Atlas::Instance();
-    // One piece is handed out at a time, when the one before is done.
     // A worker may lose its core for a while on a busy machine, so the frames go on until all is painted.
     for (int frame = 0; frame < 100'000 && atlas.IsPaintingAhead(); ++frame) {
         atlas.PaintPending();
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
+    // The workers may have taken the last pieces after the last frame: the next one counts them.
+    atlas.PaintPending();
     EXPECT_GT(FrameCounts::Get().piecesAhead, 20);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const std::vector<TextQuad> quads = shown(TextLayout(cases[i].text, style, {400, 40}), cases[i].paint);

@@ -207,6 +207,8 @@ Routine OfficialBusinessManager::EnterGame(std::shared_ptr<OfficialEventState> t
     const auto page = UIManager::Instance()->OpenPage<OfficialBusinesLevelPage>(UIPageID::OfficialBusinesLevelPage);
     if (!page)
         throw Error("The official-business level page cannot be opened");
+    // What the game's screen shows is painted while the cover comes down, not in the frame that first shows it.
+    page->PrepareLevelUI(*targetEvent);
     co_await page->BlackScreenFadeIn(kCoverSeconds);
 
     UIManager::Instance()->CloseAll(ignoreList);

@@ -168,6 +168,8 @@ Engine::Routine TrialManager::ProcessCaseEnter(const VitalCaseSetData* set, cons
     _currFlowReader->onCloseCase = {this, &TrialManager::PlayerCloseCase};
     _currFlowReader->onEnterMiniGame = {this, &TrialManager::EnterMiniGame};
     _currFlowReader->onCanContinue = {this, &TrialManager::RaiseTutorialCanContinue};
+    // The first lines are made and painted while the page waits, not in the frame that shows them.
+    _dialogueFlow->PrepareLines(_currFlowReader->LinesAhead());
     co_await Engine::Seconds(kFirstCommandDelay);
     MoveCaseFlowNext();
 }

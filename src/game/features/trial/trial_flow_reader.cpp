@@ -77,16 +77,28 @@ void TrialFlowReader::RunActorLine(const CaseCommand_RunActorLine& command) {
     _view.ClearAllLine();
     // The next command is current before the first line shows, so that the page may hand control back at once.
     JumpToNext(true, false);
+    for (const DialogueLine& line : LinesOf(command))
+        _view.AddLine(line);
+}
+
+std::vector<DialogueLine> TrialFlowReader::LinesOf(const CaseCommand_RunActorLine& command) const {
+    std::vector<DialogueLine> lines;
     for (const int id : command.LineID) {
         const auto line = std::ranges::find(_flowData.ActorLineList, id, &ActorLine::LineID);
         if (line == _flowData.ActorLineList.end())
             continue;
-        _view.AddLine({.IsOS = line->ActorID == -1,
-                       .ActorID = line->ActorID,
-                       .Content = line->Content,
-                       .Anim = line->Animation,
-                       .IsLeft = GetActorPostion(line->ActorID)});
+        lines.push_back({.IsOS = line->ActorID == -1,
+                         .ActorID = line->ActorID,
+                         .Content = line->Content,
+                         .Anim = line->Animation,
+                         .IsLeft = GetActorPostion(line->ActorID)});
     }
+    return lines;
+}
+
+std::vector<DialogueLine> TrialFlowReader::LinesAhead() const {
+    const auto* lines = dynamic_cast<const CaseCommand_RunActorLine*>(_currCommand);
+    return lines ? LinesOf(*lines) : std::vector<DialogueLine>();
 }
 
 void TrialFlowReader::OpenOptionGroup(const CaseCommand_OpenOptionGroup& command) {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Gaolwick {
 
@@ -40,6 +41,8 @@ public:
     /// After a lost verdict: the last options offered are offered again, with those chosen greyed.
     void ReopenLastOptions();
 
+    /// The lines that running the current command shows; none unless it is one of lines.
+    std::vector<DialogueLine> LinesAhead() const;
     const Cfg::Gaolwick::TrialCaseCommand* CurrentCommand() const { return _currCommand; }
     const TrialCaseFlowData& Flow() const { return _flowData; }
     const std::shared_ptr<PlayerOptionDataPatched>* FindOption(int optionID) const;
@@ -52,6 +55,7 @@ public:
 private:
     const Cfg::Gaolwick::TrialCaseCommand* Find(std::optional<int> number) const;
     void RunActorLine(const Cfg::Gaolwick::CaseCommand_RunActorLine& command);
+    std::vector<DialogueLine> LinesOf(const Cfg::Gaolwick::CaseCommand_RunActorLine& command) const;
     void OpenOptionGroup(const Cfg::Gaolwick::CaseCommand_OpenOptionGroup& command);
 
     TrialDialogueView& _view;

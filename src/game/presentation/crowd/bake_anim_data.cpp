@@ -1,6 +1,8 @@
 #include "game/presentation/crowd/bake_anim_data.h"
 
 #include "engine/core/format.h"
+#include "engine/core/run_state.h"
+#include "engine/core/time.h"
 #include "game/presentation/crowd/character_asset.h"
 
 namespace Gaolwick {
@@ -70,7 +72,34 @@ std::vector<std::uint8_t> BakeAnimData::SkinAndPack(Job job, TextureFormat forma
 }
 
 // The worker skins and packs, and the main thread only copies the texels in.
+namespace {
+
+/// A frame of the prison's day asks the bakers for at most 41,000 texels. A frame that asks for more, as a hearing
+/// does when its cinematic shows everybody at full detail (670,000), has its clips skinned over several frames, each
+/// character showing its nearest baked level meanwhile.
+constexpr long long kTexelsStartedPerFrame = 64'000;
+
+struct BakeTurns {
+    std::int64_t frame = -1;
+    long long started = 0;
+};
+
+/// Whether a clip of `length` texels may begin to be skinned in this frame. The first of a frame always may.
+bool TakeBakeTurn(long long length) {
+    BakeTurns& turns = RunState<BakeTurns>();
+    if (std::exchange(turns.frame, Time::Frame()) != Time::Frame())
+        turns.started = 0;
+    if (turns.started > 0 && turns.started + length > kTexelsStartedPerFrame)
+        return false;
+    turns.started += length;
+    return true;
+}
+
+} // namespace
+
 Async<> BakeAnimData::BakeAnimAsync(Job job, Vec2 bounds) {
+    const auto isTurn = [length = _length] { return TakeBakeTurn(length); };
+    co_await Until(isTurn);
     auto skinning = OnWorker(&SkinAndPack, std::move(job), _range.texture->Texture()->Format(), bounds);
     const std::vector<std::uint8_t> texels = co_await skinning;
     _range.texture->Write(_range.start, texels);

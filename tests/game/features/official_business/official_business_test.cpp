@@ -1,6 +1,8 @@
 #include "../../game_test.h"
 #include "engine/core/message.h"
+#include "game/config/table_manager.h"
 #include "game/features/official_business/official_business_manager.h"
+#include "game/features/official_business/official_event_state.h"
 #include "game/features/official_business/pages/official_business_level_page.h"
 #include "game/features/official_business/pages/official_business_page.h"
 #include "game/features/official_business/play_cards/play_cards_level.h"
@@ -193,6 +195,58 @@ TEST_F(OfficialBusinessTest, APauseDuringTheSpotItOpeningDoesNotStartItsClock) {
     const float stopped = level()->Countdown();
     game.Wait(1);
     EXPECT_EQ(level()->Countdown(), stopped) << "Finding the last one stops the clock";
+}
+
+TEST_F(OfficialBusinessTest, ASpotItPictureIsMadeAheadUnderTheCoverAndTheLastGamesIsGoneByThen) {
+    const auto& levels = TableManager::TbSpotItLevel().DataList();
+    ASSERT_GE(levels.size(), 2u);
+    const auto screen = [] {
+        const auto page = UIManager::Instance()->GetPage<OfficialBusinesLevelPage>(UIPageID::OfficialBusinesLevelPage);
+        return page ? page->SpotItScreen() : nullptr;
+    };
+    // The pictures under the screen that are shown, and those that are not.
+    const auto pictures = [&](bool shown) {
+        std::vector<std::string> names;
+        for (const Engine::Ref<Engine::SceneObject>& picture : screen()->PictureParent()->Children())
+            if (picture->IsActiveSelf() == shown)
+                names.push_back(picture->Name());
+        return names;
+    };
+    for (const auto& level : {levels[0], levels[1]}) {
+        const auto any = Host().GetRandomEvent(OfficialEventType::SpotIt);
+        Host().StartEnterGame(OfficialEventState::New(std::nullopt, any->OfficialEventId, level.Id, any->EventTimeout));
+        game.WaitUntil([&] { return screen() && screen()->Object().IsActiveInHierarchy(); }, "the screen", 10);
+        EXPECT_THAT(pictures(true), testing::IsEmpty()) << "The last game's picture is painted again under the cover";
+        ASSERT_EQ(pictures(false).size(), 1u) << level.Id;
+        const std::string made = pictures(false).front();
+        game.WaitUntil([&] { return screen()->IsInited(); }, "the picture", 10);
+        EXPECT_THAT(pictures(true), testing::ElementsAre(made)) << level.Id;
+        EXPECT_THAT(pictures(false), testing::IsEmpty()) << level.Id;
+        EXPECT_EQ(Host().CurrentGameLevel()->GetComponent<SpotItLevel>()->SourceCount(),
+                  screen()->PictureParent()->Child(0).Find("Source")->ChildCount());
+        Host().StartExitGame();
+        game.WaitUntil([] { return Host().State == OfficialBusinesState::Activation; }, "the way out", 10);
+    }
+}
+
+TEST_F(OfficialBusinessTest, TheCoverPaintsTheGamesScreenAheadOverItsFramesAndHasItAllOnceWhole) {
+    const auto page = [] {
+        return UIManager::Instance()->GetPage<OfficialBusinesLevelPage>(UIPageID::OfficialBusinesLevelPage);
+    };
+    for (const OfficialEventType type :
+         {OfficialEventType::WhackMole, OfficialEventType::SpotIt, OfficialEventType::PlayCards}) {
+        ASSERT_TRUE(Host().EnterRandomGame(type));
+        // Shaping every text of the screen in the frame that opens the page is the hitch the cover is there to hide.
+        game.WaitUntil([&] { return page() && page()->PaintAheadLeft() > 0; }, "pieces left to the cover's frames", 10);
+        const std::size_t left = page()->PaintAheadLeft();
+        game.Frame();
+        EXPECT_LT(page()->PaintAheadLeft(), left) << "The next frame of the cover takes its share";
+        EXPECT_GT(page()->PaintAheadLeft(), 0u) << "and leaves some to the frames after it";
+        game.WaitUntil([&] { return page()->GameLevelUI->IsActiveInHierarchy(); }, "the game's screen", 10);
+        EXPECT_EQ(page()->PaintAheadLeft(), 0u) << "Everything is asked for before the screen shows";
+        Host().StartExitGame();
+        game.WaitUntil([] { return Host().State == OfficialBusinesState::Activation; }, "the way out", 10);
+    }
 }
 
 TEST_F(OfficialBusinessTest, SpotItsMusicDoesNotFollowAPlayerWhoLeftDuringTheOpening) {

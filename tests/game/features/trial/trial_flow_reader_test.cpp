@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <tuple>
+
 namespace Gaolwick {
 namespace {
 
@@ -105,8 +108,14 @@ protected:
 
 TEST_F(TrialFlowReaderTest, LinesAreQueuedWithTheirSpeakersSideAndThePageHandsBack) {
     EXPECT_EQ(reader.CurrentCommand()->CommandNumber, 5) << "The first in the list, whatever its number";
+    const std::vector<DialogueLine> ahead = reader.LinesAhead();
     reader.RunNext();
     ASSERT_EQ(view.lines.size(), 3u);
+    const auto said = [](const DialogueLine& line) {
+        return std::tuple{line.IsOS, line.ActorID, line.Content, line.IsLeft};
+    };
+    EXPECT_TRUE(std::ranges::equal(ahead, view.lines, {}, said, said)) << "The page is told ahead what it will show";
+    EXPECT_THAT(reader.LinesAhead(), testing::IsEmpty()) << "Options are no lines";
     EXPECT_TRUE(view.lines[0].IsOS);
     EXPECT_TRUE(view.lines[1].IsLeft);
     EXPECT_EQ(view.lines[1].Anim, TrialActorAnim::Kneel);

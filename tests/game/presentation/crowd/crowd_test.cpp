@@ -110,6 +110,27 @@ TEST_F(CrowdTest, AClipIsBakedOnceForEachLevelItIsShownAtInFrameMajorOrderWithOn
     EXPECT_TRUE(IsNear(stored * 4.0f - 2.0f, {-0.5f, 1.2f, 0}));
 }
 
+TEST_F(CrowdTest, AFrameThatAsksForMuchBakingStartsTheRestInTheFramesAfter) {
+    // A figure of 4,000 vertices: each of its clips takes 40,000 texels, and two are more than a frame starts.
+    const std::vector<MeshVertex> vertices(4000, MeshVertex{Vec3(0), kUp, {}});
+    auto mesh = std::make_shared<Mesh>("Crowded");
+    mesh->Set(vertices, std::array{0u, 1u, 2u});
+    for (CharacterLodData& level : asset->SkinnedMeshLodList) {
+        level.StaticMesh = mesh;
+        level.BoneWeights = std::vector(vertices.size(), BoneWeight{{}, {1}});
+    }
+    Spawn()->PlayAnim("Loop");
+    Spawn()->PlayAnim("Once");
+    const BakeAnimData& loop = *asset->AnimClips[0].LodAnimDataList[0];
+    const BakeAnimData& once = *asset->AnimClips[1].LodAnimDataList[0];
+    ASSERT_EQ(loop.Length(), 40'000);
+    RunFrames();
+    EXPECT_TRUE(loop.Ready());
+    EXPECT_FALSE(once.Ready());
+    RunFrames();
+    EXPECT_TRUE(once.Ready());
+}
+
 TEST_F(CrowdTest, FaultyDataIsRefusedAndTheCharacterStandsStill) {
     using Damage = void (*)(CharacterAsset&);
     const std::pair<Damage, const char*> cases[] = {

@@ -3,8 +3,10 @@
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/paint_ahead.h"
 #include "game/features/official_business/official_business_game_level.h"
 #include "game/features/official_business/official_business_manager.h"
+#include "game/features/official_business/official_event_state.h"
 #include "game/features/official_business/play_cards/play_cards_ui.h"
 #include "game/features/official_business/spot_it/spot_it_ui.h"
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
@@ -13,6 +15,8 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace Gaolwick {
@@ -67,6 +71,18 @@ void OfficialBusinesLevelPage::SetShowLevelUI(bool isShow) {
         screen->SetActive(isShow);
 }
 
+void OfficialBusinesLevelPage::PrepareLevelUI(const OfficialEventState& event) {
+    if (!event.IsValid)
+        return;
+    _paintAhead = PaintAheadPiecesAsShown(*GameLevelUI);
+    _paintedAhead = 0;
+    if (const Ref<SceneObject> screen = ScreenOf(event.EventType()))
+        for (std::function<void()>& piece : PaintAheadPiecesAsShown(*screen))
+            _paintAhead.push_back(std::move(piece));
+    if (event.SpotItLevelInfo)
+        _spotItUi->PreparePicture(event.SpotItLevelInfo->PrefabPath);
+}
+
 void OfficialBusinesLevelPage::PlayMusic() {
     switch (CurrentType()) {
     case OfficialEventType::PlayCards:
@@ -90,10 +106,21 @@ void OfficialBusinesLevelPage::PlayMusic() {
 Routine OfficialBusinesLevelPage::BlackScreenFadeIn(float time) {
     BlackScreenUI->Object().SetActive(true);
     BlackScreenUI->SetColor(_blackScreenColor.WithAlpha(0));
+    // Shaping a screen's texts costs more than a frame can spare: a share of the pieces in each frame of the first
+    // half, so that the workers have the second half to paint what they ask for.
+    const auto paintAheadUntil = [&](std::size_t until) {
+        for (; _paintedAhead < std::min(until, _paintAhead.size()); ++_paintedAhead)
+            _paintAhead[_paintedAhead]();
+    };
     for (float elapsed = 0; elapsed < time; elapsed += Time::UnscaledDelta()) {
         BlackScreenUI->SetAlpha(elapsed / time);
+        const float share = std::min(1.0f, 2 * (elapsed + Time::UnscaledDelta()) / time);
+        paintAheadUntil(static_cast<std::size_t>(std::ceil(share * static_cast<float>(_paintAhead.size()))));
         co_await NextFrame();
     }
+    paintAheadUntil(_paintAhead.size());
+    _paintAhead.clear();
+    _paintedAhead = 0;
     BlackScreenUI->SetAlpha(1);
 }
 

@@ -9,8 +9,12 @@
 #include "game/config/enums/quest_enums.h"
 #include "game/framework/ui/ui_page.h"
 
+#include <functional>
+#include <vector>
+
 namespace Gaolwick {
 
+struct OfficialEventState;
 class PlayCardsUi;
 class SpotItUi;
 class WhackMoleUi;
@@ -31,6 +35,12 @@ public:
     Engine::Ref<SpotItUi> SpotItScreen() const { return _spotItUi; }
 
     void SetShowLevelUI(bool isShow);
+    /// Paints ahead what the level layer of `event`'s game shows when it is shown, and makes a spot-the-difference
+    /// picture ready, while the cover comes down over the prison: the picture at once, the screen's images and texts
+    /// a share in each frame of the first half of the next BlackScreenFadeIn, what is left once it is whole.
+    void PrepareLevelUI(const OfficialEventState& event);
+    /// How many of the pieces PrepareLevelUI gathered are not yet painted ahead.
+    std::size_t PaintAheadLeft() const { return _paintAhead.size() - _paintedAhead; }
     void PlayMusic();
     Engine::Routine BlackScreenFadeIn(float time);
     Engine::Routine BlackScreenFadeOut(float time);
@@ -52,6 +62,8 @@ private:
     Engine::Ref<PlayCardsUi> _playCardsUi;
     Engine::Ref<SpotItUi> _spotItUi;
     Engine::Color _blackScreenColor;
+    std::vector<std::function<void()>> _paintAhead;
+    std::size_t _paintedAhead = 0;
 };
 
 class OfficialBusinesLevelPausePage : public UIPage {

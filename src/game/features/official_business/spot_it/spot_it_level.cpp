@@ -48,6 +48,12 @@ void SpotItLevel::OnUpdate() {
         _countdown -= SpotIt::CountdownStep(Time::UnscaledDelta());
 }
 
+void SpotItLevel::OnDestroy() {
+    OfficialBusinessGameLevel::OnDestroy();
+    if (!_isQuit && _gameUi)
+        _gameUi->Clear();
+}
+
 void SpotItLevel::SetPause(bool pause) {
     // Continuing from the pause page during the opening must not start the clock: only the game itself does.
     if (_gameUi && _gameUi->IsInited() && (pause || _phase == Phase::Playing))

@@ -48,6 +48,9 @@ public:
     Engine::Ref<SpotItUi> GameUi() const { return _gameUi; }
 
     void OnUpdate() override;
+    void OnQuit() override { _isQuit = true; }
+    /// Takes its picture off the screen, so that the next game's entry does not paint it again under its cover.
+    void OnDestroy() override;
 
     DERIVED_FIELDS(OfficialBusinessGameLevel, TimeEndFlashRed)
 
@@ -61,6 +64,7 @@ private:
     bool _isAllSourceFound = false;
     int _score = 0;
     SpotIt::Phase _phase = SpotIt::Phase::SetUp;
+    bool _isQuit = false;
 };
 
 } // namespace Gaolwick

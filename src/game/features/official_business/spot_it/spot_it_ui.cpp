@@ -136,6 +136,7 @@ void SpotItUi::OnCreate() {
     _sourceBottomPool = pool("SpotItSourceBottomPool", SourceBottomCell, 14);
     _sourceImagePool = pool("SpotItSourceImagePool", SourceImageObj, 5);
     _wrongPool = pool("SpotItWrongPool", WrongObj, 3);
+    _hasPools = true;
 }
 
 void SpotItUi::FitToScreen() {
@@ -190,13 +191,37 @@ Routine SpotItUi::Init(Ref<SpotItLevel> level) {
     co_await Build(level);
 }
 
+void SpotItUi::PreparePicture(const std::string& address) {
+    if (_preparedPicture)
+        _preparedPicture->DestroyNow();
+    _preparedAddress = address;
+    _preparedPicture = Instantiate(Template(address), LevelLoadTrans, Activation::Inactive);
+    PaintAheadAsShown(*_preparedPicture);
+    // And each difference as its cell at the bottom shows it.
+    // The cells are made when the screen is first shown.
+    const Ref<SceneObject> source = _preparedPicture->Find("Source");
+    const Ref<SceneObject> cell = _hasPools ? _sourceBottomPool.GetPooledObject(false) : nullptr;
+    const Ref<SpotItBottomSourceCell> bottom = cell ? cell->GetComponent<SpotItBottomSourceCell>() : nullptr;
+    if (!source || !bottom)
+        return;
+    for (int i = 0; i < source->ChildCount(); ++i)
+        if (const Ref<Image> image = source->Child(i).GetComponent<Image>())
+            bottom->SourceImage->PaintAhead(Screen::Scale(), image->GetSprite());
+}
+
 Routine SpotItUi::Build(Ref<SpotItLevel> level) {
     Template picture(level->LevelConfig->PrefabPath);
     picture.Preload();
     co_await NextFrame();
     if (!level)
         co_return;
-    _levelUIObj = Instantiate(picture, LevelLoadTrans);
+    if (_preparedPicture && _preparedAddress == picture.Address()) {
+        _levelUIObj = std::exchange(_preparedPicture, nullptr);
+        _levelUIObj->SetAsLastSibling();
+        _levelUIObj->SetActive(true);
+    } else {
+        _levelUIObj = Instantiate(picture, LevelLoadTrans);
+    }
     _levelUIObj->SetLocalPosition(Vec3(0));
     const Ref<SceneObject> source = _levelUIObj->Find("Source");
     if (!source) {

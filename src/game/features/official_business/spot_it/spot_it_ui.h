@@ -111,6 +111,11 @@ public:
 
     Engine::Routine Init(Engine::Ref<SpotItLevel> level);
     bool IsInited() const { return _isInited; }
+    /// Makes the picture at `address` ahead, hidden, and has what it shows painted ahead, so that the set-up that shows
+    /// it only copies its pictures into the atlas. The host calls it while its cover comes down.
+    void PreparePicture(const std::string& address);
+    /// Where the pictures lie: the one shown, and one made ahead.
+    Engine::Ref<Engine::SceneObject> PictureParent() const { return LevelLoadTrans; }
     void Clear();
     void OnSourceFound(int index);
     Engine::Routine PlayStartAnim();
@@ -186,6 +191,10 @@ private:
     Engine::Ref<OfficialBusinesLevelPage> _levelPage;
     bool _isInited = false;
     Engine::Ref<Engine::SceneObject> _levelUIObj;
+    /// Made by PreparePicture, and not yet shown.
+    Engine::Ref<Engine::SceneObject> _preparedPicture;
+    std::string _preparedAddress;
+    bool _hasPools = false;
     std::vector<Engine::Ref<Engine::Image>> _sourceImages;
     std::vector<Engine::Ref<SpotItSourceButton>> _sourceButtons;
     std::vector<Engine::Ref<SpotItBottomSourceCell>> _bottomSourceCells;

@@ -1,5 +1,6 @@
 #include "game/features/trial/pages/trial_dialogue_flow_panel.h"
 
+#include "engine/input/screen.h"
 #include "engine/scene/registry.h"
 #include "game/features/trial/trial_config.h"
 #include "game/features/trial/trial_manager.h"
@@ -35,6 +36,15 @@ void TrialActorLine::SetData(const std::string& text) {
     _isOS = true;
     _group->SetAlpha(1);
     _leftText->SetText(text);
+}
+
+void TrialActorLine::PaintAhead(const std::string& speaker, const std::string& text, bool isLeft) const {
+    (isLeft ? _leftName : _rightName)->PaintAhead(speaker, Engine::Screen::Scale());
+    (isLeft ? _leftText : _rightText)->PaintAhead(text, Engine::Screen::Scale());
+}
+
+void TrialActorLine::PaintAhead(const std::string& text) const {
+    _leftText->PaintAhead(text, Engine::Screen::Scale());
 }
 
 void TrialActorLine::SetLineOld() {
@@ -134,6 +144,28 @@ void TrialDialogueFlowPanel::AddLine(const DialogueLine& line) {
     if (!_isLineBusy) {
         _isLineBusy = true;
         _showing = Start(ShowLines());
+    }
+}
+
+void TrialDialogueFlowPanel::PrepareLines(const std::vector<DialogueLine>& lines) {
+    // As many views of each kind as the lines take, kept hidden among the free ones for TakeLine.
+    std::size_t normal = 0;
+    std::size_t os = 0;
+    for (const DialogueLine& line : lines) {
+        auto& free = line.IsOS ? _freeOSLines : _freeNormalLines;
+        std::size_t& taken = line.IsOS ? os : normal;
+        if (taken == free.size()) {
+            const Engine::Ref<TrialActorLine> view =
+                Engine::Instantiate(line.IsOS ? _osLineTemplate : _normalLineTemplate, _transActorLineRoot)
+                    ->GetComponent<TrialActorLine>();
+            view->Object().SetActive(false);
+            free.insert(free.begin(), view);
+        }
+        const Engine::Ref<TrialActorLine>& view = free[free.size() - 1 - taken++];
+        if (line.IsOS)
+            view->PaintAhead(Loc::GetText(line.Content));
+        else
+            view->PaintAhead(SpeakerName(line.ActorID), Loc::GetText(line.Content), line.IsLeft);
     }
 }
 

@@ -18,6 +18,9 @@ public:
     void SetData(const std::string& text);
     void SetLineOld();
     bool IsOS() const { return _isOS; }
+    /// Paint ahead the glyphs that SetData with the same words would show.
+    void PaintAhead(const std::string& speaker, const std::string& text, bool isLeft) const;
+    void PaintAhead(const std::string& text) const;
 
 private:
     bool _isOS = false;
@@ -74,6 +77,9 @@ public:
     bool IsOptionOpen() const { return _isOptionOpen; }
     /// The ids of the options shown, in their order.
     const std::vector<int>& ShownOptionIds() const { return _shownOptionIds; }
+    /// Makes the views of these lines and paints their glyphs ahead, while the page waits before its first lines, so
+    /// that the frame that shows them neither makes nor paints.
+    void PrepareLines(const std::vector<DialogueLine>& lines);
 
 private:
     void OnLoad() override;
