@@ -63,7 +63,7 @@ struct PrisonerPart {
 
     template <class Ranges>
     void Limit(Ranges& in) {
-        in(PrisonerRoomRecord, Range::Any{});
+        in(PrisonerRoomRecord, Range::Known{Table::RoomInstance});
         in(_finalMoralizeCount, Range::Count);
         in(_enterPrisonerCount, Range::Count);
     }
@@ -77,7 +77,7 @@ struct FactotumPart {
 
     template <class Ranges>
     void Limit(Ranges& in) {
-        in(RoomInstanceGarbageCountMap, Range::Any{}, Range::Count);
+        in(RoomInstanceGarbageCountMap, Range::Known{Table::RoomInstance}, Range::Count);
     }
 };
 
