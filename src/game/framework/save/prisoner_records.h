@@ -65,9 +65,9 @@ struct PrisonerRecordData {
 
     template <class Ranges>
     void Limit(Ranges& in) {
-        // A prisoner in a bed that no prison has is dropped; one whom the tables do not know, or who shares a place,
-        // likewise (record_check.cpp).
-        in(BedItemInstanceId, Range::Known{Table::ItemInstance});
+        // A prisoner whom no cell of the prison can take is kept in the save as he is, and placed by none. One whom the
+        // tables do not know, or who shares a place, is dropped (record_check.cpp).
+        in(BedItemInstanceId, Range::Any{});
         in(BedIndex, Range::Count);
         in(Attributes);
         in(ActorId, Range::Any{});

@@ -95,6 +95,9 @@ TEST_F(RecordRanges, ValuesThatTheGameNeverWritesAreBroughtIntoRangeOrMarkTheFil
         {"dispatchRecordDic", Json::Object(), Json::Object()},
         {jailer + ".Level", 1e9, MostJailerLevel(Jailer())},
         {jailer + ".Pieces", -50, 0},
+        // Known by his key, and not by an id of his own that differs, which would take his level away.
+        {jailer, Json::Object().Set("Id", 999999).Set("Level", 1).Set("Pieces", 2),
+         Json::Object().Set("Id", Jailer()).Set("Level", 1).Set("Pieces", 2)},
         {"HoldJailerDataDic.999999", Json::Object().Set("Id", 999999).Set("Level", 1), Json()},
         {"SevenDaysSignInCount", 50, SevenDaysBonusPart::kDays},
         {"AcquiredSevenDaysBonus.12", Json::Object().Set("BonusType", 0).Set("BonusNumber", 5), Json()},
@@ -122,9 +125,6 @@ TEST_F(RecordRanges, ValuesThatTheGameNeverWritesAreBroughtIntoRangeOrMarkTheFil
         {"transactionName", 999, std::nullopt},
         {prisoner + ".Attributes.Mood", 1e6, MostPrisonerAttribute(PrisonAttributeType::Mood)},
         {prisoner + ".Attributes.Health", -5, 0},
-        // A prisoner in a bed that no prison has is dropped.
-        {prisoner + ".BedItemInstanceId", 999999, Json()},
-        {cells + ".999999", Json::Object().Set("PrisonerList", Json::Array()), Json()},
         {prison + ".RoomInstanceGarbageCountMap.999999", 3, Json()},
         {"_roomRecordData.999999", Json::Object().Set("State", 4), Json()},
         {"_itemRecordData.999999", Json::Object().Set("Level", 2), Json()},

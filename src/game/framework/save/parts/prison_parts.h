@@ -63,7 +63,8 @@ struct PrisonerPart {
 
     template <class Ranges>
     void Limit(Ranges& in) {
-        in(PrisonerRoomRecord, Range::Known{Table::RoomInstance});
+        // Kept under a cell that the prison does not have, as the prisoner manager keeps whom it cannot place.
+        in(PrisonerRoomRecord, Range::Any{});
         in(_finalMoralizeCount, Range::Count);
         in(_enterPrisonerCount, Range::Count);
     }
