@@ -16,7 +16,10 @@
 #include "game/prison/level/game_level_config.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace Dev {
 namespace {
@@ -101,6 +104,23 @@ private:
     int _next = 11;
 };
 
+/// The members of the parts, in their order, and then `others`, which the feature keeps in the parts of others.
+template <class... Parts>
+std::vector<std::string_view> MembersOf(std::initializer_list<std::string_view> others = {}) {
+    std::vector<std::string_view> members;
+    const auto add = [&members](auto part) {
+        part.VisitFields([&members](std::string_view name, const auto&) { members.push_back(name); });
+    };
+    (add(Parts{}), ...);
+    members.insert(members.end(), others);
+    return members;
+}
+
+std::vector<std::string_view> Without(std::string_view member, std::vector<std::string_view> members) {
+    std::erase(members, member);
+    return members;
+}
+
 int AnyPrisonerActorId() {
     for (const Actor& actor : TableManager::TbActor().DataList())
         if (actor.As<Prisoner>())
@@ -132,7 +152,15 @@ GameRecord PlantedRecord() {
     record.currentGameLevel = GameLevelConfig::Instance().firstGameLevelId;
     // Entering a prison marks the comic as seen.
     record.CompletedGuide.insert(record.CompletedGuide.begin(), GuideId::Comic);
-    const GameLevelRecordData planted = record.gameLevelRecordData.begin()->second;
+    // The rooms, items and cells are of the last prison's, which the game does not open, so that entering the first
+    // one sets up none of them anew.
+    const PrisonItemInstance& item = TableManager::TbPrisonItemInstance().DataList().back();
+    const int room = item.RoomInstanceID;
+    record._itemRecordData = {{item.Id, record._itemRecordData.begin()->second}};
+    record._roomRecordData = {{room, record._roomRecordData.begin()->second}};
+    GameLevelRecordData planted = record.gameLevelRecordData.begin()->second;
+    planted.PrisonerRoomRecord = {{room, planted.PrisonerRoomRecord.begin()->second}};
+    planted.RoomInstanceGarbageCountMap = {{room, planted.RoomInstanceGarbageCountMap.begin()->second}};
     record.gameLevelRecordData.Clear();
     for (const PrisonLevelInfo& level : TableManager::TbPrisonLevel().DataList()) {
         GameLevelRecordData& prison = record.gameLevelRecordData[level.Id] = planted;
@@ -144,6 +172,7 @@ GameRecord PlantedRecord() {
         for (auto& [cellId, cell] : prison.PrisonerRoomRecord)
             for (PrisonerRecordData& prisoner : cell.PrisonerList) {
                 prisoner.ActorId = AnyPrisonerActorId();
+                prisoner.BedItemInstanceId = item.Id;
                 for (DynamicPressureData& pressure : prisoner.DynamicPressures)
                     pressure.Type = static_cast<int>(DynamicPressureType::Add_Current);
             }
@@ -162,6 +191,9 @@ GameRecord PlantedRecord() {
     event.OfficialEventLevelId = TableManager::TbWhackMoleLevel().DataList().at(0).Id;
     if (const auto& priority = TableManager::TbPriorityOfficialEvent().DataList(); !priority.empty())
         event = {priority[0].Id, priority[0].OfficialEventId, priority[0].OfficialEventLevelId, event.EventTimeout};
+    record.OfficialBusiness.FinishedPriorityOfficialEventIds.clear();
+    if (const auto& priority = TableManager::TbPriorityOfficialEvent().DataList(); priority.size() > 1)
+        record.OfficialBusiness.FinishedPriorityOfficialEventIds = {priority.back().Id};
     record.OfficialBusiness.A_RoundOfficialEventIds = {events.at(0).Id};
     record.OfficialBusiness.B_RoundOfficialEventIds.clear();
     for (std::size_t i = 1; i < events.size(); ++i)
@@ -172,7 +204,7 @@ GameRecord PlantedRecord() {
     record.ActiveGeneralCaseList.clear();
     for (int i = 0; i < TrialConfig::Instance().GeneralCaseActiveCount; ++i)
         record.ActiveGeneralCaseList.push_back(sideCases.at(i).Id);
-    record.GeneralCasePassedDic[TableManager::TbTrialConfig().DataList().at(0).ActiveFixedOrderTable] = 2;
+    record.GeneralCasePassedDic = {{TableManager::TbTrialConfig().DataList().at(0).ActiveFixedOrderTable, 2}};
     // Every jailer of the table has a record once the collected jailers have started, and a mission stands at a
     // point of the map, finished, so that no step of the dispatch changes it.
     // The first jailer is collected, and is busy on the mission until it is collected.
@@ -205,13 +237,15 @@ GameRecord PlantedRecord() {
     // The quests of a prison that is not open, which nothing sets up anew.
     const int laterPrison = TableManager::TbPrisonLevel().DataList().back().Id;
     record.questRecordDataDic = {{laterPrison, record.questRecordDataDic.begin()->second}};
+    QuestRecordData& quests = record.questRecordDataDic.begin()->second;
+    quests.QuestProgressDic = {{TableManager::TbQuest().DataList().back().Id, quests.QuestProgressDic.begin()->second}};
     record.SevenDaysSignInCount = 3;
     record.AcquiredSevenDaysBonus = {{2, record.AcquiredSevenDaysBonus.begin()->second}};
     const int instrument = TableManager::TbPrisonTortureInstrument().DataList().at(0).Id;
     record.TortureInstrumentStates = {{instrument, {instrument, record.TortureInstrumentStates.begin()->second.Count}}};
-    const int caseSet = TableManager::TbTrialVitalCaseSet().DataList().at(0).Id;
-    record.VitalCasePassedDic = {{caseSet, record.VitalCasePassedDic.begin()->second}};
-    record.InvestigatingCaseSet = {caseSet};
+    const VitalCaseSetData& caseSet = TableManager::TbTrialVitalCaseSet().DataList().at(0);
+    record.VitalCasePassedDic = {{caseSet.Id, {caseSet.CaseList.at(0).Id}}};
+    record.InvestigatingCaseSet = {caseSet.Id};
     record.CurrRandomGeneralCasePool.at(0).CaseID = sideCases.at(record.ActiveGeneralCaseList.size()).Id;
     record.TrialPermissionFree = MostFreeTrials();
     // The shop keeps a state for each row of its table.
@@ -222,6 +256,19 @@ GameRecord PlantedRecord() {
         state.ItemID = row.Id;
         state.Discount = 50;
     }
+    // The festival's quests and rewards, a reward that is not priced on the prison's income among them, a gift pack,
+    // and a kind of mole.
+    const auto& festivalQuests = TableManager::TbNewYearSlotQuest().DataList();
+    record.questPassed = {festivalQuests.at(0).Id};
+    record.questRecordList.at(0).ID = festivalQuests.at(1).Id;
+    for (const NewYearSlotRewardInfo& reward : TableManager::TbNewYearSlotRewarde().DataList())
+        if (reward.RewardType != NewYearRewardType::Coin) {
+            record.rewardPassed = {reward.Id};
+            record.bigCashRecord = {{reward.Id, record.bigCashRecord.begin()->second}};
+            break;
+        }
+    record.giftPacksBuyCountLeft->at(0).id = TableManager::TbGiftPack().DataList().at(0).Id;
+    record.WhackMoleGuideCompleted = {TableManager::TbMoles().DataList().back().Id};
     // The next run is told of today's rank as the one before.
     record.lastExitOfficerLevel = record.officerLevel;
     record.lastExitOfficerExp = record.officerExp;
@@ -230,24 +277,15 @@ GameRecord PlantedRecord() {
 
 const std::vector<SavedFeature>& SavedFeatures() {
     static const std::vector<SavedFeature> features = {
-        {"court",
-         {"VitalCasePassedDic", "GeneralCasePassedDic", "InvestigatingCaseSet", "ActiveGeneralCaseList",
-          "CurrRandomGeneralCasePool", "TrialPermissionFree", "TrialPermissionAds", "IsTrialAppPopActived",
-          "VitalCaseSucceed", "GeneralCaseSucceed", "officerCase"}},
-        {"official business", {"OfficialBusiness"}},
-        {"dispatch",
-         {"HoldJailerDataDic", "dispatchRecordDic", "occupiedJailerList", "dispatchStock", "lastAddStocTime",
-          "pendingSpecialRewards", "ConstableCharaOwnedData", "GachaPermissionFreeDic", "GachaPermissionAds",
-          "GachaPermissionAdsStartRecoverTime"}},
-        {"shop",
-         {"ShopRecordDataDic", "GoldVideoCount", "ShopPenaltyRefreshCount", "iapBuyTimes", "giftPacksBuyCountLeft",
-          "isNoAds", "iapRevenue", "adRevenue"}},
-        {"sign-in", {"SevenDaysSignInCount", "AcquiredSevenDaysBonus", "BonusAfterSevenDays", "lastSynDate"}},
-        {"online rewards", {"VaildOnlineSeconds", "OnlineRewardGroupActiveTimeStamp", "CurrOnlineRewardGroup"}},
-        {"festival",
-         {"redEnvelopeAmount", "fuAmount", "questPassed", "questRecordList", "rewardPassed", "adSlotToday",
-          "bigCashRecord"}},
-        {"guides", {"CompletedGuide", "GuideCompleteDay", "WhackMoleGuideCompleted"}},
+        {"court", MembersOf<TrialPart>({"officerCase"})},
+        {"official business", MembersOf<OfficialBusinessPart>()},
+        // With the jailer cards and draw permissions of the scheme that is not built, which pass through as they are.
+        {"dispatch", Without("UserName", MembersOf<HoldJailerPart, DispatchPart, UnownedPart>())},
+        {"shop", MembersOf<ShopPart, PurchasePart>({"isNoAds", "iapRevenue", "adRevenue"})},
+        {"sign-in", MembersOf<SevenDaysBonusPart>({"lastSynDate"})},
+        {"online rewards", MembersOf<OnlineRewardPart>()},
+        {"festival", MembersOf<FestivalPart>()},
+        {"guides", MembersOf<TutorialPart>()},
     };
     return features;
 }

@@ -26,7 +26,8 @@ struct SavedFeature {
     std::vector<std::string_view> members;
 };
 
-/// Every feature that keeps members of its own, outside the prisons' records.
+/// Every feature that keeps members of its own, outside the prisons' records: the members of its parts of the record,
+/// and those that it keeps in the parts of others.
 const std::vector<SavedFeature>& SavedFeatures();
 
 /// The features' members that a saved record holds at their defaults, or not at all.

@@ -167,10 +167,15 @@ int RunDesktopApp(const DesktopOptions& options, void (*start)()) {
     try {
         lock.emplace(dataFolder, Engine::kDataFolderLock);
     } catch (const Engine::FolderLock::InUse&) {
-        const std::string message = options.title + " is already running with the folder " + dataFolder +
-                                    ". Close that game first, or start this one with another --data-dir.";
-        Engine::Log::Error(message);
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, options.title.c_str(), message.c_str(), nullptr);
+        const std::string running = options.title + " is already running with the folder " + dataFolder + ".";
+        const std::string advice = "Close that game first, or start this one with another --data-dir.";
+        Engine::Log::Error(running + " " + advice);
+        // The box does not wrap its lines. An X server without the common fonts, such as a bare virtual one, has
+        // nothing to draw it with.
+        const std::string box = options.title + " is already running with the folder\n" + dataFolder +
+                                ".\n\nClose that game first, or start this one\nwith another --data-dir.";
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, options.title.c_str(), box.c_str(), nullptr) != 0)
+            Engine::Log::Warning(std::string("The message cannot be shown in a box: ") + SDL_GetError());
         return 1;
     } catch (const std::exception& error) {
         Engine::Log::Warning(std::string(error.what()) + ", so nothing keeps a second game off its saves");

@@ -46,7 +46,9 @@ protected:
             saver->WaitForWrites();
         const SaveFolder folder(RecordManager::SaveFolderPath());
         std::filesystem::remove_all(folder.Path());
-        folder.Write(kBefore, IOUtils::RijndaelEncrypt(Json(sound).Set("UserName", kFallbackMark).Dump()));
+        // Unnumbered, it stays before the newest whatever number the damage gives that one.
+        folder.Write(kBefore,
+                     IOUtils::RijndaelEncrypt(Json(sound).Set("UserName", kFallbackMark).Set("saveNumber", 0).Dump()));
         folder.Write(kNewest, newest);
     }
 

@@ -52,7 +52,7 @@ struct GiftPackBuyTimesLeftRecordData {
 
     template <class Ranges>
     void Limit(Ranges& in) {
-        in(id, Range::Any{});
+        in(id, Range::Known{Table::GiftPack});
         in(count, Range::Count);
     }
 };
@@ -91,6 +91,7 @@ struct OnlineRewardData {
 
     template <class Ranges>
     void Limit(Ranges& in) {
+        // A reward that the table no longer has still pays what it holds: only cash is priced anew from its row.
         in(DataID, Range::Any{});
         in(RewardType, Range::Enumerator{});
         in(RewardId, Range::Any{});
@@ -108,8 +109,7 @@ struct NewYearQuestRecord {
 
     template <class Ranges>
     void Limit(Ranges& in) {
-        // A quest that the festival's table no longer has keeps its record.
-        in(ID, Range::Any{});
+        in(ID, Range::Known{Table::FestivalQuest});
         in(Progress, Range::Count);
     }
 };

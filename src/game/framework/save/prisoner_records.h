@@ -4,6 +4,7 @@
 #include "game/framework/save/saved_range.h"
 
 #include "engine/core/fields.h"
+#include "game/config/enums/prison_enums.h"
 
 namespace Gaolwick {
 
@@ -19,12 +20,12 @@ struct PrisonerAttributesData {
 
     template <class Ranges>
     void Limit(Ranges& in) {
-        in(Cleanliness, Range::Any{});
-        in(Satiety, Range::Any{});
-        in(Safety, Range::Any{});
-        in(Mood, Range::Any{});
-        in(Health, Range::Any{});
-        in(Comfort, Range::Any{});
+        in(Cleanliness, Range::AtMost(MostPrisonerAttribute(PrisonAttributeType::Cleanliness)));
+        in(Satiety, Range::AtMost(MostPrisonerAttribute(PrisonAttributeType::Satiety)));
+        in(Safety, Range::AtMost(MostPrisonerAttribute(PrisonAttributeType::Safety)));
+        in(Mood, Range::AtMost(MostPrisonerAttribute(PrisonAttributeType::Mood)));
+        in(Health, Range::AtMost(MostPrisonerAttribute(PrisonAttributeType::Health)));
+        in(Comfort, Range::AtMost(MostPrisonerAttribute(PrisonAttributeType::Comfort)));
     }
 };
 
@@ -64,7 +65,8 @@ struct PrisonerRecordData {
 
     template <class Ranges>
     void Limit(Ranges& in) {
-        // A prisoner whom the tables do not know, or who shares a place, is dropped (record_check.cpp).
+        // A prisoner whom no cell of the prison can take is kept in the save as he is, and placed by none. One whom the
+        // tables do not know, or who shares a place, is dropped (record_check.cpp).
         in(BedItemInstanceId, Range::Any{});
         in(BedIndex, Range::Count);
         in(Attributes);

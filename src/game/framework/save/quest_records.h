@@ -23,10 +23,12 @@ struct QuestRecordData {
 
     template <class Ranges>
     void Limit(Ranges& in) {
+        // A group or quest that the tables do not know is set up anew by the quests as the prison opens: the chain
+        // starts again at its first group, and an unknown quest counts as done.
         in(CurrentGroupLevel, Range::Any{});
         in(IsGroupRewardGained, Range::Any{});
         in(CurrentQuestID, Range::Between{kNotSetUp, double(Range::kMostCounted)});
-        in(QuestProgressDic, Range::Any{}, Range::Any{});
+        in(QuestProgressDic, Range::Known{Table::Quest}, Range::Any{});
         in(TortureInstrumentCount, Range::Count);
     }
 };
@@ -71,9 +73,9 @@ struct OfficialBusinessRecord {
         in(EventTriggerCD, Range::NotNegative);
         in(IsActivation, Range::Any{});
         in(EventStates);
-        in(FinishedPriorityOfficialEventIds, Range::Any{});
-        in(A_RoundOfficialEventIds, Range::Any{});
-        in(B_RoundOfficialEventIds, Range::Any{});
+        in(FinishedPriorityOfficialEventIds, Range::Known{Table::PriorityOfficialEvent});
+        in(A_RoundOfficialEventIds, Range::Known{Table::OfficialEvent});
+        in(B_RoundOfficialEventIds, Range::Known{Table::OfficialEvent});
         in(IsB_Round, Range::Any{});
         in(Chips, Range::NotNegative);
     }

@@ -79,9 +79,14 @@ public:
     void operator()(Engine::OrderedMap<K, V>& map, const KR& keys, const VR& values) {
         const std::string path = PathOf(map);
         const std::vector<K> dropped = DropKeys(map, path, keys);
-        for (auto& [key, value] : map)
-            if (std::ranges::count(dropped, key) == 0)
+        for (auto& [key, value] : map) {
+            if (std::ranges::count(dropped, key) > 0)
+                continue;
+            if constexpr (IsVector<V>::value)
+                FitList(value, path + "." + KeyText(key), values);
+            else
                 FitScalar(value, path + "." + KeyText(key), values);
+        }
     }
     /// A map of described values.
     template <class K, class V, class KR>

@@ -1,8 +1,10 @@
 #include "game/framework/save/saved_range.h"
 
 #include "game/config/table_manager.h"
+#include "game/framework/assets/game_config.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Gaolwick {
 
@@ -11,7 +13,7 @@ namespace {
 /// The tables whose ids a save holds, in the order of `Table`.
 template <auto... Tables>
 struct SavedTables {
-    static_assert(sizeof...(Tables) == static_cast<std::size_t>(Table::GeneralCase) + 1);
+    static_assert(sizeof...(Tables) == static_cast<std::size_t>(Table::VitalCaseOfSets));
 
     static bool Contains(Table table, int id) {
         static constexpr bool (*kContains[])(int) = {[](int id) { return Tables().Contains(id); }...};
@@ -24,19 +26,32 @@ struct SavedTables {
 };
 
 using Known =
-    SavedTables<&TableManager::TbPrisonLevel, &TableManager::TbPrisonOfficerLevel,
-                &TableManager::TbPrisonTortureInstrument, &TableManager::TbHoldJailer, &TableManager::TbDispatch,
-                &TableManager::TbDispatchPoint, &TableManager::TbDispatchSpecialReward, &TableManager::TbShop,
-                &TableManager::TbTrialVitalCaseSet, &TableManager::TbTrialGeneralCase>;
+    SavedTables<&TableManager::TbPrisonLevel, &TableManager::TbPrisonRoomInstance, &TableManager::TbPrisonItemInstance,
+                &TableManager::TbPrisonOfficerLevel, &TableManager::TbPrisonTortureInstrument,
+                &TableManager::TbHoldJailer, &TableManager::TbDispatch, &TableManager::TbDispatchPoint,
+                &TableManager::TbDispatchSpecialReward, &TableManager::TbShop, &TableManager::TbGiftPack,
+                &TableManager::TbOnlineReward, &TableManager::TbQuest, &TableManager::TbNewYearSlotQuest,
+                &TableManager::TbNewYearSlotRewarde, &TableManager::TbOfficialEvent,
+                &TableManager::TbPriorityOfficialEvent, &TableManager::TbMoles, &TableManager::TbTrialVitalCaseSet,
+                &TableManager::TbTrialGeneralCase, &TableManager::TbTrialFixedCaseOrder>;
+
+/// The cases of the vital case sets, which have no table of their own.
+int CountVitalCases(std::optional<int> id = std::nullopt) {
+    int count = 0;
+    for (const VitalCaseSetData& set : TableManager::TbTrialVitalCaseSet().DataList())
+        for (const TrialVitalCaseData& vitalCase : set.CaseList)
+            count += !id || vitalCase.Id == *id ? 1 : 0;
+    return count;
+}
 
 } // namespace
 
 bool IsKnownId(Table table, int id) {
-    return Known::Contains(table, id);
+    return table == Table::VitalCaseOfSets ? CountVitalCases(id) > 0 : Known::Contains(table, id);
 }
 
 int RowCount(Table table) {
-    return Known::Count(table);
+    return table == Table::VitalCaseOfSets ? CountVitalCases() : Known::Count(table);
 }
 
 int MostJailerLevel(int jailerId) {
@@ -67,6 +82,10 @@ int MostFreeTrials() {
     for (const PrisonOfficerLevelInfo& rank : TableManager::TbPrisonOfficerLevel().DataList())
         most = std::max(most, rank.JudgmentDailyFreeTimes);
     return most;
+}
+
+double MostPrisonerAttribute(PrisonAttributeType type) {
+    return GameConfig::Instance().MaxPrisonerAttributes[type];
 }
 
 } // namespace Gaolwick

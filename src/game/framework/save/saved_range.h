@@ -21,6 +21,7 @@
 #pragma once
 
 #include "engine/core/fields.h"
+#include "game/config/enums/prison_enums.h"
 
 #include <limits>
 
@@ -29,6 +30,8 @@ namespace Gaolwick {
 /// The tables whose ids the save holds.
 enum class Table {
     Prison,
+    RoomInstance,
+    ItemInstance,
     OfficerLevel,
     TortureInstrument,
     HoldJailer,
@@ -36,8 +39,18 @@ enum class Table {
     DispatchPoint,
     DispatchSpecialReward,
     Shop,
+    GiftPack,
+    OnlineReward,
+    Quest,
+    FestivalQuest,
+    FestivalReward,
+    OfficialEvent,
+    PriorityOfficialEvent,
+    Mole,
     VitalCase, ///< Vital case sets.
     GeneralCase,
+    FixedCaseOrder,
+    VitalCaseOfSets, ///< The cases of every vital case set.
 };
 
 namespace Range {
@@ -89,5 +102,7 @@ double MostRewardIncrease();
 int MostDispatchStock();
 /// The most free trial permissions that any rank is given a day.
 int MostFreeTrials();
+/// The most that a prisoner's attribute of that kind reaches.
+double MostPrisonerAttribute(PrisonAttributeType type);
 
 } // namespace Gaolwick

@@ -67,12 +67,23 @@ protected:
     static std::string Point() { return std::to_string(TableManager::TbDispatchPoint().DataList().at(0).Id); }
     static std::string Prison() { return std::to_string(TableManager::TbPrisonLevel().DataList().at(0).Id); }
     static std::string ShopRow() { return std::to_string(TableManager::TbShop().DataList().at(0).Id); }
+    /// The first key of the map at `path` in the planted record.
+    static std::string FirstKey(const Json& json, std::string_view path) {
+        const Json* map = At(const_cast<Json&>(json), path);
+        return map && map->IsObject() && !map->Members().empty() ? map->Members().front().key : "";
+    }
 };
 
 TEST_F(RecordRanges, ValuesThatTheGameNeverWritesAreBroughtIntoRangeOrMarkTheFileAsDamaged) {
     const Json base = Base();
     const std::string jailer = "HoldJailerDataDic." + std::to_string(Jailer());
     const std::string mission = "dispatchRecordDic." + Point();
+    const std::string prison = "gameLevelRecordData." + Prison();
+    const std::string cells = prison + ".PrisonerRoomRecord";
+    const std::string prisoner = cells + "." + FirstKey(base, cells) + ".PrisonerList.0";
+    const std::string quests = "questRecordDataDic." + FirstKey(base, "questRecordDataDic");
+    const std::string caseSet = "VitalCasePassedDic." + FirstKey(base, "VitalCasePassedDic");
+    const Json unknownIds = Json::Array().Add(999999);
     const Mutation mutations[] = {
         {"Gem", -5, 0},
         {"gameLevelRecordData." + Prison() + ".Cash", -1e9, 0},
@@ -84,6 +95,9 @@ TEST_F(RecordRanges, ValuesThatTheGameNeverWritesAreBroughtIntoRangeOrMarkTheFil
         {"dispatchRecordDic", Json::Object(), Json::Object()},
         {jailer + ".Level", 1e9, MostJailerLevel(Jailer())},
         {jailer + ".Pieces", -50, 0},
+        // Known by his key, and not by an id of his own that differs, which would take his level away.
+        {jailer, Json::Object().Set("Id", 999999).Set("Level", 1).Set("Pieces", 2),
+         Json::Object().Set("Id", Jailer()).Set("Level", 1).Set("Pieces", 2)},
         {"HoldJailerDataDic.999999", Json::Object().Set("Id", 999999).Set("Level", 1), Json()},
         {"SevenDaysSignInCount", 50, SevenDaysBonusPart::kDays},
         {"AcquiredSevenDaysBonus.12", Json::Object().Set("BonusType", 0).Set("BonusNumber", 5), Json()},
@@ -109,6 +123,23 @@ TEST_F(RecordRanges, ValuesThatTheGameNeverWritesAreBroughtIntoRangeOrMarkTheFil
         {"fuAmount", Json::Array().Add(-1), Json::Array().Add(0)},
         {"adSlotToday", -1, 0},
         {"transactionName", 999, std::nullopt},
+        {prisoner + ".Attributes.Mood", 1e6, MostPrisonerAttribute(PrisonAttributeType::Mood)},
+        {prisoner + ".Attributes.Health", -5, 0},
+        {prison + ".RoomInstanceGarbageCountMap.999999", 3, Json()},
+        {"_roomRecordData.999999", Json::Object().Set("State", 4), Json()},
+        {"_itemRecordData.999999", Json::Object().Set("Level", 2), Json()},
+        {quests + ".QuestProgressDic.999999", 4, Json()},
+        {"OfficialBusiness.FinishedPriorityOfficialEventIds", unknownIds, Json::Array()},
+        {"OfficialBusiness.A_RoundOfficialEventIds", unknownIds, Json::Array()},
+        {"OfficialBusiness.B_RoundOfficialEventIds", unknownIds, Json::Array()},
+        {"questPassed", unknownIds, Json::Array()},
+        {"rewardPassed", unknownIds, Json::Array()},
+        {"questRecordList.0.ID", 999999, Json()},
+        {"bigCashRecord.999999", 5, Json()},
+        {"giftPacksBuyCountLeft.0.id", 999999, Json()},
+        {caseSet, unknownIds, Json::Array()},
+        {"GeneralCasePassedDic.999999", 2, Json()},
+        {"WhackMoleGuideCompleted", unknownIds, Json::Array()},
     };
     for (const Mutation& mutation : mutations) {
         SCOPED_TRACE(mutation.path + " = " + mutation.value.Dump());

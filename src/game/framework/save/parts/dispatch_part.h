@@ -4,6 +4,7 @@
 #include "game/framework/save/dispatch_records.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace Gaolwick {
@@ -15,6 +16,14 @@ struct HoldJailerPart {
 
     template <class Ranges>
     void Limit(Ranges& in) {
+        // A jailer is known by his key. An id of his own that differs would judge his level by another jailer's.
+        if (in.IsFitting())
+            for (auto& [id, jailer] : HoldJailerDataDic)
+                if (jailer.Id != id) {
+                    in.Warn("HoldJailerDataDic", "jailer " + std::to_string(id) + " has the id " +
+                                                     std::to_string(jailer.Id) + ", and is loaded with his own");
+                    jailer.Id = id;
+                }
         in(HoldJailerDataDic, Range::Known{Table::HoldJailer});
     }
 };

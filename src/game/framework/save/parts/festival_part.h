@@ -23,11 +23,11 @@ struct FestivalPart {
     void Limit(Ranges& in) {
         in(redEnvelopeAmount, Range::Count);
         in(fuAmount, Range::Count);
-        in(questPassed, Range::Any{});
+        in(questPassed, Range::Known{Table::FestivalQuest});
         in(questRecordList);
-        in(rewardPassed, Range::Any{});
+        in(rewardPassed, Range::Known{Table::FestivalReward});
         in(adSlotToday, Range::Count);
-        in(bigCashRecord, Range::Any{}, Range::Count);
+        in(bigCashRecord, Range::Known{Table::FestivalReward}, Range::Count);
     }
 };
 

@@ -63,6 +63,7 @@ struct PrisonerPart {
 
     template <class Ranges>
     void Limit(Ranges& in) {
+        // Kept under a cell that the prison does not have, as the prisoner manager keeps whom it cannot place.
         in(PrisonerRoomRecord, Range::Any{});
         in(_finalMoralizeCount, Range::Count);
         in(_enterPrisonerCount, Range::Count);
@@ -77,7 +78,7 @@ struct FactotumPart {
 
     template <class Ranges>
     void Limit(Ranges& in) {
-        in(RoomInstanceGarbageCountMap, Range::Any{}, Range::Count);
+        in(RoomInstanceGarbageCountMap, Range::Known{Table::RoomInstance}, Range::Count);
     }
 };
 

@@ -16,8 +16,8 @@ struct RoomPart {
 
     template <class Ranges>
     void Limit(Ranges& in) {
-        in(_itemRecordData, Range::Any{});
-        in(_roomRecordData, Range::Any{});
+        in(_itemRecordData, Range::Known{Table::ItemInstance});
+        in(_roomRecordData, Range::Known{Table::RoomInstance});
         in(LastUnlockSubsidyTime, Range::NotNegative);
         in(ItemRecordVersion, Range::Any{});
     }

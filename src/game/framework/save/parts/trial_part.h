@@ -26,8 +26,8 @@ struct TrialPart {
 
     template <class Ranges>
     void Limit(Ranges& in) {
-        in(VitalCasePassedDic, Range::Known{Table::VitalCase}, Range::Any{});
-        in(GeneralCasePassedDic, Range::Any{}, Range::Count);
+        in(VitalCasePassedDic, Range::Known{Table::VitalCase}, Range::Known{Table::VitalCaseOfSets});
+        in(GeneralCasePassedDic, Range::Known{Table::FixedCaseOrder}, Range::Count);
         in(InvestigatingCaseSet, Range::Known{Table::VitalCase});
         in(ActiveGeneralCaseList, Range::Known{Table::GeneralCase});
         in(CurrRandomGeneralCasePool);

@@ -12,7 +12,7 @@ namespace Gaolwick {
 struct TutorialPart {
     std::vector<GuideId> CompletedGuide;
     Engine::OrderedMap<GuideId, int> GuideCompleteDay; ///< The game day on which each guide ended.
-    std::vector<int> WhackMoleGuideCompleted;
+    std::vector<int> WhackMoleGuideCompleted;          ///< The kinds of mole whose guide has been shown.
 
     FIELDS(CompletedGuide, GuideCompleteDay, WhackMoleGuideCompleted)
 
@@ -20,7 +20,7 @@ struct TutorialPart {
     void Limit(Ranges& in) {
         in(CompletedGuide, Range::Enumerator{});
         in(GuideCompleteDay, Range::Enumerator{}, Range::Count);
-        in(WhackMoleGuideCompleted, Range::Any{});
+        in(WhackMoleGuideCompleted, Range::Known{Table::Mole});
     }
 };
 
