@@ -17,7 +17,8 @@ namespace {
 /// Room for a button's label below it, and a little air around it, in design units.
 constexpr float kLabelRoom = 30;
 constexpr float kAir = 6;
-/// The steps by which a sign tries places further aside, in design units.
+/// How far a sign may stand aside from where it belongs to keep clear of the hub, by steps, in design units.
+constexpr float kSignReach = 240;
 constexpr float kSignStep = 8;
 
 /// How many times larger than the other pages the hub is drawn, as in a wide window.
@@ -50,6 +51,10 @@ void AddPage(UIPageID id, std::string_view bar, std::vector<Engine::Rect>& areas
 }
 
 } // namespace
+
+bool IsHubZoomed() {
+    return HubZoom() > 1;
+}
 
 const std::vector<Engine::Rect>& HubAreas() {
     // The bubbles of a frame share one reading.
@@ -90,10 +95,10 @@ Engine::Vec2 NearestClearShift(const Engine::Rect& rect, std::span<const Engine:
     if (IsClear(rect, areas))
         return Engine::Vec2(0);
     const Engine::Rect screen{Engine::Vec2(0), Engine::Screen::Size()};
-    // The nearest place is taken, however far: in a wide window the hub, drawn larger, stands two columns of buttons
-    // beside two more, and where many signs crowd under the same buttons the near places are theirs.
+    // In a wide window the hub, drawn larger, stands two columns of buttons beside two more, and the signs under them
+    // crowd one another: there the nearest place is taken, however far.
     const float zoom = HubZoom();
-    const float reachAll = std::max(screen.Width(), screen.Height()) / pixelsPerUnit;
+    const float reachAll = zoom > 1 ? std::max(screen.Width(), screen.Height()) / pixelsPerUnit : kSignReach;
     for (float reach = kSignStep * zoom; reach <= reachAll; reach += kSignStep * zoom)
         for (const Engine::Vec2 way :
              {Engine::Vec2(0, 1), Engine::Vec2(-1, 0), Engine::Vec2(1, 0), Engine::Vec2(0, -1)}) {

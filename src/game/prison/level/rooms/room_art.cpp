@@ -107,16 +107,16 @@ void BuildSignAside::OnLateUpdate() {
         return;
     const float pixelsPerUnit = Engine::Screen::Scale();
     std::vector<Engine::Rect> areas = BubbleRoom::HubAreas();
-    // A sign that has to stand aside keeps clear of the other signs too, so that several under the same buttons do not
-    // pile up in one place where only the nearest takes a tap: of those that stand at home, and of those that went
-    // aside before it in this frame.
+    // In a wide window, where the hub is drawn larger and many signs may stand under the same buttons, a sign that has
+    // to stand aside keeps clear of the other signs too, so that they do not pile up in one place where only the
+    // nearest takes a tap: of those that stand at home, and of those that went aside before it in this frame.
     SignsShown& signs = Engine::RunState<SignsShown>();
     if (signs.frame != Engine::Time::Frame()) {
         signs.frame = Engine::Time::Frame();
         signs.aside.clear();
     }
     std::erase_if(signs.all, [](const Ref<BuildSignAside>& sign) { return !sign; });
-    if (!BubbleRoom::IsClear(home, areas)) {
+    if (BubbleRoom::IsHubZoomed() && !BubbleRoom::IsClear(home, areas)) {
         for (const Ref<BuildSignAside>& other : signs.all)
             if (other.Get() != this && other->_drawn && other->_aside == Engine::Vec3(0))
                 areas.push_back(*other->_drawn);
