@@ -260,47 +260,51 @@ TEST_F(UnguidedGame, TheFingerAndItsRingLeaveTheLabelsOfTheHubInSight) {
     for (const Engine::Vec2 size : {Engine::Vec2(720, 1280), Engine::Vec2(1280, 720)}) {
         game.Host().screenSize = size;
         game.Wait(0.3);
+        std::vector<Engine::Ref<Engine::Button>> controls;
         for (const UIPageID id : {UIPageID::MainPage, UIPageID::MainInfoBarPage})
-            for (const auto& control : ScreenAreas::ButtonsOf(UIManager::Instance()->GetPage(id)->Object())) {
-                Engine::SceneObject& object = control->Object();
-                std::vector<Engine::Rect> labels;
-                for (const auto& text : object.GetComponentsInChildren<Engine::Text>())
-                    if (text->Object().IsActiveInHierarchy() && !text->GetText().empty())
-                        labels.push_back(rectOf(text->Object()));
-                if (!object.IsActiveInHierarchy() || labels.empty())
-                    continue;
-                for (const FingerDirection direction : Engine::EnumValues<FingerDirection>()) {
-                    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << object.Name() << " "
-                                                    << Engine::EnumName(direction));
-                    const Engine::Ref<TutorialButton> button = input.AddClickAreaAndSync(Engine::Ref(&object));
-                    TutorialFingerConfig finger;
-                    finger.Direction = direction;
-                    button->ShowFinger(finger);
-                    const Engine::Ref<Engine::SceneObject> ring = button->FingerUi_Effect;
-                    const Engine::RectTransform& frame = *button->FingerUiBlueOutline_Effect;
-                    // The hand bobs and the ring swells: each is seen through a whole swing.
-                    for (int frameCount = 0; frameCount < 30; ++frameCount) {
-                        for (const auto& part : button->FingerUi_Root->GetComponentsInChildren<Engine::Image>())
-                            if (part->Object().IsActiveInHierarchy()) {
-                                EXPECT_TRUE(ScreenAreas::IsClear(part->Rectangle().ScreenRect(), labels));
-                            }
-                        if (ring->IsActiveInHierarchy()) {
-                            const Engine::Rect circle = rectOf(*ring);
-                            for (const Engine::Rect& label : labels) {
-                                const Engine::Vec2 nearest = glm::clamp(circle.Center(), label.min, label.max);
-                                EXPECT_GE(glm::length(nearest - circle.Center()), circle.Width() / 2);
-                            }
-                        } else {
-                            ASSERT_TRUE(frame.Object().IsActiveInHierarchy());
-                            for (const Engine::Rect& label : labels)
-                                EXPECT_TRUE(frame.ScreenRect().Contains(label.min) &&
-                                            frame.ScreenRect().Contains(label.max));
+            for (const auto& control : ScreenAreas::ButtonsOf(UIManager::Instance()->GetPage(id)->Object()))
+                controls.push_back(control);
+        // Frames pass while each is tried, and the hub's search for its buttons is made again as they do.
+        for (const Engine::Ref<Engine::Button>& control : controls) {
+            Engine::SceneObject& object = control->Object();
+            std::vector<Engine::Rect> labels;
+            for (const auto& text : object.GetComponentsInChildren<Engine::Text>())
+                if (text->Object().IsActiveInHierarchy() && !text->GetText().empty())
+                    labels.push_back(rectOf(text->Object()));
+            if (!object.IsActiveInHierarchy() || labels.empty())
+                continue;
+            for (const FingerDirection direction : Engine::EnumValues<FingerDirection>()) {
+                SCOPED_TRACE(testing::Message()
+                             << size.x << "x" << size.y << " " << object.Name() << " " << Engine::EnumName(direction));
+                const Engine::Ref<TutorialButton> button = input.AddClickAreaAndSync(Engine::Ref(&object));
+                TutorialFingerConfig finger;
+                finger.Direction = direction;
+                button->ShowFinger(finger);
+                const Engine::Ref<Engine::SceneObject> ring = button->FingerUi_Effect;
+                const Engine::RectTransform& frame = *button->FingerUiBlueOutline_Effect;
+                // The hand bobs and the ring swells: each is seen through a whole swing.
+                for (int frameCount = 0; frameCount < 30; ++frameCount) {
+                    for (const auto& part : button->FingerUi_Root->GetComponentsInChildren<Engine::Image>())
+                        if (part->Object().IsActiveInHierarchy()) {
+                            EXPECT_TRUE(ScreenAreas::IsClear(part->Rectangle().ScreenRect(), labels));
                         }
-                        game.Wait(1.0 / 60);
+                    if (ring->IsActiveInHierarchy()) {
+                        const Engine::Rect circle = rectOf(*ring);
+                        for (const Engine::Rect& label : labels) {
+                            const Engine::Vec2 nearest = glm::clamp(circle.Center(), label.min, label.max);
+                            EXPECT_GE(glm::length(nearest - circle.Center()), circle.Width() / 2);
+                        }
+                    } else {
+                        ASSERT_TRUE(frame.Object().IsActiveInHierarchy());
+                        for (const Engine::Rect& label : labels)
+                            EXPECT_TRUE(frame.ScreenRect().Contains(label.min) &&
+                                        frame.ScreenRect().Contains(label.max));
                     }
-                    button->Hide();
+                    game.Wait(1.0 / 60);
                 }
+                button->Hide();
             }
+        }
     }
     input.Hide();
     game.Host().screenSize = before;
