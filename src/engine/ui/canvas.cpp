@@ -37,12 +37,35 @@ void Canvas::SetMode(CanvasMode mode) {
 }
 
 void Canvas::FitToScreen() {
+    RectTransform& rect = Rectangle();
+    if (_mode == CanvasMode::Nested && _zoom != 1) {
+        if (const Ref<RectTransform> parent = rect.Parent())
+            rect.SetSize(parent->Size() / _zoom);
+        return;
+    }
     if (_mode != CanvasMode::Screen || !IsRoot())
         return;
-    RectTransform& rect = Rectangle();
     Object().SetLocalScale(Vec3(Screen::Scale()));
     rect.SetAnchoredPosition(Screen::Size() * rect.Pivot());
     rect.SetSize(Screen::Size() / Screen::Scale());
+}
+
+void Canvas::SetZoom(float zoom) {
+    if (_mode != CanvasMode::Nested || std::exchange(_zoom, zoom) == zoom)
+        return;
+    RectTransform& rect = Rectangle();
+    Object().SetLocalScale(Vec3(zoom));
+    if (zoom == 1) {
+        rect.StretchToParent();
+    } else {
+        rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+        rect.SetPivot(Vec2(0.5f));
+        rect.SetAnchoredPosition(Vec2(0));
+        UiSystem::Get().Add(*this);
+        FitToScreen();
+    }
+    // What lies below it is painted afresh for its new size.
+    UiSystem::TreeChanged();
 }
 
 // A group changes the look of the items below it, which are gathered again.

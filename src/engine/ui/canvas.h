@@ -22,8 +22,13 @@ public:
 
     /// Whether it is the top of a tree that is shown.
     bool IsRoot() const { return _mode != CanvasMode::Nested && !Rectangle().Parent(); }
-    /// Gives a screen canvas the window's present size.
+    /// Gives a screen canvas the window's present size, and a zoomed one its parent's.
     void FitToScreen();
+
+    /// A nested canvas drawn this many times larger than the canvas above it, over as many times fewer units, so that
+    /// it still covers its parent. Its pictures and glyphs are painted for the size at which they are shown.
+    float Zoom() const { return _zoom; }
+    void SetZoom(float zoom);
 
     void OnBuilt() override;
     void OnEnable() override;
@@ -32,6 +37,7 @@ public:
 private:
     CanvasMode _mode = CanvasMode::Nested;
     std::optional<int> _order;
+    float _zoom = 1;
     FIELDS(_mode, _order)
 };
 

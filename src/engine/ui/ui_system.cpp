@@ -286,6 +286,7 @@ void UiSystem::Collect(RectTransform& rect, const UiItem& above, Tree& tree, Ear
             item.order = canvas->SortingOrder();
             item.clipSource = -1;
         }
+        item.look.pixelsPerUnit *= canvas->Zoom();
     }
     Gathered& now = tree.gathered;
     const auto own = static_cast<int>(now.items.size());

@@ -5,6 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
+#include "engine/ui/text.h"
+#include "game/framework/ui/screen_areas.h"
 #include "game/tutorial/tutorial_dialog.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -27,6 +29,8 @@ constexpr float kHiddenAlpha = 0.001f;
 /// How far within the edge of a control a finger from above or below touches it: the middle, where a button's label
 /// stands, stays in sight.
 constexpr float kFingerTipInset = 14;
+/// How much larger the ring grows as it swells (`Halo` in the button's template).
+constexpr float kHaloSwell = 1.25f;
 /// Shorter than a tap.
 constexpr double kVeilDelaySeconds = 0.1;
 
@@ -255,6 +259,8 @@ void TutorialButton::ShowFinger(const TutorialFingerConfig& config) {
     root.SetAnchors(tip, tip);
     root.SetAnchoredPosition(config.Offset + Vec2(0, isFromAbove ? -inset : isFromBelow ? inset : 0));
     FingerUi_Root->SetLocalScale(_originScale + Vec3(config.ScaleOffset, 0));
+    const std::vector<Rect> labels = Labels();
+    PlaceFingerClearOf(config, labels);
 
     FingerUiBlueOutline_Effect->SetSize(_originWHEffectBlueOutline);
     FingerUi_Effect->SetActive(false);
@@ -269,10 +275,108 @@ void TutorialButton::ShowFinger(const TutorialFingerConfig& config) {
         outline.SetAnchoredPosition(config.EffectOffset);
         outline.Object().SetLocalScale(Vec3(config.EffectScale, 1));
     } else {
-        FingerUi_Effect->SetActive(true);
-        FingerUi_Effect->GetComponent<RectTransform>()->SetAnchoredPosition(config.Offset + config.EffectOffset);
-        FingerUi_Effect->SetLocalScale(Vec3(config.EffectScale, 1));
+        ShowEffectClearOf(config, labels);
     }
+}
+
+std::vector<Rect> TutorialButton::Labels() const {
+    std::vector<Rect> labels;
+    const Ref<const RectTransform> ui = _spot.Ui();
+    if (!ui)
+        return labels;
+    for (const auto& text : ui->Object().GetComponentsInChildren<Text>())
+        if (text->Object().IsActiveInHierarchy() && !text->GetText().empty() && text->Alpha() > 0)
+            labels.push_back(text->Rectangle().ScreenRect());
+    return labels;
+}
+
+Rect TutorialButton::LabelledArea(std::span<const Rect> labels) const {
+    Rect area = Rectangle().LocalRect();
+    for (const Rect& label : LocalRects(labels))
+        area = {glm::min(area.min, label.min), glm::max(area.max, label.max)};
+    return area;
+}
+
+std::vector<Rect> TutorialButton::LocalRects(std::span<const Rect> screenRects) const {
+    std::vector<Rect> rects;
+    for (const Rect& screen : screenRects) {
+        const std::optional<Vec2> low = Rectangle().ScreenToLocal(screen.min);
+        const std::optional<Vec2> high = Rectangle().ScreenToLocal(screen.max);
+        if (low && high)
+            rects.push_back({glm::min(*low, *high), glm::max(*low, *high)});
+    }
+    return rects;
+}
+
+void TutorialButton::PlaceFingerClearOf(const TutorialFingerConfig& config, std::span<const Rect> labels) {
+    const Ref<SceneObject> hand = FingerOf(config.Direction)->FindDescendant("Hand");
+    if (!hand || labels.empty())
+        return;
+    // The hand reaches out from its tip as far as it is long, whichever way it points, and however it bobs.
+    RectTransform& root = *FingerUi_Root->GetComponent<RectTransform>();
+    const Vec2 tip(FingerUi_Root->LocalPosition());
+    const float length = hand->GetComponent<RectTransform>()->Width() * FingerUi_Root->LocalScale().x;
+    const float half = length / 2;
+    Rect box;
+    switch (config.Direction) {
+    case FingerDirection::Down:
+        box = {tip + Vec2(-half, 0), tip + Vec2(half, length)};
+        break;
+    case FingerDirection::Up:
+        box = {tip - Vec2(half, length), tip + Vec2(half, 0)};
+        break;
+    case FingerDirection::Left:
+        box = {tip - Vec2(0, half), tip + Vec2(length, half)};
+        break;
+    case FingerDirection::Right:
+        box = {tip - Vec2(length, half), tip + Vec2(0, half)};
+        break;
+    }
+    const std::vector<Rect> local = LocalRects(labels);
+    if (ScreenAreas::IsClear(box, local))
+        return;
+    // The tip touches the edge of the control and its labels that faces the hand, which leaves every label in sight.
+    const Rect area = LabelledArea(labels);
+    const Rect own = Rectangle().LocalRect();
+    const Vec2 at = config.Offset;
+    switch (config.Direction) {
+    case FingerDirection::Down:
+        root.SetAnchoredPosition({at.x, at.y + area.max.y - own.max.y});
+        break;
+    case FingerDirection::Up:
+        root.SetAnchoredPosition({at.x, at.y + area.min.y - own.min.y});
+        break;
+    case FingerDirection::Left:
+        root.SetAnchoredPosition({at.x + area.max.x - own.Center().x, at.y});
+        break;
+    case FingerDirection::Right:
+        root.SetAnchoredPosition({at.x + area.min.x - own.Center().x, at.y});
+        break;
+    }
+}
+
+void TutorialButton::ShowEffectClearOf(const TutorialFingerConfig& config, std::span<const Rect> labels) {
+    RectTransform& ring = *FingerUi_Effect->GetComponent<RectTransform>();
+    FingerUi_Effect->SetActive(true);
+    ring.SetAnchoredPosition(config.Offset + config.EffectOffset);
+    FingerUi_Effect->SetLocalScale(Vec3(config.EffectScale, 1));
+    // As wide as the ring grows while it swells.
+    const Rect local = ring.LocalRect();
+    const Vec2 center = ring.LocalToScreen(local.Center());
+    const float reach = kHaloSwell * (ring.LocalToScreen(Vec2(local.max.x, 0)).x - ring.LocalToScreen(Vec2(0)).x);
+    const bool crosses = std::ranges::any_of(labels, [&](const Rect& label) {
+        const Vec2 nearest = glm::clamp(center, label.min, label.max);
+        return glm::length(nearest - center) < reach;
+    });
+    if (!crosses)
+        return;
+    FingerUi_Effect->SetActive(false);
+    const Rect area = LabelledArea(labels);
+    RectTransform& frame = *FingerUiBlueOutline_Effect;
+    frame.Object().SetActive(true);
+    frame.SetSize(area.Size() + _originWHEffectBlueOutline);
+    frame.SetAnchoredPosition(area.Center() - Rectangle().LocalRect().Center());
+    frame.Object().SetLocalScale(Vec3(1));
 }
 
 void TutorialButton::PlaceOver(const Rect& worldRect, const TutorialSpot& spot) {

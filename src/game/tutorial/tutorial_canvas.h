@@ -37,6 +37,8 @@ public:
     std::optional<Engine::Rect> ScreenRect() const;
     /// Lays `rect` over it again when it has moved.
     void Follow(Engine::RectTransform& rect) const;
+    /// The control that it follows; empty for a fixed rectangle or a place in the prison.
+    Engine::Ref<const Engine::RectTransform> Ui() const { return _ui; }
 
 private:
     Engine::Ref<const Engine::RectTransform> _ui;
@@ -82,6 +84,15 @@ private:
     /// The component of the target that handles touches: on its object, above it or else below it.
     Engine::PointerHandler* TargetHandler() const;
     Engine::Ref<Engine::SceneObject> FingerOf(FingerDirection direction) const;
+    /// The screen rectangles of the words that the control shows, such as a round button's caption under it.
+    std::vector<Engine::Rect> Labels() const;
+    /// In the button's own units: the button, and the labels that stand beyond it.
+    Engine::Rect LabelledArea(std::span<const Engine::Rect> labels) const;
+    std::vector<Engine::Rect> LocalRects(std::span<const Engine::Rect> screenRects) const;
+    /// A hand that would lie over a label of the control touches it beyond that label instead.
+    void PlaceFingerClearOf(const TutorialFingerConfig& config, std::span<const Engine::Rect> labels);
+    /// The ring, unless it would cross a label: then a frame round the control and its labels.
+    void ShowEffectClearOf(const TutorialFingerConfig& config, std::span<const Engine::Rect> labels);
 
     Engine::Vec3 _originScale{1};
     Engine::Vec2 _originWHEffectBlueOutline{0};

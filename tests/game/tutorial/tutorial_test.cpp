@@ -7,6 +7,7 @@
 #include "engine/ui/ui.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/save/record_manager.h"
+#include "game/framework/ui/screen_areas.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/presentation/camera/camera_manager.h"
@@ -16,6 +17,7 @@
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
+#include "game/root/cheats.h"
 #include "game/tutorial/guide_fixture.h"
 #include "game/tutorial/pages/tutorial_comic_page.h"
 #include "game/tutorial/pages/tutorial_pressure_page.h"
@@ -241,6 +243,71 @@ TEST_F(UnguidedGame, HidingTheForwardingButtonsLetsTheirControlsGo) {
     for (int finger = 0; finger < 2; ++finger)
         Engine::Input::Instance().Release(finger, points[finger]);
     game.Wait(0.5);
+}
+
+// Wherever a guide's finger points on the hub, from any side and in a window of either shape, neither the hand nor the
+// ring around the control lies over a word that the control shows, such as a round button's caption under it; where a
+// ring would cross one, a frame round the control and its words stands in its place.
+TEST_F(UnguidedGame, TheFingerAndItsRingLeaveTheLabelsOfTheHubInSight) {
+    game.Until("MainPage");
+    Cheats::BuildEverything();
+    const Engine::Vec2 before = game.Host().screenSize;
+    TutorialInputManager& input = *TutorialInputManager::Instance();
+    input.Show();
+    const auto rectOf = [](const Engine::SceneObject& object) {
+        return object.GetComponent<Engine::RectTransform>()->ScreenRect();
+    };
+    for (const Engine::Vec2 size : {Engine::Vec2(720, 1280), Engine::Vec2(1280, 720)}) {
+        game.Host().screenSize = size;
+        game.Wait(0.3);
+        std::vector<Engine::Ref<Engine::Button>> controls;
+        for (const UIPageID id : {UIPageID::MainPage, UIPageID::MainInfoBarPage})
+            for (const auto& control : ScreenAreas::ButtonsOf(UIManager::Instance()->GetPage(id)->Object()))
+                controls.push_back(control);
+        // Frames pass while each is tried, and the hub's search for its buttons is made again as they do.
+        for (const Engine::Ref<Engine::Button>& control : controls) {
+            Engine::SceneObject& object = control->Object();
+            std::vector<Engine::Rect> labels;
+            for (const auto& text : object.GetComponentsInChildren<Engine::Text>())
+                if (text->Object().IsActiveInHierarchy() && !text->GetText().empty())
+                    labels.push_back(rectOf(text->Object()));
+            if (!object.IsActiveInHierarchy() || labels.empty())
+                continue;
+            for (const FingerDirection direction : Engine::EnumValues<FingerDirection>()) {
+                SCOPED_TRACE(testing::Message()
+                             << size.x << "x" << size.y << " " << object.Name() << " " << Engine::EnumName(direction));
+                const Engine::Ref<TutorialButton> button = input.AddClickAreaAndSync(Engine::Ref(&object));
+                TutorialFingerConfig finger;
+                finger.Direction = direction;
+                button->ShowFinger(finger);
+                const Engine::Ref<Engine::SceneObject> ring = button->FingerUi_Effect;
+                const Engine::RectTransform& frame = *button->FingerUiBlueOutline_Effect;
+                // The hand bobs and the ring swells: each is seen through a whole swing.
+                for (int frameCount = 0; frameCount < 30; ++frameCount) {
+                    for (const auto& part : button->FingerUi_Root->GetComponentsInChildren<Engine::Image>())
+                        if (part->Object().IsActiveInHierarchy()) {
+                            EXPECT_TRUE(ScreenAreas::IsClear(part->Rectangle().ScreenRect(), labels));
+                        }
+                    if (ring->IsActiveInHierarchy()) {
+                        const Engine::Rect circle = rectOf(*ring);
+                        for (const Engine::Rect& label : labels) {
+                            const Engine::Vec2 nearest = glm::clamp(circle.Center(), label.min, label.max);
+                            EXPECT_GE(glm::length(nearest - circle.Center()), circle.Width() / 2);
+                        }
+                    } else {
+                        ASSERT_TRUE(frame.Object().IsActiveInHierarchy());
+                        for (const Engine::Rect& label : labels)
+                            EXPECT_TRUE(frame.ScreenRect().Contains(label.min) &&
+                                        frame.ScreenRect().Contains(label.max));
+                    }
+                    game.Wait(1.0 / 60);
+                }
+                button->Hide();
+            }
+        }
+    }
+    input.Hide();
+    game.Host().screenSize = before;
 }
 
 // While a guide holds every touch back and shows neither its dialog nor where to touch, as while its camera moves or

@@ -1,6 +1,7 @@
 #include "game/ui/main/hub_helpers.h"
 
 #include "engine/input/screen.h"
+#include "engine/ui/canvas.h"
 #include "game/config/table_manager.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/messages/level_messages.h"
@@ -36,6 +37,13 @@ void DropOnLongScreen(Engine::SceneObject& object) {
     const Engine::Vec2 screen = Engine::Screen::Size();
     if (HubRules::IsLongScreen(screen.x, screen.y))
         AddLocalPositionY(object, -GameConfig::Instance().LongScreenDropDownValue);
+}
+
+bool ZoomForWindow(Engine::SceneObject& page) {
+    const Engine::Vec2 screen = Engine::Screen::Size();
+    const float zoom = HubRules::HubZoom(screen.x, screen.y);
+    page.GetOrAddComponent<Engine::Canvas>()->SetZoom(zoom);
+    return zoom > 1;
 }
 
 int Now() {

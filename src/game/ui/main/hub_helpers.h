@@ -18,6 +18,10 @@ void ListenToPopulation(const Engine::Callback<>& listener);
 /// Moves the object down if the screen is a long one.
 void DropOnLongScreen(Engine::SceneObject& object);
 
+/// Draws the page as large as the hub may be drawn in the present window. Whether it is larger than the other pages,
+/// and so wants the hub's wide arrangement.
+bool ZoomForWindow(Engine::SceneObject& page);
+
 /// The prison's clock, in seconds since 23:00.
 int Now();
 /// The running prison's daily routine.

@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/math.h"
+#include "engine/input/screen.h"
 #include "game/config/records/officer_records.h"
 #include "game/config/records/schedule_records.h"
 
@@ -76,6 +77,14 @@ float QuestHandDelay(const Engine::OrderedMap<int, int>& secondsUpToGroup, int g
 
 bool IsLongScreen(float width, float height) {
     return width / height < kLongScreenRatio;
+}
+
+float HubZoom(float width, float height) {
+    if (width <= 0 || height <= 0)
+        return 1;
+    const float pageScale = std::min(width / Engine::Screen::kDesignSize.x, height / Engine::Screen::kDesignSize.y);
+    const float wideScale = std::min(width / kWideHubWidth, height / kWideHubHeight);
+    return std::max(1.0f, wideScale / pageScale);
 }
 
 std::optional<float> PageNearness(float position, int page, int pageCount) {

@@ -58,6 +58,16 @@ float QuestHandDelay(const Engine::OrderedMap<int, int>& secondsUpToGroup, int g
 /// Whether the top of the hub moves down, clear of a phone's camera.
 bool IsLongScreen(float width, float height);
 
+/// The least room, in units, that the hub's wide arrangement needs.
+inline constexpr float kWideHubWidth = 1280;
+inline constexpr float kWideHubHeight = 880;
+
+/// How many times larger than the other pages the hub and its top bar are drawn in a window of that many pixels. A
+/// page keeps the full height of a portrait screen, which in a wide window leaves its words small; the hub needs less
+/// once it is arranged for a wide window, so it is drawn as large as that arrangement leaves room for. 1 for a window
+/// that is not wide enough for it.
+float HubZoom(float width, float height);
+
 /// How near the help page's scroll position is to a page: 1 on it, 0 halfway to the next, and none beyond that.
 std::optional<float> PageNearness(float position, int page, int pageCount);
 

@@ -41,6 +41,7 @@ void MainInfoBarPage::OnCreate() {
     Listen();
     WireButtons();
     Hub::DropOnLongScreen(*_mainPanel);
+    Hub::ZoomForWindow(Object());
 }
 
 void MainInfoBarPage::Listen() {
@@ -85,6 +86,7 @@ void MainInfoBarPage::OnOpenBefore() {
 }
 
 void MainInfoBarPage::OnUpdate() {
+    Hub::ZoomForWindow(Object());
     const bool isDoubleGain = AccelerateManager::Instance()->GetIntDoubleGainTimeLeft() > 0;
     if (std::exchange(_isDoubleGain, isDoubleGain) != isDoubleGain)
         RefreshEarning();

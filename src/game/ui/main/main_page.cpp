@@ -22,6 +22,13 @@ namespace {
 constexpr float kSlowDeviceRenderScale = 0.75f;
 constexpr float kMapCheckSeconds = 1;
 
+// The wide arrangement, in units from the edges that each part is anchored to.
+constexpr float kMenuColumnGap = 24;
+constexpr float kOffersGap = 32;
+/// The alerts rise beside the quest scroll, the allowance stands beside the speed-up.
+constexpr Vec2 kWideAlerts{524, 26};
+constexpr Vec2 kWideAllowance{-216, 40};
+
 } // namespace
 
 void MainPage::OnCreate() {
@@ -38,11 +45,15 @@ void MainPage::OnCreate() {
 
     for (const Ref<SceneObject>& object : _screenAdjustRectList)
         Hub::DropOnLongScreen(*object);
+    for (const Area& area : {_menu, _offers, _laterEntries, _alerts, _allowance})
+        _portrait.push_back({area, area->AnchoredPosition(), area->Size()});
+    Arrange(Hub::ZoomForWindow(Object()));
     WatchForNewMap();
     Messages::OnMainPageSetUp.Broadcast();
 }
 
 void MainPage::OnOpenBefore() {
+    Arrange(Hub::ZoomForWindow(Object()));
     _accelerationUnit->OnOpen();
     for (const Ref<MainPageWidget>& widget : _widgets)
         widget->OnPageOpening();
@@ -61,12 +72,32 @@ void MainPage::OnCloseBefore() {
 }
 
 void MainPage::OnUpdate() {
+    Arrange(Hub::ZoomForWindow(Object()));
     if (!GameLevelManager::GameLevelValid())
         return;
     if (_frameRateCheck.Step(AppUtil::FPS()))
         PerformanceManager::Instance()->LowerResolution(kSlowDeviceRenderScale);
     for (const Ref<MainPageWidget>& widget : _widgets)
         widget->OnPageFrame();
+}
+
+void MainPage::Arrange(bool isWide) {
+    if (std::exchange(_isWide, isWide) == isWide)
+        return;
+    for (const Place& place : _portrait) {
+        place.area->SetAnchoredPosition(place.position);
+        if (place.area == _menu)
+            place.area->SetWidth(place.size.x);
+    }
+    if (!isWide)
+        return;
+    const float menuWidth = 2 * _menu->Width() + kMenuColumnGap;
+    _menu->SetWidth(menuWidth);
+    const Vec2 menuAt = _menu->AnchoredPosition();
+    for (const Area& beside : {_offers, _laterEntries})
+        beside->SetAnchoredPosition({menuAt.x - menuWidth - kOffersGap, menuAt.y});
+    _alerts->SetAnchoredPosition(kWideAlerts);
+    _allowance->SetAnchoredPosition(kWideAllowance);
 }
 
 Async<> MainPage::WatchForNewMap() {

@@ -42,6 +42,9 @@ public:
 
 private:
     Engine::Async<> WatchForNewMap();
+    /// A wide window has less height than the hub's portrait arrangement needs: the menu takes two columns, the offers
+    /// stand beside it, and what grows from the bottom corners moves along the bottom edge.
+    void Arrange(bool isWide);
 
     Control _btnSetting;
     Control _btnGameHelp;
@@ -61,9 +64,23 @@ private:
     std::vector<Engine::Ref<MainPageWidget>> _widgets;
     HubRules::FrameRateCheck _frameRateCheck;
 
+    // What the wide arrangement moves, and where the portrait one has it.
+    Area _menu;
+    Area _offers;
+    Area _laterEntries;
+    Area _alerts;
+    Area _allowance;
+    struct Place {
+        Area area;
+        Engine::Vec2 position;
+        Engine::Vec2 size;
+    };
+    std::vector<Place> _portrait;
+    std::optional<bool> _isWide;
+
     DERIVED_FIELDS(UIPage, _prisonersArea, _accelerationTip, _accelerationUnit, _btnSetting, _btnGameHelp,
                    _btnStatistics, _btnLevels, _effectGameHelp, _objSwitchLevelRedDot, _effectSwitchLevel, _tip,
-                   _screenAdjustRectList)
+                   _screenAdjustRectList, _menu, _offers, _laterEntries, _alerts, _allowance)
 };
 
 } // namespace Gaolwick

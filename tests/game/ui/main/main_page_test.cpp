@@ -130,6 +130,71 @@ TEST_F(MainPageTest, EveryControlOfTheHubStaysOnTheScreenInAnyWindowShape) {
     game.Host().screenSize = before;
 }
 
+// A page keeps the height of a portrait screen, which leaves its words small in a wide window. The hub and its top bar
+// are drawn larger there, arranged for the room that leaves them: their words can be read and no control lies over
+// another. A tall window's panel then stands below the bar rather than over its counters.
+TEST_F(MainPageTest, AWideWindowShowsTheHubLargeEnoughToReadAndTallWindowsBelowItsBar) {
+    Cheats::BuildEverything();
+    Messages::OnAllowanceRefresh.Broadcast(true);
+    game.Wait(1);
+    const Engine::Vec2 before = game.Host().screenSize;
+    const auto rectOf = [](const Engine::SceneObject& object) {
+        return object.GetComponent<Engine::RectTransform>()->ScreenRect();
+    };
+    const auto isWithin = [](const Engine::SceneObject& object, const Engine::SceneObject& page) {
+        for (const Engine::SceneObject* up = &object; up; up = up->Parent().Get())
+            if (up == &page)
+                return true;
+        return false;
+    };
+    // The least size of a word, in pixels.
+    constexpr float kReadable = 15;
+    for (const Engine::Vec2 size : {Engine::Vec2(1240, 700), Engine::Vec2(1280, 720), Engine::Vec2(1024, 768),
+                                    Engine::Vec2(1920, 1080), Engine::Vec2(720, 1280)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        game.Host().screenSize = size;
+        game.Wait(0.3);
+        int words = 0;
+        for (const UIPageID id : {kMain, kBar}) {
+            const Engine::SceneObject& page = UIManager::Instance()->GetPage(id)->Object();
+            for (const auto& seen : Engine::Inspect::VisibleTexts()) {
+                if (!isWithin(*seen.object, page))
+                    continue;
+                const auto& rect = *seen.object->GetComponent<Engine::RectTransform>();
+                EXPECT_GE(seen.fontSize * rect.ScreenRect().Height() / rect.Height(), kReadable) << seen.text;
+                ++words;
+            }
+        }
+        EXPECT_GE(words, 10);
+
+        std::vector<const Engine::SceneObject*> controls;
+        for (const UIPageID id : {kMain, kBar})
+            for (const auto& button : ScreenAreas::ButtonsOf(UIManager::Instance()->GetPage(id)->Object()))
+                if (button->Object().IsActiveInHierarchy())
+                    controls.push_back(&button->Object());
+        for (const Engine::SceneObject* one : controls)
+            for (const Engine::SceneObject* other : controls)
+                if (one < other && !isWithin(*one, *other) && !isWithin(*other, *one)) {
+                    EXPECT_TRUE(rectOf(*one).Intersection(rectOf(*other)).IsEmpty())
+                        << one->Name() << " and " << other->Name();
+                }
+    }
+
+    game.Host().screenSize = {1280, 720};
+    Press("btnSchedule");
+    const Engine::SceneObject& schedule = UIManager::Instance()->GetPage(UIPageID::SchedulePage)->Object();
+    const float roofTop = rectOf(*schedule.FindDescendant("Roof")).max.y;
+    const Engine::SceneObject& bar = UIManager::Instance()->GetPage(kBar)->Object();
+    for (const auto& button : ScreenAreas::ButtonsOf(bar))
+        EXPECT_GE(rectOf(button->Object()).min.y, roofTop) << button->Object().Name();
+    for (const auto& seen : Engine::Inspect::VisibleTexts())
+        if (isWithin(*seen.object, bar)) {
+            EXPECT_GE(seen.screenRect.min.y, roofTop) << seen.text;
+        }
+    EXPECT_GE(rectOf(*schedule.FindDescendant("Panel")).min.y, 0);
+    game.Host().screenSize = before;
+}
+
 TEST_F(MainPageTest, LosingTheOnlyCookRaisesTheCrewHintUntilAnotherIsHired) {
     Admit();
     StaffService::Of(PrisonOfficialType::Cook)->Layoff();

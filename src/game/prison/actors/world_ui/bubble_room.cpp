@@ -3,10 +3,13 @@
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
 #include "game/framework/ui/screen_areas.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
+
+#include <algorithm>
 
 namespace Gaolwick::BubbleRoom {
 namespace {
@@ -18,8 +21,16 @@ constexpr float kAir = 6;
 constexpr float kSignReach = 240;
 constexpr float kSignStep = 8;
 
-Engine::Rect Widened(Engine::Rect rect) {
-    const float scale = Engine::Screen::Scale();
+/// How many times larger than the other pages the hub is drawn, as in a wide window.
+float HubZoom() {
+    const Engine::Ref<UIManager> pages = UIManager::Instance();
+    const auto page = pages ? pages->GetPage(UIPageID::MainPage) : UIManager::Page();
+    const Engine::Ref<Engine::Canvas> canvas = page ? page->GetComponent<Engine::Canvas>() : nullptr;
+    return canvas ? canvas->Zoom() : 1;
+}
+
+Engine::Rect Widened(Engine::Rect rect, float zoom) {
+    const float scale = Engine::Screen::Scale() * zoom;
     rect.min -= Engine::Vec2(kAir, kAir + kLabelRoom) * scale;
     rect.max += Engine::Vec2(kAir) * scale;
     return rect;
@@ -29,8 +40,10 @@ void AddPage(UIPageID id, std::string_view bar, std::vector<Engine::Rect>& areas
     const auto page = UIManager::Instance()->GetPage(id);
     if (!page || !ScreenAreas::IsShown(page->Object()))
         return;
+    const Engine::Ref<Engine::Canvas> canvas = page->GetComponent<Engine::Canvas>();
+    const float zoom = canvas ? canvas->Zoom() : 1;
     for (const auto& button : ScreenAreas::ButtonsOf(page->Object()))
-        areas.push_back(Widened(button->Rectangle().ScreenRect()));
+        areas.push_back(Widened(button->Rectangle().ScreenRect(), zoom));
     if (bar.empty())
         return;
     if (const Engine::Ref<Engine::SceneObject> panel = ScreenAreas::DescendantOf(page->Object(), bar))
@@ -38,6 +51,10 @@ void AddPage(UIPageID id, std::string_view bar, std::vector<Engine::Rect>& areas
 }
 
 } // namespace
+
+bool IsHubZoomed() {
+    return HubZoom() > 1;
+}
 
 const std::vector<Engine::Rect>& HubAreas() {
     // The bubbles of a frame share one reading.
@@ -78,7 +95,11 @@ Engine::Vec2 NearestClearShift(const Engine::Rect& rect, std::span<const Engine:
     if (IsClear(rect, areas))
         return Engine::Vec2(0);
     const Engine::Rect screen{Engine::Vec2(0), Engine::Screen::Size()};
-    for (float reach = kSignStep; reach <= kSignReach; reach += kSignStep)
+    // In a wide window the hub, drawn larger, stands two columns of buttons beside two more, and the signs under them
+    // crowd one another: there the nearest place is taken, however far.
+    const float zoom = HubZoom();
+    const float reachAll = zoom > 1 ? std::max(screen.Width(), screen.Height()) / pixelsPerUnit : kSignReach;
+    for (float reach = kSignStep * zoom; reach <= reachAll; reach += kSignStep * zoom)
         for (const Engine::Vec2 way :
              {Engine::Vec2(0, 1), Engine::Vec2(-1, 0), Engine::Vec2(1, 0), Engine::Vec2(0, -1)}) {
             const Engine::Vec2 by = way * reach * pixelsPerUnit;

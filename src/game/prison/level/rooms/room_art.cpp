@@ -1,6 +1,8 @@
 #include "game/prison/level/rooms/room_art.h"
 
 #include "engine/core/error.h"
+#include "engine/core/run_state.h"
+#include "engine/core/time.h"
 #include "engine/input/screen.h"
 #include "engine/motion/timeline.h"
 #include "engine/render/box_collider.h"
@@ -34,6 +36,17 @@ void ShowMerged(const Ref<SceneObject>& model, bool isShown) {
 } // namespace
 
 REGISTER_COMPONENT(BuildSignAside);
+
+namespace {
+
+/// The build signs of the prison, and where those that stood aside in this frame stand.
+struct SignsShown {
+    std::vector<Ref<BuildSignAside>> all;
+    std::int64_t frame = -1;
+    std::vector<Engine::Rect> aside;
+};
+
+} // namespace
 
 Engine::Rect ScreenRectOf(const SceneObject& object, const Engine::Camera& camera) {
     Engine::Rect drawn{Engine::Vec2(0), Engine::Vec2(0)};
@@ -70,6 +83,10 @@ void BuildSignAside::MeasureExtent() {
     _target->size = _extent.Size();
 }
 
+void BuildSignAside::OnDisable() {
+    _drawn.reset();
+}
+
 // Measures where the sign would stand at home from where it stands now, so that it does not flicker between the two.
 void BuildSignAside::OnLateUpdate() {
     const Ref<Engine::Camera> camera = Engine::Camera::Main();
@@ -89,8 +106,28 @@ void BuildSignAside::OnLateUpdate() {
     if (home.IsEmpty())
         return;
     const float pixelsPerUnit = Engine::Screen::Scale();
-    const Engine::Vec2 shift =
-        BubbleRoom::NearestClearShift(home, BubbleRoom::HubAreas(), pixelsPerUnit) * pixelsPerUnit;
+    std::vector<Engine::Rect> areas = BubbleRoom::HubAreas();
+    // In a wide window, where the hub is drawn larger and many signs may stand under the same buttons, a sign that has
+    // to stand aside keeps clear of the other signs too, so that they do not pile up in one place where only the
+    // nearest takes a tap: of those that stand at home, and of those that went aside before it in this frame.
+    SignsShown& signs = Engine::RunState<SignsShown>();
+    if (signs.frame != Engine::Time::Frame()) {
+        signs.frame = Engine::Time::Frame();
+        signs.aside.clear();
+    }
+    std::erase_if(signs.all, [](const Ref<BuildSignAside>& sign) { return !sign; });
+    if (BubbleRoom::IsHubZoomed() && !BubbleRoom::IsClear(home, areas)) {
+        for (const Ref<BuildSignAside>& other : signs.all)
+            if (other.Get() != this && other->_drawn && other->_aside == Engine::Vec3(0))
+                areas.push_back(*other->_drawn);
+        areas.insert(areas.end(), signs.aside.begin(), signs.aside.end());
+    }
+    const Engine::Vec2 shift = BubbleRoom::NearestClearShift(home, areas, pixelsPerUnit) * pixelsPerUnit;
+    _drawn = Engine::Rect{home.min + shift, home.max + shift};
+    if (std::ranges::find(signs.all, Ref<BuildSignAside>(this)) == signs.all.end())
+        signs.all.push_back(Ref<BuildSignAside>(this));
+    if (shift != Engine::Vec2(0))
+        signs.aside.push_back(*_drawn);
     // The camera looks straight along its rays, so the shift on the screen is the one between two rays' origins.
     const Engine::Vec2 middle = home.Center();
     const Engine::Vec3 aside =

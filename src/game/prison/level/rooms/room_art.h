@@ -28,6 +28,7 @@ Engine::Rect ScreenRectOf(const Engine::SceneObject& object, const Engine::Camer
 class BuildSignAside : public Engine::Component {
 public:
     void OnLateUpdate() override;
+    void OnDisable() override;
 
 private:
     /// Grows the room that the sign takes as it bobs, in its own space.
@@ -39,6 +40,8 @@ private:
     /// How far in the world it stands aside from its place in the room.
     Engine::Vec3 _aside{0};
     Engine::Ref<Engine::BoxCollider> _target;
+    /// Where it stood when last placed, on the screen, while it is shown.
+    std::optional<Engine::Rect> _drawn;
 };
 
 class RoomArt {

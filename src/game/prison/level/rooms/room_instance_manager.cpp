@@ -216,12 +216,24 @@ Room RoomInstanceManager::SwitchRoomInstance(const RoomInstance& current, bool i
 }
 
 void RoomInstanceManager::OnTap(Engine::Vec2 screenPoint) {
-    const Ref<Engine::Camera> camera = Engine::Camera::Main();
-    if (!camera || !GameLevelManager::GameLevelValid())
+    if (!GameLevelManager::GameLevelValid())
         return;
-    if (const auto hit = Engine::Raycast(camera->ScreenPointToRay(screenPoint), Engine::LayerBit(kRoomLayer)))
-        if (const Room room = hit->collider->GetComponentInParent<RoomInstance>())
-            room->OnSelected();
+    if (const Room room = RoomAt(screenPoint))
+        room->OnSelected();
+}
+
+Room RoomInstanceManager::RoomAt(Engine::Vec2 screenPoint) const {
+    const Ref<Engine::Camera> camera = Engine::Camera::Main();
+    if (!camera)
+        return {};
+    // A build sign is drawn over the rooms around it, and may stand aside over one of them: the tap is the sign's.
+    const std::vector<Engine::RaycastHit> hits =
+        Engine::RaycastAll(camera->ScreenPointToRay(screenPoint), Engine::LayerBit(kRoomLayer));
+    const auto sign = std::ranges::find_if(hits, [](const Engine::RaycastHit& hit) {
+        return static_cast<bool>(hit.collider->GetComponent<BuildSignAside>());
+    });
+    const auto chosen = sign != hits.end() ? sign : hits.begin();
+    return chosen != hits.end() ? chosen->collider->GetComponentInParent<RoomInstance>() : Room();
 }
 
 void RoomInstanceManager::OnRoomInstanceUnlocked(RoomInstance& room) {

@@ -72,6 +72,9 @@ public:
     /// The share of all the prison's item levels that has been bought.
     float TotalProgress() const;
 
+    /// The room that a tap at that screen point selects, if any.
+    Room RoomAt(Engine::Vec2 screenPoint) const;
+
     // For the rooms and items themselves.
     void OnRoomInstanceUnlocked(RoomInstance& room);
     void RegisterItem(ItemInstance& item);

@@ -13,6 +13,8 @@
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/pages/cost_texts.h"
 #include "game/prison/level/pages/item_upgrade_page.h"
+#include "game/prison/level/rooms/room_art.h"
+#include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/root/cheats.h"
 #include "level_pages_fixture.h"
 
@@ -126,6 +128,57 @@ TEST_F(RoomPagesTest, ABuildSignUnderTheHubStandsAsideWhereItCanBeTapped) {
     game.TapAt(drawn().Center());
     game.Wait(1);
     EXPECT_TRUE(game.IsOpen("RoomBuildPage"));
+}
+
+// Every plot of every prison that can be built on, in a portrait and in a wide window: brought under the middle of the
+// menu or of the counters, the widest parts of the hub, its sign stands where no control and no word of the hub is,
+// and a tap on it is the plot's.
+TEST_F(RoomPagesTest, EveryPlotsBuildSignStandsClearOfTheHubInEitherShape) {
+    const Engine::Vec2 before = game.Host().screenSize;
+    const auto onGround = [](Engine::Vec2 point) {
+        const Engine::Ray ray = Engine::Camera::Main()->ScreenPointToRay(point);
+        return ray.At(-ray.origin.y / ray.direction.y);
+    };
+    int plots = 0;
+    for (const int prison : {1, 2, 3}) {
+        game.EnterPrison(prison);
+        MainCameraController& camera = *CameraManager::Instance()->CurrLevelCameraController();
+        const float zoom = Zoom();
+        for (const Engine::Vec2 size : {Engine::Vec2(720, 1280), Engine::Vec2(1280, 720)}) {
+            game.Host().screenSize = size;
+            game.Wait(0.3);
+            const Engine::SceneObject& page = UIManager::Instance()->GetPage(UIPageID::MainPage)->Object();
+            for (const auto& room : RoomInstanceManager::Current()->RoomInstanceList()) {
+                const Engine::SceneObject& sign = *room->Art().ArtCanUnlock;
+                if (!sign.GetComponent<BuildSignAside>() || room->State() >= RoomState::Unlocking)
+                    continue;
+                const RoomState state = room->State();
+                room->ApplyState(RoomState::Allow);
+                const Engine::Vec3 plot = room->ArtInfo().BoundBox.Center();
+                for (const char* part : {"Menu", "Tutorial_OfficersUi"}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << size.x << "x" << size.y << " room " << room->Id() << " " << part);
+                    const Engine::Rect under =
+                        page.FindDescendant(part)->GetComponent<Engine::RectTransform>()->ScreenRect();
+                    camera.DirectSet(plot, zoom);
+                    game.Wait(0.2);
+                    const Engine::Rect home = ScreenRectOf(sign, *Engine::Camera::Main());
+                    camera.DirectSet(plot + onGround(home.Center()) - onGround(under.Center()), zoom);
+                    game.Wait(0.3);
+                    const Engine::Rect drawn = ScreenRectOf(sign, *Engine::Camera::Main());
+                    EXPECT_TRUE(BubbleRoom::IsClear(drawn, BubbleRoom::HubAreas()));
+                    // A tap there reaches the prison, and is the plot's.
+                    EXPECT_FALSE(Engine::Inspect::HitTest(drawn.Center()).object);
+                    const Ref<RoomInstance> tapped = RoomInstanceManager::Current()->RoomAt(drawn.Center());
+                    EXPECT_EQ(tapped ? tapped->Id() : 0, room->Id());
+                }
+                room->ApplyState(state);
+                ++plots;
+            }
+        }
+    }
+    EXPECT_GT(plots, 0);
+    game.Host().screenSize = before;
 }
 
 TEST_F(RoomPagesTest, AGroupWithNoBuiltCellHasAZeroHeaderAndOnlyTheEntryThatBuilds) {
