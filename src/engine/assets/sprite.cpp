@@ -14,6 +14,7 @@
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/frame.h"
+#include "engine/core/frame_counts.h"
 #include "engine/core/json.h"
 #include "engine/core/run_state.h"
 #include "engine/core/strings.h"
@@ -224,6 +225,8 @@ AtlasRegion Sprite::Region(float pixelsPerUnit, bool greyed) const {
         if (const auto found = _picture->ahead.find({width, greyed}); found != _picture->ahead.end()) {
             ahead = std::move(found->second);
             _picture->ahead.erase(found);
+        } else {
+            ++FrameCounts::Get().piecesNotAhead;
         }
         const auto paint = [picture = _picture, decoder = RunState<SpriteLibrary>().decoder, width, height, greyed,
                             ahead] {
