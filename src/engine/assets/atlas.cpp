@@ -46,15 +46,17 @@ struct Place {
     int y = 0;
 };
 
-Bitmap WithMargin(const Bitmap& picture) {
-    Bitmap framed(picture.width + 2 * kMargin, picture.height + 2 * kMargin);
-    for (int y = 0; y < framed.height; ++y) {
+// Writes the picture at `place` with its margin, straight from the painter's pixels.
+void WriteFramed(Texture& texture, Place place, const Bitmap& picture) {
+    static_assert(kMargin == 1);
+    const auto first = [&](int y) { return static_cast<std::size_t>(place.y + y) * Atlas::kPageSize + place.x; };
+    for (int y = 0; y < picture.height + 2 * kMargin; ++y) {
         const int row = std::clamp(y - kMargin, 0, picture.height - 1);
-        std::memcpy(framed.At(0, y), picture.At(0, row), Bitmap::kChannels);
-        std::memcpy(framed.At(kMargin, y), picture.At(0, row), picture.width * Bitmap::kChannels);
-        std::memcpy(framed.At(framed.width - 1, y), picture.At(picture.width - 1, row), Bitmap::kChannels);
+        texture.Store(first(y), 1, picture.At(0, row));
+        texture.Store(first(y) + kMargin, picture.width, picture.At(0, row));
+        texture.Store(first(y) + kMargin + picture.width, 1, picture.At(picture.width - 1, row));
     }
-    return framed;
+    texture.Apply();
 }
 
 } // namespace
@@ -136,7 +138,7 @@ struct Atlas::Job {
     void Paint() {
         painterThread = std::this_thread::get_id();
         try {
-            painted = WithMargin(painter());
+            painted = painter();
         } catch (...) {
             failure = std::current_exception();
         }
@@ -285,9 +287,9 @@ void Atlas::PaintPending() {
         Guarded("Painting a picture", [this, &job] {
             if (job.failure)
                 std::rethrow_exception(job.failure);
-            job.texture->Write(job.place.x, job.place.y, job.painted->width, job.painted->height,
-                               job.painted->pixels.data());
-            _pages[job.page].MarkWritten(job.place, job.painted->width, job.painted->height);
+            WriteFramed(*job.texture, job.place, *job.painted);
+            _pages[job.page].MarkWritten(job.place, job.painted->width + 2 * kMargin,
+                                         job.painted->height + 2 * kMargin);
         });
         job.painted.reset();
     }

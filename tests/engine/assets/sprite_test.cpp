@@ -178,6 +178,37 @@ TEST_F(SpriteTest, PicturesPaintedOnWorkersAndHereEachLandInTheirPlace) {
     EXPECT_THAT(errors, AllOf(HasSubstr("picture 20"), HasSubstr("picture 21")));
 }
 
+TEST_F(SpriteTest, EachPictureLandsWithItsEdgeRepeatedOnceAroundIt) {
+    constexpr int kWidth = 3;
+    constexpr int kHeight = 2;
+    const auto shadeAt = [](int x, int y) { return static_cast<std::uint8_t>(10 * (y + 1) + x + 1); };
+    const auto paint = [&] {
+        Bitmap bitmap(kWidth, kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                std::fill_n(bitmap.At(x, y), Bitmap::kChannels, shadeAt(x, y));
+        return bitmap;
+    };
+    Atlas& atlas = Atlas::Instance();
+    std::vector<AtlasRegion> regions;
+    for (const bool onWorker : {false, true})
+        regions.push_back(atlas.Reserve(kWidth, kHeight, paint, onWorker));
+    atlas.PaintPending();
+
+    for (const AtlasRegion& region : regions) {
+        const int left = RoundToInt(region.uvMin.x * Atlas::kPageSize);
+        const int top = RoundToInt(region.uvMax.y * Atlas::kPageSize);
+        for (int y = -1; y <= kHeight; ++y) {
+            for (int x = -1; x <= kWidth; ++x) {
+                const std::size_t at = (std::size_t{Atlas::kPageSize} * (top + y) + left + x) * Bitmap::kChannels;
+                const std::uint8_t shade = shadeAt(std::clamp(x, 0, kWidth - 1), std::clamp(y, 0, kHeight - 1));
+                EXPECT_THAT(region.texture->Texels().subspan(at, 4), ElementsAre(shade, shade, shade, shade))
+                    << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(SpriteTest, APicturePaintedAheadIsOnlyCopiedWhenFirstShownAndAtNoOtherSize) {
     const Sprite sprite = Sprite::Load("slab");
     sprite.PaintAhead(1);
