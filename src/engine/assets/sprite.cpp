@@ -44,6 +44,8 @@ using Picture = Sprite::Picture;
 constexpr float kSizesPerDoubling = 4;
 // A small picture is made about twice too large: filtered down, it is sharp wherever it falls between pixels.
 constexpr float kLargestOversampled = 128;
+// A picture painted ahead that is this large has the atlas take ahead the memory that it will be copied into.
+constexpr int kLargePicture = 256 * 256;
 
 struct SpriteLibrary {
     std::shared_ptr<ImageDecoder> decoder;
@@ -250,6 +252,8 @@ void Sprite::PaintAhead(float pixelsPerUnit, bool greyed) const {
     }
     auto ahead = std::make_shared<PaintedAhead>();
     _picture->ahead.emplace(std::pair(width, greyed), ahead);
+    if (width * height >= kLargePicture)
+        Atlas::Instance().ExpectPicture(width, height);
     Atlas::Instance().PaintAhead(
         [ahead, picture = _picture, decoder = RunState<SpriteLibrary>().decoder, width, height, greyed] {
             ahead->Paint([&] { return PaintRegion(picture.get(), decoder.get(), width, height, greyed); });

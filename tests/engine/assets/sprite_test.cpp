@@ -318,6 +318,54 @@ TEST_F(SpriteTest, FramesThatPaintNothingTakeThePagesMemoryJustUnderItsPicturesA
     EXPECT_THAT(TexelAtCentre(second), ElementsAre(9, 9, 9, 9));
 }
 
+TEST_F(SpriteTest, FramesThatPaintNothingTakeTheMemoryWhereAnExpectedPictureGoesOnTheNextPageIfNeedBe) {
+    Atlas& atlas = Atlas::Instance();
+    const auto blank = [] { return Bitmap(1, 1); };
+    const long systemPage = sysconf(_SC_PAGESIZE);
+    const auto isResident = [&](const Texture& texture, int row, int column) {
+        const auto address = reinterpret_cast<std::uintptr_t>(texture.Texels().data()) +
+                             (std::size_t{Atlas::kPageSize} * row + column) * 4;
+        unsigned char resident = 0;
+        EXPECT_EQ(mincore(reinterpret_cast<void*>(address / systemPage * systemPage), 1, &resident), 0);
+        return (resident & 1) != 0;
+    };
+    // How many of the rows of the region's memory are the process's own.
+    const auto residentRows = [&](const AtlasRegion& region) {
+        const int left = RoundToInt(region.uvMin.x * Atlas::kPageSize);
+        const int top = RoundToInt(region.uvMax.y * Atlas::kPageSize);
+        const int bottom = RoundToInt(region.uvMin.y * Atlas::kPageSize);
+        int rows = 0;
+        for (int row = top; row < bottom; ++row)
+            rows += isResident(*region.texture, row, left) ? 1 : 0;
+        return rows;
+    };
+    const AtlasRegion tall = atlas.Reserve(1000, 1500, blank);
+    atlas.PaintPending();
+
+    const struct {
+        bool isExpected;
+        int width, height;
+        bool onFirstPage;
+    } cases[] = {{false, 1000, 600, true}, {true, 1000, 700, true}, {true, 1000, 800, false}};
+    for (const auto& [isExpected, width, height, onFirstPage] : cases) {
+        if (isExpected)
+            atlas.ExpectPicture(width, height);
+        for (int frame = 0; frame < 100; ++frame)
+            atlas.PaintPending();
+        const AtlasRegion region = atlas.Reserve(width, height, blank);
+        // Memory that the allocator had before comes already taken; only a fresh page shows what was taken ahead.
+        const bool isFresh = !isResident(*region.texture, Atlas::kPageSize - 1, Atlas::kPageSize - 1);
+        EXPECT_EQ(region.texture == tall.texture, onFirstPage) << height;
+        if (isExpected) {
+            EXPECT_EQ(residentRows(region), height) << height;
+        } else if (isFresh) {
+            EXPECT_LT(residentRows(region), height) << height;
+        }
+        atlas.PaintPending();
+    }
+    EXPECT_EQ(atlas.PageCount(), 2);
+}
+
 // Starting afresh paints everything shown again in that frame, which is quick only behind a cover.
 TEST_F(SpriteTest, AnOvergrownAtlasStartsAfreshBehindACoverOrAPageLaterButNotEveryFrame) {
     Atlas& atlas = Atlas::Instance();
