@@ -146,6 +146,7 @@ Engine::FrameCounts Since(const Engine::FrameCounts& before, const Engine::Frame
             .piecesOnMainThread = after.piecesOnMainThread - before.piecesOnMainThread,
             .pixelsPainted = after.pixelsPainted - before.pixelsPainted,
             .piecesAhead = after.piecesAhead - before.piecesAhead,
+            .piecesNotAhead = after.piecesNotAhead - before.piecesNotAhead,
             .renderersSeen = after.renderersSeen - before.renderersSeen,
             .renderersDrawn = after.renderersDrawn - before.renderersDrawn};
 }
@@ -162,6 +163,7 @@ Engine::Json CountsOf(const Engine::FrameCounts& counts) {
         .Set("piecesOnMainThread", counts.piecesOnMainThread)
         .Set("pixelsPainted", counts.pixelsPainted)
         .Set("piecesAhead", counts.piecesAhead)
+        .Set("piecesNotAhead", counts.piecesNotAhead)
         .Set("renderersSeen", counts.renderersSeen)
         .Set("renderersDrawn", counts.renderersDrawn);
 }

@@ -35,6 +35,11 @@ constexpr int kWhiteSize = 4;
 // pieces a frame; what is taken ahead and not yet used is at most that many rows of the page.
 constexpr int kRowsAhead = 128;
 constexpr int kPiecesTakenInAnIdleFrame = 32;
+// And for the pictures that are expected: a picture of 1,000 x 600 in 20 to 40 frames. One that is not reserved within
+// a few seconds of frames that paint nothing is forgotten, and one too large to share a page is not taken ahead.
+constexpr int kExpectedPiecesTakenInAnIdleFrame = 32;
+constexpr int kExpectedFrames = 300;
+constexpr int kLargestExpected = Atlas::kPageSize / 2;
 constexpr std::size_t kRowBytes = std::size_t{Atlas::kPageSize} * Bitmap::kChannels;
 // The system's page of memory, or a part of it.
 constexpr std::size_t kPieceBytes = 4096;
@@ -46,15 +51,17 @@ struct Place {
     int y = 0;
 };
 
-Bitmap WithMargin(const Bitmap& picture) {
-    Bitmap framed(picture.width + 2 * kMargin, picture.height + 2 * kMargin);
-    for (int y = 0; y < framed.height; ++y) {
+// Writes the picture at `place` with its margin, straight from the painter's pixels.
+void WriteFramed(Texture& texture, Place place, const Bitmap& picture) {
+    static_assert(kMargin == 1);
+    const auto first = [&](int y) { return static_cast<std::size_t>(place.y + y) * Atlas::kPageSize + place.x; };
+    for (int y = 0; y < picture.height + 2 * kMargin; ++y) {
         const int row = std::clamp(y - kMargin, 0, picture.height - 1);
-        std::memcpy(framed.At(0, y), picture.At(0, row), Bitmap::kChannels);
-        std::memcpy(framed.At(kMargin, y), picture.At(0, row), picture.width * Bitmap::kChannels);
-        std::memcpy(framed.At(framed.width - 1, y), picture.At(picture.width - 1, row), Bitmap::kChannels);
+        texture.Store(first(y), 1, picture.At(0, row));
+        texture.Store(first(y) + kMargin, picture.width, picture.At(0, row));
+        texture.Store(first(y) + kMargin + picture.width, 1, picture.At(picture.width - 1, row));
     }
-    return framed;
+    texture.Apply();
 }
 
 } // namespace
@@ -67,7 +74,8 @@ struct Atlas::Page {
     std::vector<bool> taken = std::vector<bool>(std::size_t{kPageSize} * kPiecesPerRow);
     bool isTakenAhead = false;
 
-    std::optional<Place> Allocate(int width, int height) {
+    // Where a picture of that size would go.
+    std::optional<Place> Find(int width, int height) const {
         const int span = (width + kColumnWidth - 1) / kColumnWidth;
         Place best{0, kPageSize};
         for (int first = 0; first + span <= std::ssize(filled); ++first) {
@@ -79,9 +87,17 @@ struct Atlas::Page {
         if (best.y + height > kPageSize) {
             return std::nullopt;
         }
-        std::fill_n(filled.begin() + best.x / kColumnWidth, span, best.y + height);
-        isTakenAhead = false;
         return best;
+    }
+
+    std::optional<Place> Allocate(int width, int height) {
+        const std::optional<Place> place = Find(width, height);
+        if (!place)
+            return std::nullopt;
+        const int span = (width + kColumnWidth - 1) / kColumnWidth;
+        std::fill_n(filled.begin() + place->x / kColumnWidth, span, place->y + height);
+        isTakenAhead = false;
+        return place;
     }
 
     void MarkWritten(Place place, int width, int height) {
@@ -91,6 +107,25 @@ struct Atlas::Page {
             for (std::size_t piece = first; piece <= last; ++piece)
                 taken[row * kPiecesPerRow + piece] = true;
         }
+    }
+
+    // Takes at most `budget` pieces of the memory of that block, and gives what is left of it.
+    int TakeBlock(Place place, int width, int height, int budget) {
+        const std::size_t first = place.x * Bitmap::kChannels / kPieceBytes;
+        const std::size_t last = ((place.x + width) * Bitmap::kChannels - 1) / kPieceBytes;
+        for (int row = place.y; row < place.y + height; ++row) {
+            for (std::size_t piece = first; piece <= last; ++piece) {
+                const std::size_t index = static_cast<std::size_t>(row) * kPiecesPerRow + piece;
+                if (taken[index])
+                    continue;
+                if (budget == 0)
+                    return 0;
+                texture->TakeMemory(row * kRowBytes + piece * kPieceBytes, kPieceBytes);
+                taken[index] = true;
+                --budget;
+            }
+        }
+        return budget;
     }
 
     // Takes at most `budget` pieces of the rows ahead, and gives what is left of it.
@@ -142,7 +177,7 @@ struct Atlas::Job {
             // Written as it is, a picture of another size would cover its neighbours' pictures.
             if (picture.width != width || picture.height != height)
                 throw Error("A picture was painted at another size than its region");
-            painted = WithMargin(picture);
+            painted = std::move(picture);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -204,7 +239,10 @@ AtlasRegion Atlas::Reserve(int width, int height, Painter painter, bool canPaint
     if (std::min(width, height) <= 0 || std::max(width, height) > kLargestPicture) {
         throw Error("A picture of that size does not fit the atlas");
     }
+    std::erase_if(_expected, [&](const Expected& expected) { return expected.size == std::pair(width, height); });
     for (std::size_t index = 0;; ++index) {
+        if (index == _pages.size() && _nextPage)
+            _pages.push_back(std::move(*std::exchange(_nextPage, nullptr)));
         Page& page = index < _pages.size() ? _pages[index] : _pages.emplace_back();
         if (const std::optional<Place> place = page.Allocate(width + 2 * kMargin, height + 2 * kMargin)) {
             _jobs.push_back(
@@ -241,6 +279,7 @@ bool Atlas::BeginFrame(bool isScreenCovered) {
         return false;
     }
     _pages.clear();
+    _expected.clear();
     _jobs.clear();
     _white = {};
     _startedLastFrame = true;
@@ -250,6 +289,28 @@ bool Atlas::BeginFrame(bool isScreenCovered) {
 
 void Atlas::PaintPending() {
     if (_jobs.empty()) {
+        std::erase_if(_expected, [](Expected& expected) { return --expected.frames < 0; });
+        int expectedBudget = kExpectedPiecesTakenInAnIdleFrame;
+        for (const auto& [size, frames] : _expected) {
+            const auto [width, height] = size;
+            const int framedWidth = width + 2 * kMargin;
+            const int framedHeight = height + 2 * kMargin;
+            Page* page = nullptr;
+            std::optional<Place> place;
+            for (Page& each : _pages)
+                if ((place = each.Find(framedWidth, framedHeight))) {
+                    page = &each;
+                    break;
+                }
+            if (!page) {
+                if (!_nextPage)
+                    _nextPage = std::make_unique<Page>();
+                page = _nextPage.get();
+                place = page->Find(framedWidth, framedHeight);
+            }
+            if (place)
+                expectedBudget = page->TakeBlock(*place, framedWidth, framedHeight, expectedBudget);
+        }
         int budget = kPiecesTakenInAnIdleFrame;
         for (Page& page : _pages)
             budget = page.TakeAhead(budget);
@@ -292,9 +353,9 @@ void Atlas::PaintPending() {
         Guarded("Painting a picture", [this, &job] {
             if (job.failure)
                 std::rethrow_exception(job.failure);
-            job.texture->Write(job.place.x, job.place.y, job.painted->width, job.painted->height,
-                               job.painted->pixels.data());
-            _pages[job.page].MarkWritten(job.place, job.painted->width, job.painted->height);
+            WriteFramed(*job.texture, job.place, *job.painted);
+            _pages[job.page].MarkWritten(job.place, job.painted->width + 2 * kMargin,
+                                         job.painted->height + 2 * kMargin);
         });
         job.painted.reset();
     }
@@ -308,6 +369,12 @@ void Atlas::PaintAhead(std::function<void()> piece) {
 bool Atlas::IsPaintingAhead() const {
     const std::lock_guard lock(_ahead->mutex);
     return !_ahead->pieces.empty() || _ahead->workers > 0;
+}
+
+void Atlas::ExpectPicture(int width, int height) {
+    if (std::min(width, height) > 0 && std::max(width, height) <= kLargestExpected &&
+        std::ranges::find(_expected, std::pair(width, height), &Expected::size) == _expected.end())
+        _expected.push_back({{width, height}, kExpectedFrames});
 }
 
 int Atlas::PageCount() const {

@@ -82,6 +82,11 @@ public:
     void PaintAhead(std::function<void()> piece);
     // Whether pieces wait to be painted ahead, or a worker is painting one.
     bool IsPaintingAhead() const;
+    // Says that a picture of this size is coming, so that frames that paint nothing take the memory where it would go,
+    // on a page to come if it fits none: writing a large picture into memory never written costs its frame a wait for
+    // every few rows. Forgotten once a picture of that size is reserved, when the atlas starts afresh, or after some
+    // seconds; a picture larger than half a page is not expected.
+    void ExpectPicture(int width, int height);
 
     // Changes when the atlas starts afresh. Whoever keeps regions must then ask for them again.
     std::uint32_t Generation() const { return _generation; }
@@ -93,6 +98,14 @@ private:
     struct Job;
 
     std::vector<Page> _pages;
+    // The page that the atlas grows into next, made early for a picture expected to fit no other.
+    std::unique_ptr<Page> _nextPage;
+    struct Expected {
+        std::pair<int, int> size;
+        // Frames that paint nothing left before it is forgotten.
+        int frames = 0;
+    };
+    std::vector<Expected> _expected;
     std::vector<Job> _jobs;
     struct Ahead;
     std::shared_ptr<Ahead> _ahead;

@@ -15,6 +15,7 @@
 #include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/frame.h"
+#include "engine/core/frame_counts.h"
 #include "engine/core/json.h"
 #include "engine/core/run_state.h"
 #include "engine/core/strings.h"
@@ -45,6 +46,8 @@ using Picture = Sprite::Picture;
 constexpr float kSizesPerDoubling = 4;
 // A small picture is made about twice too large: filtered down, it is sharp wherever it falls between pixels.
 constexpr float kLargestOversampled = 128;
+// A picture painted ahead that is this large has the atlas take ahead the memory that it will be copied into.
+constexpr int kLargePicture = 256 * 256;
 
 struct SpriteLibrary {
     std::shared_ptr<ImageDecoder> decoder;
@@ -226,6 +229,8 @@ AtlasRegion Sprite::Region(float pixelsPerUnit, bool greyed) const {
         if (const auto found = _picture->ahead.find({width, height, greyed}); found != _picture->ahead.end()) {
             ahead = std::move(found->second);
             _picture->ahead.erase(found);
+        } else {
+            ++FrameCounts::Get().piecesNotAhead;
         }
         const auto paint = [picture = _picture, decoder = RunState<SpriteLibrary>().decoder, width, height, greyed,
                             ahead] {
@@ -249,6 +254,8 @@ void Sprite::PaintAhead(float pixelsPerUnit, bool greyed) const {
     }
     auto ahead = std::make_shared<PaintedAhead>();
     _picture->ahead.emplace(std::tuple(width, height, greyed), ahead);
+    if (width * height >= kLargePicture)
+        Atlas::Instance().ExpectPicture(width, height);
     Atlas::Instance().PaintAhead(
         [ahead, picture = _picture, decoder = RunState<SpriteLibrary>().decoder, width, height, greyed] {
             ahead->Paint([&] { return PaintRegion(picture.get(), decoder.get(), width, height, greyed); });

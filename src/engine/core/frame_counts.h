@@ -16,11 +16,13 @@ struct FrameCounts {
     int meshesUpdated = 0;
     int graphicsPlaced = 0;
     /// Pictures painted for the atlas when a frame needed them, those of them painted on the main thread, and their
-    /// pixels; and pictures handed to a worker ahead.
+    /// pixels; pictures handed to a worker ahead; and glyphs and sprites that a frame asked for without anyone having
+    /// painted them ahead.
     int piecesPainted = 0;
     int piecesOnMainThread = 0;
     long long pixelsPainted = 0;
     int piecesAhead = 0;
+    int piecesNotAhead = 0;
     /// Renderers that the cameras' passes looked at, and those that they drew.
     int renderersSeen = 0;
     int renderersDrawn = 0;

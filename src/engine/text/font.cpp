@@ -10,6 +10,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/error.h"
+#include "engine/core/frame_counts.h"
 #include "engine/core/run_state.h"
 #include "engine/text/glyph_painter.h"
 
@@ -176,6 +177,8 @@ Font::GlyphImage Font::Reserve(std::uint64_t key) {
     if (const auto found = _ahead.find(key); found != _ahead.end()) {
         ahead = std::move(found->second);
         _ahead.erase(found);
+    } else {
+        ++FrameCounts::Get().piecesNotAhead;
     }
     const auto paint = [painter = _painter, request = *request, ahead] {
         const auto now = [&] { return painter->Paint(request); };

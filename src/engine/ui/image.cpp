@@ -257,6 +257,9 @@ void CollectAsShown(const SceneObject& root, std::vector<std::function<void()>>&
 } // namespace
 
 std::vector<std::function<void()>> PaintAheadPiecesAsShown(const SceneObject& root) {
+    // What is hidden has not been laid out: a text that a row sizes would be painted at another size than it shows.
+    if (const Ref<RectTransform> rect = root.GetComponent<RectTransform>())
+        rect->RebuildLayout();
     std::vector<std::function<void()>> pieces;
     CollectAsShown(root, pieces);
     return pieces;

@@ -99,7 +99,7 @@ private:
 void PaintAheadUnder(const SceneObject& root);
 /// Paints ahead the pictures and the glyphs that `root` shows once it is made active, as it stands: every image and
 /// text of a screen canvas under it that is active itself, below objects that are, so that a screen that is still
-/// hidden costs the frame that first shows it no painting.
+/// hidden costs the frame that first shows it no painting. It lays the screen out first, as it would be once shown.
 void PaintAheadAsShown(const SceneObject& root);
 
 class RawImage : public Graphic {

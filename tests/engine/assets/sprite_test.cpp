@@ -180,6 +180,37 @@ TEST_F(SpriteTest, PicturesPaintedOnWorkersAndHereEachLandInTheirPlace) {
     EXPECT_THAT(errors, AllOf(HasSubstr("picture 20"), HasSubstr("picture 21"), HasSubstr("another size")));
 }
 
+TEST_F(SpriteTest, EachPictureLandsWithItsEdgeRepeatedOnceAroundIt) {
+    constexpr int kWidth = 3;
+    constexpr int kHeight = 2;
+    const auto shadeAt = [](int x, int y) { return static_cast<std::uint8_t>(10 * (y + 1) + x + 1); };
+    const auto paint = [&] {
+        Bitmap bitmap(kWidth, kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                std::fill_n(bitmap.At(x, y), Bitmap::kChannels, shadeAt(x, y));
+        return bitmap;
+    };
+    Atlas& atlas = Atlas::Instance();
+    std::vector<AtlasRegion> regions;
+    for (const bool onWorker : {false, true})
+        regions.push_back(atlas.Reserve(kWidth, kHeight, paint, onWorker));
+    atlas.PaintPending();
+
+    for (const AtlasRegion& region : regions) {
+        const int left = RoundToInt(region.uvMin.x * Atlas::kPageSize);
+        const int top = RoundToInt(region.uvMax.y * Atlas::kPageSize);
+        for (int y = -1; y <= kHeight; ++y) {
+            for (int x = -1; x <= kWidth; ++x) {
+                const std::size_t at = (std::size_t{Atlas::kPageSize} * (top + y) + left + x) * Bitmap::kChannels;
+                const std::uint8_t shade = shadeAt(std::clamp(x, 0, kWidth - 1), std::clamp(y, 0, kHeight - 1));
+                EXPECT_THAT(region.texture->Texels().subspan(at, 4), ElementsAre(shade, shade, shade, shade))
+                    << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(SpriteTest, APicturePaintedAheadIsOnlyCopiedWhenFirstShownAndAtNoOtherSize) {
     const Sprite sprite = Sprite::Load("slab");
     sprite.PaintAhead(1);
@@ -317,6 +348,54 @@ TEST_F(SpriteTest, FramesThatPaintNothingTakeThePagesMemoryJustUnderItsPicturesA
     atlas.PaintPending();
     EXPECT_THAT(TexelAtCentre(first), ElementsAre(7, 7, 7, 7));
     EXPECT_THAT(TexelAtCentre(second), ElementsAre(9, 9, 9, 9));
+}
+
+TEST_F(SpriteTest, FramesThatPaintNothingTakeTheMemoryWhereAnExpectedPictureGoesOnTheNextPageIfNeedBe) {
+    Atlas& atlas = Atlas::Instance();
+    const auto blank = [] { return Bitmap(1, 1); };
+    const long systemPage = sysconf(_SC_PAGESIZE);
+    const auto isResident = [&](const Texture& texture, int row, int column) {
+        const auto address = reinterpret_cast<std::uintptr_t>(texture.Texels().data()) +
+                             (std::size_t{Atlas::kPageSize} * row + column) * 4;
+        unsigned char resident = 0;
+        EXPECT_EQ(mincore(reinterpret_cast<void*>(address / systemPage * systemPage), 1, &resident), 0);
+        return (resident & 1) != 0;
+    };
+    // How many of the rows of the region's memory are the process's own.
+    const auto residentRows = [&](const AtlasRegion& region) {
+        const int left = RoundToInt(region.uvMin.x * Atlas::kPageSize);
+        const int top = RoundToInt(region.uvMax.y * Atlas::kPageSize);
+        const int bottom = RoundToInt(region.uvMin.y * Atlas::kPageSize);
+        int rows = 0;
+        for (int row = top; row < bottom; ++row)
+            rows += isResident(*region.texture, row, left) ? 1 : 0;
+        return rows;
+    };
+    const AtlasRegion tall = atlas.Reserve(1000, 1500, blank);
+    atlas.PaintPending();
+
+    const struct {
+        bool isExpected;
+        int width, height;
+        bool onFirstPage;
+    } cases[] = {{false, 1000, 600, true}, {true, 1000, 700, true}, {true, 1000, 800, false}};
+    for (const auto& [isExpected, width, height, onFirstPage] : cases) {
+        if (isExpected)
+            atlas.ExpectPicture(width, height);
+        for (int frame = 0; frame < 100; ++frame)
+            atlas.PaintPending();
+        const AtlasRegion region = atlas.Reserve(width, height, blank);
+        // Memory that the allocator had before comes already taken; only a fresh page shows what was taken ahead.
+        const bool isFresh = !isResident(*region.texture, Atlas::kPageSize - 1, Atlas::kPageSize - 1);
+        EXPECT_EQ(region.texture == tall.texture, onFirstPage) << height;
+        if (isExpected) {
+            EXPECT_EQ(residentRows(region), height) << height;
+        } else if (isFresh) {
+            EXPECT_LT(residentRows(region), height) << height;
+        }
+        atlas.PaintPending();
+    }
+    EXPECT_EQ(atlas.PageCount(), 2);
 }
 
 // Starting afresh paints everything shown again in that frame, which is quick only behind a cover.

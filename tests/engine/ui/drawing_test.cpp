@@ -9,7 +9,9 @@
 #include "ui_test.h"
 
 #include <atomic>
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -135,6 +137,33 @@ TEST_F(UiDrawingTest, PicturesUnderACoverArePaintedInItsSecondFrameToBeReadyWhen
     Get<Image>("Cover").SetAlpha(0.5f);
     EXPECT_EQ(drawAndPaint(), 4U + 9 * 4);
     EXPECT_EQ(decoder->pictures, 1) << "painted already";
+}
+
+TEST_F(UiDrawingTest, AHiddenScreenIsPaintedAheadAtTheSizesThatItsRowsGiveItOnceShown) {
+    struct BlankDecoder : ImageDecoder {
+        Bitmap RasteriseSvg(std::string_view, int width, int height) override { return Bitmap(width, height); }
+        Bitmap DecodePng(std::string_view) override { return Bitmap(1, 1); }
+    };
+    SetImageDecoder(std::make_shared<BlankDecoder>());
+    Show(R"(<Row name="Screen" active="false" size="600 84">
+              <Text name="Title" anchor="left" text="Yard Report" fontSize="34" minFontSize="20" outline="2"/>
+              <Image name="Plate" sprite="test_frame" flex="1"/>
+            </Row>)");
+    PaintAheadAsShown(Get("Screen").Object());
+    Atlas& atlas = Atlas::Instance();
+    // A worker may lose its core for a while on a busy machine, so the frames go on until all is painted.
+    for (int frame = 0; frame < 100'000 && atlas.IsPaintingAhead(); ++frame) {
+        atlas.PaintPending();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+
+    const int notAhead = FrameCounts::Get().piecesNotAhead;
+    Get("Screen").Object().SetActive(true);
+    RunFrames();
+    Drawn();
+    atlas.PaintPending();
+    EXPECT_GT(Get("Title").Width(), 0);
+    EXPECT_EQ(FrameCounts::Get().piecesNotAhead, notAhead);
 }
 
 TEST_F(UiDrawingTest, TheLatestSpriteRequestWinsInALaterFrame) {

@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
+#include "engine/ui/paint_ahead.h"
 #include "game/commerce/ad_mgr.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/config/records/officer_records.h"
@@ -23,6 +24,7 @@
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
+#include "game/framework/ui/ui_preload_manager.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/lighting/day_night_manager.h"
 #include "game/presentation/performance/performance_manager.h"
@@ -37,6 +39,24 @@ constexpr float kMiniGameFadeInSeconds = 1;
 
 std::string_view KindOf(bool isVital) {
     return isVital ? "main" : "side";
+}
+
+/// The page that a case's cinematic leads to is made in a frame of its own and painted ahead a few pieces a frame, so
+/// that the frame that opens it only copies its pictures into the atlas.
+constexpr int kDialoguePiecesAFrame = 4;
+
+Engine::Routine PaintDialogueAhead() {
+    co_await Engine::NextFrame();
+    const Engine::Ref<UIPage> page = UIPreloadManager::Instance()->GetPage(UIPageID::TrialDialogueFlowPanel);
+    if (!page)
+        co_return;
+    co_await Engine::NextFrame();
+    const std::vector<std::function<void()>> pieces = Engine::PaintAheadPiecesAsShown(page->Object());
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+        if (piece % kDialoguePiecesAFrame == 0)
+            co_await Engine::NextFrame();
+        pieces[piece]();
+    }
 }
 
 } // namespace
@@ -156,6 +176,7 @@ Engine::Routine TrialManager::ProcessCaseEnter(const VitalCaseSetData* set, cons
     _unsettledCaseId = -1;
     CameraManager::Instance()->SetTrialCamera(true);
     const TrialCaseFlowData& flow = TableManager::TbTrialCaseFlow().GetById(caseData->Id);
+    Start(PaintDialogueAhead());
     co_await _court.EnterCaseCinematic(*caseData, isHell);
 
     _dialogueFlow =

@@ -1,6 +1,9 @@
 #include "trial_fixture.h"
 
+#include "engine/assets/atlas.h"
+#include "engine/core/frame_counts.h"
 #include "engine/render/box_collider.h"
+#include "engine/render/rendering.h"
 #include "engine/ui/inspect.h"
 #include "game/features/trial/pages/trial_main_page_entry.h"
 #include "game/features/trial/pages/trial_result_popup.h"
@@ -108,6 +111,32 @@ TEST_F(TrialHearingTest, TapsOnThePrisonWhileACaseOpensSelectNoRoom) {
     ASSERT_GT(tapped, 0) << "The court's opening shows some room of the prison";
     game.Until("TrialDialogueFlowPanel");
     EXPECT_FALSE(game.IsOpen("MainPage"));
+}
+
+// Painting the hearing's page in the frame that opens it, after the case's opening, was a hitch; the opening has time
+// for it.
+TEST_F(TrialHearingTest, TheHearingsPageIsPaintedAheadWhileTheCaseOpens) {
+    OpenDocket();
+    game.Tap("btnEnter");
+    Engine::FrameCounts& counts = Engine::FrameCounts::Get();
+    const auto drawn = [&counts] {
+        const int before = counts.piecesNotAhead;
+        Engine::Rendering::Get().BuildFrame();
+        Engine::Atlas::Instance().PaintPending();
+        return counts.piecesNotAhead - before;
+    };
+    game.WaitUntil(
+        [&] {
+            drawn();
+            return game.IsOpen("TrialDialogueFlowPanel");
+        },
+        "the hearing's page", 30);
+    int notAhead = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        notAhead += drawn();
+        game.Frame();
+    }
+    EXPECT_EQ(notAhead, 0);
 }
 
 // Once the court has been shown to the player, the drum on the main page's button beats, and a tap opens the docket
