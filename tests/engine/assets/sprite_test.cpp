@@ -352,7 +352,8 @@ TEST_F(SpriteTest, FramesThatPaintNothingTakeThePagesMemoryJustUnderItsPicturesA
 
 TEST_F(SpriteTest, FramesThatPaintNothingTakeTheMemoryWhereAnExpectedPictureGoesOnTheNextPageIfNeedBe) {
     Atlas& atlas = Atlas::Instance();
-    const auto blank = [] { return Bitmap(1, 1); };
+    // The atlas refuses a picture of another size than its region.
+    const auto blank = [](int width, int height) { return [=] { return Bitmap(width, height); }; };
     const long systemPage = sysconf(_SC_PAGESIZE);
     const auto isResident = [&](const Texture& texture, int row, int column) {
         const auto address = reinterpret_cast<std::uintptr_t>(texture.Texels().data()) +
@@ -371,7 +372,7 @@ TEST_F(SpriteTest, FramesThatPaintNothingTakeTheMemoryWhereAnExpectedPictureGoes
             rows += isResident(*region.texture, row, left) ? 1 : 0;
         return rows;
     };
-    const AtlasRegion tall = atlas.Reserve(1000, 1500, blank);
+    const AtlasRegion tall = atlas.Reserve(1000, 1500, blank(1000, 1500));
     atlas.PaintPending();
 
     const struct {
@@ -384,7 +385,7 @@ TEST_F(SpriteTest, FramesThatPaintNothingTakeTheMemoryWhereAnExpectedPictureGoes
             atlas.ExpectPicture(width, height);
         for (int frame = 0; frame < 100; ++frame)
             atlas.PaintPending();
-        const AtlasRegion region = atlas.Reserve(width, height, blank);
+        const AtlasRegion region = atlas.Reserve(width, height, blank(width, height));
         // Memory that the allocator had before comes already taken; only a fresh page shows what was taken ahead.
         const bool isFresh = !isResident(*region.texture, Atlas::kPageSize - 1, Atlas::kPageSize - 1);
         EXPECT_EQ(region.texture == tall.texture, onFirstPage) << height;
