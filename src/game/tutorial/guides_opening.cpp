@@ -33,7 +33,7 @@ namespace {
 
 constexpr float kMusicFadeSeconds = 0.2f;
 constexpr float kRevealSeconds = 0.8f;
-constexpr float kHomingDelay = 0.5f;
+constexpr float kOpeningHomingDelay = 0.5f;
 
 RoomInstance& RoomOf(int roomId) {
     const Ref<RoomInstanceManager> rooms = RoomInstanceManager::Current();
@@ -112,7 +112,7 @@ Routine TutorialManager::RunGuide_Simulation() {
     co_await Simulation_NewCell();
 
     // The quests lead on from here.
-    co_await PlayHomingAnim(quests, main->Tutorial_QuestUi, kHomingDelay);
+    co_await PlayHomingAnim(quests, main->Tutorial_QuestUi, kOpeningHomingDelay);
     TutorialMaskManager::Instance()->Hide();
     co_await Dialog(config.Simulation_ShowQuestUiAfterDialog);
     EndGuide();
@@ -200,7 +200,7 @@ Routine TutorialManager::Simulation_Schedule(Ref<MainInfoBarPage> bar, std::shar
     const TutorialConfig& config = *_config;
     SimGameTimer::Instance()->SetGameTime(config.Simulation_SetTimeHour, config.Simulation_SetTimeMinute);
     bar->OnGameMinuteUpdate();
-    co_await PlayHomingAnim(clock, bar->Tutorial_TimeMaskUi, kHomingDelay);
+    co_await PlayHomingAnim(clock, bar->Tutorial_TimeMaskUi, kOpeningHomingDelay);
     co_await Click(ObjectOf(bar->Tutorial_TimeButton, "the clock's button"), config.Simulation_TimeButtonFinger);
     AnalyticsUtil::OnGuide(1006, "新手引导-模拟经营步骤6-作息表面板出现");
     TutorialInputManager::Instance()->Hide();
@@ -235,7 +235,7 @@ Routine TutorialManager::Simulation_Cook(Ref<MainPage> main, std::shared_ptr<Tut
     const TutorialConfig& config = *_config;
     co_await MoveCameraPosition(config.Simulation_CameraMoveToKitchen);
     co_await Dialog(config.Simulation_CameraMoveToKitchenDialog);
-    co_await PlayHomingAnim(officers, main->Tutorial_OfficersUi, kHomingDelay);
+    co_await PlayHomingAnim(officers, main->Tutorial_OfficersUi, kOpeningHomingDelay);
     co_await Click(ObjectOf(main->Tutorial_OfficersButton, "the staff button"), config.Simulation_OfficersButtonFinger);
     TutorialInputManager::Instance()->Hide();
     TutorialMaskManager::Instance()->Hide();
