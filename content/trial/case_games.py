@@ -13,7 +13,7 @@ from kit import write_model
 from models.prison import props
 from models.prison.export import fixed_mesh, moving_node, write_fixed_model
 from models.prison.props import panel, roundel
-from trial.investigations import DEPTH, FOUND_MARK, THEME, WIDTH, Clue, Investigation, _place, _shell
+from trial.investigations import DEPTH, FOUND_MARK, THEME, WIDTH, Clue, Investigation, _place, _shell, camera_lift
 from kit import Node
 
 CHAFF = "#d8c49a"
@@ -437,7 +437,8 @@ def _shrine_template(game):
 def _camera(game, size, background):
     cx, cz = WIDTH / 2, DEPTH / 2
     return (f'  <Object name="Aim" position="{cx} 0.6 {cz - 0.2}" rotation="35 45 0">\n'
-            f'    <VirtualCamera name="GameCam" position="0 0 -60" priority="-1000" orthographicSize="{size}">\n'
+            f'    <VirtualCamera name="GameCam" position="0 {camera_lift(size)} -60" priority="-1000" '
+            f'orthographicSize="{size}">\n'
             f'      <CameraOverlay/>\n'
             f'    </VirtualCamera>\n'
             f'  </Object>\n'

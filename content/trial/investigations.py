@@ -27,6 +27,12 @@ class Clue(NamedTuple):
     text: tuple
 
 
+def camera_lift(size):
+    """How far the search's camera stands above the room's middle, in its own up: the page's heading takes the top
+    quarter of the screen and its buttons the bottom tenth, so the room is drawn in the middle of what is left."""
+    return round(0.15 * size, 3)
+
+
 class Investigation(NamedTuple):
     id: int
     key: str
@@ -228,7 +234,8 @@ def _template(game):
             f'  <Include template="models/investigations/{game.key.lower()}" name="Room"/>\n'
             f'{clues}'
             f'  <Object name="Aim" position="{cx} 0.6 {cz}" rotation="{CAMERA_TURN}">\n'
-            f'    <VirtualCamera name="GameCam" position="0 0 -60" priority="-1000" orthographicSize="{game.size}">\n'
+            f'    <VirtualCamera name="GameCam" position="0 {camera_lift(game.size)} -60" priority="-1000" '
+            f'orthographicSize="{game.size}">\n'
             f'      <CameraOverlay/>\n'
             f'    </VirtualCamera>\n'
             f'  </Object>\n'

@@ -12,6 +12,7 @@ from models.prison.export import moving_node
 from models.prison.masonry import tiled_floor, wall
 from models.prison.props import COUNTER, roundel
 from models.prison.themes import THEMES
+from trial.investigations import camera_lift
 
 THEME = THEMES["spring"]
 WIDTH, DEPTH = 4.6, 4.0
@@ -178,7 +179,7 @@ def _template():
     </Object>
   </Object>
   <Object name="Aim" position="{cx + 0.4} 0.5 {cz + 0.4}" rotation="35 45 0">
-    <VirtualCamera name="GameCam" position="0 0 -60" priority="-1000" orthographicSize="3.6">
+    <VirtualCamera name="GameCam" position="0 {camera_lift(3.6)} -60" priority="-1000" orthographicSize="3.6">
       <CameraOverlay/>
     </VirtualCamera>
   </Object>

@@ -12,6 +12,7 @@
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/inmates/prisoners_fixture.h"
 
 #include <functional>
@@ -152,8 +153,18 @@ protected:
         game.Tap("getVideoReward");
     }
 
-    void UntilBackInThePrison() {
-        game.WaitUntil([] { return Host().State == OfficialBusinesState::Activation; }, "the way out", 10);
+    /// Once a game is over its pause button stays hidden all the way out, under the cover and as it lifts.
+    void UntilBackInThePrison(bool isOver = true) {
+        bool showsPause = false;
+        game.WaitUntil(
+            [&] {
+                const Engine::Ref<OfficialBusinesLevelPage> page =
+                    UIManager::Instance()->GetPage<OfficialBusinesLevelPage>(UIPageID::OfficialBusinesLevelPage);
+                showsPause = showsPause || (page && page->PauseButton->Object().IsActiveInHierarchy());
+                return Host().State == OfficialBusinesState::Activation;
+            },
+            "the way out", 10);
+        EXPECT_TRUE(!isOver || !showsPause) << "The way out of a game that is over shows its pause button";
         game.Until("MainPage");
         EXPECT_FALSE(game.IsOpen("OfficialBusinesLevelPage"));
         EXPECT_EQ(Host().State, OfficialBusinesState::Activation);
@@ -180,7 +191,7 @@ protected:
     void LeaveFromThePause() {
         Pause();
         game.Tap("LeaveButton");
-        UntilBackInThePrison();
+        UntilBackInThePrison(false);
     }
 
     void PlayToAWin(const Way& way) {

@@ -11,6 +11,7 @@
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
+#include "game/framework/save/saved_range.h"
 #include "game/framework/time/time_manager.h"
 #include "game/prison/level/game_level_config.h"
 
@@ -174,19 +175,52 @@ GameRecord PlantedRecord() {
     record.GeneralCasePassedDic[TableManager::TbTrialConfig().DataList().at(0).ActiveFixedOrderTable] = 2;
     // Every jailer of the table has a record once the collected jailers have started, and a mission stands at a
     // point of the map, finished, so that no step of the dispatch changes it.
-    for (const auto& jailer : TableManager::TbHoldJailer().DataList())
-        record.HoldJailerDataDic.TryAdd(jailer.Id, {jailer.Id, 0, 0});
+    // The first jailer is collected, and is busy on the mission until it is collected.
+    const int jailer = TableManager::TbHoldJailer().DataList().at(0).Id;
+    record.HoldJailerDataDic = {{jailer, {jailer, 1, 2}}};
+    for (const auto& other : TableManager::TbHoldJailer().DataList())
+        record.HoldJailerDataDic.TryAdd(other.Id, {other.Id, 0, 0});
+    const DispatchPointInfo& point = TableManager::TbDispatchPoint().DataList().at(0);
     DispatchRecord mission = record.dispatchRecordDic.begin()->second;
     mission.Id = TableManager::TbDispatch().DataList().at(0).Id;
-    mission.AreaId = TableManager::TbDispatchPoint().DataList().at(0).Id;
+    mission.AreaId = point.Id;
     mission.StageType = DispatchStageType::Completed;
+    mission.HoldJailerUsed = {jailer};
+    mission.RewardIncrease = point.RewardIncrease;
     record.dispatchRecordDic = {{mission.AreaId, mission}};
+    // A special reward waits, whose hidden reward was chosen already.
+    for (const auto& row : TableManager::TbDispatchSpecialReward().DataList()) {
+        const int hidden = row.ChoiceA.RewardType == DispatchSpecialRewardType::Unknown   ? 1
+                           : row.ChoiceB.RewardType == DispatchSpecialRewardType::Unknown ? 2
+                                                                                          : 0;
+        if (hidden != 0) {
+            record.pendingSpecialRewards = {{.Id = row.Id, .HiddenChoice = hidden}};
+            break;
+        }
+    }
+    record.occupiedJailerList = {jailer};
+    record.dispatchStock = MostDispatchStock();
+    // Each id a row of its table, and each count within its limit (saved_range.h).
+    record.hasGetLevelUpCash = {{2, true}};
+    // The quests of a prison that is not open, which nothing sets up anew.
+    const int laterPrison = TableManager::TbPrisonLevel().DataList().back().Id;
+    record.questRecordDataDic = {{laterPrison, record.questRecordDataDic.begin()->second}};
+    record.SevenDaysSignInCount = 3;
+    record.AcquiredSevenDaysBonus = {{2, record.AcquiredSevenDaysBonus.begin()->second}};
+    const int instrument = TableManager::TbPrisonTortureInstrument().DataList().at(0).Id;
+    record.TortureInstrumentStates = {{instrument, {instrument, record.TortureInstrumentStates.begin()->second.Count}}};
+    const int caseSet = TableManager::TbTrialVitalCaseSet().DataList().at(0).Id;
+    record.VitalCasePassedDic = {{caseSet, record.VitalCasePassedDic.begin()->second}};
+    record.InvestigatingCaseSet = {caseSet};
+    record.CurrRandomGeneralCasePool.at(0).CaseID = sideCases.at(record.ActiveGeneralCaseList.size()).Id;
+    record.TrialPermissionFree = MostFreeTrials();
     // The shop keeps a state for each row of its table.
     const ShopItemRecordData goods = record.ShopRecordDataDic.begin()->second;
     record.ShopRecordDataDic.Clear();
     for (const PrisonShopInfo& row : TableManager::TbShop().DataList()) {
         ShopItemRecordData& state = record.ShopRecordDataDic[row.Id] = goods;
         state.ItemID = row.Id;
+        state.Discount = 50;
     }
     // The next run is told of today's rank as the one before.
     record.lastExitOfficerLevel = record.officerLevel;
@@ -203,7 +237,7 @@ const std::vector<SavedFeature>& SavedFeatures() {
         {"official business", {"OfficialBusiness"}},
         {"dispatch",
          {"HoldJailerDataDic", "dispatchRecordDic", "occupiedJailerList", "dispatchStock", "lastAddStocTime",
-          "ConstableCharaOwnedData", "GachaPermissionFreeDic", "GachaPermissionAds",
+          "pendingSpecialRewards", "ConstableCharaOwnedData", "GachaPermissionFreeDic", "GachaPermissionAds",
           "GachaPermissionAdsStartRecoverTime"}},
         {"shop",
          {"ShopRecordDataDic", "GoldVideoCount", "ShopPenaltyRefreshCount", "iapBuyTimes", "giftPacksBuyCountLeft",
@@ -230,8 +264,8 @@ std::vector<std::string> FeatureMembersAtDefault(const Json& record) {
 
 Json WithEveryFeature(Json record) {
     GameRecord planted = PlantedRecord();
-    // A jailer collected, and sent on a mission that is out at the farthest point since a minute ago.
-    const int jailer = TableManager::TbHoldJailer().DataList().at(0).Id;
+    // Another jailer collected, and sent on a mission that is out at the farthest point since a minute ago.
+    const int jailer = TableManager::TbHoldJailer().DataList().at(1).Id;
     planted.HoldJailerDataDic[jailer] = {jailer, 1, 2};
     DispatchRecord out = planted.dispatchRecordDic.begin()->second;
     out.AreaId = TableManager::TbDispatchPoint().DataList().back().Id;

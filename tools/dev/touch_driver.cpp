@@ -2,6 +2,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/format.h"
+#include "engine/core/host.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
@@ -50,6 +51,14 @@ void Collect(const SceneObject& object, std::span<const std::string_view> path, 
 TouchDriver::TouchDriver(const DriverOptions& options) : _seed(options.seed) {
     _host.assetFolder = Engine::BundledAssetFolder();
     _host.dataFolder = options.dataDir.empty() ? _scratch.Path() : options.dataDir;
+    try {
+        _lock.emplace(_host.dataFolder, Engine::kDataFolderLock);
+    } catch (const Engine::FolderLock::InUse&) {
+        throw Engine::Error("Gaolwick is already running with the folder " + _host.dataFolder +
+                            ". Close that game first, or give this one another --data-dir.");
+    } catch (const std::exception& error) {
+        Engine::Log::Warning(std::string(error.what()) + ", so nothing keeps a second game off its saves");
+    }
     _host.now = options.now;
     _host.screenSize = options.size;
     _host.language = options.language;

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "engine/core/files.h"
 #include "engine/core/folders.h"
 #include "engine/core/host.h"
 #include "engine/core/json.h"
@@ -108,6 +109,8 @@ private:
     Engine::Log::Capture _log;
     Engine::TempFolder _scratch;
     Engine::HeadlessHost _host;
+    /// The data folder, as the game locks it, for the driver's whole life: restarts keep it.
+    std::optional<Engine::FolderLock> _lock;
     std::uint64_t _seed;
     std::unique_ptr<Platform::OffscreenRenderer> _renderer;
     std::optional<Engine::Runtime> _runtime;

@@ -182,13 +182,19 @@ def lamp_post(m, t, x, z):
     props.lamplight(m, x + 0.2, z - 0.2, 3.8)
 
 
-def banner(m, x, z, height, colour):
+def banner(m, x, z, height, colour, leftward=False):
+    """A pole with a pennant, flying to the right as seen from the front, or to the left."""
     m.box((x, GROUND, z), (0.4, 0.35, 0.4), p.STONE)
     m.rod((x, 0, z), (x, height, z), 0.05, p.WOOD_DARK, 4)
     m.cone((x, height, z), 0.09, 0.28, p.GOLD, 4)
+    way = -1 if leftward else 1
+
+    def pennant(points):
+        return [(way * px, py, pz) for px, py, pz in points]
+
     with m.at((x, height - 1.25, z), yaw=30):
-        m.polygon([(0, 0, 0), (1.35, 0.25, 0), (0, 1.2, 0)], p.GOLD, (0, 0, -1))
-        m.polygon([(0, 0.12, -0.01), (1.05, 0.32, -0.01), (0, 1.06, -0.01)], colour, (0, 0, -1))
+        m.polygon(pennant([(0, 0, 0), (1.35, 0.25, 0), (0, 1.2, 0)]), p.GOLD, (0, 0, -1))
+        m.polygon(pennant([(0, 0.12, -0.01), (1.05, 0.32, -0.01), (0, 1.06, -0.01)]), colour, (0, 0, -1))
 
 
 def stone_lion(m, x, z):

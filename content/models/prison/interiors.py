@@ -310,7 +310,9 @@ def _yamen(m, t, layout):
         m.box((0.3, 0.6, 0), (0.3, 0.02, 0.4), p.PAPER)
     for side in (-1, 1):
         buildings.stone_lion(m, w / 2 + side * 1.9, 5.3)
-        buildings.banner(m, w / 2 + side * 5.6, 1.2, 3.8, p.VERMILION)
+        # At the ends of the side walls, flying outwards: neither pole nor pennant stands between the eye and the drum,
+        # whoever beats it, or the queue.
+        buildings.banner(m, w / 2 + side * 6.3, 3.8, 3.8, p.VERMILION, leftward=side < 0)
     with m.at((10.4, 0, 4.4)), m.casting_shadow(-0.02):
         for x in (-0.85, 0.85):
             m.box((x, 0, 0), (0.12, 1.7, 0.12), t.frame)

@@ -3,6 +3,7 @@
 #include "engine/core/error.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -128,7 +129,7 @@ void WriteFileAtomically(const std::string& path, std::string_view contents) {
     // Made with O_CREAT | O_EXCL, which follows no link and fails on any name that exists.
     const Descriptor descriptor(mkostemp(draft.data(), O_CLOEXEC));
     if (!descriptor)
-        throw FileError(path, "create a draft of");
+        throw FileError(path, "create its draft");
     const bool isWritten = WriteAll(descriptor.Get(), contents) && fsync(descriptor.Get()) == 0;
     if (!isWritten || std::rename(draft.c_str(), path.c_str()) != 0) {
         const Error error = FileError(path, "write");
@@ -142,6 +143,32 @@ bool IsDraftName(std::string_view name) {
     const std::size_t mark = name.size() - std::min(name.size(), kDraftMark.size() + kDraftUnique.size());
     return name.size() > 1 + kDraftMark.size() + kDraftUnique.size() && name.front() == '.' &&
            name.substr(mark, kDraftMark.size()) == kDraftMark;
+}
+
+FolderLock::FolderLock(const std::string& folder, std::string_view fileName) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    const std::string path = (fs::path(folder) / fileName).string();
+    // O_NOFOLLOW, so that a link in its place locks nothing elsewhere.
+    _descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+    if (_descriptor < 0)
+        throw FileError(path, "open its lock");
+    int locked = 0;
+    while ((locked = flock(_descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (locked == 0 || errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP)
+        return;
+    const int fault = errno;
+    close(_descriptor);
+    if (fault == EWOULDBLOCK)
+        throw InUse(folder + ": is in use by another process");
+    errno = fault;
+    throw FileError(path, "lock");
+}
+
+FolderLock::~FolderLock() {
+    if (_descriptor >= 0)
+        close(_descriptor);
 }
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 // Whole-file reading and writing. Each function throws an `Error` that names the path and the fault.
 #pragma once
 
+#include "engine/core/error.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -21,5 +23,24 @@ void WriteFileAtomically(const std::string& path, std::string_view contents);
 
 /// Whether a file name is that of a draft of `WriteFileAtomically`, for instance one that a killed process left.
 bool IsDraftName(std::string_view name);
+
+/// An advisory lock on a file of a folder, held for as long as the object lives: while one process holds it, no other
+/// can take it. The folder and the file are made if need be; an existing file is not changed. A folder whose file
+/// system keeps no locks is used unlocked.
+class FolderLock {
+public:
+    /// What the constructor throws when another process holds the lock.
+    struct InUse : Error {
+        using Error::Error;
+    };
+
+    FolderLock(const std::string& folder, std::string_view fileName);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int _descriptor = -1;
+};
 
 } // namespace Engine

@@ -37,6 +37,10 @@ public:
     virtual void Vibrate(float strength, float seconds) = 0;
 };
 
+/// The file of the data folder that a running game holds locked (`FolderLock`), so that no second game shares the
+/// folder.
+inline constexpr const char* kDataFolderLock = "running.lock";
+
 /// The host of the running engine.
 Host& GetHost();
 

@@ -1,5 +1,5 @@
 // Nested state machines. `StateMachine<>` has text ids and `StateMachine<SomeEnum>` enumerated ones; triggers are
-// always text. A machine is itself a State, so it can be added to any other machine.
+// always text. Since `StateMachine` derives from `State`, a whole machine can sit inside another one as a single state.
 //
 //     class Patrol : public Engine::StateMachine<> {
 //     public:

@@ -3,6 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
 
+#include <cmath>
+
 namespace Engine {
 
 REGISTER_COMPONENT(TimelineTrack);
@@ -31,7 +33,11 @@ void PlayableDirector::Resume() {
 
 void PlayableDirector::SetTime(float time) {
     LeaveClips();
-    _time = std::clamp(time, 0.0f, Duration());
+    const float duration = Duration();
+    // A loop is a circle: a time past its end lands where the loop would have come round to.
+    if (_wrap == DirectorWrap::Loop && duration > 0 && time > duration)
+        time = std::fmod(time, duration);
+    _time = std::clamp(time, 0.0f, duration);
     // What ended before that time is passed over, so that its calls are not made.
     for (Entry& entry : _entries)
         entry.progress =

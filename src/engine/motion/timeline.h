@@ -69,8 +69,9 @@ public:
     bool IsPaused() const { return _state == State::Paused; }
 
     float Time() const { return _time; }
-    /// Moves to that time, clamped to the timeline, passing over the clips that ended before it. The clips show it at
-    /// the next frame or `Evaluate`.
+    /// Moves to that time, passing over the clips that ended before it. A loop takes a time past its end round again
+    /// from the start; otherwise the time is clamped to the timeline. The clips show it at the next frame or
+    /// `Evaluate`.
     void SetTime(float time);
     /// Shows the current time now, in any state.
     void Evaluate();

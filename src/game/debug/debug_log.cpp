@@ -1,7 +1,6 @@
 #include "game/debug/debug_log.h"
 
 #include "engine/core/format.h"
-#include "engine/core/log_event.h"
 #include "engine/core/time.h"
 #include "game/debug/debug_gui.h"
 
@@ -30,11 +29,15 @@ DebugLog::DebugLog() {
     Engine::Log::LineWritten().Add(this, &DebugLog::Add);
 }
 
-void DebugLog::Add(Engine::Log::Level level, std::string_view text) {
+void DebugLog::Add(const Engine::Log::Entry& entry) {
     using Level = Engine::Log::Level;
-    const Type type = level == Level::Error ? Error : level == Level::Warning ? Warning : Info;
+    const Type type = entry.origin == Engine::Log::Origin::Assertion ? Fatal
+                      : entry.level == Level::Error                  ? Error
+                      : entry.level == Level::Warning                ? Warning
+                                                                     : Info;
     ++_counts[type];
-    _entries.push_back({Engine::Time::Now().ToString("HH:mm:ss"), type, std::string(text)});
+    _entries.push_back(
+        {Engine::Time::Now().ToString("HH:mm:ss"), type, std::string(entry.text), std::string(entry.stackTrace)});
     if (std::ssize(_entries) > kMaxLogCount) {
         _entries.pop_front();
         _selected = std::max(_selected - 1, -1);
@@ -68,8 +71,10 @@ void DebugLog::DrawList() {
 }
 
 void DebugLog::DrawSelection() const {
-    if (_selected >= 0)
-        DebugGui::Label(Shortened(_entries[_selected].message, kDetailedBytes));
+    if (_selected >= 0) {
+        const LogData& entry = _entries[_selected];
+        DebugGui::Label(Shortened(entry.message + "\r\n\r\n" + entry.stackTrace, kDetailedBytes));
+    }
 }
 
 } // namespace Gaolwick

@@ -1,7 +1,7 @@
 // The console's copy of the newest lines of the log, and the tab that shows them.
 #pragma once
 
-#include "engine/core/log.h"
+#include "engine/core/log_event.h"
 #include "engine/core/ref.h"
 
 #include <array>
@@ -13,13 +13,15 @@ class DebugLog : public Engine::Referable {
 public:
     static constexpr int kMaxLogCount = 200;
 
-    /// The engine has no level for Fatal; the filter is there for a platform's failed assertions.
+    /// Errors and caught exceptions are Error; a failed check is Fatal.
     enum Type { Info, Warning, Error, Fatal, TypeCount };
 
     struct LogData {
         std::string time;
         Type type;
         std::string message;
+        /// Empty for a plain line.
+        std::string stackTrace;
     };
 
     /// Begins to read along.
@@ -32,11 +34,11 @@ public:
 
     void DrawFilters();
     void DrawList();
-    /// The whole of the selected line.
+    /// The whole of the selected line, and the calls that led to it.
     void DrawSelection() const;
 
 private:
-    void Add(Engine::Log::Level level, std::string_view text);
+    void Add(const Engine::Log::Entry& entry);
 
     std::deque<LogData> _entries;
     std::array<int, TypeCount> _counts{};

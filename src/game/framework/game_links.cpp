@@ -9,6 +9,7 @@
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/features/quests/quest_manager.h"
 #include "game/features/trial/trial_manager.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/prison/inmates/penalty/pages/penalty_result_window.h"
@@ -18,7 +19,6 @@
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/root/game_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick::GameLinks {
 namespace {
@@ -35,7 +35,7 @@ bool IsRebellionBeingSettled() {
 }
 
 bool IsHeldByFeature() {
-    return TrialManager::Instance()->IsTrialCauseSimPause() || !TutorialManager::ShouldSimulateAI() ||
+    return TrialManager::Instance()->IsTrialCauseSimPause() || Progress::IsHeldForGuide() ||
            OfficialBusinessManager::Instance()->IsAiSimulationPause() ||
            PrisonEventManager::Instance()->StopAiSimulation();
 }

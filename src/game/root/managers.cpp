@@ -2,7 +2,7 @@
 // rely on those before it. A new feature adds its manager to the lists here, and nowhere else.
 //
 // A manager's `Load` takes its defaults itself when the record is a new player's (`GameRecord::IsNewGame`). Its saved
-// members are described once, with FIELDS, and copied by that description (game/framework/save/saved_fields.h).
+// members are declared once, in its part of the record (game/framework/save/parts/), which it copies whole.
 #include "game/root/managers.h"
 
 #include "engine/core/frame.h"
@@ -71,6 +71,7 @@ constexpr float kMusicFadeSeconds = 0.2f;
 // The feature managers, which live for the whole run.
 
 void Managers::Load(const GameRecord& record) {
+    TutorialManager::AnswerProgress();
     AccountManager::Instance()->Load(record);
     GameLevelManager::Instance()->Load(record);
     AccelerateManager::Instance()->Load(record);

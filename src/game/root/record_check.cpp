@@ -1,5 +1,6 @@
 #include "game/root/record_check.h"
 
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "game/config/table_manager.h"
@@ -7,6 +8,7 @@
 #include "game/framework/app_util.h"
 #include "game/framework/assets/dynamic_pressure.h"
 #include "game/framework/save/game_record.h"
+#include "game/framework/save/range_fitter.h"
 #include "game/prison/level/economy/economy_config.h"
 
 #include <algorithm>
@@ -133,9 +135,8 @@ void FitToClock(GameRecord& record) {
         std::min(record.superAccelerationEndTime,
                  now.AddSeconds(kMostSuperAccelerationsBanked * EconomyConfig::Instance().SuperAccelerationDuration));
     record.firstLoginDate = std::min(record.firstLoginDate, now);
-    // A daily reset that is dated in the future would hold back every reset until then.
-    if (Engine::DateTime::Parse(record.lastSynDate).value_or(Engine::DateTime()) > now)
-        record.lastSynDate = now.ToString("yyyy-MM-dd");
+    // The date of the latest daily reset stays, even one ahead of the clock: the day's counts were spent on that date,
+    // and a clock put forward to it again must not find them full once more.
     // The prisons' activity stamps are kept as they are: one that lies ahead shows that the clock has been set back,
     // and the time until the clock is there again has been counted, online or offline, already.
 }
@@ -156,6 +157,14 @@ std::optional<std::string> FindHollow(const GameRecord& record) {
     return std::nullopt;
 }
 
+/// Brings every member of the record into the range that its part gives it.
+void FitRanges(GameRecord& record, RangeFitter::Mode mode) {
+    RangeFitter fitter(mode, [](const std::string& path, const std::string& what) {
+        Engine::Log::Warning("The save's " + path + ": " + what);
+    });
+    record.VisitParts([&fitter](auto& part) { fitter.Fit(part); });
+}
+
 } // namespace
 
 std::optional<std::string> FindDamage(const GameRecord& record) {
@@ -164,6 +173,11 @@ std::optional<std::string> FindDamage(const GameRecord& record) {
         return "version";
     if (record.officerLevel < 1)
         return "officerLevel";
+    try {
+        FitRanges(const_cast<GameRecord&>(record), RangeFitter::Mode::FindDamage);
+    } catch (const RangeFitter::Damaged& error) {
+        return error.what();
+    }
     std::optional<std::string> damaged = FindHollow(record);
     const_cast<GameRecord&>(record).VisitFields(Walker{[&damaged](std::string_view name, const auto& value) {
         if (!damaged && !MakesSense(value) && std::ranges::count(kUnbounded, name) == 0)
@@ -174,17 +188,15 @@ std::optional<std::string> FindDamage(const GameRecord& record) {
 
 void Fit(GameRecord& record) {
     FitWholeNumbers(record);
-    record.officerExp = std::max(record.officerExp, 0);
-    record.officerLevel = std::min(record.officerLevel, TableManager::TbPrisonOfficerLevel().Count());
-    record.levelProgress = std::clamp(record.levelProgress, 0, TableManager::TbPrisonLevel().Count());
-    record.fixedEventIndex = std::max(record.fixedEventIndex, 0);
-    record.accelerationPower = Engine::Clamp01(record.accelerationPower);
     for (auto& [prisonId, prison] : record.gameLevelRecordData) {
         FitStaff(prisonId, prison);
         for (auto& [cellId, cell] : prison.PrisonerRoomRecord)
             FitPrisoners(cell);
     }
     FitMissions(record);
+    // A new player's record holds no values: every manager takes its defaults.
+    if (!record.IsNewGame())
+        FitRanges(record, RangeFitter::Mode::Fit);
     FitToClock(record);
 }
 

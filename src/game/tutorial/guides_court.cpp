@@ -67,15 +67,10 @@ Routine TutorialManager::ClickTrialOption(int index, const TutorialFingerConfig&
     const Ref<Button> option = TrialManager::Instance()->GetDialoguePageOptionBtn(index);
     const Ref<SceneObject> target = ObjectOf(option, "an option of the hearing");
     TutorialInputManager::Instance()->Show();
-    TutorialMaskManager::Instance()->Show();
-    TutorialMaskManager::Instance()->Emphasize(Need(target->GetComponent<RectTransform>(), "the option's area"));
-    co_await Click(target, finger);
-    TutorialInputManager::Instance()->Hide();
-    TutorialMaskManager::Instance()->Hide();
+    co_await Tap(target, finger, Need(target->GetComponent<RectTransform>(), "the option's area"));
 }
 
 Routine TutorialManager::RunGuide_Trial() {
-    const TutorialConfig& config = *_config;
     TrialManager& trials = *TrialManager::Instance();
     AnalyticsUtil::OnGuide(3001, "新手引导-判案步骤1-判案引导开始");
     StartGuide(GuideId::Trial, GuideStep::Trial_Start);
@@ -85,11 +80,26 @@ Routine TutorialManager::RunGuide_Trial() {
     const Ref<MainPage> main = PageNow<MainPage>(UIPageID::MainPage);
     const Ref<MainInfoBarPage> bar = PageNow<MainInfoBarPage>(UIPageID::MainInfoBarPage);
     HideUi(Ref(&main->Object()));
-    for (const auto& area : {main->Tutorial_AccelerationUi, main->Tutorial_OfficersUi, main->Tutorial_QuestUi})
-        HideUi(ObjectOf(area, "a part of the main page"));
+    for (const char* area : {"Tutorial_AccelerationUi", "Tutorial_OfficersUi", "Tutorial_QuestUi"})
+        HideUi(PartOf(*main, area));
     const std::shared_ptr<TutorialUiControl> barControl = HideUi(Ref(&bar->Object()));
-    HideUi(ObjectOf(bar->Tutorial_TimeUi, "the clock"));
+    HideUi(PartOf(*bar, "Tutorial_TimeUi"));
 
+    co_await Trial_Arrival();
+    co_await Trial_Hearing();
+    co_await Trial_Verdict(barControl);
+
+    ResumeAISimulate();
+    if (TrialPermissionHandler* permissions = trials.permissionHandler())
+        permissions->RecoverAllPermission();
+    EndGuide();
+    AnalyticsUtil::OnGuide(3008, "新手引导-判案步骤8-判案引导结束");
+}
+
+// The staged first opening of the court: the litigants come, and one beats the drum.
+Routine TutorialManager::Trial_Arrival() {
+    const TutorialConfig& config = *_config;
+    TrialManager& trials = *TrialManager::Instance();
     trials.StartTutorialTrialCinematic(config.Trial_Section2_VoskinDrumTime, config.Trial_LitiToDrumSec,
                                        config.Trial_Section2_OrvEnterTime, config.Trial_Section2_PellithEnterTime);
     PauseAISimulate();
@@ -105,7 +115,12 @@ Routine TutorialManager::RunGuide_Trial() {
     co_await WaitForTrial();
     AnalyticsUtil::OnGuide(3002, "新手引导-判案步骤2-当事人移动到指定位置");
     co_await Dialog(config.Trial_DialogSection2_2);
+}
 
+// Into the court house, the main case, and the hearing's first questions.
+Routine TutorialManager::Trial_Hearing() {
+    const TutorialConfig& config = *_config;
+    TrialManager& trials = *TrialManager::Instance();
     trials.SetModelEntryVisible(true);
     const Ref<TrialEntry> entry = trials.Entry();
     co_await ClickArea(Need(entry, "the court house").BoundBox(), config.Trial_TrialEntryClickFinger);
@@ -128,8 +143,12 @@ Routine TutorialManager::RunGuide_Trial() {
     co_await WaitForTrial();
     co_await Dialog(config.Trial_DialogSection4_1);
     co_await ClickTrialOption(0, config.Trial_ClickFingerSection4);
+}
 
-    // The search is the player's own.
+// The search is the player's own; then the verdict.
+Routine TutorialManager::Trial_Verdict(std::shared_ptr<TutorialUiControl> barControl) {
+    const TutorialConfig& config = *_config;
+    TrialManager& trials = *TrialManager::Instance();
     AnalyticsUtil::OnGuide(3005, "新手引导-判案步骤5-玩家开始判案小玩法");
     BlockGameRaycaster(false);
     co_await WaitForTrial();
@@ -147,12 +166,6 @@ Routine TutorialManager::RunGuide_Trial() {
     BlockGameRaycaster(true);
     co_await barControl->Show(0);
     co_await Dialog(config.Trial_DialogSection5);
-
-    ResumeAISimulate();
-    if (TrialPermissionHandler* permissions = trials.permissionHandler())
-        permissions->RecoverAllPermission();
-    EndGuide();
-    AnalyticsUtil::OnGuide(3008, "新手引导-判案步骤8-判案引导结束");
 }
 
 } // namespace Gaolwick

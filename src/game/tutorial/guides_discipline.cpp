@@ -32,6 +32,14 @@ namespace {
 
 constexpr float kHomingDelay = 0.5f;
 
+/// The fight that the penalty guide explains; a `GuideError` once it is over.
+FightContext& LiveFight(const std::weak_ptr<FightContext>& weakFight) {
+    const std::shared_ptr<FightContext> live = weakFight.lock();
+    if (!live || !live->Beater || !live->Victim)
+        throw GuideError("the fight, which is over");
+    return *live;
+}
+
 } // namespace
 
 // Where the court's guide comes first, the first incident waits for it.
@@ -61,9 +69,9 @@ Routine TutorialManager::LeadToPrisoners(std::shared_ptr<TutorialUiControl> pris
     StartGame();
     co_await Dialog(_config->Penalty_ClosePenaltyResultWindowAfterDialog);
     co_await Dialog(_config->Penalty_ClosePenaltyResultWindowAfterDialog2);
-    co_await PlayHomingAnim(prisonersArea, Need(main, "the main page").Tutorial_PrisonersUi, kHomingDelay);
-    co_await Click(ObjectOf(main->Tutorial_PrisonersButton, "the prisoners button"),
-                   _config->Penalty_PrisonersButtonFinger);
+    co_await PlayHomingAnim(prisonersArea, PartOf<RectTransform>(Need(main, "the main page"), "Tutorial_PrisonersUi"),
+                            kHomingDelay);
+    co_await Click(PartOf(*main, "btnPrisoners"), _config->Penalty_PrisonersButtonFinger);
 }
 
 Routine TutorialManager::RunGuide_Event() {
@@ -85,52 +93,12 @@ Routine TutorialManager::RunGuide_Event() {
 
     const Ref<MainPage> main = UIManager::Instance()->GetPage<MainPage>(UIPageID::MainPage);
     Need(main, "the main page").UpdateTutorialHideUi();
-    const auto prisonersArea = HideUi(ObjectOf(Need(main, "the main page").Tutorial_PrisonersUi, "the prisoners"));
+    const auto prisonersArea = HideUi(PartOf(Need(main, "the main page"), "Tutorial_PrisonersUi"));
     TutorialMaskManager::Instance()->Show();
     co_await Until([this] { return !_isEventPause; });
     co_await RealSeconds(1);
-
-    PauseGame();
-    co_await Dialog(config.Event_Dialog1);
-    TutorialMaskManager::Instance()->Emphasize(Need(main->Tutorial_EventBtnMask, "the event's bell"));
-    co_await Click(ObjectOf(main->Tutorial_EventBtn, "the event's bell"), config.Event_ClickFingerEventBtn);
-    TutorialInputManager::Instance()->Hide();
-    TutorialMaskManager::Instance()->Hide();
-    StartGame();
-
-    Ref<PrisonEventPage> eventPage;
-    co_await WaitForPage(UIPageID::PrisonEventPage, eventPage);
-    AnalyticsUtil::OnGuide(9002, "新手引导-事件-玩家进入事件处理界面");
-    TutorialMaskManager::Instance()->Show();
-    TutorialMaskManager::Instance()->Emphasize(Need(eventPage->Tutorial_EventMask1, "the event's story"));
-    co_await RealSeconds(config.EventPageMask_WaitTime);
-    co_await Dialog(config.Event_Dialog2);
-    TutorialMaskManager::Instance()->Hide();
-    co_await Click(ObjectOf(eventPage->Tutorial_ChoiceABtn(), "the event's first choice"),
-                   config.Event_ClickFingerChoiceBtn);
-
-    TutorialInputManager::Instance()->Hide();
-    PauseGame();
-    const Ref<PrisonerController> prisoner = events.EventActor().As<PrisonerController>();
-    Need(prisoner, "the prisoner of the event");
-    AccountManager::Instance()->AddTortureInstrumentCount(config.Penalty_TortureInstrumentId, 1);
-    const Ref<PenaltyWindow> penalty = UIManager::Instance()->OpenPage<PenaltyWindow>(UIPageID::PenaltyPage);
-    Need(penalty, "the penalty page").Init(*prisoner, PenaltyCause::Fight, false, false);
-    penalty->OnItemSelected(config.Penalty_TortureInstrumentId);
-    AnalyticsUtil::OnGuide(9003, "新手引导-事件-玩家进入自由刑罚界面");
-    co_await Dialog(config.Penalty_OpenPenaltyPageAfterDialog);
-    co_await Click(ObjectOf(penalty->UseButtonForGuide(), "the punishment's button"),
-                   config.Tutorial_PenaltyChoiceButtonFinger);
-
-    TutorialInputManager::Instance()->Hide();
-    AnalyticsUtil::OnGuide(9004, "新手引导-事件-玩家进入自由刑罚界面");
-    events.GetEventReward(true);
-    events.EndEvent(true);
-    Ref<PenaltyResultWindow> result;
-    co_await WaitForPage(UIPageID::PenaltyResultWindow, result);
-    AnalyticsUtil::OnGuide(9005, "新手引导-事件-玩家返回刑罚结果界面");
-    co_await Dialog(config.Penalty_OpenPenaltyResultWindowAfterDialog);
-    UIManager::Instance()->ClosePage(UIPageID::PenaltyResultWindow, true);
+    co_await Event_Choice(main);
+    co_await Event_Punishment();
     co_await LeadToPrisoners(prisonersArea, main);
     co_await NextFrame();
     const Ref<PrisonersPage> prisoners = UIManager::Instance()->GetPage<PrisonersPage>(UIPageID::PrisonersPage);
@@ -139,10 +107,59 @@ Routine TutorialManager::RunGuide_Event() {
     TutorialMaskManager::Instance()->Hide();
     AnalyticsUtil::OnGuide(9006, "新手引导-事件-玩家进入囚犯界面");
     co_await Dialog(config.Penalty_OpenPrisonerPageAfterDialog);
-    co_await PlayHomingAnim(lesson, prisoners->Tutorial_PenaltyMaskUi, kHomingDelay);
+    co_await PlayHomingAnim(lesson, PartOf<RectTransform>(*prisoners, "Tutorial_PenaltyMaskUi"), kHomingDelay);
     co_await RealSeconds(config.Penalty_ClosePrisonerPageDelay);
     EndGuide();
     AnalyticsUtil::OnGuide(9007, "新手引导-事件-引导结束");
+}
+
+// The event's bell, its story, and its first choice.
+Routine TutorialManager::Event_Choice(Ref<MainPage> main) {
+    const TutorialConfig& config = *_config;
+    PauseGame();
+    co_await Dialog(config.Event_Dialog1);
+    TutorialMaskManager::Instance()->Emphasize(*PartOf<RectTransform>(*main, "prisonEventButton"));
+    co_await Tap(PartOf(*main, "prisonEventButton"), config.Event_ClickFingerEventBtn);
+    TutorialMaskManager::Instance()->Hide();
+    StartGame();
+
+    Ref<PrisonEventPage> eventPage;
+    co_await WaitForPage(UIPageID::PrisonEventPage, eventPage);
+    AnalyticsUtil::OnGuide(9002, "新手引导-事件-玩家进入事件处理界面");
+    TutorialMaskManager::Instance()->Show();
+    TutorialMaskManager::Instance()->Emphasize(*PartOf<RectTransform>(*eventPage, "Tutorial_EventMask1"));
+    co_await RealSeconds(config.EventPageMask_WaitTime);
+    co_await Dialog(config.Event_Dialog2);
+    TutorialMaskManager::Instance()->Hide();
+    co_await Tap(PartOf(*eventPage, "choiceA"), config.Event_ClickFingerChoiceBtn);
+}
+
+// The punishment that the choice leads to, its reward, and its result.
+Routine TutorialManager::Event_Punishment() {
+    const TutorialConfig& config = *_config;
+    PrisonEventManager& events = *PrisonEventManager::Instance();
+    PauseGame();
+    const Ref<PrisonerController> prisoner = events.EventActor().As<PrisonerController>();
+    Need(prisoner, "the prisoner of the event");
+    // The instrument handed out is the one that the jailer's line advises for this prisoner, so that the two agree.
+    const Ref<PenaltyWindow> penalty = UIManager::Instance()->OpenPage<PenaltyWindow>(UIPageID::PenaltyPage);
+    Need(penalty, "the penalty page").Init(*prisoner, PenaltyCause::Fight, false, false);
+    const int given = penalty->SuggestedInstrumentId();
+    AccountManager::Instance()->AddTortureInstrumentCount(given, 1);
+    penalty->RefreshChoices();
+    penalty->OnItemSelected(given);
+    AnalyticsUtil::OnGuide(9003, "新手引导-事件-玩家进入自由刑罚界面");
+    co_await Dialog(config.Penalty_OpenPenaltyPageAfterDialog);
+    co_await Tap(ObjectOf(penalty->UseButtonForGuide(), "the punishment's button"),
+                 config.Tutorial_PenaltyChoiceButtonFinger);
+    AnalyticsUtil::OnGuide(9004, "新手引导-事件-玩家进入自由刑罚界面");
+    events.GetEventReward(true);
+    events.EndEvent(true);
+    Ref<PenaltyResultWindow> result;
+    co_await WaitForPage(UIPageID::PenaltyResultWindow, result);
+    AnalyticsUtil::OnGuide(9005, "新手引导-事件-玩家返回刑罚结果界面");
+    co_await Dialog(config.Penalty_OpenPenaltyResultWindowAfterDialog);
+    UIManager::Instance()->ClosePage(UIPageID::PenaltyResultWindow, true);
 }
 
 // The penalty guide comes with the first fight after the prison-event guide (no fight breaks out between that one and
@@ -173,12 +190,6 @@ Routine TutorialManager::RunGuide_Penalty(std::shared_ptr<FightContext> startedF
     const TutorialConfig& config = *_config;
     const std::weak_ptr<FightContext> weakFight = startedFight;
     startedFight.reset();
-    const auto fight = [&weakFight]() -> FightContext& {
-        const std::shared_ptr<FightContext> live = weakFight.lock();
-        if (!live || !live->Beater || !live->Victim)
-            throw GuideError("the fight, which is over");
-        return *live;
-    };
     AnalyticsUtil::OnGuide(2001, "新手引导-刑罚步骤1-刑罚引导开始");
     StartGuide(GuideId::Penalty, GuideStep::Penalty_Start);
     DisableCameraInput(true);
@@ -187,35 +198,53 @@ Routine TutorialManager::RunGuide_Penalty(std::shared_ptr<FightContext> startedF
     // Only the fight's sign stays on the screen.
     const Ref<MainPage> main = PageNow<MainPage>(UIPageID::MainPage);
     main->UpdateTutorialHideUi();
-    const auto tips = TutorialUiControl::Create(ObjectOf(main->Tutorial_FightTipsUi, "the fight's sign"));
+    const auto tips = TutorialUiControl::Create(PartOf(*main, "Tutorial_FightTipsUi"));
     Start(tips->Show(0.1f));
-    const auto prisonersArea = HideUi(ObjectOf(main->Tutorial_PrisonersUi, "the prisoners"));
+    const auto prisonersArea = HideUi(PartOf(*main, "Tutorial_PrisonersUi"));
     HideUi(Ref(&main->Object()));
     HideUi(Ref(&PageNow<MainInfoBarPage>(UIPageID::MainInfoBarPage)->Object()));
     const PrisonerAttributesConfig& mood = config.Penalty_BeaterAttributes;
-    fight().Beater->Record->Attributes = {.Cleanliness = mood.Cleanliness,
-                                          .Satiety = mood.Satiety,
-                                          .Safety = mood.Safety,
-                                          .Mood = mood.Mood,
-                                          .Health = mood.Health,
-                                          .Comfort = mood.Comfort};
+    LiveFight(weakFight).Beater->Record->Attributes = {.Cleanliness = mood.Cleanliness,
+                                                       .Satiety = mood.Satiety,
+                                                       .Safety = mood.Safety,
+                                                       .Mood = mood.Mood,
+                                                       .Health = mood.Health,
+                                                       .Comfort = mood.Comfort};
     co_await Dialog(config.Penalty_StartFightDialog, true);
 
-    const Ref<SceneObject> sign = ObjectOf(main->Tutorial_FightTipsButton, "the fight's sign");
-    PauseAISimulate();
-    co_await Click(sign, config.Penalty_FightTipsButtonFinger);
+    const Ref<SceneObject> sign = PartOf(*main, "btnFightTips");
+    co_await Penalty_Separate(weakFight, sign);
+    co_await Penalty_Punish(weakFight, sign);
+    if (const Ref<JailerManager> jailers = JailerManager::Current(); jailers && Penalty_TempJailer)
+        jailers->DestroyJailer(*Penalty_TempJailer);
+    Penalty_TempJailer = nullptr;
+    co_await LeadToPrisoners(prisonersArea, main);
+    // The prisoners page covers the button: neither its finger nor its hole stays over the page.
     TutorialInputManager::Instance()->Hide();
+    TutorialMaskManager::Instance()->Hide();
+    AnalyticsUtil::OnGuide(2006, "新手引导-刑罚步骤6-进入囚犯界面");
+    co_await Dialog(config.Penalty_OpenPrisonerPageAfterDialog);
+    co_await RealSeconds(config.Penalty_ClosePrisonerPageDelay);
+    UIManager::Instance()->ClosePage(UIPageID::PrisonersPage, true);
+    EndGuide();
+    AnalyticsUtil::OnGuide(2007, "新手引导-刑罚步骤7-刑罚引导结束");
+}
+
+// The warden watches the fight, and a turnkey comes to pull them apart. The fight may be in any cell, so a camera move
+// that names no place goes to it.
+Routine TutorialManager::Penalty_Separate(std::weak_ptr<FightContext> weakFight, Ref<SceneObject> sign) {
+    const TutorialConfig& config = *_config;
+    PauseAISimulate();
+    co_await Tap(sign, config.Penalty_FightTipsButtonFinger);
     co_await RealSeconds(1);
     ResumeAISimulate();
     co_await RealSeconds(config.Penalty_WatchFightTime);
 
-    // A turnkey comes to pull them apart. The fight may be in any cell, so a camera move that names no place goes to
-    // it.
     PauseAISimulate();
     co_await Dialog(config.Penalty_ClickFightTipsButtonAfterDialog, true);
     TutorialMoveCameraPosition toFight = config.Penalty_FightDialogAfterCameraMove;
     if (toFight.Position == Vec3(0))
-        toFight.Position = fight().Victim->Object().Position();
+        toFight.Position = LiveFight(weakFight).Victim->Object().Position();
     co_await MoveCameraPosition(toFight);
     const Vec3 gate = config.Penalty_TempJailerSpawnPosition;
     Penalty_TempJailer = Need(JailerManager::Current(), "the jailers")
@@ -228,10 +257,13 @@ Routine TutorialManager::RunGuide_Penalty(std::shared_ptr<FightContext> startedF
         const std::shared_ptr<FightContext> live = weakFight.lock();
         return !live || !live->Victim || live->RemainingFightProcessTime.has_value();
     });
-    fight();
+    LiveFight(weakFight);
     co_await Dialog(config.Penalty_StartWaitProcessDialog);
+}
 
-    // The warden deals with it, with an instrument that the county pays for.
+// The warden deals with it, with an instrument that the county pays for.
+Routine TutorialManager::Penalty_Punish(std::weak_ptr<FightContext> weakFight, Ref<SceneObject> sign) {
+    const TutorialConfig& config = *_config;
     TutorialInputManager::Instance()->Show();
     const Ref<TutorialButton> button = TutorialInputManager::Instance()->AddClickAreaAndSync(sign);
     button->ShowFinger(config.Penalty_FightTipsButtonFinger);
@@ -240,7 +272,7 @@ Routine TutorialManager::RunGuide_Penalty(std::shared_ptr<FightContext> startedF
     co_await button->WaitClick();
     TutorialInputManager::Instance()->Hide();
     const Ref<PenaltyWindow> penalty = UIManager::Instance()->OpenPage<PenaltyWindow>(UIPageID::PenaltyPage);
-    Need(penalty, "the penalty page").Init(*fight().Beater, PenaltyCause::Fight, false, false);
+    Need(penalty, "the penalty page").Init(*LiveFight(weakFight).Beater, PenaltyCause::Fight, false, false);
     penalty->OnItemSelected(config.Penalty_TortureInstrumentId);
     co_await Dialog(config.Penalty_OpenPenaltyPageAfterDialog);
     co_await Click(ObjectOf(penalty->UseButtonForGuide(), "the punishment's button"),
@@ -258,17 +290,6 @@ Routine TutorialManager::RunGuide_Penalty(std::shared_ptr<FightContext> startedF
     co_await Dialog(config.Penalty_OpenPenaltyResultWindowAfterDialog);
     UIManager::Instance()->ClosePage(UIPageID::PenaltyResultWindow, true);
     AnalyticsUtil::OnGuide(2005, "新手引导-刑罚步骤5-刑罚动画结束播放");
-    if (const Ref<JailerManager> jailers = JailerManager::Current(); jailers && Penalty_TempJailer)
-        jailers->DestroyJailer(*Penalty_TempJailer);
-    Penalty_TempJailer = nullptr;
-    co_await LeadToPrisoners(prisonersArea, main);
-    TutorialInputManager::Instance()->Hide();
-    AnalyticsUtil::OnGuide(2006, "新手引导-刑罚步骤6-进入囚犯界面");
-    co_await Dialog(config.Penalty_OpenPrisonerPageAfterDialog);
-    co_await RealSeconds(config.Penalty_ClosePrisonerPageDelay);
-    UIManager::Instance()->ClosePage(UIPageID::PrisonersPage, true);
-    EndGuide();
-    AnalyticsUtil::OnGuide(2007, "新手引导-刑罚步骤7-刑罚引导结束");
 }
 
 } // namespace Gaolwick

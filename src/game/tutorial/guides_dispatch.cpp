@@ -38,7 +38,6 @@ void TutorialManager::TryStartGuide_HoldJailer() {
 }
 
 Routine TutorialManager::RunGuide_HoldJailer() {
-    const TutorialConfig& config = *_config;
     StartGuide(GuideId::HoldJailer, GuideStep::HoldJailer);
     AnalyticsUtil::OnGuide(8001, "新手引导-捕头-引导触发");
     co_await Until(&IsMainScreenReady);
@@ -46,19 +45,29 @@ Routine TutorialManager::RunGuide_HoldJailer() {
     BlockGameRaycaster(true);
     PauseGame();
     const Ref<MainPage> main = PageNow<MainPage>(UIPageID::MainPage);
-    const Ref<SceneObject> dispatchButton = ObjectOf(main->Tutorial_DispatchBtn, "the missions button");
-    TutorialInputManager& input = *TutorialInputManager::Instance();
+    co_await HoldJailer_Missions(main);
+    co_await HoldJailer_Draw(main);
+    Ref<DispatchPage> map;
+    co_await HoldJailer_Raise(main, map);
+    co_await HoldJailer_Send(map);
+    EndGuide();
+    if (const Ref<MainPage> page = UIManager::Instance()->GetPage<MainPage>(UIPageID::MainPage))
+        page->UpdateDispatchButton();
+    AnalyticsUtil::OnGuide(8004, "新手引导-捕头-引导结束");
+}
+
+// The map, its two missions, and the first of them with nobody to send.
+Routine TutorialManager::HoldJailer_Missions(Ref<MainPage> main) {
+    const TutorialConfig& config = *_config;
+    const Ref<SceneObject> dispatchButton = PartOf(*main, "dispatchButton");
     TutorialMaskManager& mask = *TutorialMaskManager::Instance();
     mask.Show();
-    mask.Emphasize(Need(main->Tutorial_DispatchBtnMask, "the missions button"));
+    mask.Emphasize(*PartOf<RectTransform>(*main, "dispatchButton"));
     co_await RealSeconds(0.5f);
     main->PlayDispatchUnlockAnimation();
     co_await RealSeconds(1.4f);
     co_await Dialog(config.HoldJailer_Dialog1);
-
-    // The map, its two missions, and the first of them with nobody to send.
-    co_await Click(dispatchButton, config.HoldJailer_ClickFingerMainPageBtn);
-    input.Hide();
+    co_await Tap(dispatchButton, config.HoldJailer_ClickFingerMainPageBtn);
     mask.Hide();
     co_await RealSeconds(1.3f);
     co_await Dialog(config.HoldJailer_Dialog2);
@@ -71,35 +80,29 @@ Routine TutorialManager::RunGuide_HoldJailer() {
     co_await RealSeconds(0.5f);
     co_await Dialog(config.HoldJailer_Dialog2_5);
     const Ref<DispatchPage> map = PageNow<DispatchPage>(UIPageID::DispatchPage);
-    co_await Click(ObjectOf(map->GetPointBtn(1), "the first mission"), config.HoldJailer_ClickFingerDispatchPoint1);
-    input.Hide();
+    co_await Tap(ObjectOf(map->GetPointBtn(1), "the first mission"), config.HoldJailer_ClickFingerDispatchPoint1);
     co_await RealSeconds(2);
     co_await Dialog(config.HoldJailer_Dialog3);
-    Ref<DispatchHandlePage> handling = PageNow<DispatchHandlePage>(UIPageID::DispatchHandlePage);
-    mask.Show();
-    mask.Emphasize(RectOf(handling->JailerAddMask(), "the mission's slots"));
-    co_await Click(ObjectOf(handling->FirstAddBtn(), "the first slot"), config.HoldJailer_ClickFingerDispatchJailerAdd);
-    input.Hide();
-    mask.Hide();
+    const Ref<DispatchHandlePage> handling = PageNow<DispatchHandlePage>(UIPageID::DispatchHandlePage);
+    co_await Tap(ObjectOf(handling->FirstAddBtn(), "the first slot"), config.HoldJailer_ClickFingerDispatchJailerAdd,
+                 *PartOf<RectTransform>(*handling, "Slots"));
     co_await RealSeconds(0.5f);
     co_await Dialog(config.HoldJailer_Dialog4);
     for (const UIPageID page : {UIPageID::DispatchHandlePage, UIPageID::DispatchPage})
         UIManager::Instance()->ClosePage(page, true);
     co_await RealSeconds(0.5f);
+}
 
-    // A free draw in the shop, which the warden takes in his own time.
-    mask.Show();
-    const Ref<SceneObject> shopButton = ObjectOf(main->Tutorial_ShopBtn, "the shop button");
-    mask.Emphasize(RectOf(shopButton, "the shop button"));
-    co_await Click(shopButton, config.HoldJailer_ClickFingerShopBtn);
-    input.Hide();
-    mask.Hide();
+// A free draw in the shop, which the warden takes in his own time.
+Routine TutorialManager::HoldJailer_Draw(Ref<MainPage> main) {
+    const TutorialConfig& config = *_config;
+    const Ref<SceneObject> shopButton = PartOf(*main, "shopButton");
+    co_await Tap(shopButton, config.HoldJailer_ClickFingerShopBtn, RectOf(shopButton, "the shop button"));
     co_await Dialog(config.HoldJailer_Dialog5);
     const Ref<ShopPanel> shop = PageNow<ShopPanel>(UIPageID::ShopPanel);
     shop->SetChildPos(ShopPaneId::Gacha);
     co_await RealSeconds(0.5f);
-    co_await Click(ObjectOf(shop->GachaButton(), "the shop's draw"), config.HoldJailer_ClickFingerShopGachaBtn);
-    input.Hide();
+    co_await Tap(ObjectOf(shop->GachaButton(), "the shop's draw"), config.HoldJailer_ClickFingerShopGachaBtn);
     BlockGameRaycaster(false);
     StartGame();
     co_await Until([] { return !UIManager::Instance()->IsPageOpen(UIPageID::GachaPage); });
@@ -107,72 +110,61 @@ Routine TutorialManager::RunGuide_HoldJailer() {
     BlockGameRaycaster(true);
     UIManager::Instance()->ClosePage(UIPageID::ShopPanel, true);
     co_await RealSeconds(0.5f);
+}
 
-    // The new jailer in the book, raised four levels.
-    mask.Show();
-    mask.Emphasize(Need(main->Tutorial_DispatchBtnMask, "the missions button"));
-    co_await Click(dispatchButton, config.HoldJailer_ClickFingerMainPageBtn);
-    input.Hide();
-    mask.Hide();
-    const Ref<DispatchPage> mapAgain = PageNow<DispatchPage>(UIPageID::DispatchPage);
-    const Ref<SceneObject> book = ObjectOf(mapAgain->JailerHandBookBtn(), "the book of jailers");
-    mask.Show();
-    mask.Emphasize(RectOf(book, "the book of jailers"));
-    co_await Click(book, config.HoldJailer_ClickFingerHandBookBtn);
-    input.Hide();
-    mask.Hide();
+// The new jailer in the book, raised four levels.
+Routine TutorialManager::HoldJailer_Raise(Ref<MainPage> main, Ref<DispatchPage>& map) {
+    const TutorialConfig& config = *_config;
+    co_await Tap(PartOf(*main, "dispatchButton"), config.HoldJailer_ClickFingerMainPageBtn,
+                 *PartOf<RectTransform>(*main, "dispatchButton"));
+    map = PageNow<DispatchPage>(UIPageID::DispatchPage);
+    const Ref<SceneObject> book = ObjectOf(map->JailerHandBookBtn(), "the book of jailers");
+    co_await Tap(book, config.HoldJailer_ClickFingerHandBookBtn, RectOf(book, "the book of jailers"));
     co_await NextFrame();
     const Ref<HoldJailerHandBookPage> handBook = PageNow<HoldJailerHandBookPage>(UIPageID::HoldJailerHandBookPage);
-    co_await Click(ObjectOf(handBook->GetJailerButton(config.HoldJailer_GachaJailerID), "the drawn jailer"),
-                   config.HoldJailer_ClickFingerHandBookJailerBtn);
-    input.Hide();
+    co_await Tap(ObjectOf(handBook->GetJailerButton(config.HoldJailer_GachaJailerID), "the drawn jailer"),
+                 config.HoldJailer_ClickFingerHandBookJailerBtn);
     co_await RealSeconds(1.5f);
     co_await Dialog(config.HoldJailer_Dialog6);
     const Ref<HoldJailerDetailPage> detail = PageNow<HoldJailerDetailPage>(UIPageID::HoldJailerDetailPage);
+    TutorialMaskManager& mask = *TutorialMaskManager::Instance();
     mask.Show();
-    mask.Emphasize(RectOf(detail->ProMask(), "the jailer's properties"));
+    mask.Emphasize(*PartOf<RectTransform>(*detail, "Props"));
     co_await RealSeconds(1.5f);
     co_await Dialog(config.HoldJailer_Dialog7);
     mask.Hide();
     AccountManager& account = *AccountManager::Instance();
     account.AddCurrLevelCash(kGrantedCash);
     Messages::OnCashUpdate.Broadcast(account.CurrLevelCash());
-    for (int taps = 0; taps < kLevelUpTaps; ++taps) {
-        co_await Click(ObjectOf(detail->LvUpBtn(), "the jailer's level-up button"),
-                       config.HoldJailer_ClickFingerJailerLvUpBtn);
-        input.Hide();
-    }
+    for (int taps = 0; taps < kLevelUpTaps; ++taps)
+        co_await Tap(ObjectOf(detail->LvUpBtn(), "the jailer's level-up button"),
+                     config.HoldJailer_ClickFingerJailerLvUpBtn);
     co_await Dialog(config.HoldJailer_Dialog8);
     for (const UIPageID page : {UIPageID::HoldJailerDetailPage, UIPageID::HoldJailerHandBookPage})
         UIManager::Instance()->ClosePage(page, true);
     co_await RealSeconds(0.5f);
+}
 
-    // And out on the first mission.
-    co_await Click(ObjectOf(mapAgain->GetPointBtn(1), "the first mission"),
-                   config.HoldJailer_ClickFingerDispatchPoint1);
-    input.Hide();
-    handling = PageNow<DispatchHandlePage>(UIPageID::DispatchHandlePage);
-    co_await Click(ObjectOf(handling->FirstAddBtn(), "the first slot"), config.HoldJailer_ClickFingerDispatchJailerAdd);
-    input.Hide();
+// And out on the first mission.
+Routine TutorialManager::HoldJailer_Send(Ref<DispatchPage> map) {
+    const TutorialConfig& config = *_config;
+    co_await Tap(ObjectOf(map->GetPointBtn(1), "the first mission"), config.HoldJailer_ClickFingerDispatchPoint1);
+    const Ref<DispatchHandlePage> handling = PageNow<DispatchHandlePage>(UIPageID::DispatchHandlePage);
+    co_await Tap(ObjectOf(handling->FirstAddBtn(), "the first slot"), config.HoldJailer_ClickFingerDispatchJailerAdd);
     co_await RealSeconds(0.2f);
-    co_await Click(ObjectOf(handling->GetJailerButton(config.HoldJailer_GachaJailerID), "the drawn jailer"),
-                   config.HoldJailer_ClickFingerDispatchJailerOn);
-    input.Hide();
+    co_await Tap(ObjectOf(handling->GetJailerButton(config.HoldJailer_GachaJailerID), "the drawn jailer"),
+                 config.HoldJailer_ClickFingerDispatchJailerOn);
     co_await RealSeconds(0.5f);
+    TutorialMaskManager& mask = *TutorialMaskManager::Instance();
     mask.Show();
-    mask.Emphasize(RectOf(handling->ProMask(), "the team's sums"));
+    mask.Emphasize(*PartOf<RectTransform>(*handling, "Sums"));
     co_await RealSeconds(1.5f);
     co_await Dialog(config.HoldJailer_Dialog9);
     mask.Hide();
-    co_await Click(ObjectOf(handling->TheDispatchBtn(), "the send button"), config.HoldJailer_ClickFingerDispatchBtn);
-    input.Hide();
+    co_await Tap(ObjectOf(handling->TheDispatchBtn(), "the send button"), config.HoldJailer_ClickFingerDispatchBtn);
     co_await RealSeconds(2);
     co_await Dialog(config.HoldJailer_Dialog10);
-    dispatch.FullDispatchStock();
-    EndGuide();
-    if (const Ref<MainPage> page = UIManager::Instance()->GetPage<MainPage>(UIPageID::MainPage))
-        page->UpdateDispatchButton();
-    AnalyticsUtil::OnGuide(8004, "新手引导-捕头-引导结束");
+    DispatchManager::Instance()->FullDispatchStock();
 }
 
 } // namespace Gaolwick

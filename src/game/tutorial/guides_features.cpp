@@ -56,15 +56,14 @@ Routine TutorialManager::RunGuide_Task() {
         const Ref<QuestPanel> panel = PageNow<QuestPanel>(UIPageID::QuestPanel);
         const Ref<SceneObject> cell = ObjectOf(panel->GetQuestCellButton(0), "the first quest's button");
         co_await RealSeconds(config.Task_ShowFingerDelay);
-        co_await Click(cell, config.Task_QuestCellButton);
-        TutorialInputManager::Instance()->Hide();
+        co_await Tap(cell, config.Task_QuestCellButton);
         if (const Ref<ItemUpgradePage> upgrade =
                 UIManager::Instance()->GetPage<ItemUpgradePage>(UIPageID::ItemUpgradePage)) {
             AnalyticsUtil::OnGuide(7002, "新手引导-任务跳转-点击前往按钮");
             co_await RealSeconds(config.Task_ShowFingerDelay);
             TutorialInputManager::Instance()->Show();
-            const Ref<TutorialButton> button = TutorialInputManager::Instance()->AddClickAreaAndSync(
-                ObjectOf(upgrade->Tutorial_UpgradeButton, "the upgrade button"));
+            const Ref<TutorialButton> button =
+                TutorialInputManager::Instance()->AddClickAreaAndSync(PartOf(*upgrade, "Tutorial_UpgradeButton"));
             button->ShowFinger(config.Simulation_UpgradeButtonFinger);
             // One upgrade at a time until the quest can be collected. An upgrade that cannot be paid for, whose button
             // is then greyed or buys nothing, would keep the finger there for ever with the game paused, so the guide
@@ -86,8 +85,7 @@ Routine TutorialManager::RunGuide_Task() {
 
     const Ref<MainPage> main = PageNow<MainPage>(UIPageID::MainPage);
     co_await RealSeconds(config.Task_ShowFingerDelay);
-    co_await Click(ObjectOf(main->Tutorial_QuestButton, "the quest button"), config.Task_QuestButton);
-    TutorialInputManager::Instance()->Hide();
+    co_await Tap(PartOf(*main, "questButton"), config.Task_QuestButton);
     AnalyticsUtil::OnGuide(7004, "新手引导-任务跳转-点击任务按钮");
     EndGuide();
     AnalyticsUtil::OnGuide(7006, "新手引导-任务跳转-引导结束");
@@ -106,19 +104,16 @@ Routine TutorialManager::RunGuide_ReleasePrisoner() {
     co_await Dialog(config.Release_Dialog1);
 
     TutorialInputManager::Instance()->Show();
-    TutorialMaskManager::Instance()->Emphasize(Need(main->Tutorial_ReleasePrisonerBtnMask, "the release button"));
-    co_await Click(ObjectOf(main->Tutorial_ReleaseBtn, "the release button"), config.Release_ClickFingerMainPageBtn);
-    TutorialInputManager::Instance()->Hide();
+    TutorialMaskManager::Instance()->Emphasize(*PartOf<RectTransform>(*main, "prisonReleaseBtn"));
+    co_await Tap(PartOf(*main, "prisonReleaseBtn"), config.Release_ClickFingerMainPageBtn);
     TutorialMaskManager::Instance()->Hide();
     AnalyticsUtil::OnGuide(8002, "新手引导-出狱-玩家点击侧边栏跳转icon");
     TutorialMaskManager::Instance()->Show();
-    TutorialMaskManager::Instance()->Emphasize(Need(main->Tutorial_ReleasePrisonerMask, "the prisoner's sign"));
+    TutorialMaskManager::Instance()->Emphasize(*PartOf<RectTransform>(*main, "Tutorial_ReleasePrisonerMask"));
     co_await RealSeconds(static_cast<float>(config.Release_ReleaseStopTime1));
     co_await Dialog(config.Release_Dialog2);
 
-    co_await Click(ObjectOf(main->Tutorial_ReleasePrisonerBtn, "the prisoner's sign"),
-                   config.Release_ClickFingerPrisonTopUIBtn);
-    TutorialInputManager::Instance()->Hide();
+    co_await Tap(PartOf(*main, "prisonReleaseBtnTutorial"), config.Release_ClickFingerPrisonTopUIBtn);
     TutorialMaskManager::Instance()->Hide();
     AnalyticsUtil::OnGuide(8003, "新手引导-出狱-点击囚犯头顶icon");
     StartGame();
@@ -144,9 +139,9 @@ Routine TutorialManager::RunGuide_WoodAndWater() {
         if (UIManager::Instance()->IsPageOpen(page))
             UIManager::Instance()->ClosePage(page, true);
     const Ref<MainPage> main = PageNow<MainPage>(UIPageID::MainPage);
-    for (const auto& area : {main->Tutorial_FightTipsUi, main->Tutorial_InfoAreaUi, main->Tutorial_AllowanceUi,
-                             main->Tutorial_TrialEntryUi})
-        HideUi(ObjectOf(area, "a part of the main page"));
+    for (const char* area :
+         {"Tutorial_FightTipsUi", "Tutorial_InfoAreaUi", "Tutorial_AllowanceUi", "Tutorial_TrialEntryUi"})
+        HideUi(PartOf(*main, area));
     co_await RealSeconds(config.WoodAndWater_MoveCameraDelay);
 
     const struct {
@@ -195,25 +190,21 @@ Routine TutorialManager::RunGuide_OfficerLevelUp() {
     co_await Dialog(config.OfficerLevelUp_Dialog1);
 
     TutorialMaskManager::Instance()->Emphasize(Need(bar->OfficerBtnArea, "the rank button"));
-    co_await Click(ObjectOf(bar->OfficerBtn(), "the rank button"), config.OfficerLevelUp_ClickFingerMainPage);
-    TutorialInputManager::Instance()->Hide();
+    co_await Tap(ObjectOf(bar->OfficerBtn(), "the rank button"), config.OfficerLevelUp_ClickFingerMainPage);
     TutorialMaskManager::Instance()->Hide();
     Ref<OfficerPage> officer;
     co_await WaitForPage(UIPageID::OfficerPage, officer);
     AnalyticsUtil::OnGuide(5002, "新手引导-升官-玩家进入官职界面");
-    co_await Click(ObjectOf(officer->Tutorial_LevelUpBtn(), "the promotion button"),
-                   config.OfficerLevelUp_ClickFingerLevelUp);
-    TutorialInputManager::Instance()->Hide();
+    co_await Tap(PartOf(*officer, "levelUpButton"), config.OfficerLevelUp_ClickFingerLevelUp);
     Ref<OfficerLevelUpPage> promoted;
     co_await WaitForPage(UIPageID::OfficerLevelUpPage, promoted);
-    co_await Click(ObjectOf(promoted->Tutorial_GetRewardBtn, "the reward button"), config.OfficerLevelUp_ClickFinger1);
-    TutorialInputManager::Instance()->Hide();
+    co_await Tap(PartOf(*promoted, "getButton"), config.OfficerLevelUp_ClickFinger1);
     AnalyticsUtil::OnGuide(5003, "新手引导-升官-玩家成功领取升官奖励");
 
     const std::pair<Ref<RectTransform>, const TutorialDialog*> parts[] = {
-        {officer->Tutorial_IconRect, &config.OfficerLevelUp_Dialog3},
-        {officer->Tutorial_ContidionRect, &config.OfficerLevelUp_Dialog4},
-        {officer->Tutorial_RewardRect, &config.OfficerLevelUp_Dialog5},
+        {PartOf<RectTransform>(*officer, "Tutorial_IconRect"), &config.OfficerLevelUp_Dialog3},
+        {PartOf<RectTransform>(*officer, "Tutorial_ContidionRect"), &config.OfficerLevelUp_Dialog4},
+        {PartOf<RectTransform>(*officer, "Tutorial_RewardRect"), &config.OfficerLevelUp_Dialog5},
     };
     for (const auto& [rect, dialog] : parts) {
         TutorialMaskManager::Instance()->Hide();
@@ -241,16 +232,14 @@ Routine TutorialManager::RunGuide_SwitchMap() {
     PauseGame();
     co_await Dialog(config.SwitchMap_Dialog1);
     AnalyticsUtil::OnGuide(6002, "新手引导-切换地图-切换地图按钮旁出现引导手势");
-    co_await Click(ObjectOf(main->Tutorial_SwitchMapUi, "the map button"), config.SwitchMap_ClickFinger1);
-    TutorialInputManager::Instance()->Hide();
+    co_await Tap(PartOf(*main, "btnLevels"), config.SwitchMap_ClickFinger1);
     const Ref<LevelSwitchWindow> levels = UIManager::Instance()->OpenPage<LevelSwitchWindow>(UIPageID::LevelSwitchPage);
     Need(levels, "the map page");
     AnalyticsUtil::OnGuide(6003, "新手引导-切换地图-端州大牢按钮旁出现引导手势");
     levels->SetScrollerToLevel2Pos();
     _hasEnteredNewMap = false;
     AccountManager::Instance()->OnSwitchMapGuideCanContinue.Add(this, [this] { _hasEnteredNewMap = true; });
-    co_await Click(ObjectOf(levels->GetLevel2EnterBtn(), "the second prison's button"), config.SwitchMap_ClickFinger2);
-    TutorialInputManager::Instance()->Hide();
+    co_await Tap(ObjectOf(levels->GetLevel2EnterBtn(), "the second prison's button"), config.SwitchMap_ClickFinger2);
     StartGame();
     co_await Until([this] { return _hasEnteredNewMap; });
     AccountManager::Instance()->OnSwitchMapGuideCanContinue.RemoveAll(this);

@@ -3,6 +3,7 @@
 // each kind explains its screen: spot-the-difference and the card game with a few tips, each confirmed by the player,
 // and whack-a-mole each kind of mole the first time one stays up.
 #include "engine/core/format.h"
+#include "engine/render/renderer.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/pages/official_business_level_page.h"
@@ -115,13 +116,12 @@ Routine TutorialManager::RunGuide_OfficialBusiness() {
     PauseGame();
 
     const Ref<MainPage> main = PageNow<MainPage>(UIPageID::MainPage);
-    const auto area = HideUi(ObjectOf(main->Tutorial_OfficialBusinesUi, "official business's way in"));
+    const auto area = HideUi(PartOf(*main, "Tutorial_OfficialBusinesUi"));
     host.Activation();
     co_await Dialog(config.OfficialBusiness_Dialog1);
-    co_await PlayHomingAnim(area, main->Tutorial_OfficialBusinesButtonMask, 0.5f);
+    co_await PlayHomingAnim(area, PartOf<RectTransform>(*main, "Tutorial_OfficialBusinesButtonMask"), 0.5f);
     co_await Dialog(config.OfficialBusiness_Dialog2);
-    co_await Click(ObjectOf(main->Tutorial_OfficialBusinesButton, "official business's button"),
-                   config.OfficialBusiness_ButtonFinger);
+    co_await Click(PartOf(*main, "officialBusinessButton"), config.OfficialBusiness_ButtonFinger);
     TutorialMaskManager::Instance()->Hide();
     TutorialInputManager::Instance()->Hide();
     AnalyticsUtil::OnGuide(8002, "新手引导-公务-点击公务按钮");
@@ -130,11 +130,11 @@ Routine TutorialManager::RunGuide_OfficialBusiness() {
     Ref<OfficialBusinessPage> page = PageNow<OfficialBusinessPage>(UIPageID::OfficialBusinessPage);
     const Ref<OfficialEventCell> cell = page->GetFirstCell();
     TutorialMaskManager::Instance()->Show();
-    TutorialMaskManager::Instance()->Emphasize(Need(Need(cell, "a pending task").Tutorial_RewardMaskUi, "its rewards"));
+    TutorialMaskManager::Instance()->Emphasize(*PartOf<RectTransform>(Need(cell, "a pending task"), "Rewards"));
     co_await Dialog(config.OfficialBusiness_Dialog4);
     TutorialMaskManager::Instance()->Hide();
     co_await Dialog(config.OfficialBusiness_Dialog5);
-    co_await Click(ObjectOf(cell->Tutorial_GoButton, "the task's button"), config.OfficialBusiness_Button2Finger);
+    co_await Click(PartOf(*cell, "GoButton"), config.OfficialBusiness_Button2Finger);
 
     // The game is the player's own. It is entered at the next frame, so the guide waits for that first.
     TutorialInputManager::Instance()->Hide();
@@ -156,7 +156,7 @@ Routine TutorialManager::RunGuide_OfficialBusiness() {
     // A task that was done has left the list; the time left is shown on the next one, if any.
     if (const Ref<OfficialEventCell> next = page->GetFirstCell()) {
         TutorialMaskManager::Instance()->Show();
-        TutorialMaskManager::Instance()->Emphasize(Need(next->Tutorial_TimeoutMaskUi, "the task's time left"));
+        TutorialMaskManager::Instance()->Emphasize(*PartOf<RectTransform>(*next, "Rewards/Timeout"));
     }
     co_await Dialog(config.OfficialBusiness_Dialog7);
     TutorialMaskManager::Instance()->Hide();
@@ -190,11 +190,15 @@ Routine TutorialManager::RunGuide_PlayCards() {
     OfficialBusinessManager::Instance()->SetPauseGameLevel(true);
     const PlayCardsUi& ui = Need(LevelPage()->PlayCardsScreen(), "the card game's screen");
     std::vector<MaskedTip> tips;
-    tips.push_back({ui.Tutorial_PlayerCardMaskArea, ui.Tutorial_TipPos1, "OfficialBusiness_PlayCards_Guide1"});
-    tips.push_back({ui.Tutorial_NpcCardMaskArea, ui.Tutorial_TipPos2, "OfficialBusiness_PlayCards_Guide2"});
-    tips.push_back({ui.Tutorial_PlayerOperateMaskArea, ui.Tutorial_TipPos3, "OfficialBusiness_PlayCards_Guide3"});
+    tips.push_back({PartOf<RectTransform>(ui, "PlayerCardsList"), PartOf<RectTransform>(ui, "Tutorial_TipPos1"),
+                    "OfficialBusiness_PlayCards_Guide1"});
+    tips.push_back({PartOf<RectTransform>(ui, "NpcCardsList"), PartOf<RectTransform>(ui, "Tutorial_TipPos2"),
+                    "OfficialBusiness_PlayCards_Guide2"});
+    tips.push_back({PartOf<RectTransform>(ui, "PlayerTurnBtnUi"), PartOf<RectTransform>(ui, "Tutorial_TipPos3"),
+                    "OfficialBusiness_PlayCards_Guide3"});
     co_await MaskedTips(std::move(tips));
-    co_await Tip(TipPoint(ui.Tutorial_TipPos4), Loc::GetText("OfficialBusiness_PlayCards_Guide4"), Vec2(0), false);
+    co_await Tip(TipPoint(PartOf<RectTransform>(ui, "Tutorial_TipPos4")),
+                 Loc::GetText("OfficialBusiness_PlayCards_Guide4"), Vec2(0), false);
     TutorialTipManager::Instance()->Hide();
     EndGuide();
     OfficialBusinessManager::Instance()->SetPauseGameLevel(false);
@@ -221,7 +225,10 @@ Routine TutorialManager::Guid_WhackMole(Vec3 holePos, Ref<Mole> mole) {
         co_return;
     }
     OfficialBusinessManager::Instance()->SetPauseGameLevel(true);
-    const Bounds bounds = Bounds::FromCenterSize(Vec3(holePos.x, holePos.y, holePos.z - 0.2f), Vec3(1.5f, 0.1f, 2.1f));
+    Bounds bounds = Bounds::FromCenterSize(Vec3(holePos.x, holePos.y, holePos.z - 0.2f), Vec3(1.5f, 0.1f, 2.1f));
+    // The mole stands out of its hole: the frame rises to the top of its head, so the one the tip tells of is inside.
+    if (const std::optional<Bounds> body = RendererBounds(mole->Object()))
+        bounds.max.y = std::max(bounds.max.y, body->max.y);
     TutorialMaskManager::Instance()->Show();
     const Ref<TutorialMaskArea> hole = TutorialMaskManager::Instance()->Emphasize(bounds);
     const Cfg::Gaolwick::Mole& row = mole->Row();

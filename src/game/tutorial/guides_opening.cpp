@@ -75,13 +75,14 @@ Routine TutorialManager::RunGuide_Comic() {
 Routine TutorialManager::AccelerationGuid() {
     co_await Seconds(_config->Simulation_AccelerationGuidDelay);
     const Ref<MainPage> main = PageNow<MainPage>(UIPageID::MainPage);
-    co_await TutorialUiControl::Create(ObjectOf(main->Tutorial_AccelerationUi, "the speed-up"))->Show(0.5f);
+    co_await TutorialUiControl::Create(PartOf(*main, "Tutorial_AccelerationUi"))->Show(0.5f);
     TutorialInputManager::Instance()->Show();
     TutorialInputManager::Instance()
-        ->AddClickAreaAndSync(ObjectOf(main->Tutorial_AccelerationButton, "the speed-up button"))
+        ->AddClickAreaAndSync(PartOf(*main, "Tutorial_AccelerationButton"))
         ->ShowFinger(_config->Simulation_AccelerationButtonFinger);
-    main->AccelerationTutorialTip->Object().SetActive(true);
-    main->AccelerationTutorialTip->PlayForward();
+    const Ref<AnimationSequence> speedTip = PartOf<AnimationSequence>(*main, "AccelerationTutorialTip");
+    speedTip->Object().SetActive(true);
+    speedTip->PlayForward();
 }
 
 Routine TutorialManager::RunGuide_Simulation() {
@@ -94,12 +95,12 @@ Routine TutorialManager::RunGuide_Simulation() {
     const Ref<MainPage> main = PageNow<MainPage>(UIPageID::MainPage);
     const Ref<MainInfoBarPage> bar = PageNow<MainInfoBarPage>(UIPageID::MainInfoBarPage);
     HideUi(Ref(&main->Object()));
-    HideUi(ObjectOf(main->Tutorial_AccelerationUi, "the speed-up"));
-    const auto officers = HideUi(ObjectOf(main->Tutorial_OfficersUi, "the staff button"));
-    const auto quests = HideUi(ObjectOf(main->Tutorial_QuestUi, "the quest scroll"));
+    HideUi(PartOf(*main, "Tutorial_AccelerationUi"));
+    const auto officers = HideUi(PartOf(*main, "Tutorial_OfficersUi"));
+    const auto quests = HideUi(PartOf(*main, "Tutorial_QuestUi"));
     const auto topBar = HideUi(Ref(&bar->Object()));
-    const auto clock = HideUi(ObjectOf(bar->Tutorial_TimeUi, "the clock"));
-    const auto info = HideUi(ObjectOf(main->Tutorial_InfoAreaUi, "the feed"));
+    const auto clock = HideUi(PartOf(*bar, "Tutorial_TimeUi"));
+    const auto info = HideUi(PartOf(*main, "Tutorial_InfoAreaUi"));
 
     SetCameraPosition(config.Simulation_InitCameraPosition);
     co_await Dialog(config.Simulation_InitDialog);
@@ -112,7 +113,7 @@ Routine TutorialManager::RunGuide_Simulation() {
     co_await Simulation_NewCell();
 
     // The quests lead on from here.
-    co_await PlayHomingAnim(quests, main->Tutorial_QuestUi, kOpeningHomingDelay);
+    co_await PlayHomingAnim(quests, PartOf<RectTransform>(*main, "Tutorial_QuestUi"), kOpeningHomingDelay);
     TutorialMaskManager::Instance()->Hide();
     co_await Dialog(config.Simulation_ShowQuestUiAfterDialog);
     EndGuide();
@@ -164,7 +165,7 @@ Routine TutorialManager::Simulation_Arrival(Ref<MainPage> main, std::shared_ptr<
                                                      PS_EnterPrison::WaitStartEscortMove, PS_EnterPrison::GoToRoom});
                                    }),
                       std::move(subTasks));
-    const Ref<AnimationSequence> speedTip = main->AccelerationTutorialTip;
+    const Ref<AnimationSequence> speedTip = PartOf<AnimationSequence>(*main, "AccelerationTutorialTip");
     speedTip->PlayBackward(true, {speedTip, [speedTip] { speedTip->Object().SetActive(false); }});
     AnalyticsUtil::OnGuide(1004, "新手引导-模拟经营步骤4-囚犯被送至牢房");
     TutorialInputManager::Instance()->Hide();
@@ -185,8 +186,7 @@ Routine TutorialManager::Simulation_FirstBed() {
     upgrade->TrySelectedItem(config.Simulation_FirstItemInstanceId);
     co_await Dialog(config.Simulation_OpenUpgradePageDialog);
     AnalyticsUtil::OnGuide(1005, "新手引导-模拟经营步骤5-床铺升级完成");
-    co_await Click(ObjectOf(upgrade->Tutorial_UpgradeButton, "the upgrade button"),
-                   config.Simulation_UpgradeButtonFinger);
+    co_await Click(PartOf(*upgrade, "Tutorial_UpgradeButton"), config.Simulation_UpgradeButtonFinger);
     TutorialMaskManager::Instance()->Hide();
     TutorialInputManager::Instance()->Hide();
     co_await RealSeconds(config.Simulation_HideUpgradePageDelay);
@@ -200,8 +200,8 @@ Routine TutorialManager::Simulation_Schedule(Ref<MainInfoBarPage> bar, std::shar
     const TutorialConfig& config = *_config;
     SimGameTimer::Instance()->SetGameTime(config.Simulation_SetTimeHour, config.Simulation_SetTimeMinute);
     bar->OnGameMinuteUpdate();
-    co_await PlayHomingAnim(clock, bar->Tutorial_TimeMaskUi, kOpeningHomingDelay);
-    co_await Click(ObjectOf(bar->Tutorial_TimeButton, "the clock's button"), config.Simulation_TimeButtonFinger);
+    co_await PlayHomingAnim(clock, PartOf<RectTransform>(*bar, "btnSchedule"), kOpeningHomingDelay);
+    co_await Click(PartOf(*bar, "btnSchedule"), config.Simulation_TimeButtonFinger);
     AnalyticsUtil::OnGuide(1006, "新手引导-模拟经营步骤6-作息表面板出现");
     TutorialInputManager::Instance()->Hide();
     TutorialMaskManager::Instance()->Hide();
@@ -235,31 +235,28 @@ Routine TutorialManager::Simulation_Cook(Ref<MainPage> main, std::shared_ptr<Tut
     const TutorialConfig& config = *_config;
     co_await MoveCameraPosition(config.Simulation_CameraMoveToKitchen);
     co_await Dialog(config.Simulation_CameraMoveToKitchenDialog);
-    co_await PlayHomingAnim(officers, main->Tutorial_OfficersUi, kOpeningHomingDelay);
-    co_await Click(ObjectOf(main->Tutorial_OfficersButton, "the staff button"), config.Simulation_OfficersButtonFinger);
-    TutorialInputManager::Instance()->Hide();
+    co_await PlayHomingAnim(officers, PartOf<RectTransform>(*main, "Tutorial_OfficersUi"), kOpeningHomingDelay);
+    co_await Tap(PartOf(*main, "btnOfficers"), config.Simulation_OfficersButtonFinger);
     TutorialMaskManager::Instance()->Hide();
     co_await Dialog(config.Simulation_ClickOfficersButtonAfterDialog);
     Ref<OccupationPanel> staff;
     co_await WaitForPage(UIPageID::OccupationPanel, staff);
     {
-        Need(staff->Tutorial_ScrollRect, "the staff list");
-        const float from = staff->Tutorial_ScrollRect->NormalizedPosition();
+        const Ref<ScrollView> list = PartOf<ScrollView>(*staff, "Tutorial_ScrollRect");
+        const float from = list->NormalizedPosition();
         const float to = config.Simulation_ScrollToCookPosition;
         double elapsed = 0;
         while (staff && elapsed < config.Simulation_ScrollToCookDuration) {
-            staff->Tutorial_ScrollRect->SetNormalizedPosition(std::lerp(
+            list->SetNormalizedPosition(std::lerp(
                 from, to,
                 Evaluate(Ease::OutQuad, static_cast<float>(elapsed / config.Simulation_ScrollToCookDuration))));
             co_await NextFrame();
             elapsed += Time::UnscaledDelta();
         }
         if (staff)
-            staff->Tutorial_ScrollRect->SetNormalizedPosition(to);
+            list->SetNormalizedPosition(to);
     }
-    co_await Click(ObjectOf(staff->Tutorial_CookHireButton, "the cook's hire button"),
-                   config.Simulation_HireButtonFinger);
-    TutorialInputManager::Instance()->Hide();
+    co_await Tap(PartOf(*staff, "cookSubPanel/btnHire"), config.Simulation_HireButtonFinger);
     co_await RealSeconds(config.Simulation_CloseOccupationPanelDelay);
     co_await UIManager::Instance()->ClosePage(UIPageID::OccupationPanel, true);
     co_await Dialog(config.Simulation_CloseOccupationPanelAfterDialog);
@@ -277,7 +274,7 @@ Routine TutorialManager::Simulation_NewCell() {
     Ref<ItemUpgradePage> build;
     co_await WaitForPage(UIPageID::ItemUpgradePage, build);
     co_await RealSeconds(config.Simulation_ShowBuildButtonFingerDelay);
-    co_await Click(ObjectOf(build->Tutorial_BuildButton, "the build button"), config.Simulation_BuildButtonFinger);
+    co_await Click(PartOf(*build, "Tutorial_UpgradeButton"), config.Simulation_BuildButtonFinger);
     AnalyticsUtil::OnGuide(1009, "新手引导-模拟经营步骤9-第一间牢房开始建造");
     TutorialInputManager::Instance()->Hide();
     co_await RealSeconds(config.Simulation_CloseRoomBuildPageDelay);

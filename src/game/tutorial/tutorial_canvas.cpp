@@ -1,9 +1,12 @@
 #include "game/tutorial/tutorial_canvas.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
+#include "game/tutorial/tutorial_dialog.h"
+#include "game/tutorial/tutorial_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,11 @@ REGISTER_COMPONENT(TutorialMaskManager);
 namespace {
 
 constexpr float kHiddenAlpha = 0.001f;
+/// How far within the edge of a control a finger from above or below touches it: the middle, where a button's label
+/// stands, stays in sight.
+constexpr float kFingerTipInset = 14;
+/// Shorter than a tap.
+constexpr double kVeilDelaySeconds = 0.1;
 
 template <class Handler>
 Handler* HandlerOn(const SceneObject& object) {
@@ -39,6 +47,55 @@ PointerHandler* HandlerBelow(const SceneObject& object) {
             if (PointerHandler* handler = HandlerBelow(object.Child(i)))
                 return handler;
     return nullptr;
+}
+
+/// The panes that darken the screen but for the holes: the screen cut into cells at every edge of a hole, and the
+/// cells outside the holes joined along their rows. Panes that meet on the middle of a row of pixels may both leave it
+/// out, a light seam across the screen: the holes are laid on whole pixels, and a cell is told to be in one by those
+/// same edges, or a row between a hole's own edge and its rounded one would be left light.
+std::vector<Rect> PanesAround(const Rect& screen, const std::vector<Rect>& wanted) {
+    std::vector<Rect> holes;
+    for (const Rect& hole : wanted) {
+        const Rect clipped = hole.Intersection(screen);
+        const Rect whole{{std::round(clipped.min.x), std::round(clipped.min.y)},
+                         {std::round(clipped.max.x), std::round(clipped.max.y)}};
+        if (!clipped.IsEmpty() && !whole.IsEmpty())
+            holes.push_back(whole);
+    }
+    std::vector<float> xs{std::round(screen.min.x), std::round(screen.max.x)};
+    std::vector<float> ys{std::round(screen.min.y), std::round(screen.max.y)};
+    for (const Rect& hole : holes) {
+        xs.insert(xs.end(), {hole.min.x, hole.max.x});
+        ys.insert(ys.end(), {hole.min.y, hole.max.y});
+    }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    const auto inHole = [&](Vec2 point) {
+        return std::ranges::any_of(holes, [&](const Rect& hole) { return hole.Contains(point); });
+    };
+    std::vector<Rect> panes;
+    for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+        if (ys[row + 1] <= ys[row])
+            continue;
+        std::optional<Rect> run;
+        for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
+            if (xs[column + 1] <= xs[column])
+                continue;
+            const Rect cell{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
+            if (inHole(cell.Center())) {
+                if (run)
+                    panes.push_back(*run);
+                run.reset();
+            } else if (run) {
+                run->max.x = cell.max.x;
+            } else {
+                run = cell;
+            }
+        }
+        if (run)
+            panes.push_back(*run);
+    }
+    return panes;
 }
 
 } // namespace
@@ -189,7 +246,14 @@ void TutorialButton::ShowFinger(const TutorialFingerConfig& config) {
     HideFinger();
     FingerUi_Root->SetActive(true);
     FingerOf(config.Direction)->SetActive(true);
-    FingerUi_Root->GetComponent<RectTransform>()->SetAnchoredPosition(config.Offset);
+    // A finger from above touches the control's upper edge, one from below its lower edge, one from a side its middle.
+    RectTransform& root = *FingerUi_Root->GetComponent<RectTransform>();
+    const float inset = std::min(kFingerTipInset, Rectangle().Size().y / 2);
+    const bool isFromAbove = config.Direction == FingerDirection::Down;
+    const bool isFromBelow = config.Direction == FingerDirection::Up;
+    const Vec2 tip{0.5f, isFromAbove ? 1.0f : isFromBelow ? 0.0f : 0.5f};
+    root.SetAnchors(tip, tip);
+    root.SetAnchoredPosition(config.Offset + Vec2(0, isFromAbove ? -inset : isFromBelow ? inset : 0));
     FingerUi_Root->SetLocalScale(_originScale + Vec3(config.ScaleOffset, 0));
 
     FingerUiBlueOutline_Effect->SetSize(_originWHEffectBlueOutline);
@@ -206,7 +270,7 @@ void TutorialButton::ShowFinger(const TutorialFingerConfig& config) {
         outline.Object().SetLocalScale(Vec3(config.EffectScale, 1));
     } else {
         FingerUi_Effect->SetActive(true);
-        FingerUi_Effect->GetComponent<RectTransform>()->SetAnchoredPosition(config.EffectOffset);
+        FingerUi_Effect->GetComponent<RectTransform>()->SetAnchoredPosition(config.Offset + config.EffectOffset);
         FingerUi_Effect->SetLocalScale(Vec3(config.EffectScale, 1));
     }
 }
@@ -317,6 +381,18 @@ void TutorialMaskManager::Hide() {
         area->Hide();
 }
 
+bool TutorialMaskManager::IsEveryTouchHeldBack() {
+    const Ref<TutorialManager> guides = TutorialManager::Instance();
+    if (!guides || !guides->IsBlockingTouches())
+        return false;
+    const Ref<TutorialMaskManager> mask = Instance();
+    const Ref<TutorialDialogManager> dialog = TutorialDialogManager::Instance();
+    const Ref<TutorialInputManager> input = TutorialInputManager::Instance();
+    const Ref<TutorialTipManager> tip = TutorialTipManager::Instance();
+    return !(mask && mask->IsShown()) && !(dialog && dialog->IsOpen()) && !(input && input->Object().IsActiveSelf()) &&
+           !(tip && tip->IsWaiting());
+}
+
 bool TutorialMaskManager::IsShown() const {
     return MaskUi->IsActiveSelf();
 }
@@ -363,57 +439,15 @@ std::vector<Rect> TutorialMaskManager::Holes() const {
 // The darkening is the grid that the holes' edges cut the screen into, less the cells inside a hole, with each row's
 // neighbouring cells joined into one pane.
 void TutorialMaskManager::OnLateUpdate() {
+    // Not for the frame or two between one step of a guide and the next, which would flicker.
+    _heldBackSeconds = IsEveryTouchHeldBack() ? _heldBackSeconds + Time::UnscaledDelta() : 0;
+    Veil->SetActive(_heldBackSeconds > kVeilDelaySeconds);
     if (!MaskUi->IsActiveInHierarchy())
         return;
     for (const Ref<TutorialMaskArea>& area : _guideAreas)
         if (area->Object().IsActiveSelf())
             area->Follow();
-    const RectTransform& layer = *Panes->GetComponent<RectTransform>();
-    const Rect screen = layer.ScreenRect();
-    // Panes that meet on the middle of a row of pixels may both leave it out, a light seam across the screen: the holes
-    // are laid on whole pixels, and a cell is told to be in one by those same edges, or a row between a hole's own edge
-    // and its rounded one would be left light.
-    std::vector<Rect> holes;
-    for (const Rect& hole : Holes()) {
-        const Rect clipped = hole.Intersection(screen);
-        const Rect whole{{std::round(clipped.min.x), std::round(clipped.min.y)},
-                         {std::round(clipped.max.x), std::round(clipped.max.y)}};
-        if (!clipped.IsEmpty() && !whole.IsEmpty())
-            holes.push_back(whole);
-    }
-    std::vector<float> xs{std::round(screen.min.x), std::round(screen.max.x)};
-    std::vector<float> ys{std::round(screen.min.y), std::round(screen.max.y)};
-    for (const Rect& hole : holes) {
-        xs.insert(xs.end(), {hole.min.x, hole.max.x});
-        ys.insert(ys.end(), {hole.min.y, hole.max.y});
-    }
-    std::ranges::sort(xs);
-    std::ranges::sort(ys);
-    const auto inHole = [&](Vec2 point) {
-        return std::ranges::any_of(holes, [&](const Rect& hole) { return hole.Contains(point); });
-    };
-    std::vector<Rect> panes;
-    for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
-        if (ys[row + 1] <= ys[row])
-            continue;
-        std::optional<Rect> run;
-        for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
-            if (xs[column + 1] <= xs[column])
-                continue;
-            const Rect cell{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
-            if (inHole(cell.Center())) {
-                if (run)
-                    panes.push_back(*run);
-                run.reset();
-            } else if (run) {
-                run->max.x = cell.max.x;
-            } else {
-                run = cell;
-            }
-        }
-        if (run)
-            panes.push_back(*run);
-    }
+    const std::vector<Rect> panes = PanesAround(Panes->GetComponent<RectTransform>()->ScreenRect(), Holes());
     while (_panes.size() < panes.size())
         _panes.push_back(Instantiate(PaneAsset, Panes, Activation::Active)->GetComponent<Image>());
     for (std::size_t i = 0; i < _panes.size(); ++i) {

@@ -148,14 +148,20 @@ public:
     void OnLateUpdate() override;
 
 private:
+    /// Whether the guide's blockers hold every touch back while neither its dialog, which a tap goes on, nor a finger,
+    /// a hole or the tip shows where to touch.
+    static bool IsEveryTouchHeldBack();
+
     Engine::Ref<Engine::SceneObject> MaskUi;
     Engine::Ref<Engine::SceneObject> Panes;
+    Engine::Ref<Engine::SceneObject> Veil;
     Engine::Template MaskAreaAsset;
     Engine::Template PaneAsset;
     std::vector<Engine::Ref<TutorialMaskArea>> _guideAreas;
     std::vector<Engine::Ref<Engine::Image>> _panes;
+    double _heldBackSeconds = 0;
 
-    FIELDS(MaskUi, Panes, MaskAreaAsset, PaneAsset)
+    FIELDS(MaskUi, Panes, Veil, MaskAreaAsset, PaneAsset)
 };
 
 /// Hides one piece of UI (nearly transparent and untouchable) and brings it back, whatever the groups above it say.

@@ -186,7 +186,11 @@ std::vector<Rect> TutorialDialogManager::KeepClear() const {
     const Ref<UIManager> pages = UIManager::Instance();
     const Ref<UIPage> top = pages ? pages->GetPageTopmost() : nullptr;
     if (top && (top->Layer == UILayerType::Window || top->Layer == UILayerType::Popup)) {
-        if (const Ref<SceneObject> panel = top->Object().FindDescendant("Panel")) {
+        // A panel that its page names for itself is known by its roof.
+        Ref<SceneObject> panel = top->Object().FindDescendant("Panel");
+        if (const Ref<SceneObject> roof = panel ? nullptr : top->Object().FindDescendant("Roof"))
+            panel = roof->Parent();
+        if (panel) {
             const Ref<SceneObject> body = panel->Find("Body");
             if (const Ref<RectTransform> rect = (body ? body : panel)->GetComponent<RectTransform>())
                 clear.push_back(rect->ScreenRect());
@@ -245,8 +249,11 @@ void TutorialDialogManager::Place() {
     _placement = placement;
     if (_config)
         SetNpcPosition(_lastNpcPosition, _config->PosOffset, _config->ScaleOffset);
+    FitText(placement);
+}
 
-    // A portrait in the box pushes the text aside.
+// A portrait in the box pushes the text aside.
+void TutorialDialogManager::FitText(const DialogPlacement& placement) {
     RectTransform& text = *DialogueText->GetComponent<RectTransform>();
     text.SetSizeDelta(_textSizeDelta);
     text.SetAnchoredPosition(_textPosition);

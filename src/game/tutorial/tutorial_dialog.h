@@ -92,6 +92,8 @@ public:
 private:
     /// Moves the frame, the portrait and the text's margins to where they keep clear of what the guide shows.
     void Place();
+    /// Fits the text into the box beside a portrait that stands in it.
+    void FitText(const DialogPlacement& placement);
     Engine::Routine NpcNameAnim(float showTime);
     Engine::Ref<Engine::Image> ImageOf(DialogNPCPosition position) const;
 

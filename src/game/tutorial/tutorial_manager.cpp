@@ -13,6 +13,7 @@
 #include "game/framework/build_config.h"
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/level_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/ui/ui_manager.h"
@@ -22,6 +23,8 @@
 #include "game/presentation/camera/ortho_camera.h"
 #include "game/presentation/performance/performance_manager.h"
 #include "game/tutorial/tutorial_dialog.h"
+
+#include <algorithm>
 
 namespace Gaolwick {
 
@@ -47,8 +50,11 @@ void SetTutorialSwitch(std::optional<bool> isOn) {
 
 bool TutorialManager::IsGuideCompleted(GuideId guideId) {
     const Ref<TutorialManager> manager = Instance();
+    // Whack-a-mole is done once every kind of mole has been explained.
     if (guideId == GuideId::WhackMole)
-        return false;
+        return manager && std::ranges::all_of(TableManager::TbMoles().DataList(), [&](const Cfg::Gaolwick::Mole& mole) {
+                   return manager->_whackMoleGuideCompleted.contains(mole.Id);
+               });
     return !manager || !manager->EnableTutorial || manager->_completedGuideList.contains(guideId);
 }
 
@@ -95,6 +101,38 @@ bool TutorialManager::IsMainScreenReady() {
     return UIManager::Instance()->IsMainScreenTopmost() && UIManager::Instance()->IsPageOpen(UIPageID::MainPage);
 }
 
+void TutorialManager::AnswerProgress() {
+    Progress::Answer({
+        .hasSeen = [](GuideId guide) { return IsGuideCompleted(guide); },
+        .isLeading = [](GuideId guide) { return IsGuideRunning(guide); },
+        .isAnyLeading = [] { return IsGuideRunning(); },
+        .isPastCarriageWait = [] { return IsGuideStepCompleted(GuideStep::Simulation_WaitCarriage); },
+        .isHeld = [] { return !ShouldSimulateAI(); },
+        .secondPrisonerDelay = [] { return TutorialConfig::Instance().SecondPrisonerSpawnInterval; },
+        .dispatchOpensAtRank = [] { return TutorialConfig::Instance().HoldJailer_UnlockLevel; },
+        .dispatchShowsAtRank = [] { return TutorialConfig::Instance().HoldJailer_WaitForUnlockLevel; },
+        .guidedDrawJailer = [] { return TutorialConfig::Instance().HoldJailer_GachaJailerID; },
+    });
+}
+
+Ref<SceneObject> PartOf(const Component& page, std::string_view path) {
+    const SceneObject& top = page.Object();
+    const std::string_view first = path.substr(0, path.find('/'));
+    std::vector<Ref<SceneObject>> queue = top.Children();
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const Ref<SceneObject> object = queue[i];
+        if (object->Name() == first) {
+            const Ref<SceneObject> found =
+                first.size() == path.size() ? object : object->Find(path.substr(first.size() + 1));
+            if (found)
+                return found;
+        }
+        for (const Ref<SceneObject>& child : object->Children())
+            queue.push_back(child);
+    }
+    throw GuideError("The guide needs the part " + std::string(path) + " of " + top.Name() + ", which is missing");
+}
+
 // Life cycle
 
 void TutorialManager::Load(const GameRecord& record) {
@@ -107,6 +145,7 @@ void TutorialManager::Load(const GameRecord& record) {
     _guideCompleteDay = record.GuideCompleteDay;
     _whackMoleGuideCompleted = {record.WhackMoleGuideCompleted.begin(), record.WhackMoleGuideCompleted.end()};
     MarkPassedGoals(record);
+    MarkPassedOpening(record);
 }
 
 namespace {
@@ -170,6 +209,21 @@ void TutorialManager::MarkPassedGoals(const GameRecord& record) {
         _guideCompleteDay[GuideId::PrisonEvent] = 0;
 }
 
+// The opening saves nothing until it ends, and no promotion, second prison or new cell of its own comes before that: a
+// save that shows one has been through the comic and the opening, even when its list of completed guides is lost.
+void TutorialManager::MarkPassedOpening(const GameRecord& record) {
+    const RoomRecordData* openingCell = record._roomRecordData.Find(TutorialConfig::Instance().Simulation_BuildRoomId);
+    const bool isPastOpening = record.officerLevel > 1 || record.levelProgress > 1 ||
+                               (openingCell && openingCell->State >= RoomState::Unlocking);
+    if (!isPastOpening)
+        return;
+    _completedGuideList.insert(GuideId::Comic);
+    _completedGuideList.insert(GuideId::Simulation);
+    // The court's guide waits for a day after the opening's.
+    if (!_guideCompleteDay.Find(GuideId::Simulation))
+        _guideCompleteDay[GuideId::Simulation] = 0;
+}
+
 void TutorialManager::Save(GameRecord& record) const {
     record.CompletedGuide.assign(_completedGuideList.begin(), _completedGuideList.end());
     record.GuideCompleteDay = _guideCompleteDay;
@@ -189,6 +243,7 @@ void TutorialManager::Init() {
     Messages::OnLoadingComplete.AddListener(this, &TutorialManager::ComicReady);
     Messages::OnCostAttributeChange.AddListener(this, &TutorialManager::TryStartGuide_WoodAndWater);
     Messages::OnItemUpgrade.AddListener(this, [this](auto&&...) { ++_upgradesSeen; });
+    ListenForCues();
 }
 
 // The console's page: which guide runs, at which step, and which are done.

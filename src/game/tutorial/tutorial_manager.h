@@ -56,6 +56,7 @@ public:
 /// the configuration back its say. For tests and tools.
 void SetTutorialSwitch(std::optional<bool> isOn);
 
+class DispatchPage;
 class FightContext;
 class JailerController;
 class MainInfoBarPage;
@@ -70,6 +71,7 @@ public:
     /// False makes every guide count as completed, so that none ever starts.
     bool EnableTutorial = false;
 
+    /// Whack-a-mole counts as completed once every kind of mole has been explained, whatever `EnableTutorial` says.
     static bool IsGuideCompleted(GuideId guideId);
     static bool IsGuideRunning();
     static bool IsGuideRunning(GuideId guideId);
@@ -84,6 +86,10 @@ public:
     /// A guide runs but has left the screen to the player for a while, as for a search or a game of official business:
     /// nothing of it lies over the pages.
     static bool IsLeftToPlayer();
+
+    /// Registers the tutorial's answers to the questions of `Progress` for this run; the game's start-up calls it
+    /// before any manager loads.
+    static void AnswerProgress();
 
     void Load(const GameRecord& record);
     void Init();
@@ -102,6 +108,11 @@ public:
     void DisableCameraInput(bool isDisable);
     void BlockGameRaycaster(bool inBlock);
     void BlockGameSceneRaycaster(bool inBlock);
+    /// Whether either blocker is up.
+    bool IsBlockingTouches() const {
+        return (BlockRaycasterUi && BlockRaycasterUi->IsActiveSelf()) ||
+               (BlockRaycasterScene && BlockRaycasterScene->IsActiveSelf());
+    }
     const std::set<GuideId>& CompletedGuides() const { return _completedGuideList; }
     std::optional<GuideId> CurrentGuide() const { return _currentGuide; }
 
@@ -149,13 +160,19 @@ public:
     void SetCameraPosition(const TutorialCameraPosition& inConfig);
     /// Runs the sub-tasks beside the main one, and stops them when it ends.
     Engine::Routine Parallel(Engine::Routine mainTask, std::vector<Engine::Routine> subTasks);
-    /// Shows a hidden piece of UI in the middle of the screen, with a hole over `maskRect`, and flies it home.
+    /// Brings a hidden control out at the centre of the screen, with a hole over `maskRect`, then flies it back to
+    /// where it belongs.
     Engine::Routine PlayHomingAnim(std::shared_ptr<TutorialUiControl> target,
                                    Engine::Ref<Engine::RectTransform> maskRect, float delayMove);
 
     // Shorthands of the scripts.
     /// Forwards taps to the control, points at it and waits for a tap that it takes.
     Engine::Routine Click(Engine::Ref<Engine::SceneObject> target, const TutorialFingerConfig& finger);
+    /// One tap that a guide asks for: `Click`, then the finger goes. With a hole, the rest of the screen is darkened
+    /// around it until the tap.
+    Engine::Routine Tap(Engine::Ref<Engine::SceneObject> target, const TutorialFingerConfig& finger);
+    Engine::Routine Tap(Engine::Ref<Engine::SceneObject> target, const TutorialFingerConfig& finger,
+                        const Engine::RectTransform& hole);
     /// A tap anywhere on the area, which is not forwarded.
     Engine::Routine ClickArea(const Engine::Bounds& area, const TutorialFingerConfig& finger);
     std::shared_ptr<TutorialUiControl> HideUi(const Engine::MaybeRef<Engine::SceneObject>& target);
@@ -176,10 +193,13 @@ public:
 
 private:
     Engine::Routine Guarded(GuideId guideId, Engine::Routine script);
+    /// Listens to the moments of the game at which the triggers are tried.
+    void ListenForCues();
     void RegisterGMHelper();
     void AbandonGuide(GuideId guideId, const std::string& reason);
     void LiftEverything();
     void MarkPassedGoals(const GameRecord& record);
+    void MarkPassedOpening(const GameRecord& record);
     bool MayStart(GuideId guideId) const;
 
     Engine::Routine RunGuide_Comic();
@@ -195,9 +215,15 @@ private:
     Engine::Routine AccelerationGuid();
     Engine::Routine WaitForRunGuide_Event();
     Engine::Routine RunGuide_Event();
+    // The prison-event guide's parts, in their order.
+    Engine::Routine Event_Choice(Engine::Ref<MainPage> main);
+    Engine::Routine Event_Punishment();
     Engine::Routine LeadToPrisoners(std::shared_ptr<TutorialUiControl> prisonersArea, Engine::Ref<MainPage> main);
     Engine::Routine WaitForRunGuide_Penalty(std::weak_ptr<FightContext> weakFight);
     Engine::Routine RunGuide_Penalty(std::shared_ptr<FightContext> startedFight);
+    // The penalty guide's parts, in their order; `sign` is the fight's sign on the main page.
+    Engine::Routine Penalty_Separate(std::weak_ptr<FightContext> weakFight, Engine::Ref<Engine::SceneObject> sign);
+    Engine::Routine Penalty_Punish(std::weak_ptr<FightContext> weakFight, Engine::Ref<Engine::SceneObject> sign);
     Engine::Routine WaitForStartGuide_OfficerLevelUp();
     Engine::Routine RunGuide_OfficerLevelUp();
     Engine::Routine RunGuide_SwitchMap();
@@ -206,7 +232,17 @@ private:
     Engine::Routine RunGuide_Task();
     Engine::Routine RunGuide_WoodAndWater();
     Engine::Routine RunGuide_HoldJailer();
+    // The collected-jailer guide's parts, in their order.
+    Engine::Routine HoldJailer_Missions(Engine::Ref<MainPage> main);
+    Engine::Routine HoldJailer_Draw(Engine::Ref<MainPage> main);
+    /// Gives the map of missions, as it was opened again.
+    Engine::Routine HoldJailer_Raise(Engine::Ref<MainPage> main, Engine::Ref<DispatchPage>& map);
+    Engine::Routine HoldJailer_Send(Engine::Ref<DispatchPage> map);
     Engine::Routine RunGuide_Trial();
+    // The court guide's parts, in their order; `barControl` holds the hidden top bar.
+    Engine::Routine Trial_Arrival();
+    Engine::Routine Trial_Hearing();
+    Engine::Routine Trial_Verdict(std::shared_ptr<TutorialUiControl> barControl);
     Engine::Routine TryStartGuide_OfficialBusinessUpdate();
     Engine::Routine RunGuide_OfficialBusiness();
     Engine::Routine RunGuide_SpotIt();
@@ -276,6 +312,20 @@ Engine::Ref<Page> PageNow(UIPageID id) {
 template <class T>
 Engine::Ref<Engine::SceneObject> ObjectOf(const Engine::Ref<T>& part, std::string_view what) {
     return Engine::Ref(&Need(part, what).Object());
+}
+
+/// The part of a page that its template names so, by a name or a path of names such as "Rewards/Timeout", found below
+/// the page's object nearest first, as the template binds the page's own fields; a `GuideError` when there is none.
+Engine::Ref<Engine::SceneObject> PartOf(const Engine::Component& page, std::string_view path);
+
+/// That part's component of type `T`.
+template <class T>
+Engine::Ref<T> PartOf(const Engine::Component& page, std::string_view path) {
+    const Engine::Ref<T> part = PartOf(page, path)->template GetComponent<T>();
+    if (!part)
+        throw GuideError("The guide needs the part " + std::string(path) + " of " + page.Object().Name() +
+                         ", which is not of the right kind");
+    return part;
 }
 
 template <class Page>

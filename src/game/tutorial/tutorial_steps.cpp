@@ -140,6 +140,19 @@ Routine TutorialManager::Click(Ref<SceneObject> target, const TutorialFingerConf
     co_await button->WaitClick();
 }
 
+Routine TutorialManager::Tap(Ref<SceneObject> target, const TutorialFingerConfig& finger) {
+    co_await Click(std::move(target), finger);
+    TutorialInputManager::Instance()->Hide();
+}
+
+Routine TutorialManager::Tap(Ref<SceneObject> target, const TutorialFingerConfig& finger, const RectTransform& hole) {
+    TutorialMaskManager& mask = *TutorialMaskManager::Instance();
+    mask.Show();
+    mask.Emphasize(hole);
+    co_await Tap(std::move(target), finger);
+    mask.Hide();
+}
+
 Routine TutorialManager::ClickArea(const Bounds& area, const TutorialFingerConfig& finger) {
     TutorialInputManager::Instance()->Show();
     const Ref<TutorialButton> button = TutorialInputManager::Instance()->AddClickArea(area);

@@ -2,6 +2,7 @@
 #include "engine/tasks/routine.h"
 #include "game/features/quests/quest_manager.h"
 #include "game/framework/account/account_manager.h"
+#include "game/framework/messages/cue_messages.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
@@ -14,6 +15,32 @@
 namespace Gaolwick {
 
 using namespace Engine;
+
+// Where the rooms of the game say their moments, the triggers are tried, in the order in which the rooms say them.
+void TutorialManager::ListenForCues() {
+    Messages::OnMainPageSetUp.AddListener(this, &TutorialManager::TryStartGuide_PrisonEvent);
+    Messages::OnOfficerPageOpening.AddListener(this, &TutorialManager::TryStartGuide_HoldJailer);
+    Messages::OnQuestPanelOpening.AddListener(this, &TutorialManager::TryStartGuide_Task);
+    Messages::OnRoomPageOpened.AddListener(this, &TutorialManager::TryStartGuide_WoodAndWater);
+    Messages::OnRankRisePossible.AddListener(this, &TutorialManager::TryStartGuide_OfficerLevelUp);
+    Messages::OnRankRisen.AddListener(this, &TutorialManager::TryStartGuide_HoldJailer);
+    Messages::OnSwitchMapPollWanted.AddListener(
+        this, [this](std::optional<Routine>& poll) { poll = TryStartGuide_SwitchMap(); });
+    Messages::OnReleasePending.AddListener(this, &TutorialManager::TryStartGuide_ReleasePrisoner);
+    // The prison-event guide stages a fight of its own and waits for it; any other fight may open the penalty guide.
+    Messages::OnFightersMet.AddListener(this, [this](std::shared_ptr<FightContext> fight) {
+        if (IsGuideRunning(GuideId::PrisonEvent))
+            EventGuideContinue();
+        else
+            TryStartGuide_Penalty(fight);
+    });
+    Messages::OnCourtGuidePollWanted.AddListener(
+        this, [this](std::optional<Routine>& poll) { poll = TryStartGuide_Trial(); });
+    Messages::OnSpotItOpening.AddListener(this, &TutorialManager::TryStartGuide_SpotIt);
+    Messages::OnPlayCardsTurn.AddListener(this, &TutorialManager::TryStartGuide_PlayCards);
+    Messages::OnMoleUp.AddListener(this, &TutorialManager::TryStartGuide_WhackMole);
+    Messages::OnMiniGameSettled.AddListener(this, &TutorialManager::OnOfficialBusinessSettlement);
+}
 
 void TutorialManager::TryStartGuide_Comic() {
     if (!IsGuideCompleted(GuideId::Comic) && !_abandoned.contains(GuideId::Comic))

@@ -1,6 +1,8 @@
 #include "platform/desktop/desktop_app.h"
 
 #include "engine/audio/audio_device.h"
+#include "engine/core/files.h"
+#include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/input/screen.h"
 #include "engine/render/rendering.h"
@@ -9,6 +11,7 @@
 #include "platform/desktop/describe_device.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/sdl_input.h"
+#include "platform/desktop/window_placement.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/gl/gl_window.h"
 #include "platform/images/sdl_image_decoder.h"
@@ -44,6 +47,24 @@ void FitToDisplay(GlWindow& window) {
     SDL_SetWindowPosition(window.Handle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
+/// A window that has grown past the display's edge is brought back onto it, whole.
+void KeepOnItsDisplay(GlWindow& window) {
+    SDL_Window* handle = window.Handle();
+    if ((SDL_GetWindowFlags(handle) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0)
+        return;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(handle), 0), &usable) != 0)
+        return;
+    WindowRect now;
+    SDL_GetWindowPosition(handle, &now.x, &now.y);
+    SDL_GetWindowSize(handle, &now.width, &now.height);
+    const WindowRect kept = KeepOnDisplay(now, {usable.x, usable.y, usable.w, usable.h}, kMinWidth, kMinHeight);
+    if (kept.width != now.width || kept.height != now.height)
+        SDL_SetWindowSize(handle, kept.width, kept.height);
+    if (kept.x != now.x || kept.y != now.y)
+        SDL_SetWindowPosition(handle, kept.x, kept.y);
+}
+
 class App {
 public:
     App(GlWindow& window, const DesktopOptions& options)
@@ -75,11 +96,14 @@ public:
     }
 
 private:
-    /// False once the window is closed. While the app is paused this sleeps until the next event.
+    /// False once the window is asked to close. While the app is paused this sleeps until the next event.
     bool HandleEvents() {
         SDL_Event event;
         while (_runtime.IsPaused() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT)
+            // The window's own close request ends the game too: SDL adds a quit only when it takes the window for the
+            // last one, and a message box or another window of the process would stop it.
+            if (event.type == SDL_QUIT ||
+                (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
                 return false;
             if (event.type == SDL_WINDOWEVENT)
                 HandleWindowEvent(event.window);
@@ -89,6 +113,8 @@ private:
     }
 
     void HandleWindowEvent(const SDL_WindowEvent& event) {
+        if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            KeepOnItsDisplay(_window);
         if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN)
             SetPaused(true);
         else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
@@ -134,6 +160,21 @@ int RunDesktopApp(const DesktopOptions& options, void (*start)()) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+
+    // Two games on one folder would write over each other's saves: the second one leaves it untouched.
+    const std::string dataFolder = DesktopHost::DataFolderOf(options.userFolder);
+    std::optional<Engine::FolderLock> lock;
+    try {
+        lock.emplace(dataFolder, Engine::kDataFolderLock);
+    } catch (const Engine::FolderLock::InUse&) {
+        const std::string message = options.title + " is already running with the folder " + dataFolder +
+                                    ". Close that game first, or start this one with another --data-dir.";
+        Engine::Log::Error(message);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, options.title.c_str(), message.c_str(), nullptr);
+        return 1;
+    } catch (const std::exception& error) {
+        Engine::Log::Warning(std::string(error.what()) + ", so nothing keeps a second game off its saves");
+    }
 
     std::optional<GlWindow> window;
     std::optional<std::string> failure;

@@ -15,7 +15,9 @@ struct DesktopOptions {
 };
 
 /// Opens the devices, starts the engine, calls `start` and runs frames. Returns the process's exit code. When the
-/// devices or the game fail, it says why on standard error, and in a message box if the window was opened.
+/// devices or the game fail, it says why on standard error, and in a message box if the window was opened. While it
+/// runs it holds the data folder locked; when another game holds it already, it says so in both ways and returns 1
+/// at once.
 int RunDesktopApp(const DesktopOptions& options, void (*start)());
 
 } // namespace Platform

@@ -70,8 +70,12 @@ std::string DesktopHost::AssetFolder() const {
     return Engine::BundledAssetFolder();
 }
 
+std::string DesktopHost::DataFolderOf(const std::string& userFolder) {
+    return userFolder.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") : userFolder;
+}
+
 std::string DesktopHost::DataFolder() const {
-    return _userFolder.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") : _userFolder;
+    return DataFolderOf(_userFolder);
 }
 
 std::string DesktopHost::ConfigFolder() const {

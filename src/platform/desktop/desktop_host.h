@@ -13,6 +13,8 @@ class DesktopHost final : public Engine::Host {
 public:
     /// With an empty `userFolder`, progress and preferences go where the XDG variables say.
     DesktopHost(const GlWindow& window, std::string userFolder);
+    /// The folder of the progress for that `userFolder`, before any host exists.
+    static std::string DataFolderOf(const std::string& userFolder);
     ~DesktopHost() override;
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;

@@ -63,6 +63,31 @@ TEST_F(StoredFiles, OnlyARegularFileOfAFewMegabytesIsRead) {
     EXPECT_THAT(ErrorOf([&] { ReadStoredFile(folder.Path(), 7); }), HasSubstr("not a file"));
 }
 
+TEST_F(StoredFiles, AFolderIsLockedForOneHolderAtATimeAndItsFileIsLeftAsItWas) {
+    WriteFileAtomically(In("lock"), "left as it was");
+    {
+        const FolderLock first(folder.Path(), "lock");
+        EXPECT_THAT(ErrorOf([&] { FolderLock second(folder.Path(), "lock"); }), HasSubstr("in use by another process"));
+        EXPECT_THROW(FolderLock(folder.Path(), "lock"), FolderLock::InUse);
+    }
+    const FolderLock again(folder.Path(), "lock");
+    EXPECT_EQ(ReadFile(In("lock")), "left as it was");
+    // A folder that is not there yet is made, and locked.
+    const FolderLock made(In("new"), "lock");
+    EXPECT_TRUE(fs::exists(In("new/lock")));
+}
+
+TEST_F(StoredFiles, AWriteThatCannotMakeItsDraftSaysOfWhat) {
+    // Not even root may make a file there.
+    const std::string target = "/sys/SaveData.sav";
+    const std::string fault = ErrorOf([&] { WriteFileAtomically(target, "x"); });
+    if (fault.empty()) {
+        fs::remove(target);
+        GTEST_SKIP() << "This system lets a file be made in /sys";
+    }
+    EXPECT_THAT(fault, HasSubstr(target + ": cannot create its draft: "));
+}
+
 class SpecialPreferences : public EngineTest {};
 
 TEST_F(SpecialPreferences, APipeOrADeviceInTheirPlaceGivesTheDefaults) {

@@ -189,6 +189,22 @@ TEST_F(TimelineTest, ItSeeksRunsAtItsSpeedAndResumesOnlyWhenPaused) {
     EXPECT_EQ(Notes(), "a.b.");
 }
 
+TEST_F(TimelineTest, ASeekPastTheEndWrapsOnlyALoop) {
+    struct Case {
+        const char* wrap;
+        float asked;
+        float time;
+    };
+    for (const Case& c : {Case{"Loop", 3.25f, 1.25f}, Case{"Loop", 6, 0}, Case{"Hold", 3.25f, 2},
+                          Case{"None", 3.25f, 2}, Case{"Loop", -1, 0}}) {
+        Play(c.wrap);
+        director->Pause();
+        director->SetTime(c.asked);
+        EXPECT_FLOAT_EQ(director->Time(), c.time) << c.wrap << " asked " << c.asked;
+        stage->DestroyNow();
+    }
+}
+
 TEST_F(TimelineTest, AFieldClipDrivesAScriptsNumber) {
     const auto stage = Build(R"(<PlayableDirector name="Stage" realTime="true"><MotionWitness/>
         <TimelineTrack name="Fade"><FieldClip start="0" field="Alpha" curve="[[0, 1, -0.5], [2, 0, -0.5]]"/></TimelineTrack>

@@ -1,5 +1,7 @@
 #include "dev/touch_driver.h"
 #include "engine/assets/assets.h"
+#include "engine/core/check.h"
+#include "engine/core/error.h"
 #include "engine/scene/scenes.h"
 #include "game/commerce/timed_rewards/new_year_activity_manager.h"
 #include "game/debug/debug_console.h"
@@ -60,6 +62,23 @@ TEST_F(Console, ItListsFiltersAndClearsTheNewestLinesOfTheLog) {
     Tap("gmButton");
     EXPECT_TRUE(screen.Shows("显示/隐藏FPS"));
     EXPECT_EQ(screen.TakeErrors(), "");
+}
+
+TEST_F(Console, AFailedCheckCountsAsFatalAndItAndACaughtExceptionKeepTheirCalls) {
+    const DebugLog& log = Begin(true)->Log();
+    Engine::Guarded("the roll call", [] { throw Engine::Error("a prisoner is missing"); });
+    Engine::Check(false, "two prisoners share a bunk");
+    Engine::Log::Error("the gate is open");
+    Tap("gmButton");
+    Tap("Console");
+    EXPECT_TRUE(screen.Shows("Error [2]"));
+    EXPECT_TRUE(screen.Shows("Fatal [1]"));
+    ASSERT_EQ(log.Entries().size(), 3u);
+    for (const auto& [entry, hasCalls] :
+         {std::pair{&log.Entries()[0], true}, {&log.Entries()[1], true}, {&log.Entries()[2], false}})
+        EXPECT_EQ(entry->stackTrace.find('\n') != std::string::npos, hasCalls) << entry->message;
+    EXPECT_EQ(log.Entries()[1].type, DebugLog::Fatal);
+    screen.TakeErrors();
 }
 
 class ConsoleInPrison : public GameTest {

@@ -175,6 +175,27 @@ TEST_F(GuidedOpening, TheDialogOverTheScheduleLeavesItInSightInAnyWindow) {
     EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Simulation));
 }
 
+// The opening opens the staff page, as tall as the prisoners' and the rank's, and speaks of it from the top of the
+// screen: neither the box nor the portrait hides the page's title.
+TEST_F(GuidedOpening, TheDialogOverTheStaffLeavesItsTitleInSight) {
+    const Engine::Ref<TutorialDialogManager> dialog = TutorialDialogManager::Instance();
+    for (int touch = 0; !(UIManager::Instance()->IsPageOpen(UIPageID::OccupationPanel) && dialog->IsOpen()); ++touch) {
+        ASSERT_LT(touch, 600) << "The opening never spoke of the staff";
+        game.FollowGuides(1);
+    }
+    game.Wait(0.5);
+    const Engine::SceneObject& page = UIManager::Instance()->GetPage(UIPageID::OccupationPanel)->Object();
+    const Engine::SceneObject& frame = *dialog->Object().Find("Frame");
+    for (const char* part : {"Panel/Plaque", "Panel/Body"}) {
+        const Rect shown = RectOf(page, part);
+        EXPECT_FALSE(Overlaps(RectOf(frame, "Box"), shown)) << "The box hides " << part;
+        for (const char* portrait : {"NPCImage_Left", "NPCImage_Right", "NPCImage_Middle"})
+            if (frame.Find(portrait)->IsActiveInHierarchy()) {
+                EXPECT_FALSE(Overlaps(RectOf(frame, portrait), shown)) << "The portrait hides " << part;
+            }
+    }
+}
+
 // The court's guide speaks over the hearing: neither its box nor the portrait hides a line of what has been said.
 TEST_F(UnguidedGame, TheDialogOverAHearingLeavesItsLinesInSight) {
     ResumeAtNightBeforeTheCourtsGuide();

@@ -17,12 +17,17 @@
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
+#include "game/prison/actors/prisoner/prisoner_controller.h"
+#include "game/prison/inmates/penalty/pages/penalty_window.h"
+#include "game/prison/inmates/prisoner_manager.h"
+#include "game/prison/inmates/prisoner_record.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/root/cheats.h"
 #include "game/tutorial/guide_fixture.h"
 #include "game/tutorial/tutorial_manager.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace Gaolwick {
 namespace {
@@ -46,6 +51,35 @@ TEST_F(UnguidedGame, TheFirstIncidentWaitsForTheCourtsGuideWhereThatComesFirst) 
     };
     EXPECT_FALSE(atFive(GameVersionBranch::A));
     EXPECT_TRUE(atFive(GameVersionBranch::B));
+}
+
+// The first incident's prisoner is punished with what the guide hands out, and the jailer's line advises just that
+// instrument, whichever need of the prisoner is lowest.
+TEST_F(UnguidedGame, TheFirstIncidentHandsOutTheInstrumentThatTheJailerAdvises) {
+    Tutorial().EnableTutorial = true;
+    for (const GuideId guide : Engine::EnumValues<GuideId>())
+        if (guide != GuideId::PrisonEvent) {
+            Tutorial().StartGuide(guide, GuideStep::Task_Start);
+            Tutorial().EndGuide();
+        }
+    const_cast<GameConfig&>(GameConfig::Instance()).GameVersionBranch = GameVersionBranch::B;
+    for (const auto& prisoner : PrisonerManager::Current()->AllPrisoner()) { // Health is low: the Ice Block's need.
+        prisoner->Record->Attributes.SetPercentage(0.9f);
+        prisoner->Record->Attributes.Health = PrisonerAttributes::GetMaxValueByType(PrisonAttributeType::Health) * 0.5f;
+    }
+    SimGameTimer::Instance()->SetGameTime(16, 59);
+    game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::PrisonEvent); }, "the first incident", 120);
+    for (int touch = 0; !game.IsOpen("PenaltyPage"); ++touch) {
+        ASSERT_LT(touch, 40) << "No punishment came";
+        game.FollowGuides(1);
+    }
+    const auto penalty = UIManager::Instance()->GetPage<PenaltyWindow>(UIPageID::PenaltyPage);
+    const std::string advice = penalty->Object().FindDescendant("DialogText")->GetComponent<Engine::Text>()->GetText();
+    for (const TortureInstrumentInfo& instrument : TableManager::TbPrisonTortureInstrument().DataList()) {
+        const bool isHeld = AccountManager::Instance()->GetTortureInstrumentState(instrument.Id).Count > 0;
+        EXPECT_EQ(isHeld, advice.find(Loc::GetText(instrument.Name)) != std::string::npos)
+            << Loc::GetText(instrument.Name) << " in " << advice;
+    }
 }
 
 // The quest guide keeps the finger on the upgrade button until the quest is met, with the game paused. An upgrade that
@@ -172,6 +206,36 @@ void UntilTheCourtsGuideNextMorning(Dev::GameDriver& game) {
 }
 
 // A warden of such a save who has heard no case yet is led into the court by its guide, on the next day that it sits.
+// A save of a guided game whose list of completed guides is lost, but which shows a game well past the opening, has
+// been through the comic and the opening: neither comes again.
+TEST_F(UnguidedGame, ASaveWellPastTheOpeningThatLostItsGuidesPlaysNoComic) {
+    const std::pair<const char*, std::function<void(GameRecord&)>> cases[] = {
+        {"a warden of rank 9", [](GameRecord& record) { record.officerLevel = 9; }},
+        {"the opening's cell built, at rank 1",
+         [](GameRecord& record) {
+             record.officerLevel = 1;
+             record.officerExp = 0;
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        StartOnOldSave(game, [&change](GameRecord& record) {
+            change(record);
+            record.CompletedGuide.clear();
+            record.GuideCompleteDay = {};
+            record.GuideCompleteDay[GuideId::PrisonEvent] = 0;
+        });
+        for (int second = 0; second < 5; ++second) {
+            game.Wait(1);
+            ASSERT_FALSE(TutorialManager::IsGuideRunning(GuideId::Comic) ||
+                         TutorialManager::IsGuideRunning(GuideId::Simulation))
+                << "The opening came again";
+        }
+        EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Comic));
+        EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Simulation));
+    }
+}
+
 TEST_F(UnguidedGame, AnOldSaveThatHasHeardNoCaseStillMeetsTheCourtsGuide) {
     StartOnOldSaveWithNoCaseHeard(game);
     ASSERT_FALSE(TutorialManager::IsGuideCompleted(GuideId::Trial));

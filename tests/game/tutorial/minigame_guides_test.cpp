@@ -1,16 +1,21 @@
 // The guides of official business's games: each kind of mole explained once, and the guide that hands out the first
 // tasks.
 #include "engine/core/format.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/inspect.h"
+#include "game/config/table_manager.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/pages/official_business_page.h"
+#include "game/features/official_business/whack_mole/mole.h"
 #include "game/features/official_business/whack_mole/whack_mole_level.h"
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
 #include "game/framework/language/loc.h"
+#include "game/framework/save/game_record.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/tutorial/guide_fixture.h"
+#include "game/tutorial/tutorial_canvas.h"
 #include "game/tutorial/tutorial_dialog.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -36,6 +41,16 @@ TEST_F(UnguidedGame, EachKindOfMoleIsExplainedOnceWithWhatItGivesTakesOrNeeds) {
     for (double played = 0; played < 50; played += 0.2) {
         if (const auto tip = TutorialTipManager::Instance(); tip->IsWaiting()) {
             shown.emplace_back(tip->Text());
+            // The frame takes in the whole mole standing out of its hole, its head too.
+            const Engine::Ref<WhackMoleLevel> level = host.CurrentGameLevel()->GetComponent<WhackMoleLevel>();
+            for (const HoleState& hole : level->Holes())
+                if (hole.CurrentMole && hole.CurrentMole->State == MoleState::Stay) {
+                    const Engine::Rect body =
+                        TutorialUtility::ToWorldRect(*Engine::RendererBounds(hole.CurrentMole->Object()));
+                    const std::vector<Engine::Rect> holes = TutorialMaskManager::Instance()->Holes();
+                    ASSERT_EQ(holes.size(), 1U);
+                    EXPECT_GE(holes[0].max.y + 1, body.max.y) << shown.back();
+                }
             game.TapAt(*Engine::Inspect::PressPoint(tip->ConfirmButton()->Object()));
         }
         game.Wait(0.2);
@@ -45,6 +60,22 @@ TEST_F(UnguidedGame, EachKindOfMoleIsExplainedOnceWithWhatItGivesTakesOrNeeds) {
         EXPECT_TRUE(expected.contains(text)) << text;
     EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), shown.size()) << "No kind is explained twice";
     EXPECT_FALSE(TutorialManager::IsGuideRunning());
+}
+
+// Whack-a-mole's guide is done when every kind of mole has been explained, and not before.
+TEST_F(UnguidedGame, WhackMoleIsCompletedOnceEveryKindOfMoleHasBeenExplained) {
+    GameRecord record;
+    Tutorial().Save(record);
+    record.version = GameRecordVersion::GlobalTimeToLeveTime;
+    record.WhackMoleGuideCompleted.clear();
+    for (const Cfg::Gaolwick::Mole& mole : TableManager::TbMoles().DataList()) {
+        Tutorial().Load(record);
+        EXPECT_FALSE(TutorialManager::IsGuideCompleted(GuideId::WhackMole))
+            << record.WhackMoleGuideCompleted.size() << " kinds explained";
+        record.WhackMoleGuideCompleted.push_back(mole.Id);
+    }
+    Tutorial().Load(record);
+    EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::WhackMole));
 }
 
 class OfficialBusinessGuide : public UnguidedGame {
@@ -114,7 +145,7 @@ protected:
                 told.holesOfTheLastLine = TutorialMaskManager::Instance()->Holes();
                 const auto page = UIManager::Instance()->GetPage<OfficialBusinessPage>(UIPageID::OfficialBusinessPage);
                 if (const auto cell = page ? page->GetFirstCell() : nullptr)
-                    told.timeLeft = cell->Tutorial_TimeoutMaskUi->ScreenRect();
+                    told.timeLeft = PartOf<Engine::RectTransform>(*cell, "Rewards/Timeout")->ScreenRect();
             }
         }
         EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::OfficialBusiness));

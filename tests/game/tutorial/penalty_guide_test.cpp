@@ -3,8 +3,12 @@
 #include "engine/core/time.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/save/record_manager.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/inmates/discipline_fixture.h"
 #include "game/prison/inmates/fights/fight_context.h"
+#include "game/tutorial/tutorial_canvas.h"
+#include "game/tutorial/tutorial_dialog.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
@@ -66,12 +70,20 @@ TEST_F(PenaltyGuideTest, ATurnkeyStandsOverTheFightUntilTheAttackerIsPunishedAnd
     const std::size_t jailers = Jailers().AllJailer().size();
     StartFightAndGuide();
     bool wasWaiting = false;
+    bool wasPrisonersPageTold = false;
+    bool wasPrisonersPageMasked = false;
     FollowToItsEnd([&] {
         if (!FightContext::List().empty() && FightContext::List().front()->RemainingFightProcessTime)
             wasWaiting = true;
+        if (UIManager::Instance()->IsPageOpen(UIPageID::PrisonersPage) && TutorialDialogManager::Instance()->IsOpen()) {
+            wasPrisonersPageTold = true;
+            wasPrisonersPageMasked |= TutorialMaskManager::Instance()->IsShown();
+        }
     });
 
     EXPECT_TRUE(wasWaiting) << "The turnkey reached the fight, which then waited for the warden";
+    EXPECT_TRUE(wasPrisonersPageTold);
+    EXPECT_FALSE(wasPrisonersPageMasked) << "The prisoners page is told of with no hole left where its button was";
     EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Penalty));
     EXPECT_TRUE(FightContext::List().empty()) << "The punishment ended the fight";
     EXPECT_EQ(Instruments(), instruments) << "The county's instrument was given and used";
@@ -101,6 +113,32 @@ TEST_F(PenaltyGuideTest, AGameQuitInItRunsItAgainWithNothingElseLost) {
     StartFightAndGuide();
     FollowToItsEnd();
     EXPECT_TRUE(TutorialManager::IsGuideCompleted(GuideId::Penalty));
+}
+
+// The secretary speaks over the outcome of the punishment: neither her box nor her portrait hides its panel, where the
+// prisoner answers.
+TEST_F(PenaltyGuideTest, TheDialogOverTheOutcomeLeavesItsPanelInSight) {
+    StartFightAndGuide();
+    const Engine::Ref<TutorialDialogManager> dialog = TutorialDialogManager::Instance();
+    const Engine::SceneObject& frame = *dialog->Object().Find("Frame");
+    const auto rectOf = [](const Engine::SceneObject& root, std::string_view path) {
+        return root.Find(path)->GetComponent<Engine::RectTransform>()->ScreenRect();
+    };
+    int looked = 0;
+    FollowToItsEnd([&] {
+        const Engine::Ref<UIPage> outcome = UIManager::Instance()->GetPage(UIPageID::PenaltyResultWindow);
+        if (!dialog->IsOpen() || !outcome || !outcome->Object().IsActiveInHierarchy() || looked > 0)
+            return;
+        game.Wait(0.5);
+        ++looked;
+        const Engine::Rect body = rectOf(outcome->Object(), "MidLayer/midLayerRect/Body");
+        EXPECT_TRUE(rectOf(frame, "Box").Intersection(body).IsEmpty()) << "The box hides the outcome";
+        for (const char* portrait : {"NPCImage_Left", "NPCImage_Right", "NPCImage_Middle"})
+            if (frame.Find(portrait)->IsActiveInHierarchy()) {
+                EXPECT_TRUE(rectOf(frame, portrait).Intersection(body).IsEmpty()) << "The portrait hides the outcome";
+            }
+    });
+    EXPECT_EQ(looked, 1) << "The guide never spoke over the outcome";
 }
 
 } // namespace

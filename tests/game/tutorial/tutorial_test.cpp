@@ -23,6 +23,8 @@
 #include "game/tutorial/tutorial_dialog.h"
 #include "game/tutorial/tutorial_manager.h"
 
+#include <functional>
+
 namespace Gaolwick {
 namespace {
 
@@ -241,6 +243,42 @@ TEST_F(UnguidedGame, HidingTheForwardingButtonsLetsTheirControlsGo) {
     game.Wait(0.5);
 }
 
+// While a guide holds every touch back and shows neither its dialog nor where to touch, as while its camera moves or
+// its actors walk, a veil over the screen says so; where it shows the way, the finger or the holes do.
+TEST_F(UnguidedGame, TouchesThatAGuideHoldsBackAreSeenHeldBack) {
+    game.Until("MainPage");
+    TutorialManager& guides = Tutorial();
+    TutorialInputManager& input = *TutorialInputManager::Instance();
+    TutorialMaskManager& mask = *TutorialMaskManager::Instance();
+    const Engine::Ref<Engine::SceneObject> veil = mask.Object().FindDescendant("Veil");
+    ASSERT_TRUE(veil);
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool isVeiled;
+    };
+    const std::vector<Case> cases = {
+        {"the pages held back", [&] { guides.BlockGameRaycaster(true); }, true},
+        {"the prison held back", [&] { guides.BlockGameSceneRaycaster(true); }, true},
+        {"a finger shows where", [&] { guides.BlockGameRaycaster(true), input.Show(); }, false},
+        {"holes show where", [&] { guides.BlockGameRaycaster(true), mask.Show(); }, false},
+        {"nothing held back", [] {}, false},
+    };
+    for (const Case& held : cases) {
+        held.set();
+        game.Frame();
+        EXPECT_FALSE(veil->IsActiveInHierarchy()) << "Not yet, between two steps: " << held.what;
+        game.Wait(0.15);
+        EXPECT_EQ(veil->IsActiveInHierarchy(), held.isVeiled) << held.what;
+        guides.BlockGameRaycaster(false);
+        guides.BlockGameSceneRaycaster(false);
+        input.Hide();
+        mask.Hide();
+        game.Frame();
+        EXPECT_FALSE(veil->IsActiveInHierarchy()) << "after " << held.what;
+    }
+}
+
 // A hole and a forwarding button lie over their control and their room however the window turns or narrows, and the
 // darkening's panes cover every pixel outside the holes once, with no light row along a hole's edge.
 TEST_F(UnguidedGame, HolesAndButtonsFollowTheirTargetsAsTheWindowChangesItsSize) {
@@ -403,6 +441,27 @@ TEST_F(UnguidedGame, AMissingPieceStopsItsGuideAndNotTheGame) {
     }
     Tutorial().TryStartGuide_Task();
     EXPECT_FALSE(TutorialManager::IsGuideRunning()) << "The guide is not tried again in this run";
+}
+
+// A guide takes the part of a page that lies nearest the page's top, as the template binds its fields: a part of the
+// same name deeper in an earlier branch is not the one, and a path goes on past a first part that lacks the rest of it.
+TEST_F(UnguidedGame, AGuideFindsThePartOfAPageNearestItsTop) {
+    using Engine::SceneObject;
+    const Engine::Ref<SceneObject> page = SceneObject::Create("Page");
+    const Engine::Ref<Engine::CanvasGroup> host = page->AddComponent<Engine::CanvasGroup>();
+    SceneObject::Create("Go", SceneObject::Create("Inner", SceneObject::Create("Panel", page)));
+    const Engine::Ref<SceneObject> near = SceneObject::Create("Go", SceneObject::Create("Row", page));
+    SceneObject::Create("Box", page);
+    const Engine::Ref<SceneObject> boxed = SceneObject::Create("Go", SceneObject::Create("Box", near));
+    near->AddComponent<Engine::CanvasGroup>();
+
+    EXPECT_EQ(PartOf(*host, "Go"), near);
+    EXPECT_EQ(PartOf(*host, "Box/Go"), boxed);
+    EXPECT_EQ(PartOf<Engine::CanvasGroup>(*host, "Go"), near->GetComponent<Engine::CanvasGroup>());
+    for (const char* missing : {"Gone", "Box/Gone", "Page"})
+        EXPECT_THROW(PartOf(*host, missing), GuideError) << missing;
+    EXPECT_THROW(PartOf<Engine::Button>(*host, "Go"), GuideError) << "A part of the wrong kind is as missing";
+    page->Destroy();
 }
 
 // A dialog runs while the game stands still. Its lines are typed at the settings' speed, with their tags not counted; a

@@ -1,5 +1,8 @@
 // What the device can do to a running game: kill it, run out of space, and turn its clock back.
 #include "engine/core/files.h"
+#include "game/commerce/shop/shop_manager.h"
+#include "game/commerce/timed_rewards/new_year_activity_manager.h"
+#include "game/commerce/timed_rewards/seven_days_bonus_manager.h"
 #include "game/config/table_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/build_config.h"
@@ -24,6 +27,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <ranges>
 
 namespace Gaolwick {
@@ -127,6 +131,33 @@ TEST(Killed, EveryRestartLoadsTheLastSaveOrTheOneBeingWritten) {
         ASSERT_THAT(Saves::FeatureDifferences(sound, NewestSave(folder.Path()), running), testing::IsEmpty())
             << "in round " << round;
     }
+}
+
+// A second game started on the folder of a running one stops before it reads or writes a save there; the first one goes
+// on saving, and its saves are the ones that stay.
+TEST(SharedFolder, ASecondGameOnAFolderInUseStopsAndTheFirstSavesOn) {
+    const Engine::TempFolder folder;
+    const SavingGame first({.dataDir = folder.Path(), .tutorial = false});
+    const std::optional<int> loaded = first.NextReport();
+    ASSERT_TRUE(loaded) << "The first game did not come up cleanly";
+    ASSERT_EQ(first.NextReport(), *loaded + 1);
+    EXPECT_THAT(
+        [&] {
+            Dev::GameDriver second({.dataDir = folder.Path(), .tutorial = false});
+            second.UntilInPrison();
+            Cheats::AddGems(100);
+            RecordManager::Current()->WaitForWrites();
+        },
+        testing::ThrowsMessage<Engine::Error>(testing::HasSubstr("already running with the folder " + folder.Path())));
+
+    std::optional<int> saved;
+    for (int report = 0; report < 5; ++report)
+        saved = first.NextReport();
+    ASSERT_TRUE(saved) << "The first game stopped saving";
+    first.Kill();
+    while (const std::optional<int> report = first.NextReport())
+        saved = report;
+    EXPECT_THAT(NewestSave(folder.Path())["Gem"].AsNumber(), testing::AnyOf(*saved, *saved + 1));
 }
 
 /// While it lives, a write stops partway through the file and fails, as on a full disk.
@@ -319,7 +350,9 @@ TEST_F(Mishaps, AClockMovedEitherWayLosesNoFeatureAndCountsANewDayOnce) {
     game.Host().now = right;
 }
 
-TEST_F(Mishaps, ASessionTenYearsAheadHoldsBackNoDailyResetAndNoBoost) {
+// The day's ingots of double gain were spent on a date ten years on, which stays the latest reset: only a later date
+// renews them, as the clock set right again must not reset that date's counts once more.
+TEST_F(Mishaps, ASessionTenYearsAheadHoldsBackNoBoostAndRenewsNoDailyCountTwice) {
     const auto boosts = [] { return AccelerateManager::Instance(); };
     const Engine::DateTime right = game.Host().now;
     game.Host().now = right.AddSeconds(10 * kSecondsPerYear);
@@ -334,7 +367,90 @@ TEST_F(Mishaps, ASessionTenYearsAheadHoldsBackNoDailyResetAndNoBoost) {
     EXPECT_LE(boosts()->GetSuperAccelerationTimeLeft().TotalSeconds(), 3600);
     EXPECT_EQ(boosts()->DoubleGainGoldRewardDailyCountLeft(), mostRewards - 1);
     Restart(86400);
+    EXPECT_EQ(boosts()->DoubleGainGoldRewardDailyCountLeft(), mostRewards - 1);
+    game.Host().now = right.AddSeconds(10 * kSecondsPerYear).AddDays(1);
+    Restart();
     EXPECT_EQ(boosts()->DoubleGainGoldRewardDailyCountLeft(), mostRewards);
+}
+
+// The day's counts are spent on the latest date that has been reset. A clock put back a day and forward again, start
+// after start or across a midnight while the game runs, finds them spent, and only the date after that renews them.
+class DailyResets : public GameTest {
+protected:
+    DailyResets() : GameTest(Options()) {}
+    static Dev::DriverOptions Options() {
+        Dev::DriverOptions options;
+        options.festivalOpen = true;
+        return options;
+    }
+};
+
+TEST_F(DailyResets, AClockMovedADayBackAndForthRenewsNothingTwice) {
+    // By id, as a restart loads the tables anew.
+    const auto& shop = TableManager::TbShop().DataList();
+    const auto& packs = TableManager::TbGiftPack().DataList();
+    const auto goods = std::ranges::find_if(shop, [](const PrisonShopInfo& row) { return row.PurchasesNum > 0; });
+    const auto pack = std::ranges::find_if(packs, [](const GiftPackData& row) { return row.RefreshMode == 1; });
+    ASSERT_NE(goods, shop.end());
+    ASSERT_NE(pack, packs.end());
+    const int goodsId = goods->Id;
+    const int packId = pack->Id;
+    const struct {
+        const char* name;
+        std::string member;
+        std::function<void()> spend;
+    } dailies[] = {
+        {"sign-in day", "SevenDaysSignInCount", [] {}},
+        {"online-reward chain", "OnlineRewardGroupActiveTimeStamp", [] {}},
+        {"shop's daily refresh", "ShopRecordDataDic." + std::to_string(goodsId) + ".PurchaseCount",
+         [goodsId] { ShopManager::Instance()->Purchase(goodsId); }},
+        {"gift pack's daily limit", "giftPacksBuyCountLeft",
+         [packId] { ShopManager::Instance()->SubGiftPackBuyCount(packId); }},
+        {"festival's video spins", "adSlotToday", [] { NewYearActivityManager::Instance()->RunSlot(true); }},
+        {"double gain's ingots", "DoubleGainGoldRewardDailyCount",
+         [] { AccelerateManager::Instance()->OnGetDoubleGainGoldReward(); }},
+    };
+    const auto member = [](const Engine::Json& record, const std::string& path) {
+        const Engine::Json* value = &record;
+        for (const auto piece : std::views::split(path, '.'))
+            value = value ? value->Find(std::string_view(piece.begin(), piece.end())) : nullptr;
+        return value ? value->Dump() : std::string("none");
+    };
+    const auto values = [&] {
+        const Engine::Json record = Saves::SaveNow(game);
+        std::vector<std::string> found;
+        for (const auto& daily : dailies)
+            found.push_back(member(record, daily.member));
+        return found;
+    };
+
+    const Engine::DateTime day = game.Host().now;
+    game.Host().now = day.AddDays(1);
+    Restart();
+    for (const auto& daily : dailies)
+        daily.spend();
+    const std::vector<std::string> spent = values();
+    const auto expectSpent = [&](const char* when) {
+        const std::vector<std::string> now = values();
+        for (std::size_t i = 0; i < now.size(); ++i)
+            EXPECT_EQ(now[i], spent[i]) << dailies[i].name << " " << when;
+    };
+    for (int round = 0; round < 2; ++round) {
+        game.Host().now = day.AddHours(round);
+        Restart();
+        expectSpent("on the day before");
+        game.Host().now = day.AddDays(1).AddSeconds(-2);
+        game.Wait(4);
+        expectSpent("past the midnight into it");
+        game.Host().now = day.AddDays(1).AddHours(round + 1);
+        Restart();
+        expectSpent("on the same date again");
+    }
+    game.Host().now = day.AddDays(2);
+    Restart();
+    const std::vector<std::string> renewed = values();
+    for (std::size_t i = 0; i < renewed.size(); ++i)
+        EXPECT_NE(renewed[i], spent[i]) << dailies[i].name << " on the next date";
 }
 
 TEST_F(Mishaps, AsManyInstrumentsAsTheAccountHoldsAreSavedAndLoaded) {

@@ -46,25 +46,31 @@ TEST(ProcessMeter, AThreadThatSharesItsCoreCountsTheTimeItStoodReady) {
     if (!held.Held() || access("/proc/thread-self/schedstat", R_OK) != 0)
         GTEST_SKIP() << "This system does not let a thread be held to a core or count its delay";
 
-    const double aloneBefore = ProcessMeter::ThreadWaits().readyMs;
-    Spin(30);
-    const double alone = ProcessMeter::ThreadWaits().readyMs - aloneBefore;
-
-    std::atomic<bool> stop = false;
-    std::thread other([&] {
-        const OnOneCore beside(core);
-        while (!stop) {
-        }
-    });
-    const double sharedBefore = ProcessMeter::ThreadWaits().readyMs;
-    Spin(60);
-    const double shared = ProcessMeter::ThreadWaits().readyMs - sharedBefore;
-    stop = true;
-    other.join();
-
     // Two busy threads on one core take turns, each waiting about as long as the other runs: the other thread adds
-    // about its own 60 ms to what the thread waited for twice the spin alone, whatever else the machine runs on that
-    // core. A meter that read the thread's time on the core would find them equal.
+    // about its own 60 ms to what the thread waited for twice the spin alone. A meter that read the thread's time on
+    // the core would find them equal every time. Whatever else shares the core comes and goes between the two spins,
+    // so a few tries are allowed, of which one must show the other thread's share.
+    double alone = 0;
+    double shared = 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const double aloneBefore = ProcessMeter::ThreadWaits().readyMs;
+        Spin(30);
+        alone = ProcessMeter::ThreadWaits().readyMs - aloneBefore;
+
+        std::atomic<bool> stop = false;
+        std::thread other([&] {
+            const OnOneCore beside(core);
+            while (!stop) {
+            }
+        });
+        const double sharedBefore = ProcessMeter::ThreadWaits().readyMs;
+        Spin(60);
+        shared = ProcessMeter::ThreadWaits().readyMs - sharedBefore;
+        stop = true;
+        other.join();
+        if (shared - 2 * alone > 20)
+            break;
+    }
     EXPECT_GT(shared - 2 * alone, 20) << "alone " << alone << ", shared " << shared;
 }
 

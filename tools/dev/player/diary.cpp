@@ -15,6 +15,18 @@ void Diary::Note(const std::string& what, double at) {
     ++counts[what];
 }
 
+void Diary::Did(const std::string& what, double at) {
+    deeds.emplace_back(at, what);
+}
+
+double Diary::LongestIdle(double from, double to, std::string_view besides) const {
+    double longest = 0;
+    for (const auto& [time, what] : deeds)
+        if (time > from && time < to && what != besides)
+            longest = std::max(longest, time - std::exchange(from, time));
+    return std::max(longest, to - from);
+}
+
 double Diary::LongestLull(double from, double to) const {
     double longest = 0;
     for (const double time : purchases)
@@ -42,6 +54,23 @@ Json Diary::ToJson() const {
             .Set("longestLullFirstHalfHourSeconds", RoundToInt(LongestLull(purchases.front(), 30 * 60)))
             .Set("longestLullSeconds", RoundToInt(LongestLull(purchases.front(), purchases.back())))
             .Set("longestLullEndMinute", RoundToInt(LongestLullEnd() / 60));
+    if (!deeds.empty()) {
+        // The waits of the first hour, from the first deed on: for each wait over two minutes, when it ended and what
+        // ended it.
+        constexpr double kHour = 3600;
+        constexpr double kLongWait = 120;
+        Json waits = Json::Array();
+        for (std::size_t i = 1; i < deeds.size() && deeds[i].first < kHour; ++i)
+            if (deeds[i].first - deeds[i - 1].first > kLongWait)
+                waits.Add(Json::Array()
+                              .Add(RoundToInt(deeds[i].first / 6) / 10.0)
+                              .Add(RoundToInt(deeds[i].first - deeds[i - 1].first))
+                              .Add(deeds[i].second));
+        json.Set("longestIdleFirstHourSeconds", RoundToInt(LongestIdle(deeds.front().first, kHour)))
+            .Set("longestIdleButPurchasesFirstHourSeconds",
+                 RoundToInt(LongestIdle(deeds.front().first, kHour, "purchase")))
+            .Set("firstHourWaits", waits);
+    }
     json.Set("quests", quests)
         .Set("events", events)
         .Set("releases", releases)

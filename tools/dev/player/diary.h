@@ -5,6 +5,9 @@
 #include "engine/core/ordered_map.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Dev {
 
@@ -19,6 +22,9 @@ struct Diary {
     /// Seconds spent away from the game.
     double awaySeconds = 0;
     std::vector<double> purchases;
+    /// Whatever the player did, and when: "purchase", "quest", "release", "event", "game", "case", "guide", "errand",
+    /// "promotion", "lesson" or "prison".
+    std::vector<std::pair<double, std::string>> deeds;
     /// Taps that collected a reward. One tap takes all that are due.
     int quests = 0;
     int events = 0;
@@ -29,6 +35,10 @@ struct Diary {
 
     /// Notes a milestone the first time, and counts it each time.
     void Note(const std::string& what, double at);
+
+    void Did(const std::string& what, double at);
+    /// The longest time with nothing to do between those two moments, or nothing but that deed.
+    double LongestIdle(double from, double to, std::string_view besides = {}) const;
 
     /// The longest time without a purchase between those two moments.
     double LongestLull(double from, double to) const;

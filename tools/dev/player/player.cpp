@@ -126,7 +126,7 @@ bool Player::DoSomething() {
         _game.FollowGuides();
         if (TutorialManager::IsLeftToPlayer())
             _hands.PlayWhereGuideLeaves();
-        return true;
+        return Did("guide");
     }
     // The jailers put a rebellion down, or fail to. The player watches, and closes the report.
     if (_isRebellion)
@@ -136,20 +136,20 @@ bool Player::DoSomething() {
         const PrisonEventInfo& event = *events.RunningEventInfo();
         if (_hands.AnswerEvent(Merit(event.ChoiceInfoA) > Merit(event.ChoiceInfoB))) {
             ++_diary.events;
-            return true;
+            return Did("event");
         }
     }
     if (_hands.PlayGame())
-        return true;
+        return Did("game");
     if (HasQuestReward()) {
         _hands.CollectQuestRewards();
         ++_diary.quests;
-        return true;
+        return Did("quest");
     }
     if (!account.IsOfficerLevelMax() && account.CanLevelUp()) {
         _hands.TakePromotion();
         _lastProgress = Played();
-        return true;
+        return Did("promotion");
     }
     if (const int newest = account.LevelProgress() + (account.CheckIfAnyNewMapAvailable() ? 1 : 0);
         PrisonId() != newest) {
@@ -162,29 +162,34 @@ bool Player::DoSomething() {
                 return false;
         }
         _hands.MoveToPrison(newest);
-        return true;
+        return Did("prison");
     }
     if (const std::optional<int> instrument = NextLesson()) {
         _hands.TeachLesson(*instrument);
-        return true;
+        return Did("lesson");
     }
     if (HasPrisonerToRelease() && _hands.ReleasePrisoner()) {
         ++_diary.releases;
-        return true;
+        return Did("release");
     }
     const std::optional<Wish> wish = NextWish();
     if (wish && wish->isAffordable) {
         Buy(*wish);
-        return true;
+        return Did("purchase");
     }
     if (RunErrand())
-        return true;
+        return Did("errand");
     // Cases are heard while the next purchase is being saved for.
     if (CanHearCase()) {
         _diary.cases += _hands.HearCase();
-        return true;
+        return Did("case");
     }
     return false;
+}
+
+bool Player::Did(const std::string& what) {
+    _diary.Did(what, Played());
+    return true;
 }
 
 void Player::Buy(const Wish& wish) {

@@ -35,6 +35,8 @@ public:
 private:
     /// False when there is nothing to do.
     bool DoSomething();
+    /// Notes a deed in the diary, and says that something was done.
+    bool Did(const std::string& what);
     void Buy(const Wish& wish);
     void Idle();
     void Observe();

@@ -9,7 +9,6 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/game_links.h"
 #include "game/framework/save/game_record.h"
-#include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_manager.h"
@@ -48,6 +47,7 @@ int KeyNumber(std::string_view key, std::string_view prefix) {
 
 void ShopManager::SetDefaultData() {
     _saved = {};
+    _saved.ShopPenaltyRefreshCount = -1;
     _iapBuyTimes.Clear();
     _giftPacksBuyCountLeft.Clear();
 }
@@ -55,7 +55,7 @@ void ShopManager::SetDefaultData() {
 void ShopManager::Load(const GameRecord& record) {
     if (record.IsNewGame())
         return SetDefaultData();
-    SavedFields::Read(record, _saved);
+    _saved = static_cast<const ShopPart&>(record);
     _iapBuyTimes.Clear();
     _giftPacksBuyCountLeft.Clear();
     for (const IapBuyTimesRecordData& entry : record.iapBuyTimes.value_or(std::vector<IapBuyTimesRecordData>{}))
@@ -65,7 +65,7 @@ void ShopManager::Load(const GameRecord& record) {
 }
 
 void ShopManager::Save(GameRecord& record) const {
-    SavedFields::Write(_saved, record);
+    static_cast<ShopPart&>(record) = _saved;
     if (!_iapBuyTimes.IsEmpty()) {
         auto& list = record.iapBuyTimes.emplace();
         for (const auto& [iapId, count] : _iapBuyTimes)

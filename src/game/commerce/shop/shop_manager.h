@@ -11,6 +11,7 @@
 #include "game/config/records/commerce_records.h"
 #include "game/framework/messages/commerce_messages.h"
 #include "game/framework/save/commerce_records.h"
+#include "game/framework/save/parts/shop_part.h"
 #include "game/framework/singleton.h"
 
 namespace Gaolwick {
@@ -74,19 +75,11 @@ public:
     void ResetGiftPackBuyCountLeft();
 
 private:
-    struct Saved {
-        Engine::OrderedMap<int, ShopItemRecordData> ShopRecordDataDic;
-        int GoldVideoCount = 0;
-        int ShopPenaltyRefreshCount = -1;
-
-        FIELDS(ShopRecordDataDic, GoldVideoCount, ShopPenaltyRefreshCount)
-    };
-
     void OnUpdate() override;
     void RefreshRows(const std::optional<ShopItemType>& itemType, bool isSpecial);
     void UpdateCountDown();
 
-    Saved _saved;
+    ShopPart _saved;
     Engine::OrderedMap<IAPId, int> _iapBuyTimes;
     Engine::OrderedMap<int, int> _giftPacksBuyCountLeft;
     bool _isInit = false;

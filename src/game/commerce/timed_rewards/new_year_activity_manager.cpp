@@ -15,13 +15,12 @@
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/messages/quest_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/save/game_record.h"
-#include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/prison/level/economy/reward_utility.h"
-#include "game/tutorial/tutorial_manager.h"
 
 #include <cmath>
 
@@ -75,7 +74,7 @@ void NewYearActivityManager::SetDefaultData() {
 void NewYearActivityManager::Load(const GameRecord& record) {
     if (record.IsNewGame())
         return SetDefaultData();
-    SavedFields::Read(record, _loaded);
+    _loaded = static_cast<const FestivalPart&>(record);
     _saved = _loaded;
     // Five charms, whatever the record holds; counts beyond the fifth are dropped.
     _saved.fuAmount.assign(kCharms, 0);
@@ -88,12 +87,12 @@ void NewYearActivityManager::Load(const GameRecord& record) {
 
 void NewYearActivityManager::Save(GameRecord& record) const {
     if (!_isActivityEnable)
-        return SavedFields::Write(_loaded, record);
-    Saved saved = _saved;
+        return void(static_cast<FestivalPart&>(record) = _loaded);
+    FestivalPart saved = _saved;
     saved.questRecordList.clear();
     for (const NewYearQuestModel& quest : _quests)
         saved.questRecordList.push_back(quest.Record);
-    SavedFields::Write(saved, record);
+    static_cast<FestivalPart&>(record) = saved;
 }
 
 // A quest that the table no longer has keeps its record, and can never be done.
@@ -138,7 +137,7 @@ void NewYearActivityManager::Init() {
 }
 
 bool NewYearActivityManager::IsMainPageBtnShowed() const {
-    return _isActivityEnable && TutorialManager::IsGuideCompleted(GuideId::ReleasePrisoner);
+    return _isActivityEnable && Progress::HasSeenRelease();
 }
 
 bool NewYearActivityManager::IsShowRedPoint() const {
@@ -170,7 +169,7 @@ int NewYearActivityManager::GetRandomId() {
             NewQuestRound();
         const bool isDispatch =
             TableManager::TbNewYearSlotQuest().GetById(key).QuestType == NewYearQuestType::CompleteDispatch;
-        if (!isDispatch || TutorialManager::IsGuideCompleted(GuideId::HoldJailer))
+        if (!isDispatch || Progress::HasSeenDispatch())
             return key;
     }
 }

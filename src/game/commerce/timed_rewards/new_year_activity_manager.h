@@ -10,6 +10,7 @@
 #include "engine/core/ordered_map.h"
 #include "game/config/records/commerce_records.h"
 #include "game/framework/save/commerce_records.h"
+#include "game/framework/save/parts/festival_part.h"
 #include "game/framework/singleton.h"
 
 #include <memory>
@@ -76,18 +77,6 @@ public:
     void RefreshSlotReward_Debug();
 
 private:
-    struct Saved {
-        int redEnvelopeAmount = 0;
-        std::vector<int> fuAmount;
-        std::vector<int> questPassed;
-        std::vector<NewYearQuestRecord> questRecordList;
-        std::vector<int> rewardPassed;
-        int adSlotToday = 0;
-        Engine::OrderedMap<int, int> bigCashRecord;
-
-        FIELDS(redEnvelopeAmount, fuAmount, questPassed, questRecordList, rewardPassed, adSlotToday, bigCashRecord)
-    };
-
     void BuildModel(const NewYearQuestRecord& record);
     int GetRandomId();
     /// Every id can be drawn again.
@@ -98,9 +87,9 @@ private:
     void PriceBigCash();
     void OnHourChanged();
 
-    Saved _saved;
+    FestivalPart _saved;
     /// What was loaded, written back unchanged while the event is closed.
-    Saved _loaded;
+    FestivalPart _loaded;
     std::vector<NewYearQuestModel> _quests;
     std::vector<int> _questRemains;
     std::vector<int> _rewardRemains;

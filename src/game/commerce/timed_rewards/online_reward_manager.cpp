@@ -8,7 +8,6 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/commerce_messages.h"
 #include "game/framework/save/game_record.h"
-#include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/prison/level/economy/reward_utility.h"
@@ -27,12 +26,12 @@ void OnlineRewardManager::SetDefaultData() {
 void OnlineRewardManager::Load(const GameRecord& record) {
     if (record.IsNewGame())
         return SetDefaultData();
-    SavedFields::Read(record, _saved);
+    _saved = static_cast<const OnlineRewardPart&>(record);
     _currTargetReward = nullptr;
 }
 
 void OnlineRewardManager::Save(GameRecord& record) const {
-    SavedFields::Write(_saved, record);
+    static_cast<OnlineRewardPart&>(record) = _saved;
 }
 
 void OnlineRewardManager::RefreshRewardGroup() {
@@ -77,9 +76,13 @@ Routine OnlineRewardManager::Tick() {
 void OnlineRewardManager::ZeroTimeCheck() {
     if ((_tomorrowZeroTime - Time::Now()).ticks > 0)
         return;
-    _tomorrowZeroTime = Time::Now().Date().AddDays(1);
-    RefreshRewardGroup();
-    _state = RewardCountingState::Counting;
+    const DateTime today = Time::Now().Date();
+    _tomorrowZeroTime = today.AddDays(1);
+    // A clock that was set back reaches a day again whose chain was built already, on an earlier run: it stays.
+    if (_saved.OnlineRewardGroupActiveTimeStamp.Date() < today) {
+        RefreshRewardGroup();
+        _state = RewardCountingState::Counting;
+    }
     Messages::On_OnlineReward_ZeroTimeReset.Broadcast();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/message.h"
 #include "engine/tasks/routine.h"
 #include "game/framework/save/commerce_records.h"
+#include "game/framework/save/parts/timed_reward_part.h"
 #include "game/framework/singleton.h"
 
 namespace Gaolwick {
@@ -53,19 +54,11 @@ public:
     void RecalculateCoinReward();
 
 private:
-    struct Saved {
-        int VaildOnlineSeconds = 0;
-        Engine::DateTime OnlineRewardGroupActiveTimeStamp;
-        std::vector<OnlineRewardData> CurrOnlineRewardGroup;
-
-        FIELDS(VaildOnlineSeconds, OnlineRewardGroupActiveTimeStamp, CurrOnlineRewardGroup)
-    };
-
     Engine::Routine Tick();
     void ZeroTimeCheck();
     void RewardTimeCheck();
 
-    Saved _saved;
+    OnlineRewardPart _saved;
     RewardCountingState _state = RewardCountingState::Close;
     OnlineRewardData* _currTargetReward = nullptr;
     Engine::DateTime _tomorrowZeroTime;

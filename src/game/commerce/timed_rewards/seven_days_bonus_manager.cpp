@@ -13,14 +13,13 @@
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/commerce_messages.h"
 #include "game/framework/messages/level_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/save/game_record.h"
-#include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/root/game_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 
@@ -46,24 +45,25 @@ bool IsMainPageOnTop() {
 
 void SevenDaysBonusManager::SetDefaultData() {
     _saved = {};
+    _saved.SevenDaysSignInCount = 1;
 }
 
 void SevenDaysBonusManager::Load(const GameRecord& record) {
     if (record.IsNewGame())
         return SetDefaultData();
-    SavedFields::Read(record, _saved);
+    _saved = static_cast<const SevenDaysBonusPart&>(record);
     if (_saved.SevenDaysSignInCount < 2)
         _saved.SevenDaysSignInCount = 1;
 }
 
 void SevenDaysBonusManager::Save(GameRecord& record) const {
-    SavedFields::Write(_saved, record);
+    static_cast<SevenDaysBonusPart&>(record) = _saved;
 }
 
 void SevenDaysBonusManager::Init() {
     if (!TimedRewardConfig::Instance().SevenDaysBonusEnable)
         return;
-    if (TutorialManager::IsGuideCompleted(GuideId::PrisonEvent))
+    if (Progress::HasSeenPrisonEvent())
         return StartSignIn();
     Messages::OnEndGuide.AddListener(this, &SevenDaysBonusManager::OnGuideEnded);
 }
@@ -184,9 +184,7 @@ void SevenDaysBonusManager::ApplyBonus(int bonusIndex, bool isDouble, const Call
 }
 
 bool SevenDaysBonusManager::CheckPageAutoPop() const {
-    return TimedRewardConfig::Instance().SevenDaysBonusEnable && HasAvailableBaseBonus() &&
-           TutorialManager::IsGuideCompleted(GuideId::Comic) &&
-           TutorialManager::IsGuideCompleted(GuideId::Simulation) && !TutorialManager::IsGuideRunning();
+    return TimedRewardConfig::Instance().SevenDaysBonusEnable && HasAvailableBaseBonus() && Progress::IsPastOpening();
 }
 
 void SevenDaysBonusManager::HandleSevenDaysPageAutoPop() {

@@ -9,6 +9,7 @@
 #include "game/config/records/commerce_records.h"
 #include "game/framework/save/commerce_records.h"
 #include "game/framework/save/guide_id.h"
+#include "game/framework/save/parts/timed_reward_part.h"
 #include "game/framework/singleton.h"
 
 #include <optional>
@@ -36,7 +37,7 @@ inline constexpr Engine::Message<const BonusModel&, int> On_SevenDaysBonus_Apply
 
 class SevenDaysBonusManager : public Singleton<SevenDaysBonusManager> {
 public:
-    static constexpr int kSlots = 8;
+    static constexpr int kSlots = SevenDaysBonusPart::kDays;
 
     void SetDefaultData();
     void Load(const GameRecord& record);
@@ -64,21 +65,13 @@ public:
     void DebugSimulateDayPass();
 
 private:
-    struct Saved {
-        int SevenDaysSignInCount = 1;
-        Engine::OrderedMap<int, SevenDaysBonusRecord> AcquiredSevenDaysBonus;
-        std::optional<SevenDaysBonusRecord> BonusAfterSevenDays;
-
-        FIELDS(SevenDaysSignInCount, AcquiredSevenDaysBonus, BonusAfterSevenDays)
-    };
-
     void StartSignIn();
     Engine::Routine WaitForMainPage();
     void OnGuideEnded(GuideId guide);
     void BuildBonusModel();
     static SevenDaysBonusRecord DrawDayEight();
 
-    Saved _saved;
+    SevenDaysBonusPart _saved;
     std::vector<BonusModel> _models;
     std::shared_ptr<AutoPopEvent> _autoPopEvent;
     bool _isInitDone = false;

@@ -8,13 +8,12 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/quest_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/save/game_record.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/util/list_extensions.h"
 #include "game/prison/level/economy/reward_utility.h"
-#include "game/tutorial/tutorial_config.h"
-#include "game/tutorial/tutorial_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +72,7 @@ void DispatchManager::SetDefaultData() {
     _occupiedJailerList.clear();
     _dispatchStock = 0;
     _lastAddStocTime = Engine::Time::Now();
+    _pendingSpecialRewards.clear();
 }
 
 void DispatchManager::Load(const GameRecord& record) {
@@ -88,6 +88,23 @@ void DispatchManager::Load(const GameRecord& record) {
         _dispatchRecordList.push_back(std::move(shared));
     }
     _occupiedJailerList = record.occupiedJailerList;
+    _pendingSpecialRewards.clear();
+    for (DispatchSpecialRewardRecord pending : record.pendingSpecialRewards) {
+        const Cfg::Gaolwick::DispatchSpecialRewardInfo* row =
+            TableManager::TbDispatchSpecialReward().GetOrDefault(pending.Id);
+        if (!row) {
+            Engine::Log::Warning("A special reward of dispatch that the tables do not know is dropped: " +
+                                 std::to_string(pending.Id));
+            continue;
+        }
+        // A hidden reward that its row does not hide is offered with both choices again.
+        const bool isHidden =
+            (pending.HiddenChoice == 1 && row->ChoiceA.RewardType == DispatchSpecialRewardType::Unknown) ||
+            (pending.HiddenChoice == 2 && row->ChoiceB.RewardType == DispatchSpecialRewardType::Unknown);
+        if (!isHidden)
+            pending.HiddenChoice = 0;
+        _pendingSpecialRewards.push_back(pending);
+    }
 }
 
 void DispatchManager::Save(GameRecord& record) const {
@@ -97,6 +114,7 @@ void DispatchManager::Save(GameRecord& record) const {
     record.occupiedJailerList = _occupiedJailerList;
     record.dispatchStock = _dispatchStock;
     record.lastAddStocTime = _lastAddStocTime;
+    record.pendingSpecialRewards = _pendingSpecialRewards;
 }
 
 void DispatchManager::Init() {
@@ -149,7 +167,7 @@ void DispatchManager::OnUpdate() {
 }
 
 void DispatchManager::CheckDispatchStock() {
-    if (!TutorialManager::IsGuideCompleted(GuideId::HoldJailer))
+    if (!Progress::HasSeenDispatch())
         return;
     const int recoverMinutes = DispatchConfig::Instance().DispatchStockRecoverMin;
     const Engine::DateTime now = Engine::Time::Now();
@@ -341,6 +359,9 @@ bool DispatchManager::CompleteDispatch(int pointId) {
             _occupiedJailerList.erase(found);
     _dispatchRecordDic.Remove(pointId);
     std::erase(_dispatchRecordList, record);
+    // Saved with the collection, so that quitting before the choice loses nothing.
+    if (record->IsSpecialReward)
+        _pendingSpecialRewards.push_back({.Id = GetRandomSpecialRewardID()});
     Messages::Dispatch_Complete.Broadcast(pointId);
     return true;
 }
@@ -400,6 +421,25 @@ void DispatchManager::GetSpecialReward(DispatchSpecialRewardType type, std::span
     }
 }
 
+const DispatchSpecialRewardRecord* DispatchManager::PendingSpecialReward() const {
+    return _pendingSpecialRewards.empty() ? nullptr : &_pendingSpecialRewards.front();
+}
+
+void DispatchManager::ChooseHiddenSpecialReward(bool isA) {
+    if (_pendingSpecialRewards.empty())
+        return;
+    const ScopedTransaction transaction(ETransactionName::Dispatch);
+    _pendingSpecialRewards.front().HiddenChoice = isA ? 1 : 2;
+}
+
+void DispatchManager::TakeSpecialReward(DispatchSpecialRewardType type, std::span<const float> values, int cash,
+                                        bool isDouble) {
+    const ScopedTransaction transaction(ETransactionName::Dispatch);
+    GetSpecialReward(type, values, cash, isDouble);
+    if (!_pendingSpecialRewards.empty())
+        _pendingSpecialRewards.erase(_pendingSpecialRewards.begin());
+}
+
 bool DispatchManager::IsJailerOccupied(int jailerId) const {
     return std::ranges::find(_occupiedJailerList, jailerId) != _occupiedJailerList.end();
 }
@@ -410,12 +450,11 @@ bool DispatchManager::HasCompleteDispatch() const {
 }
 
 bool DispatchManager::IsUnlocked() const {
-    return AccountManager::Instance()->OfficerLevel() >= TutorialConfig::Instance().HoldJailer_UnlockLevel;
+    return AccountManager::Instance()->OfficerLevel() >= Progress::DispatchOpensAtRank();
 }
 
 bool DispatchManager::IsWaitForLock() const {
-    return !IsUnlocked() &&
-           AccountManager::Instance()->OfficerLevel() >= TutorialConfig::Instance().HoldJailer_WaitForUnlockLevel;
+    return !IsUnlocked() && AccountManager::Instance()->OfficerLevel() >= Progress::DispatchShowsAtRank();
 }
 
 void DispatchManager::AddDispatchStock_Debug() {

@@ -87,8 +87,18 @@ public:
     int GetRandomSpecialRewardID() const;
     void GetSpecialReward(DispatchSpecialRewardType type, std::span<const float> values, int cash, bool isDouble);
 
+    // A special reward is drawn when its mission is collected, and saved with the collection. It waits, across
+    // restarts, until the player has taken it: the map offers it again when it opens.
+    /// The oldest special reward not yet taken, or none.
+    const DispatchSpecialRewardRecord* PendingSpecialReward() const;
+    /// Choice A or B of the pending reward, which hides its reward, has been taken: that reward alone waits now.
+    void ChooseHiddenSpecialReward(bool isA);
+    /// Pays one choice of the pending reward (`GetSpecialReward`), and it waits no more.
+    void TakeSpecialReward(DispatchSpecialRewardType type, std::span<const float> values, int cash, bool isDouble);
+
     bool IsJailerOccupied(int jailerId) const;
     bool HasCompleteDispatch() const;
+    bool HasPendingSpecialReward() const { return !_pendingSpecialRewards.empty(); }
     bool IsUnlocked() const;
     bool IsWaitForLock() const;
     void FullDispatchStock() { _dispatchStock = _stockMax; }
@@ -117,6 +127,7 @@ private:
     std::vector<int> _occupiedJailerList;
     int _dispatchStock = 0;
     Engine::DateTime _lastAddStocTime;
+    std::vector<DispatchSpecialRewardRecord> _pendingSpecialRewards;
 };
 
 } // namespace Gaolwick

@@ -1,10 +1,10 @@
 #include "game/features/official_business/official_business_game_level.h"
-#include "game/tutorial/tutorial_manager.h"
 
 #include "engine/core/error.h"
 #include "engine/render/virtual_camera.h"
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/quests/events/prison_event_manager.h"
+#include "game/framework/messages/cue_messages.h"
 #include "game/presentation/camera/camera_manager.h"
 
 namespace Gaolwick {
@@ -28,7 +28,7 @@ void OfficialBusinessGameLevel::ReportToHost(bool isWon, bool isRetry) {
         host.StartRestartGame();
         return;
     }
-    TutorialManager::Instance()->OnOfficialBusinessSettlement(isWon);
+    Messages::OnMiniGameSettled.Broadcast(isWon);
     // The host leaves at the next frame, so that this level is not destroyed under the routine that asks.
     host.StartExitGame();
     if (!events.IsTriggerEvent())

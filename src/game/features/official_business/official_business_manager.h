@@ -49,7 +49,8 @@ public:
     bool IsActivation() const { return State != OfficialBusinesState::NoneActivation; }
     /// No rebellion starts while a game is played.
     bool IsProcessing() const { return State == OfficialBusinesState::Processing; }
-    /// A rebellion stands still while the player is in a game or on the reward page.
+    /// Holds the prison only when a rebellion is under way while a game or its reward page is up, so the riot waits
+    /// for the player to come back.
     bool IsAiSimulationPause() const;
     /// Official business is open from the start; the guide's request hands out the first-time events that have been
     /// neither done nor handed out, so that the guide has one to show.

@@ -5,6 +5,7 @@
 #include "game/features/quests/quest_manager.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/language/loc.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
@@ -14,7 +15,6 @@
 #include "game/prison/level/pages/item_upgrade_page.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 
 #include <algorithm>
 
@@ -30,8 +30,7 @@ Engine::Ref<RoomInstance> FirstRoom(Test test) {
 }
 
 bool CanTeachLesson() {
-    return TutorialManager::IsGuideCompleted(GuideId::PrisonEvent) &&
-           !PrisonerManager::Current()->AllEnterCompletePrisoner().empty();
+    return Progress::HasSeenPrisonEvent() && !PrisonerManager::Current()->AllEnterCompletePrisoner().empty();
 }
 
 void TeachLesson() {
@@ -129,7 +128,7 @@ bool QuestData::CanJump() const {
     case QuestType::UseTortureInstrument:
         return CanTeachLesson();
     case QuestType::FinishTrial:
-        return TutorialManager::IsGuideCompleted(GuideId::Trial);
+        return Progress::HasSeenCourt();
     default:
         return false;
     }

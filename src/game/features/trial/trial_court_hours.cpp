@@ -2,14 +2,14 @@
 #include "game/features/trial/trial_config.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/features/trial/trial_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/prison/level/game_level_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 
 bool TrialManager::IsCurrLvTrialEnable() const {
-    if (!TutorialManager::IsGuideCompleted(GuideId::Trial))
+    if (!Progress::HasSeenCourt())
         return true;
     return !GameLevelManager::Instance()->IsCurrLevelPass();
 }
@@ -138,14 +138,14 @@ void TrialManager::SetTimeState() {
 void TrialManager::OnNormalTrialStart() {
     SetTimeState();
     Messages::OnTrialNormalStart.Broadcast();
-    if (TutorialManager::IsGuideCompleted(GuideId::Trial))
+    if (Progress::HasSeenCourt())
         _court.StartTrialCinematic(false);
 }
 
 void TrialManager::OnNormalTrialEnd() {
     SetTimeState();
     Messages::OnTrialNormalEnd.Broadcast();
-    if (TutorialManager::IsGuideCompleted(GuideId::Trial))
+    if (Progress::HasSeenCourt())
         _court.EndTrialCinematic(false);
 }
 

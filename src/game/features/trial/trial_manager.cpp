@@ -7,21 +7,20 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/save/game_level_record.h"
 #include "game/framework/save/game_record.h"
-#include "game/framework/save/saved_fields.h"
 
 namespace Gaolwick {
 
 void TrialManager::Load(const GameRecord& record, const GameLevelRecordData& lvRecord) {
     if (record.IsNewGame())
         return SetDefaultData();
-    SavedFields::Read(record, _saved);
-    SavedFields::Read(lvRecord, _levelSaved);
+    _saved = static_cast<const TrialPart&>(record);
+    _levelSaved = static_cast<const PrisonTrialPart&>(lvRecord);
 }
 
 // The record is written on a worker, so it takes copies.
 void TrialManager::Save(GameRecord& record, GameLevelRecordData& lvRecord) const {
-    SavedFields::Write(_saved, record);
-    SavedFields::Write(_levelSaved, lvRecord);
+    static_cast<TrialPart&>(record) = _saved;
+    static_cast<PrisonTrialPart&>(lvRecord) = _levelSaved;
 }
 
 void TrialManager::SetDefaultData() {

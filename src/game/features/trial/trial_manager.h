@@ -14,6 +14,7 @@
 #include "game/features/trial/trial_flow_reader.h"
 #include "game/features/trial/trial_permission_handler.h"
 #include "game/features/trial/trial_types.h"
+#include "game/framework/save/parts/trial_part.h"
 #include "game/framework/save/trial_records.h"
 #include "game/framework/singleton.h"
 
@@ -226,32 +227,9 @@ public:
     // The saved progress, which the catalogue and the permissions work on. It is the player's, in every prison; each
     // prison's record keeps only its own two win counters.
 
-    struct SavedProgress {
-        Engine::OrderedMap<int, std::vector<int>> VitalCasePassedDic;
-        Engine::OrderedMap<int, int> GeneralCasePassedDic;
-        std::vector<int> InvestigatingCaseSet;
-        std::vector<int> ActiveGeneralCaseList;
-        std::vector<RandomGeneralCaseData> CurrRandomGeneralCasePool;
-        int TrialPermissionFree = 0;
-        int TrialPermissionAds = 0;
-        bool IsTrialAppPopActived = false;
-        unsigned VitalCaseSucceed = 0;
-        unsigned GeneralCaseSucceed = 0;
-
-        FIELDS(VitalCasePassedDic, GeneralCasePassedDic, InvestigatingCaseSet, ActiveGeneralCaseList,
-               CurrRandomGeneralCasePool, TrialPermissionFree, TrialPermissionAds, IsTrialAppPopActived,
-               VitalCaseSucceed, GeneralCaseSucceed)
-    };
-    struct SavedCounters {
-        unsigned _vitalTrialSucceed = 0;
-        unsigned _generalTrialSucceed = 0;
-
-        FIELDS(_vitalTrialSucceed, _generalTrialSucceed)
-    };
-
 private:
-    SavedProgress _saved;
-    SavedCounters _levelSaved;
+    TrialPart _saved;
+    PrisonTrialPart _levelSaved;
 
 public:
     Engine::OrderedMap<int, std::vector<int>>& VitalCasePassedDic = _saved.VitalCasePassedDic;

@@ -1,11 +1,13 @@
 // What the court offers its guide: the trigger that follows the day court, the staged first opening, the points at
 // which the guide may go on, and the options that it points at.
+#include "engine/tasks/routine.h"
 #include "engine/ui/ui.h"
 #include "game/features/trial/pages/trial_dialogue_flow_panel.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/features/trial/trial_messages.h"
 #include "game/framework/messages/app_messages.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/framework/messages/cue_messages.h"
+#include "game/framework/progress/guide_progress.h"
 
 namespace Gaolwick {
 
@@ -14,7 +16,7 @@ namespace Gaolwick {
 // the guide after the court has risen.
 void TrialManager::InitTutorial() {
     IsTutorialAlarmActive = false;
-    if (TutorialManager::IsGuideCompleted(GuideId::Trial))
+    if (Progress::HasSeenCourt())
         return;
     Messages::OnTrialNormalStart.AddListener(this, &TrialManager::StartGuideCheckCoro);
     Messages::OnTrialNormalEnd.AddListener(this, &TrialManager::EndGuideCheckCoro);
@@ -41,9 +43,12 @@ void TrialManager::DestroyTutorial() {
 }
 
 void TrialManager::StartGuideCheckCoro() {
-    if (_checkCoro.IsRunning() || TutorialManager::IsGuideCompleted(GuideId::Trial))
+    if (_checkCoro.IsRunning() || Progress::HasSeenCourt())
         return;
-    _checkCoro = Start(TutorialManager::Instance()->TryStartGuide_Trial());
+    std::optional<Engine::Routine> poll;
+    Messages::OnCourtGuidePollWanted.Broadcast(poll);
+    if (poll)
+        _checkCoro = Start(std::move(*poll));
 }
 
 void TrialManager::EndGuideCheckCoro() {

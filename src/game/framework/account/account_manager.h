@@ -9,6 +9,7 @@
 #include "engine/core/ordered_map.h"
 #include "game/config/fwd.h"
 #include "game/framework/save/account_records.h"
+#include "game/framework/save/parts/account_part.h"
 #include "game/framework/singleton.h"
 
 namespace Gaolwick {
@@ -154,40 +155,7 @@ private:
     void StartSwitchMapWait();
     void OnGameLevelEnter();
 
-    /// What is saved as it is, under the record's names.
-    struct Saved {
-        int Gem = 0;
-        int AdTicket = 0;
-        bool isNoAds = false;
-        Engine::OrderedMap<int, TortureInstrumentState> TortureInstrumentStates;
-
-        int officerLevel = 1;
-        int officerExp = 0;
-        int officerPrisonerMoralize = 0;
-        int officerCase = 0;
-        float officerLevelSeconds = 0;
-        int levelProgress = 0;
-        Engine::OrderedMap<int, bool> hasGetLevelUpCash;
-
-        int fixedEventIndex = 0;
-        int fixedEventCompletedToday = 0;
-        int prisonerReleaseInAdvanceAmount = 0;
-        bool hasOpenGameHelpPage = false;
-        bool IsNeedAppPop = false;
-
-        Engine::OrderedMap<std::string, int> analytics;
-        double adRevenue = 0;
-        double iapRevenue = 0;
-        double adRevenue001Pool = 0;
-        double allRevenue001Pool = 0;
-
-        FIELDS(Gem, AdTicket, isNoAds, TortureInstrumentStates, officerLevel, officerExp, officerPrisonerMoralize,
-               officerCase, officerLevelSeconds, levelProgress, hasGetLevelUpCash, fixedEventIndex,
-               fixedEventCompletedToday, prisonerReleaseInAdvanceAmount, hasOpenGameHelpPage, IsNeedAppPop, analytics,
-               adRevenue, iapRevenue, adRevenue001Pool, allRevenue001Pool)
-    };
-
-    Saved _saved;
+    AccountPart _saved;
     int _lastExitOfficerLevel = 1;
     int _lastExitOfficerExp = 0;
     int _lastSavedBundleVersion = 0;

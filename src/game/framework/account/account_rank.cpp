@@ -7,11 +7,12 @@
 #include "game/framework/game_links.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/account_messages.h"
+#include "game/framework/messages/cue_messages.h"
 #include "game/framework/messages/level_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/time/time_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -34,8 +35,8 @@ float OnlineSeconds() {
 } // namespace
 
 void AccountManager::Init() {
-    if (!TutorialManager::IsGuideCompleted(GuideId::OfficerLevelUp) && CanLevelUp())
-        TutorialManager::Instance()->TryStartGuide_OfficerLevelUp();
+    if (!Progress::HasSeenRankRise() && CanLevelUp())
+        Messages::OnRankRisePossible.Broadcast();
     WatchForSwitchMapGuide();
 
     for (const PrisonOfficerLevelInfo& level : TableManager::TbPrisonOfficerLevel().DataList())
@@ -73,7 +74,7 @@ void AccountManager::LevelUp() {
     GameLinks::OnOfficerLevelReached();
     AnalyticsUtil::OnOfficerLevelUp(_saved.officerLevel, OnlineSeconds() - _saved.officerLevelSeconds);
     _saved.officerLevelSeconds = OnlineSeconds();
-    TutorialManager::Instance()->TryStartGuide_HoldJailer();
+    Messages::OnRankRisen.Broadcast();
 }
 
 void AccountManager::ApplyLevelUpReward() {
@@ -115,7 +116,7 @@ void AccountManager::AddOfficerCase() {
 
 void AccountManager::AnnounceProgress() {
     if (CanLevelUp())
-        TutorialManager::Instance()->TryStartGuide_OfficerLevelUp();
+        Messages::OnRankRisePossible.Broadcast();
     Messages::OnOfficerContidionChanged.Broadcast();
 }
 
@@ -149,7 +150,7 @@ bool AccountManager::CheckIfAnyNewMapAvailable() const {
 
 void AccountManager::WatchForSwitchMapGuide() {
     _isSwitchMapWaitStarted = false;
-    if (TutorialManager::IsGuideCompleted(GuideId::SwitchMap))
+    if (Progress::HasSeenSwitchMap())
         return;
     Messages::OnOfficalLevelRewardGet.AddListener(this, &AccountManager::StartSwitchMapWait);
     Messages::OnGameLevelEnter.AddListener(this, &AccountManager::OnGameLevelEnter);
@@ -158,14 +159,18 @@ void AccountManager::WatchForSwitchMapGuide() {
 }
 
 void AccountManager::StartSwitchMapWait() {
-    if (!std::exchange(_isSwitchMapWaitStarted, true))
-        Start(TutorialManager::Instance()->TryStartGuide_SwitchMap());
+    if (std::exchange(_isSwitchMapWaitStarted, true))
+        return;
+    std::optional<Engine::Routine> poll;
+    Messages::OnSwitchMapPollWanted.Broadcast(poll);
+    if (poll)
+        Start(std::move(*poll));
 }
 
 void AccountManager::OnGameLevelEnter() {
-    if (TutorialManager::IsGuideCompleted(GuideId::SwitchMap))
+    if (Progress::HasSeenSwitchMap())
         Messages::OnGameLevelEnter.RemoveListener(this, &AccountManager::OnGameLevelEnter);
-    else if (TutorialManager::IsGuideRunning(GuideId::SwitchMap))
+    else if (Progress::IsSwitchMapGuideRunning())
         OnSwitchMapGuideCanContinue();
 }
 

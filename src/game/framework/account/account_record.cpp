@@ -4,7 +4,6 @@
 #include "game/framework/assets/app_config.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/save/game_record.h"
-#include "game/framework/save/saved_fields.h"
 
 namespace Gaolwick {
 
@@ -21,14 +20,14 @@ void AccountManager::SetDefaultData() {
 void AccountManager::Load(const GameRecord& record) {
     if (record.IsNewGame())
         return SetDefaultData();
-    SavedFields::Read(record, _saved);
+    _saved = static_cast<const AccountPart&>(record);
     _lastExitOfficerLevel = record.lastExitOfficerLevel;
     _lastExitOfficerExp = record.lastExitOfficerExp;
     _lastSavedBundleVersion = record.LastSavedBundleVersion;
 }
 
 void AccountManager::Save(GameRecord& record) const {
-    SavedFields::Write(_saved, record);
+    static_cast<AccountPart&>(record) = _saved;
     // The next run sees today's values as the previous ones.
     record.lastExitOfficerLevel = _saved.officerLevel;
     record.lastExitOfficerExp = _saved.officerExp;

@@ -15,9 +15,9 @@
 #include "game/framework/boot/quillbase_manager.h"
 #include "game/framework/build_config.h"
 #include "game/framework/messages/app_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/scenes_manager.h"
 #include "game/framework/ui/ui_preload_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 
@@ -150,7 +150,7 @@ void SplashCanvas::CloseScreen() {
 
     Messages::OnLoadingComplete.Broadcast();
     AudioManager::ReleaseMusic();
-    if (TutorialManager::IsGuideRunning(GuideId::Comic))
+    if (Progress::IsComicRunning())
         return;
     AudioManager::PlaySound(AudioConfig::Instance().LoadingSuccessClip);
     AudioManager::PlayMusic(AudioConfig::Instance().GetRandomMusic());

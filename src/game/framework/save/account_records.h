@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/fields.h"
+#include "game/framework/save/saved_range.h"
 
 namespace Gaolwick {
 
@@ -10,6 +11,11 @@ struct TortureInstrumentState {
     int Count = 0;
 
     FIELDS(Count)
+
+    template <class Ranges>
+    void Limit(Ranges& in) {
+        in(Count, Range::Count);
+    }
 };
 
 } // namespace Gaolwick

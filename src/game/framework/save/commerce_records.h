@@ -1,6 +1,8 @@
 // The saved state of the shop, the timed rewards and the seasonal event.
 #pragma once
 
+#include "game/framework/save/saved_range.h"
+
 #include "engine/core/date_time.h"
 #include "game/config/enums/commerce_enums.h"
 
@@ -17,6 +19,16 @@ struct ShopItemRecordData {
     int SavedPrice = 0;
 
     FIELDS(ItemID, PurchaseCount, Discount, PurchaseTime, CumulativeValue, SavedPrice)
+
+    template <class Ranges>
+    void Limit(Ranges& in) {
+        in(ItemID, Range::Any{});
+        in(PurchaseCount, Range::Count);
+        in(Discount, Range::Between{0, 100});
+        in(PurchaseTime, Range::Any{});
+        in(CumulativeValue, Range::Count);
+        in(SavedPrice, Range::Count);
+    }
 };
 
 struct IapBuyTimesRecordData {
@@ -24,6 +36,12 @@ struct IapBuyTimesRecordData {
     int count = 0; ///< Purchases made.
 
     FIELDS(iapId, count)
+
+    template <class Ranges>
+    void Limit(Ranges& in) {
+        in(iapId, Range::Enumerator{});
+        in(count, Range::Count);
+    }
 };
 
 struct GiftPackBuyTimesLeftRecordData {
@@ -31,6 +49,12 @@ struct GiftPackBuyTimesLeftRecordData {
     int count = 0; ///< Purchases left.
 
     FIELDS(id, count)
+
+    template <class Ranges>
+    void Limit(Ranges& in) {
+        in(id, Range::Any{});
+        in(count, Range::Count);
+    }
 };
 
 struct SevenDaysBonusRecord {
@@ -40,6 +64,14 @@ struct SevenDaysBonusRecord {
     bool IsDoubleBonusAcquired = false;
 
     FIELDS(BonusType, BonusID, BonusNumber, IsDoubleBonusAcquired)
+
+    template <class Ranges>
+    void Limit(Ranges& in) {
+        in(BonusType, Range::Enumerator{});
+        in(BonusID, Range::Any{});
+        in(BonusNumber, Range::Count);
+        in(IsDoubleBonusAcquired, Range::Any{});
+    }
 };
 
 enum class OnlineRewardGrantState { AlreadyGrant, Ready, NotReady };
@@ -56,6 +88,16 @@ struct OnlineRewardData {
     std::int64_t UnlockSeconds() const { return std::int64_t{UnlockRewardMinutes} * 60; }
 
     FIELDS(DataID, RewardType, RewardId, RewardNumber, UnlockRewardMinutes, GrantState)
+
+    template <class Ranges>
+    void Limit(Ranges& in) {
+        in(DataID, Range::Any{});
+        in(RewardType, Range::Enumerator{});
+        in(RewardId, Range::Any{});
+        in(RewardNumber, Range::Count);
+        in(UnlockRewardMinutes, Range::Between{0, 24 * 60});
+        in(GrantState, Range::UpTo{OnlineRewardGrantState::NotReady});
+    }
 };
 
 struct NewYearQuestRecord {
@@ -63,6 +105,13 @@ struct NewYearQuestRecord {
     int Progress = 0;
 
     FIELDS(ID, Progress)
+
+    template <class Ranges>
+    void Limit(Ranges& in) {
+        // A quest that the festival's table no longer has keeps its record.
+        in(ID, Range::Any{});
+        in(Progress, Range::Count);
+    }
 };
 
 } // namespace Gaolwick

@@ -5,53 +5,55 @@
 #include "engine/core/json.h"
 #include "engine/core/ordered_map.h"
 #include "game/config/enums/prison_enums.h"
-#include "game/framework/save/prisoner_records.h"
+#include "game/framework/save/parts/prison_parts.h"
 
 namespace Gaolwick {
 
-struct GameLevelRecordData {
+/// Made of the parts of the prison's managers, and the level's own members.
+struct GameLevelRecordData : PrisonStaffPart, PrisonClockPart, PrisonerPart, FactotumPart, PrisonTrialPart {
     /// The record of a prison that has none yet: its three dates are today's.
     static GameLevelRecordData CreateNew();
 
     /// The head count of that kind of staff; jailers for any other kind.
     int& StaffCount(PrisonOfficialType type);
 
+    /// Calls `visit(part)` for each part.
+    template <class Visit>
+    void VisitParts(Visit&& visit) {
+        visit(static_cast<PrisonStaffPart&>(*this));
+        visit(static_cast<PrisonClockPart&>(*this));
+        visit(static_cast<PrisonerPart&>(*this));
+        visit(static_cast<FactotumPart&>(*this));
+        visit(static_cast<PrisonTrialPart&>(*this));
+    }
+
     Engine::Json AssignedConstableCharaList; ///< Never filled.
-    bool CookCountInit = false;
-    int CookCount = 0;
-
-    bool IsSimTimeInit = false;
-    int GameHour = 0;
-    int GameMinute = 0;
-    int GameDay = 0;
-
     bool HasEntered = false;
     Engine::DateTime registerDay;
     Engine::DateTime activeTime;
     Engine::DateTime getOfflineIncomeDay;
     Engine::DateTime LatestLvActiveTimeStamp; ///< Time away is measured from here.
     float LevelTotalTime = 0;                 ///< Seconds.
-
-    bool DoctorCountInit = false;
-    int DoctorCount = 0;
     int Cash = 0;
-    bool FactotumCountInit = false;
-    int FactotumCount = 0;
-    Engine::OrderedMap<int, int> RoomInstanceGarbageCountMap;
-    bool JailerCountInit = false;
-    int JailerCount = 0;
-
-    Engine::OrderedMap<int, PrisonerRoomRecordData> PrisonerRoomRecord; ///< By the cell's room instance id.
-    unsigned _finalMoralizeCount = 0;
-    unsigned _enterPrisonerCount = 0;
-    unsigned _vitalTrialSucceed = 0;
-    unsigned _generalTrialSucceed = 0;
 
     FIELDS(AssignedConstableCharaList, CookCountInit, CookCount, IsSimTimeInit, GameHour, GameMinute, GameDay,
            HasEntered, registerDay, activeTime, getOfflineIncomeDay, LatestLvActiveTimeStamp, LevelTotalTime,
            DoctorCountInit, DoctorCount, Cash, FactotumCountInit, FactotumCount, RoomInstanceGarbageCountMap,
            JailerCountInit, JailerCount, PrisonerRoomRecord, _finalMoralizeCount, _enterPrisonerCount,
            _vitalTrialSucceed, _generalTrialSucceed)
+
+    template <class Ranges>
+    void Limit(Ranges& in) {
+        in(AssignedConstableCharaList, Range::Any{});
+        in(HasEntered, Range::Any{});
+        in(registerDay, Range::Any{});
+        in(activeTime, Range::Any{});
+        in(getOfflineIncomeDay, Range::Any{});
+        in(LatestLvActiveTimeStamp, Range::Any{});
+        in(LevelTotalTime, Range::NotNegative);
+        in(Cash, Range::Count);
+        VisitParts([&in](auto& part) { in.Part(part); });
+    }
 };
 
 } // namespace Gaolwick

@@ -1,6 +1,8 @@
 // The saved forms of prisoners. The running game converts them to and from its own types.
 #pragma once
 
+#include "game/framework/save/saved_range.h"
+
 #include "engine/core/fields.h"
 
 namespace Gaolwick {
@@ -14,6 +16,16 @@ struct PrisonerAttributesData {
     float Comfort = 0;
 
     FIELDS(Cleanliness, Satiety, Safety, Mood, Health, Comfort)
+
+    template <class Ranges>
+    void Limit(Ranges& in) {
+        in(Cleanliness, Range::Any{});
+        in(Satiety, Range::Any{});
+        in(Safety, Range::Any{});
+        in(Mood, Range::Any{});
+        in(Health, Range::Any{});
+        in(Comfort, Range::Any{});
+    }
 };
 
 struct DynamicPressureData {
@@ -25,6 +37,16 @@ struct DynamicPressureData {
     float FixedPressure = 0; ///< Older saves lack it.
 
     FIELDS(Type, CurrentStaticPressure, StartTime, IncreasingTime, TotalAddPressure, FixedPressure)
+
+    template <class Ranges>
+    void Limit(Ranges& in) {
+        in(Type, Range::Any{});
+        in(CurrentStaticPressure, Range::Any{});
+        in(StartTime, Range::Any{});
+        in(IncreasingTime, Range::NotNegative);
+        in(TotalAddPressure, Range::Any{});
+        in(FixedPressure, Range::Any{});
+    }
 };
 
 struct PrisonerRecordData {
@@ -39,6 +61,20 @@ struct PrisonerRecordData {
 
     FIELDS(BedItemInstanceId, BedIndex, Attributes, ActorId, EducationTime, EnterCompleteEvent, DynamicPressures,
            IsRelease)
+
+    template <class Ranges>
+    void Limit(Ranges& in) {
+        // A prisoner whom the tables do not know, or who shares a place, is dropped (record_check.cpp).
+        in(BedItemInstanceId, Range::Any{});
+        in(BedIndex, Range::Count);
+        in(Attributes);
+        in(ActorId, Range::Any{});
+        // Runs below 0 once the lessons are over.
+        in(EducationTime, Range::Any{});
+        in(EnterCompleteEvent, Range::Any{});
+        in(DynamicPressures);
+        in(IsRelease, Range::Any{});
+    }
 };
 
 /// The prisoners of one cell.
@@ -46,6 +82,11 @@ struct PrisonerRoomRecordData {
     std::vector<PrisonerRecordData> PrisonerList;
 
     FIELDS(PrisonerList)
+
+    template <class Ranges>
+    void Limit(Ranges& in) {
+        in(PrisonerList);
+    }
 };
 
 } // namespace Gaolwick

@@ -1,6 +1,8 @@
 // The saved state of quests and of official business.
 #pragma once
 
+#include "game/framework/save/saved_range.h"
+
 #include "engine/core/fields.h"
 #include "engine/core/ordered_map.h"
 
@@ -18,6 +20,15 @@ struct QuestRecordData {
     int TortureInstrumentCount = 0;
 
     FIELDS(CurrentGroupLevel, IsGroupRewardGained, CurrentQuestID, QuestProgressDic, TortureInstrumentCount)
+
+    template <class Ranges>
+    void Limit(Ranges& in) {
+        in(CurrentGroupLevel, Range::Any{});
+        in(IsGroupRewardGained, Range::Any{});
+        in(CurrentQuestID, Range::Between{kNotSetUp, double(Range::kMostCounted)});
+        in(QuestProgressDic, Range::Any{}, Range::Any{});
+        in(TortureInstrumentCount, Range::Count);
+    }
 };
 
 enum class OfficialBusinessRecordVersion { NoRecord, InitialVersion };
@@ -29,6 +40,15 @@ struct OfficialEventRecordState {
     float EventTimeout = 0;
 
     FIELDS(PriorityOfficialEventId, OfficialEventId, OfficialEventLevelId, EventTimeout)
+
+    template <class Ranges>
+    void Limit(Ranges& in) {
+        // The business drops an event that its tables do not know as it loads.
+        in(PriorityOfficialEventId, Range::Any{});
+        in(OfficialEventId, Range::Any{});
+        in(OfficialEventLevelId, Range::Any{});
+        in(EventTimeout, Range::NotNegative);
+    }
 };
 
 struct OfficialBusinessRecord {
@@ -44,6 +64,19 @@ struct OfficialBusinessRecord {
 
     FIELDS(Version, EventTriggerCD, IsActivation, EventStates, FinishedPriorityOfficialEventIds,
            A_RoundOfficialEventIds, B_RoundOfficialEventIds, IsB_Round, Chips)
+
+    template <class Ranges>
+    void Limit(Ranges& in) {
+        in(Version, Range::UpTo{OfficialBusinessRecordVersion::InitialVersion});
+        in(EventTriggerCD, Range::NotNegative);
+        in(IsActivation, Range::Any{});
+        in(EventStates);
+        in(FinishedPriorityOfficialEventIds, Range::Any{});
+        in(A_RoundOfficialEventIds, Range::Any{});
+        in(B_RoundOfficialEventIds, Range::Any{});
+        in(IsB_Round, Range::Any{});
+        in(Chips, Range::NotNegative);
+    }
 };
 
 } // namespace Gaolwick

@@ -212,6 +212,11 @@ std::optional<GameRecord> RecordManager::Load() {
     }
 
     std::vector<std::string> saves = folder.List();
+    for (const std::string& name : folder.NotFiles())
+        if (SaveFolder::IsSave(name))
+            Engine::Log::Error("The save " + name +
+                               " cannot be read: it is not a file of its own, but a pipe, device or "
+                               "folder, and is passed over");
     // A debug build's copies are for reading by eye, and never loaded.
     std::erase_if(saves, [](const std::string& name) { return !SaveFolder::IsSave(name); });
     std::vector<SaveFile> files;

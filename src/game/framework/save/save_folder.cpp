@@ -32,8 +32,9 @@ bool IsMissing(const std::error_code& fault) {
     return fault == std::errc::no_such_file_or_directory || fault == std::errc::not_a_directory;
 }
 
-// A save file is never changed after it is written, so its modification time is its creation time.
-std::vector<Entry> EntriesOldestFirst(const fs::path& folder) {
+// A save file is never changed after it is written, so its modification time is its creation time. The names of the
+// game's that are no regular file go into `notFiles`, when it is given.
+std::vector<Entry> EntriesOldestFirst(const fs::path& folder, std::vector<std::string>* notFiles = nullptr) {
     std::vector<Entry> entries;
     std::error_code fault;
     fs::directory_iterator file(folder, fault);
@@ -44,8 +45,13 @@ std::vector<Entry> EntriesOldestFirst(const fs::path& folder) {
         const std::string name = file->path().filename().string();
         std::error_code passedOver;
         // A time that the library cannot hold, such as one far in the future, makes the file unknown, not fatal.
-        if (!SaveFolder::IsGameFile(name) || !file->is_regular_file(passedOver))
+        if (!SaveFolder::IsGameFile(name))
             continue;
+        if (!file->is_regular_file(passedOver)) {
+            if (notFiles)
+                notFiles->push_back(name);
+            continue;
+        }
         if (const fs::file_time_type written = file->last_write_time(passedOver); !passedOver)
             entries.push_back({written, name});
     }
@@ -96,6 +102,13 @@ std::vector<std::string> SaveFolder::List() const {
     std::vector<std::string> names;
     for (Entry& entry : EntriesOldestFirst(_path))
         names.push_back(std::move(entry.name));
+    return names;
+}
+
+std::vector<std::string> SaveFolder::NotFiles() const {
+    std::vector<std::string> names;
+    EntriesOldestFirst(_path, &names);
+    std::ranges::sort(names);
     return names;
 }
 

@@ -28,6 +28,9 @@ public:
     // The names of the game's files in the folder, oldest first. A missing folder has none; one that cannot be read
     // throws. Whatever else lies there, and a file whose time cannot be read, is passed over.
     std::vector<std::string> List() const;
+    /// The names of the game's files that `List` passes over as no regular file: pipes, devices, folders, and links
+    /// to them or to nothing.
+    std::vector<std::string> NotFiles() const;
 
     /// Reads a regular file of at most `kLargestFile` bytes.
     std::string Read(const std::string& name) const;

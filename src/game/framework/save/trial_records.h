@@ -1,6 +1,8 @@
 // The saved state of court trials, besides plain numbers and lists.
 #pragma once
 
+#include "game/framework/save/saved_range.h"
+
 #include "game/config/enums/trial_enums.h"
 
 namespace Gaolwick {
@@ -13,6 +15,12 @@ struct RandomGeneralCaseData {
     bool operator==(const RandomGeneralCaseData&) const = default;
 
     FIELDS(CaseID, Method)
+
+    template <class Ranges>
+    void Limit(Ranges& in) {
+        in(CaseID, Range::Known{Table::GeneralCase});
+        in(Method, Range::Enumerator{});
+    }
 };
 
 } // namespace Gaolwick

@@ -1,4 +1,5 @@
-// A task runner whose tasks belong to pause groups, so that a whole group can be frozen and resumed at once.
+// Our own task runner. Each task is filed under a pause group; freezing a group holds all of its tasks where they
+// stand, and resuming it lets them go on from there.
 //
 // Unlike a component's routine, a task takes its first step at the runner's next update, and takes one step a frame.
 // It keeps time only with the waits of waits.h, which stand still while it is paused: the engine's `Seconds` and

@@ -7,7 +7,6 @@
 #include "game/framework/messages/commerce_messages.h"
 #include "game/framework/mlog.h"
 #include "game/framework/save/game_record.h"
-#include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 
@@ -95,11 +94,11 @@ void TimeManager::SetDefaultData() {
 void TimeManager::Load(const GameRecord& record) {
     if (record.IsNewGame())
         return SetDefaultData();
-    SavedFields::Read(record, _saved);
+    _saved = static_cast<const TimePart&>(record);
 }
 
 void TimeManager::Save(GameRecord& record) const {
-    SavedFields::Write(_saved, record);
+    static_cast<TimePart&>(record) = _saved;
 }
 
 } // namespace Gaolwick

@@ -4,6 +4,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/fields.h"
+#include "game/framework/save/parts/time_part.h"
 #include "game/framework/singleton.h"
 
 #include <limits>
@@ -47,16 +48,7 @@ private:
     bool _isBackFromPause = false;
     float _timeCount = 0;
 
-    /// What is saved as it is, under the record's names.
-    struct Saved {
-        std::string lastSynDate;
-        int lastHour = std::numeric_limits<int>::min();
-        Engine::DateTime firstLoginDate;
-        float TotalOnlineSeconds = 0;
-
-        FIELDS(lastSynDate, lastHour, firstLoginDate, TotalOnlineSeconds)
-    };
-    Saved _saved;
+    TimePart _saved;
 };
 
 } // namespace Gaolwick

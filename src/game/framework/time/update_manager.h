@@ -1,5 +1,5 @@
-// The simulation gate, which says whether the prison may run now, and the ticker of update policies: objects that
-// update many scene objects from one place.
+// The simulation gate, which says whether the prison may run now, and the ticker of update policies. A policy
+// drives a whole family of scene objects in one pass, so they need no update of their own.
 #pragma once
 
 #include "game/framework/singleton.h"

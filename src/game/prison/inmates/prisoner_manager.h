@@ -5,6 +5,7 @@
 // prisoner_release.cpp the end of a term, and fights/ and rebellion/ the unrest. The formulas are in prisoner_rules.h.
 #pragma once
 
+#include "game/framework/save/parts/prison_parts.h"
 #include "game/framework/singleton.h"
 #include "game/prison/inmates/prisoner_draw.h"
 #include "game/prison/inmates/prisoner_record.h"
@@ -157,8 +158,10 @@ private:
     void StartRelease(PrisonerController& prisoner);
     void OnHourChangeUpdate();
     /// Pays for one release and counts it. With a position, the rewards fly from there.
-    void OnReleaseComplete(PrisonerHazardLevel hazardLevel, std::optional<Engine::Vec3> position);
-    void ApplyPrestigeReward(PrisonerHazardLevel hazardLevel, std::optional<Engine::Vec3> position);
+    /// Returns the experience paid.
+    int OnReleaseComplete(PrisonerHazardLevel hazardLevel, std::optional<Engine::Vec3> position);
+    void CompleteSavedRelease(PrisonerHazardLevel hazardLevel, const RoomInstance& cell);
+    int ApplyPrestigeReward(PrisonerHazardLevel hazardLevel, std::optional<Engine::Vec3> position);
 
     void DrawFightDebug();
     void UpdateRebellion();
@@ -204,14 +207,7 @@ private:
     bool _rebellionTriggerForce = false;
     bool _showRebellionDetails = false;
 
-    /// What is saved as it is, under the record's names.
-    struct Saved {
-        unsigned _finalMoralizeCount = 0;
-        unsigned _enterPrisonerCount = 0;
-
-        FIELDS(_finalMoralizeCount, _enterPrisonerCount)
-    };
-    Saved _saved;
+    PrisonerPart _saved;
 };
 
 } // namespace Gaolwick

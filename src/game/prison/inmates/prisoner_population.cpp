@@ -7,7 +7,6 @@
 #include "game/framework/messages/actor_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/save/game_record.h"
-#include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/prison/actors/interactions/interaction_fixed_bed.h"
@@ -48,13 +47,13 @@ void PrisonerManager::Load(const GameRecord& record, const GameLevelRecordData& 
     SetDefaultData();
     if (record.IsNewGame())
         return;
-    SavedFields::Read(lvRecord, _saved);
+    _saved = static_cast<const PrisonerPart&>(lvRecord);
     for (const auto& [roomInstanceId, data] : lvRecord.PrisonerRoomRecord)
         _prisonerRoomRecord[roomInstanceId] = PrisonerRoomRecord::FromData(data);
 }
 
 void PrisonerManager::Save(GameRecord&, GameLevelRecordData& lvRecord) const {
-    SavedFields::Write(_saved, lvRecord);
+    static_cast<PrisonerPart&>(lvRecord) = _saved;
     lvRecord.PrisonerRoomRecord.Clear();
     for (const auto& [roomInstanceId, roomRecord] : _prisonerRoomRecord)
         lvRecord.PrisonerRoomRecord[roomInstanceId] = roomRecord.ToData();
@@ -111,7 +110,7 @@ void PrisonerManager::RestoreCell(int roomInstanceId, PrisonerRoomRecord& roomRe
         } else if (record->IsRelease) {
             const ScopedTransaction transaction(ETransactionName::CashChange);
             std::erase(roomRecord.PrisonerList, record);
-            OnReleaseComplete(row->HazardLevel, std::nullopt);
+            CompleteSavedRelease(row->HazardLevel, *room);
         } else if (!HasBedIn(*record, *cell)) {
             Engine::Log::Warning(
                 Engine::Format("A saved prisoner's place on the bed {0} is gone", record->BedItemInstanceId));

@@ -12,8 +12,10 @@
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/inmates/release_effects.h"
 #include "game/prison/inmates/release_from_prison_context.h"
+#include "game/prison/level/game_level_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/items/item_instance.h"
+#include "game/prison/level/rooms/room_instance.h"
 
 #include <ranges>
 
@@ -24,7 +26,6 @@ using Engine::Ref;
 
 /// The rewards fly from above his head.
 constexpr Engine::Vec3 kRewardOffset{0, 3, 0};
-constexpr int kReleaseFeedPriority = 3;
 
 } // namespace
 
@@ -75,13 +76,21 @@ void PrisonerManager::OnReleaseComplete(ReleaseFromPrisonContext& context) {
     OnReleaseComplete(prisoner.HazardLevel(), position + kRewardOffset);
 }
 
-void PrisonerManager::OnReleaseComplete(PrisonerHazardLevel hazardLevel, std::optional<Engine::Vec3> position) {
-    ApplyPrestigeReward(hazardLevel, position);
+int PrisonerManager::OnReleaseComplete(PrisonerHazardLevel hazardLevel, std::optional<Engine::Vec3> position) {
+    const int exp = ApplyPrestigeReward(hazardLevel, position);
     SetFinalMoralizeCount(_saved._finalMoralizeCount + 1);
     AccountManager::Instance()->AddOfficerPrisonerMoralize(1);
+    return exp;
 }
 
-void PrisonerManager::ApplyPrestigeReward(PrisonerHazardLevel hazardLevel, std::optional<Engine::Vec3> position) {
+// Paid as the prison opens, where nobody can see it yet; the player is shown it once he can.
+void PrisonerManager::CompleteSavedRelease(PrisonerHazardLevel hazardLevel, const RoomInstance& cell) {
+    const int exp = OnReleaseComplete(hazardLevel, std::nullopt);
+    _releaseEffects->ShowWhenInView(GameLevelManager::GetLevelTable().ReleaseCashReward, exp,
+                                    cell.ArtInfo().SpawnPoint + kRewardOffset);
+}
+
+int PrisonerManager::ApplyPrestigeReward(PrisonerHazardLevel hazardLevel, std::optional<Engine::Vec3> position) {
     const PrisonLevelInfo& level = GameLevelManager::GetLevelTable();
     const int cash = level.ReleaseCashReward;
     AccountManager::Instance()->AddCurrLevelCash(cash);
@@ -89,11 +98,11 @@ void PrisonerManager::ApplyPrestigeReward(PrisonerHazardLevel hazardLevel, std::
     if (position) {
         _releaseEffects->FlyCash(cash, *position);
         Messages::OnMainPageInfo.Broadcast(std::make_shared<MainPageResourceData>(
-            MainPageResourceType::Cash, cash, Loc::GetText("ui_prisoner_out"), kReleaseFeedPriority));
+            MainPageResourceType::Cash, cash, Loc::GetText("ui_prisoner_out"), ReleaseEffects::kFeedPriority));
     }
 
     if (GameLevelManager::Instance()->IsCurrLevelPass())
-        return;
+        return 0;
     const int exp = PrisonerRules::ReleaseExp(level, hazardLevel);
     AccountManager::Instance()->AddExp(exp);
     AnalyticsUtil::OnResourceChange(AnalyticsUtil::kResourceGain, "exp", "Civilize_AddExp", exp);
@@ -101,6 +110,7 @@ void PrisonerManager::ApplyPrestigeReward(PrisonerHazardLevel hazardLevel, std::
         _releaseEffects->FlyExp(exp, *position);
         Messages::OnMainPageInfo.Broadcast(std::make_shared<MainPageExpData>(exp));
     }
+    return exp;
 }
 
 void PrisonerManager::ForceEducation() {

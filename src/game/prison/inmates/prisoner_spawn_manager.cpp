@@ -5,17 +5,17 @@
 #include "engine/motion/path_mover.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/registry.h"
+#include "engine/tasks/routine.h"
 #include "game/config/records/level_records.h"
 #include "game/debug/debug_gui.h"
 #include "game/debug/gm_manager.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/build_config.h"
 #include "game/framework/messages/hub_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/level/game_level_manager.h"
-#include "game/tutorial/tutorial_config.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -23,13 +23,12 @@ namespace {
 constexpr float kSecondsPerMinute = 60;
 
 bool DoesTutorialAllowCarriage() {
-    return TutorialManager::IsGuideCompleted(GuideId::Simulation) ||
-           TutorialManager::IsGuideStepCompleted(GuideStep::Simulation_WaitCarriage);
+    return Progress::MayPrisonersArrive();
 }
 
 float SecondsAfterPrisoner(int count) {
-    if (count == 1 && TutorialManager::IsGuideRunning(GuideId::Simulation))
-        return TutorialConfig::Instance().SecondPrisonerSpawnInterval;
+    if (count == 1 && Progress::IsOpeningRunning())
+        return Progress::SecondPrisonerDelay();
     return GameLevelManager::GetLevelTable().PrisonerSpawnInterval;
 }
 
@@ -55,7 +54,7 @@ void PrisonerSpawnManager::OnEnterGameLevelPost() {
 }
 
 void PrisonerSpawnManager::AnnounceArrival() {
-    if (TutorialManager::IsGuideCompleted(GuideId::Simulation))
+    if (Progress::HasSeenOpening())
         Messages::OnMainPageInfo.Broadcast(
             std::make_shared<MainPagePrisonInData>(GameLevelManager::GetLevelTable().PrisonerSpawnCountdown));
 }

@@ -5,8 +5,13 @@
 #include "engine/motion/path_mover.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "game/framework/assets/game_config.h"
+#include "game/framework/language/loc.h"
+#include "game/framework/messages/hub_messages.h"
 #include "game/framework/pools/prefab_pool.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 #include "game/prison/actors/citizen_controller.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/ui/main/fly_item_manager.h"
@@ -107,6 +112,27 @@ Engine::Routine ReleaseEffects::WaitForExpReward(int amount, Engine::Vec2 screen
     co_await Engine::RealSeconds(kRewardDelay);
     FlyItemManager::Instance()->FlyExpScreenPoint(GainExpEffectType::Weak, screenPoint, amount,
                                                   &FlyItemManager::AnnounceExp);
+}
+
+void ReleaseEffects::ShowWhenInView(int cash, int exp, const Engine::Vec3& from) {
+    Start(WaitForView(cash, exp, from));
+}
+
+Engine::Routine ReleaseEffects::WaitForView(int cash, int exp, Engine::Vec3 from) {
+    const auto isInView = [] {
+        return !Engine::Scenes::FindObject("SplashCanvas") && UIManager::Instance()->IsMainScreenTopmost() &&
+               UIManager::Instance()->IsPageOpen(UIPageID::MainPage) &&
+               UIManager::Instance()->IsPageOpen(UIPageID::MainInfoBarPage);
+    };
+    while (!isInView())
+        co_await Engine::NextFrame();
+    Messages::OnMainPageInfo.Broadcast(std::make_shared<MainPageResourceData>(
+        MainPageResourceType::Cash, cash, Loc::GetText("ui_prisoner_out"), kFeedPriority));
+    FlyCash(cash, from);
+    if (exp > 0) {
+        Messages::OnMainPageInfo.Broadcast(std::make_shared<MainPageExpData>(exp));
+        FlyExp(exp, from);
+    }
 }
 
 void ReleaseEffects::OnDestroy() {

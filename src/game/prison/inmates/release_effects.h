@@ -16,11 +16,16 @@ class PrisonerController;
 
 class ReleaseEffects final : public Engine::Component {
 public:
+    static constexpr int kFeedPriority = 3;
+
     /// Call it while he is still there. In a prison without a way named "CitizenLeave", nobody walks.
     void PlayCitizenLeaveEffect(const PrisonerController& prisoner);
     /// The amounts have been credited already; the top bar hears of them when they land.
     void FlyCash(int amount, const Engine::Vec3& from);
     void FlyExp(int amount, const Engine::Vec3& from);
+    /// A release that was paid while the prison was being opened, out of sight: once the prison is in view and nothing
+    /// covers it, the feed names it and its rewards fly from the cell, as they do for a release that is watched.
+    void ShowWhenInView(int cash, int exp, const Engine::Vec3& from);
 
     const std::vector<Engine::Lease<CitizenController>>& AllCitizen() const { return _allCitizen; }
 
@@ -32,6 +37,7 @@ private:
                              float speed);
     Engine::Routine WaitForReward(int amount, Engine::Vec2 screenPoint);
     Engine::Routine WaitForExpReward(int amount, Engine::Vec2 screenPoint);
+    Engine::Routine WaitForView(int cash, int exp, Engine::Vec3 from);
 
     std::vector<Engine::Lease<CitizenController>> _allCitizen;
 };

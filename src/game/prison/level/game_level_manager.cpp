@@ -13,14 +13,13 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/hub_messages.h"
-#include "game/framework/save/saved_fields.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/scenes_manager.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/level_sequence.h"
 #include "game/root/game_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -78,7 +77,7 @@ void GameLevelManager::SetDefaultData() {
 void GameLevelManager::Load(const GameRecord& record) {
     if (record.IsNewGame())
         return SetDefaultData();
-    SavedFields::Read(record, _saved);
+    _saved = static_cast<const LevelPart&>(record);
     CurrentGameLevelId = record.currentGameLevel;
 }
 
@@ -90,7 +89,7 @@ void GameLevelManager::SubManagerLoad(const GameRecord& record) {
 
 void GameLevelManager::Save(GameRecord& record) {
     LevelSequence::Save(record, GetGameLevel(CurrentGameLevelId));
-    SavedFields::Write(_saved, record);
+    static_cast<LevelPart&>(record) = _saved;
     record.currentGameLevel = CurrentGameLevelId;
 }
 
@@ -103,7 +102,7 @@ void GameLevelManager::Init() {
     SimGameTimer::Instance()->AddHourlySaveListener({this, &GameLevelManager::ApplyOnlineEarningPerHour});
 
     EnableLvActiveTimeStampUpdate = false;
-    if (!TutorialManager::IsGuideCompleted(GuideId::Simulation))
+    if (!Progress::HasSeenOpening())
         Messages::OnEndGuide.AddListener(
             this, [this](GuideId guide) { EnableLvActiveTimeStampUpdate |= guide == GuideId::Simulation; });
     _isInitDone = true;

@@ -8,6 +8,7 @@
 #include "engine/core/huge_pages.h"
 #include "game/config/fwd.h"
 #include "game/framework/save/game_level_record.h"
+#include "game/framework/save/parts/level_part.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/singleton.h"
 #include "game/prison/level/economy/earnings.h"
@@ -125,14 +126,7 @@ private:
     std::optional<OfflineEarningResult> _offlineEarningWhenPageOpen;
     std::shared_ptr<AutoPopEvent> _autoPopEvtOfflineEarning;
 
-    /// What is saved as it is, under the record's names.
-    struct Saved {
-        bool IsFirstGameLevel = false;
-        Engine::OrderedMap<int, GameLevelRecordData> gameLevelRecordData;
-
-        FIELDS(IsFirstGameLevel, gameLevelRecordData)
-    };
-    Saved _saved;
+    LevelPart _saved;
 };
 
 } // namespace Gaolwick

@@ -17,9 +17,6 @@ public:
     // What the guides aim at.
     Engine::Ref<Engine::Button> OfficerBtn() const { return _gradeButton; }
     Engine::Ref<Engine::RectTransform> OfficerBtnArea;
-    Engine::Ref<Engine::RectTransform> Tutorial_TimeUi;
-    Engine::Ref<Engine::RectTransform> Tutorial_TimeMaskUi;
-    Engine::Ref<Engine::Button> Tutorial_TimeButton;
 
     /// Redraws the clock and the progress through the stage.
     void OnGameMinuteUpdate();
@@ -69,11 +66,10 @@ private:
     int _periodAhead = -1;
     bool _isDoubleGain = false;
 
-    DERIVED_FIELDS(UIPage, OfficerBtnArea, Tutorial_TimeUi, Tutorial_TimeMaskUi, Tutorial_TimeButton, _mainPanel,
-                   _moneyRoller, _goldRoller, _textMoneyAdd, _textWood, _textWater, _btnAddWood, _btnAddWater,
-                   _btnSchedule, _gradeButton, _rankDisplay, _textTimeWord, _textStage, _imageProgressCurrent,
-                   _scheduleStageImage, _animCashShake, _animGemShake, _animWoodShake, _animWaterShake,
-                   _animScheduleShake)
+    DERIVED_FIELDS(UIPage, OfficerBtnArea, _mainPanel, _moneyRoller, _goldRoller, _textMoneyAdd, _textWood, _textWater,
+                   _btnAddWood, _btnAddWater, _btnSchedule, _gradeButton, _rankDisplay, _textTimeWord, _textStage,
+                   _imageProgressCurrent, _scheduleStageImage, _animCashShake, _animGemShake, _animWoodShake,
+                   _animWaterShake, _animScheduleShake)
 };
 
 } // namespace Gaolwick

@@ -4,11 +4,12 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/assets/game_config.h"
+#include "game/framework/messages/cue_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/controls/fading_tip.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/presentation/performance/performance_manager.h"
 #include "game/prison/level/game_level_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/main/widgets/dispatch_widget.h"
 #include "game/ui/main/widgets/offers_widget.h"
 
@@ -29,7 +30,7 @@ void MainPage::OnCreate() {
     MainPageWidget::OpenOnClick(_btnStatistics, UIPageID::StatisticsPage);
     MainPageWidget::OpenOnClick(_btnLevels, UIPageID::LevelSwitchPage);
     Hub::SetShown(_btnStatistics, GameConfig::Instance().StatisticsPageEnable);
-    Hub::SetShown(AccelerationTutorialTip, false);
+    Hub::SetShown(_accelerationTip, false);
 
     _widgets = Object().GetComponents<MainPageWidget>();
     for (const Ref<MainPageWidget>& widget : _widgets)
@@ -38,7 +39,7 @@ void MainPage::OnCreate() {
     for (const Ref<SceneObject>& object : _screenAdjustRectList)
         Hub::DropOnLongScreen(*object);
     WatchForNewMap();
-    TutorialManager::Instance()->TryStartGuide_PrisonEvent();
+    Messages::OnMainPageSetUp.Broadcast();
 }
 
 void MainPage::OnOpenBefore() {
@@ -93,8 +94,7 @@ void MainPage::UpdateNewYearSlot() {
 }
 
 void MainPage::UpdateTutorialHideUi() {
-    Hub::SetShown(Tutorial_PrisonersUi, TutorialManager::IsGuideCompleted(GuideId::PrisonEvent) ||
-                                            TutorialManager::IsGuideRunning(GuideId::PrisonEvent));
+    Hub::SetShown(_prisonersArea, Progress::HasSeenPrisonEvent() || Progress::IsPrisonEventGuideRunning());
 }
 
 void MainPage::UpdateDispatchButton() {

@@ -16,54 +16,12 @@ namespace Gaolwick {
 class FadingTip;
 class MainPageWidget;
 
-/// The parts of the main page that the guides hide, highlight or forward taps to.
-class MainPageAnchors : public UIPage {
+/// The guides find the parts that they hide, highlight or forward taps to by the names that the template gives them.
+class MainPage : public UIPage {
 public:
     using Area = Engine::Ref<Engine::RectTransform>;
     using Control = Engine::Ref<Engine::Button>;
 
-    Area Tutorial_AccelerationUi;
-    Area Tutorial_AccelerationButton;
-    Area Tutorial_OfficersUi;
-    Control Tutorial_OfficersButton;
-    Area Tutorial_PrisonersUi;
-    Control Tutorial_PrisonersButton;
-    Area Tutorial_QuestUi;
-    Area Tutorial_QuestHandUi;
-    Control Tutorial_QuestButton;
-    Area Tutorial_FightTipsUi;
-    Control Tutorial_FightTipsButton;
-    Area Tutorial_InfoAreaUi;
-    Area Tutorial_AllowanceUi;
-    Area Tutorial_TrialEntryUi;
-    Area Tutorial_SwitchMapUi;
-    Area Tutorial_OfficialBusinesUi;
-    Control Tutorial_OfficialBusinesButton;
-    Area Tutorial_OfficialBusinesButtonMask;
-    Control Tutorial_EventBtn;
-    Area Tutorial_EventBtnMask;
-    Control Tutorial_ReleaseBtn;
-    Control Tutorial_ReleasePrisonerBtn;
-    Area Tutorial_ReleasePrisonerBtnMask;
-    Area Tutorial_ReleasePrisonerMask;
-    Control Tutorial_DispatchBtn;
-    Area Tutorial_DispatchBtnMask;
-    Control Tutorial_ShopBtn;
-    Engine::Ref<Engine::AnimationSequence> AccelerationTutorialTip;
-    Engine::Ref<AccelerationUnit> _accelerationUnit;
-
-    DERIVED_FIELDS(UIPage, Tutorial_AccelerationUi, Tutorial_AccelerationButton, Tutorial_OfficersUi,
-                   Tutorial_OfficersButton, Tutorial_PrisonersUi, Tutorial_PrisonersButton, Tutorial_QuestUi,
-                   Tutorial_QuestHandUi, Tutorial_QuestButton, Tutorial_FightTipsUi, Tutorial_FightTipsButton,
-                   Tutorial_InfoAreaUi, Tutorial_AllowanceUi, Tutorial_TrialEntryUi, Tutorial_SwitchMapUi,
-                   Tutorial_OfficialBusinesUi, Tutorial_OfficialBusinesButton, Tutorial_OfficialBusinesButtonMask,
-                   Tutorial_EventBtn, Tutorial_EventBtnMask, Tutorial_ReleaseBtn, Tutorial_ReleasePrisonerBtn,
-                   Tutorial_ReleasePrisonerBtnMask, Tutorial_ReleasePrisonerMask, Tutorial_DispatchBtn,
-                   Tutorial_DispatchBtnMask, Tutorial_ShopBtn, AccelerationTutorialTip, _accelerationUnit)
-};
-
-class MainPage : public MainPageAnchors {
-public:
     /// Shows a line of text for a moment.
     void Tip(const std::string& tip);
 
@@ -95,11 +53,17 @@ private:
     Engine::Ref<FadingTip> _tip;
     std::vector<Engine::Ref<Engine::SceneObject>> _screenAdjustRectList;
 
+    /// Shown once the prison-event guide has begun.
+    Area _prisonersArea;
+    Engine::Ref<Engine::AnimationSequence> _accelerationTip;
+    Engine::Ref<AccelerationUnit> _accelerationUnit;
+
     std::vector<Engine::Ref<MainPageWidget>> _widgets;
     HubRules::FrameRateCheck _frameRateCheck;
 
-    DERIVED_FIELDS(MainPageAnchors, _btnSetting, _btnGameHelp, _btnStatistics, _btnLevels, _effectGameHelp,
-                   _objSwitchLevelRedDot, _effectSwitchLevel, _tip, _screenAdjustRectList)
+    DERIVED_FIELDS(UIPage, _prisonersArea, _accelerationTip, _accelerationUnit, _btnSetting, _btnGameHelp,
+                   _btnStatistics, _btnLevels, _effectGameHelp, _objSwitchLevelRedDot, _effectSwitchLevel, _tip,
+                   _screenAdjustRectList)
 };
 
 } // namespace Gaolwick

@@ -1,4 +1,6 @@
 // The seven-day sign-in and the online-reward chain, in the running game.
+#include "engine/input/screen.h"
+#include "engine/ui/ui.h"
 #include "game/commerce/timed_rewards/online_reward_manager.h"
 #include "game/commerce/timed_rewards/seven_days_bonus_manager.h"
 #include "game/config/table_manager.h"
@@ -7,6 +9,9 @@
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/game_test.h"
+
+#include <string>
+#include <vector>
 
 namespace Gaolwick {
 namespace {
@@ -114,6 +119,31 @@ TEST_F(OnlineRewardTest, ARewardAgesAwayIsNeitherReadyNorShownAsSoon) {
     game.Wait(1);
     EXPECT_TRUE(game.IsOpen("OnlineRewardPage"));
     EXPECT_FALSE(Chain().IsCurrRewardReady());
+}
+
+// The first rewards come a few minutes apart, and so stand close together on the bar: their minutes can still be read
+// one by one, and the first and the last stay within the bar's ends.
+TEST_F(OnlineRewardTest, TheMinutesOnTheBarStandApartAndWithinIt) {
+    UIManager::Instance()->OpenPage(UIPageID::OnlineRewardPage);
+    game.Until("OnlineRewardPage");
+    const Engine::SceneObject& page = UIManager::Instance()->GetPage(UIPageID::OnlineRewardPage)->Object();
+    const Engine::Rect bar = page.FindDescendant("Track")->GetComponent<Engine::RectTransform>()->ScreenRect();
+    const float pixelsPerUnit = Engine::Screen::Scale();
+    std::vector<std::pair<float, float>> written;
+    for (int node = 1;
+         const Engine::Ref<Engine::SceneObject> found = page.FindDescendant("Node" + std::to_string(node)); ++node) {
+        if (!found->IsActiveInHierarchy())
+            continue;
+        const Engine::Ref<Engine::Text> label = found->Find("textTime")->GetComponent<Engine::Text>();
+        const float center = label->Rectangle().ScreenCenter().x;
+        const float half = label->PreferredWidth() * pixelsPerUnit / 2;
+        written.emplace_back(center - half, center + half);
+    }
+    ASSERT_GE(written.size(), 3u);
+    for (std::size_t i = 1; i < written.size(); ++i)
+        EXPECT_GE(written[i].first - written[i - 1].second, 20 * pixelsPerUnit) << "Labels " << i << " and " << i + 1;
+    EXPECT_GE(written.front().first, bar.min.x) << "The first label runs past the bar";
+    EXPECT_LE(written.back().second, bar.max.x) << "The last label runs past the bar";
 }
 
 } // namespace

@@ -5,10 +5,14 @@
 #include "game/features/dispatch/gacha_manager.h"
 #include "game/features/dispatch/hold_jailer_manager.h"
 #include "game/features/dispatch/pages/dispatch_complete_page.h"
+#include "game/features/dispatch/pages/dispatch_handle_page.h"
 #include "game/features/dispatch/pages/gacha_page.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/messages/quest_messages.h"
+#include "game/framework/save/record_manager.h"
+#include "game/framework/save/save_cipher.h"
+#include "game/framework/save/save_folder.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 
@@ -91,6 +95,31 @@ protected:
         ASSERT_FALSE(Dispatch().Records().empty());
     }
 };
+
+// The team's picker shows two whole rows of jailers, each with the values that the mission asks of him.
+TEST_F(DispatchTest, ThePickersFirstTwoRowsShowTheirJailersWhole) {
+    PlaceMissions();
+    for (const auto& jailer : TableManager::TbHoldJailer().DataList())
+        Jailers().AddPieces(jailer.Id, 1);
+    const auto page = UIManager::Instance()->OpenPage<DispatchHandlePage>(UIPageID::DispatchHandlePage);
+    ASSERT_TRUE(page);
+    page->SetData(Dispatch().Records().front()->AreaId);
+    game.Until("DispatchHandlePage");
+    game.Tap("Slot1");
+    game.Wait(0.5);
+    const auto rectOf = [](const Engine::SceneObject& object) {
+        return object.GetComponent<Engine::RectTransform>()->ScreenRect();
+    };
+    const Engine::SceneObject& list = *page->Object().FindDescendant("List");
+    const Engine::SceneObject& cells = *list.FindDescendant("Content");
+    const Engine::Rect view = rectOf(list);
+    const int columns = 6;
+    ASSERT_GT(cells.ChildCount(), columns) << "Enough jailers for a second row";
+    for (int i = 0; i < std::min(cells.ChildCount(), 2 * columns); ++i) {
+        const Engine::Rect values = rectOf(*cells.Child(i).FindDescendant("proCell1"));
+        EXPECT_TRUE(view.Contains(values.min) && view.Contains(values.max)) << "cell " << i;
+    }
+}
 
 TEST_F(DispatchTest, AFirstPieceUnlocksAJailerWhoseViewSharesHisRecord) {
     std::vector<int> levelUps;
@@ -194,6 +223,63 @@ TEST_F(DispatchTest, AFailedCollectionFliesNothingAndOffersNoSpecialReward) {
     EXPECT_FALSE(game.IsOpen("DispatchSpecialRewardPage"));
     EXPECT_FALSE(game.IsOpen("DispatchCompletePage"));
     EXPECT_THAT(game.TakeErrors(), testing::HasSubstr("无派遣事件！"));
+}
+
+// A special reward is saved with the collection of its mission. Quitting on its page, or on the page of the reward that
+// a choice hides, loses nothing: the map offers it again, after any number of restarts, until it has been taken.
+TEST_F(DispatchTest, ASpecialRewardLeftOnItsPageIsOfferedAgainUntilItIsTaken) {
+    PlaceMissions();
+    const auto record = Dispatch().Records().front();
+    const int point = record->AreaId;
+    record->IsSpecialReward = true;
+    Dispatch().Dispatch(point, {});
+    Dispatch().CompleteDispatch_Debug();
+    const auto openMap = [this] {
+        UIManager::Instance()->OpenPage(UIPageID::DispatchPage);
+        game.Wait(1);
+    };
+    openMap();
+    game.Until("DispatchPage");
+    game.Tap("Point" + std::to_string(point));
+    game.Until("DispatchCompletePage");
+    game.Tap("getBtn");
+    game.Until("DispatchSpecialRewardPage");
+
+    Restart();
+    EXPECT_FALSE(Dispatch().GetDispatchRecord(point)) << "The mission was collected";
+    openMap();
+    game.Until("DispatchSpecialRewardPage");
+
+    // The chest of the fourth special reward hides forty ingots, and the game is quit once it has been chosen.
+    constexpr int kChest = 4;
+    const auto& chest = TableManager::TbDispatchSpecialReward().GetById(kChest).ChoiceA;
+    ASSERT_EQ(chest.RewardType, DispatchSpecialRewardType::Unknown);
+    ASSERT_FALSE(chest.IsVideo);
+    const int hidden = static_cast<int>(chest.UnkonwnRewardValue.at(0));
+    RecordManager::Current()->WaitForWrites();
+    Engine::Json saved = game.Record();
+    saved.Set("pendingSpecialRewards", Engine::Json::Array().Add(Engine::Json().Set("Id", kChest)));
+    const SaveFolder folder(RecordManager::SaveFolderPath());
+    folder.Write(folder.List().back(), IOUtils::RijndaelEncrypt(saved.Dump()));
+    Restart();
+    openMap();
+    game.Until("DispatchSpecialRewardPage");
+    game.Tap("choiceA");
+    game.Until("DispatchSpecialRewardUnknownPage");
+    Restart();
+    const int gems = Account().Gem();
+    openMap();
+    game.Until("DispatchSpecialRewardUnknownPage");
+    EXPECT_FALSE(game.IsOpen("DispatchSpecialRewardPage")) << "The choice has been made";
+    game.Tap("getBtn");
+    EXPECT_EQ(Account().Gem(), gems + hidden);
+
+    Restart();
+    EXPECT_FALSE(Dispatch().HasPendingSpecialReward());
+    openMap();
+    game.Until("DispatchPage");
+    EXPECT_FALSE(game.IsOpen("DispatchSpecialRewardPage") || game.IsOpen("DispatchSpecialRewardUnknownPage"));
+    EXPECT_EQ(Account().Gem(), gems + hidden) << "Paid once";
 }
 
 TEST_F(DispatchTest, StockRecoversWithTimeAwayUpToItsLargest) {

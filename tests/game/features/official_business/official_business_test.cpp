@@ -63,6 +63,10 @@ TEST(SpotItRulesTest, TheClockTheBarsTheMarksAndTheRowsFollowTheScreen) {
     EXPECT_EQ(bars.z, 0);
     EXPECT_EQ(MarkSize({60, 200}, 90), Engine::Vec2(90, 90));
     EXPECT_EQ(MarkSize({120, 40}, 90), Engine::Vec2(120, 40));
+    // A found difference settles inside its cell at the bottom, whichever of its sides is the longer.
+    for (const auto& [difference, scale] :
+         {std::pair{Engine::Vec2(200, 100), 0.35f}, {Engine::Vec2(40, 200), 0.35f}, {Engine::Vec2(100, 100), 0.7f}})
+        EXPECT_FLOAT_EQ(LandingScale({100, 100}, difference, 0.7f), scale) << difference.x << " x " << difference.y;
     for (const auto& [size, ratio] :
          {std::pair{Engine::Vec2(720, 1280), 1.5f}, {Engine::Vec2(720, 1600), 1.5f}, {Engine::Vec2(1440, 2560), 0.75f}})
         EXPECT_FLOAT_EQ(ScreenRatio(size), ratio) << size.x << " x " << size.y;

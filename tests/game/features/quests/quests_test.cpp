@@ -2,7 +2,9 @@
 #include "quest_player.h"
 
 #include "engine/core/format.h"
+#include "engine/ui/ui.h"
 #include "game/config/table_manager.h"
+#include "game/features/quests/pages/quest_finish_panel.h"
 #include "game/features/quests/pages/quest_reward_popup.h"
 #include "game/features/quests/quest_config.h"
 #include "game/framework/messages/quest_messages.h"
@@ -10,6 +12,8 @@
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
+
+#include <functional>
 
 namespace Gaolwick {
 namespace {
@@ -253,6 +257,44 @@ TEST_P(QuestChainTest, EveryQuestCanBeDoneInItsTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Prisons, QuestChainTest, testing::Values(1, 2, 3));
+
+// The notice of a duty done keeps clear of the words and buttons of a pop-up that is open, whatever the hub under the
+// pop-up's dimmer shows.
+TEST_F(QuestsTest, TheNoticeOfADutyDoneLeavesAPopUpInSight) {
+    const auto rectOf = [](const Engine::SceneObject& object) {
+        return object.GetComponent<Engine::RectTransform>()->ScreenRect();
+    };
+    const std::pair<UIPageID, std::function<void()>> popups[] = {
+        {UIPageID::QuestRewardPopup, [] { QuestRewardPopup::Offer(false); }},
+        {UIPageID::SuperAccelerationPanel, [] { UIManager::Instance()->OpenPage(UIPageID::SuperAccelerationPanel); }},
+        {UIPageID::DoubleGainPanel, [] { UIManager::Instance()->OpenPage(UIPageID::DoubleGainPanel); }},
+    };
+    for (const auto& [id, open] : popups) {
+        SCOPED_TRACE(static_cast<int>(id));
+        open();
+        game.Wait(0.5);
+        const UIManager::Page popup = UIManager::Instance()->GetPage(id);
+        ASSERT_TRUE(popup);
+        UIManager::Instance()
+            ->OpenPage<QuestFinishPanel>(UIPageID::QuestFinishPanel)
+            ->SetData("Raise the Bunk to Lv. 2");
+        game.Wait(0.6);
+        const auto notice = UIManager::Instance()->GetPage(UIPageID::QuestFinishPanel);
+        ASSERT_TRUE(notice);
+        const Engine::Rect toast = rectOf(*notice->Object().FindDescendant("InfoCanvasGroup"));
+        for (const auto& text : popup->Object().GetComponentsInChildren<Engine::Text>())
+            if (!text->GetText().empty()) {
+                EXPECT_TRUE(toast.Intersection(rectOf(text->Object())).IsEmpty()) << text->GetText();
+            }
+        for (const auto& button : popup->Object().GetComponentsInChildren<Engine::Button>())
+            if (rectOf(button->Object()).Width() < 700) {
+                EXPECT_TRUE(toast.Intersection(rectOf(button->Object())).IsEmpty()) << button->Object().Name();
+            }
+        UIManager::Instance()->ClosePage(UIPageID::QuestFinishPanel, false);
+        UIManager::Instance()->ClosePage(id, false);
+        game.Wait(0.3);
+    }
+}
 
 } // namespace
 } // namespace Gaolwick

@@ -3,6 +3,7 @@
 #include "engine/render/box_collider.h"
 #include "engine/ui/inspect.h"
 #include "game/features/trial/pages/trial_main_page_entry.h"
+#include "game/features/trial/pages/trial_result_popup.h"
 #include "game/features/trial/trial_config.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/language/loc.h"
@@ -61,6 +62,30 @@ TEST_F(TrialHearingTest, AMainCaseLostOnceIsHeardAgainAndItsWinIsSavedWhole) {
 
 // From the moment a case is entered the hearing owns the screen: taps on the prison while its opening plays select no
 // room, whose page would bring the main page back over the hearing when it closed.
+TEST_F(TrialHearingTest, TheVerdictsRewardsStandWideApartUnlessThereAreThree) {
+    using Type = TrialRewardType;
+    for (const auto& [types, gap] : {std::pair{std::vector{Type::Cash, Type::Gem}, 80.0f},
+                                     {std::vector{Type::Cash, Type::Gem, Type::Exp}, 10.0f}}) {
+        std::vector<TrialReward> rewards;
+        for (const Type type : types)
+            rewards.push_back(TrialReward{.RewardType = type, .Amount = 5});
+        const auto popup = UIManager::Instance()->OpenPage<TrialResultPopup>(UIPageID::TrialResultPopup);
+        popup->SetDataSucc(true, "trial_result_won", rewards, {}, {}, 1);
+        game.Wait(0.5);
+        const auto rect = [&](const char* name) -> const Engine::RectTransform& {
+            return *popup->Object().FindDescendant(name)->GetComponent<Engine::RectTransform>();
+        };
+        const Engine::RectTransform& row = rect("layoutReward");
+        const float pixelsPerUnit = row.ScreenRect().Size().x / row.LocalRect().Size().x;
+        EXPECT_NEAR((rect("rectGoldReward").ScreenRect().min.x - rect("rectMoneyReward").ScreenRect().max.x) /
+                        pixelsPerUnit,
+                    gap, 0.5f)
+            << types.size() << " rewards";
+        UIManager::Instance()->ClosePage(UIPageID::TrialResultPopup);
+        game.Wait(0.5);
+    }
+}
+
 TEST_F(TrialHearingTest, TapsOnThePrisonWhileACaseOpensSelectNoRoom) {
     OpenDocket();
     game.Tap("btnEnter");
@@ -98,7 +123,8 @@ TEST_F(TrialHearingTest, TheCourtButtonsDrumBeatsAndItsTapOpensTheDocket) {
     EXPECT_FALSE(entry->IsHintShown());
 }
 
-// The second set asks for merit within a rank: before the rank its node names the rank, then the merit gathered.
+// The second set asks for merit within a rank: before the rank its node names the rank, then the merit gathered,
+// all of it.
 TEST_F(TrialHearingTest, TheDocketTellsWhatOpensTheNextSet) {
     ASSERT_EQ(Set(2).UnlockConditions.UnlockLevel, 2);
     const int need = Set(2).UnlockConditions.CurrExp;
@@ -114,6 +140,9 @@ TEST_F(TrialHearingTest, TheDocketTellsWhatOpensTheNextSet) {
     Account().AddExp(10);
     reopen();
     EXPECT_TRUE(game.Shows(Engine::Format("Merit 10/{0}", need)));
+    Account().AddExp(need);
+    reopen();
+    EXPECT_TRUE(game.Shows(Engine::Format("Merit {0}/{1}", need + 10, need))) << "More than asked, as the top bar says";
     Account().DebugLevelUp(3);
     reopen();
     EXPECT_TRUE(game.Shows(Engine::Format("Merit {0}/{0}", need)));

@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 
 namespace Gaolwick {
 namespace {
@@ -84,10 +85,14 @@ Json Expected(const GameRecord& planted, const Json& saved) {
     }
 
     // The big cash goods are priced anew as soon as a prison is entered.
-    for (const PrisonShopInfo& row : TableManager::TbShop().DataList())
-        if (row.ItemValue == -1)
-            if (Json* price = at(expected, "ShopRecordDataDic." + std::to_string(row.Id) + ".SavedPrice"))
-                *price = *at(const_cast<Json&>(saved), "ShopRecordDataDic." + std::to_string(row.Id) + ".SavedPrice");
+    // A price that the save lacks stays expected, and is named among the differences.
+    for (const PrisonShopInfo& row : TableManager::TbShop().DataList()) {
+        const std::string path = "ShopRecordDataDic." + std::to_string(row.Id) + ".SavedPrice";
+        Json* price = at(expected, path);
+        const Json* later = at(const_cast<Json&>(saved), path);
+        if (row.ItemValue == -1 && price && later)
+            *price = *later;
+    }
 
     const std::string filledOnEntry[] = {"_itemRecordData", "_roomRecordData", "questRecordDataDic", "analytics",
                                          "gameLevelRecordData." + prison + ".RoomInstanceGarbageCountMap"};
@@ -115,14 +120,22 @@ TEST_F(RoundTrip, EveryMemberComesBackFromASave) {
 
     // In a save, the running prison's record is the level's copy with the part of each of the prison's managers
     // written over it. For a pass through the file to show a manager that writes nothing, the copy keeps only what the
-    // level itself keeps there.
-    constexpr std::string_view kTheLevelsOwn[] = {
-        "AssignedConstableCharaList", "HasEntered",     "registerDay", "activeTime", "getOfflineIncomeDay",
-        "LatestLvActiveTimeStamp",    "LevelTotalTime", "Cash"};
+    // level itself keeps there: the members that none of the prison's parts declares.
+    GameLevelRecordData probe;
+    std::set<const void*> inParts;
+    probe.VisitParts([&inParts](auto& part) {
+        part.VisitFields([&inParts](std::string_view, const auto& field) { inParts.insert(&field); });
+    });
+    std::vector<std::string> theLevelsOwn;
+    probe.VisitFields([&](std::string_view name, const auto& field) {
+        if (!inParts.contains(&field))
+            theLevelsOwn.emplace_back(name);
+    });
+    ASSERT_THAT(theLevelsOwn, testing::Contains("Cash"));
     GameLevelRecordData& copy = GameLevelManager::Instance()->GetGameLevel(planted.currentGameLevel);
     const Json full = Engine::ToJson(copy);
     Json blank = Engine::ToJson(GameLevelRecordData{});
-    for (const std::string_view member : kTheLevelsOwn)
+    for (const std::string& member : theLevelsOwn)
         blank.Set(member, full[member]);
     copy = Engine::FromJson<GameLevelRecordData>(blank, Engine::Decoder::Rules::Stored, "the blank record");
 

@@ -7,7 +7,6 @@
 #include "game/framework/save/save_cipher.h"
 #include "game/framework/save/save_folder.h"
 #include "game/framework/save/save_writer.h"
-#include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/save/unbuilt_feature.h"
@@ -25,7 +24,9 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -529,7 +530,25 @@ TEST_F(Saves, SpecialAndHugeFilesAreUnreadableAndHangNothing) {
     EXPECT_THAT(TakeErrors(), HasSubstr("far too large"));
     SaveGems(3);
     EXPECT_EQ(LoadedGems(), 3);
+    EXPECT_THAT(TakeErrors(), HasSubstr("not a file of its own"));
     EXPECT_TRUE(fs::is_fifo(draft));
+}
+
+TEST_F(Saves, APipeOrADeviceAsTheNewestSaveIsPassedOverWithALine) {
+    const std::string newest = "SaveData-2030-01-02-00-00-00.sav";
+    const std::pair<const char*, std::function<void(const std::string&)>> specials[] = {
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+    };
+    for (const auto& [what, make] : specials) {
+        SCOPED_TRACE(what);
+        fs::remove_all(Folder().Path());
+        SaveGems(1);
+        make(Folder().Path() + "/" + newest);
+        Begin();
+        EXPECT_EQ(LoadedGems(), 1);
+        EXPECT_THAT(TakeErrors(), HasSubstr("The save " + newest + " cannot be read: it is not a file of its own"));
+    }
 }
 
 TEST_F(Saves, AFileWhoseTimeCannotBeReadIsPassedOver) {
@@ -645,15 +664,20 @@ TEST_F(Saves, TheRecordKeepsItsKeysInTheirPlaces) {
     record.firstLoginDate = host.now;
     const Engine::Json json = Engine::Json::Parse(record.Serialize());
 
-    ASSERT_EQ(json.Members().size(), 97u);
-    const std::pair<int, const char*> places[] = {{1, "version"},
-                                                  {31, "lastAddStocTime"},
-                                                  {33, "_itemRecordData"},
-                                                  {57, "VaildOnlineSeconds"},
-                                                  {62, "QUestGroupAdCount"},
-                                                  {90, "IsTrialAppPopActived"},
-                                                  {95, "UserName"},
-                                                  {97, "saveNumber"}};
+    // Every member of every part is a key, and no other.
+    std::size_t declared = 0;
+    record.VisitParts(
+        [&declared](auto& part) { part.VisitFields([&declared](std::string_view, auto&) { ++declared; }); });
+    ASSERT_EQ(json.Members().size(), declared);
+    const std::pair<std::size_t, const char*> places[] = {{1, "version"},
+                                                          {31, "lastAddStocTime"},
+                                                          {33, "_itemRecordData"},
+                                                          {57, "VaildOnlineSeconds"},
+                                                          {62, "QUestGroupAdCount"},
+                                                          {90, "IsTrialAppPopActived"},
+                                                          {95, "UserName"},
+                                                          {97, "saveNumber"},
+                                                          {declared, "pendingSpecialRewards"}};
     for (const auto& [place, key] : places)
         EXPECT_EQ(json.Members()[place - 1].key, key);
     EXPECT_EQ(json["GuideCompleteDay"].Dump(), R"({"SwitchMap":3})");
@@ -686,36 +710,22 @@ TEST_F(Saves, FeaturesThatAreNotBuiltCarryTheirMembersAlong) {
 
 namespace {
 
-struct SavedPart {
-    int Gem = 0;
-    Engine::OrderedMap<int, bool> hasGetLevelUpCash;
-    FIELDS(Gem, hasGetLevelUpCash)
-};
-struct MisnamedPart {
-    int Gems = 0;
-    FIELDS(Gems)
-};
-struct MistypedPart {
-    float Gem = 0;
-    FIELDS(Gem)
-};
-
-TEST(SavedFields, CopyByNameBothWaysAndRefuseANameOrTypeThatTheRecordLacks) {
-    SavedPart part{.Gem = 7, .hasGetLevelUpCash = {}};
-    part.hasGetLevelUpCash[3] = true;
+TEST(RecordParts, EachKeyOfTheFileIsAMemberOfOnePart) {
     GameRecord record;
-    SavedFields::Write(part, record);
-    EXPECT_EQ(record.Gem, 7);
-    EXPECT_TRUE(record.hasGetLevelUpCash.At(3));
-
-    record.Gem = 9;
-    SavedFields::Read(record, part);
-    EXPECT_EQ(part.Gem, 9);
-
-    MisnamedPart misnamed;
-    EXPECT_THROW(SavedFields::Write(misnamed, record), Engine::Error);
-    MistypedPart mistyped;
-    EXPECT_THROW(SavedFields::Read(record, mistyped), Engine::Error);
+    std::map<const void*, std::string> keys;
+    record.VisitFields([&keys](std::string_view name, auto& field) { keys[&field] = name; });
+    std::map<const void*, int> owners;
+    std::vector<std::string> strangers;
+    record.VisitParts([&](auto& part) {
+        part.VisitFields([&](std::string_view name, auto& field) {
+            ++owners[&field];
+            if (!keys.contains(&field))
+                strangers.emplace_back(name);
+        });
+    });
+    EXPECT_THAT(strangers, testing::IsEmpty()) << "Members of a part that the file does not hold";
+    for (const auto& [address, name] : keys)
+        EXPECT_EQ(owners[address], 1) << name << " must be declared by exactly one part";
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "engine/scene/scenes.h"
 #include "game/framework/assets/game_config.h"
+#include "game/framework/language/loc.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/save/transaction_name.h"
@@ -9,6 +11,7 @@
 #include "game/prison/level/items/item_instance.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/root/cheats.h"
+#include "game/ui/main/fly_item.h"
 #include "prisoners_fixture.h"
 
 #include <cmath>
@@ -18,6 +21,12 @@ namespace Gaolwick {
 namespace {
 
 using PrisonerManagerTest = PrisonersFixture;
+
+bool IsRewardFlying() {
+    return std::ranges::any_of(Engine::Scenes::Roots(), [](const Engine::Ref<Engine::SceneObject>& root) {
+        return root->IsActiveSelf() && root->GetComponentInChildren<FlyItem>();
+    });
+}
 using testing::Each;
 using testing::ElementsAre;
 
@@ -200,6 +209,35 @@ TEST_F(PrisonerManagerTest, AReleaseLeftPendingIsPaidOnceOnReturnWithoutExperien
     EXPECT_EQ(Cash(), paid.cash);
     EXPECT_EQ(Manager().FinalMoralizeCount(), 1u);
     EXPECT_EQ(Manager().PrisonerCount(), 0);
+}
+
+// A release still pending when the game was closed is paid as the prison opens again, and the player sees it paid
+// as soon as the prison is in view: after the welcome back, when that greets him.
+TEST_F(PrisonerManagerTest, AReleaseLeftPendingAtQuitIsSeenPaidOnceThePrisonIsInView) {
+    struct Case {
+        double awaySeconds;
+        bool isGreeted;
+    };
+    for (const Case& away : {Case{60, false}, Case{600, true}}) {
+        SCOPED_TRACE(away.awaySeconds);
+        EndTerm(Admit());
+        const int cash = Cash();
+        Restart(away.awaySeconds);
+        EXPECT_EQ(Cash(), cash + Level().ReleaseCashReward);
+        EXPECT_EQ(Manager().PrisonerCount(), 0);
+        if (away.isGreeted) {
+            game.Until("OfflinePage");
+            game.Wait(1);
+            EXPECT_FALSE(game.Shows(Loc::GetText("ui_prisoner_out")));
+            game.Tap("btnContinue");
+        }
+        game.UntilInPrison();
+        game.Wait(0.5);
+        EXPECT_TRUE(game.Shows(Loc::GetText("ui_prisoner_out")));
+        EXPECT_TRUE(IsRewardFlying());
+        game.Wait(4);
+        EXPECT_FALSE(game.Shows(Loc::GetText("ui_prisoner_out")));
+    }
 }
 
 TEST_F(PrisonerManagerTest, ARestartBringsEverybodyBackAdmittedAndCountsEachOnce) {

@@ -8,6 +8,7 @@
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/ui/screen_areas.h"
+#include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/prison/inmates/staff/staff_service.h"
 #include "game/root/cheats.h"
@@ -102,6 +103,31 @@ TEST_F(MainPageTest, TheDutyDoneNoticeHidesNeitherTheFeedNorAButton) {
     EXPECT_TRUE(notice.Intersection(rectOf(Part(kMain, "Tutorial_InfoAreaUi"))).IsEmpty());
     for (const auto& button : UIManager::Instance()->GetPage(kMain)->Object().GetComponentsInChildren<Engine::Button>())
         EXPECT_TRUE(notice.Intersection(rectOf(button->Object())).IsEmpty()) << button->Object().Name();
+}
+
+// A window turned to landscape and back, or started in any shape: every control of the hub and its top bar lies whole
+// on the screen.
+TEST_F(MainPageTest, EveryControlOfTheHubStaysOnTheScreenInAnyWindowShape) {
+    Cheats::BuildEverything();
+    game.Wait(1);
+    const Engine::Vec2 before = game.Host().screenSize;
+    for (const Engine::Vec2 size :
+         {Engine::Vec2(1240, 700), Engine::Vec2(1280, 720), Engine::Vec2(720, 1280), Engine::Vec2(360, 640),
+          Engine::Vec2(1080, 2340), Engine::Vec2(700, 700), Engine::Vec2(2560, 600), Engine::Vec2(558, 993)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        game.Host().screenSize = size;
+        game.Wait(0.3);
+        const Engine::Rect screen{Engine::Vec2(0), size};
+        int seen = 0;
+        for (const UIPageID id : {kMain, kBar})
+            for (const auto& button : ScreenAreas::ButtonsOf(UIManager::Instance()->GetPage(id)->Object())) {
+                const Engine::Rect rect = button->Rectangle().ScreenRect();
+                EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max)) << button->Object().Name();
+                ++seen;
+            }
+        EXPECT_GE(seen, 10);
+    }
+    game.Host().screenSize = before;
 }
 
 TEST_F(MainPageTest, LosingTheOnlyCookRaisesTheCrewHintUntilAnotherIsHired) {

@@ -12,9 +12,9 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/messages/commerce_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/framework/ui/ui_utilities.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/main/hub_rules.h"
 
 namespace Gaolwick {
@@ -91,8 +91,7 @@ void ShopPanel::ReloadData() {
         if (pack && (pack->RefreshMode != 0 || !shop.IsGiftPackSoldOut(id)))
             AddPane(false, ShopPaneId::GiftPack, _shopGiftPackLayers[i], id, false);
     }
-    if (DispatchConfig::Instance().GachaEnable && (TutorialManager::IsGuideCompleted(GuideId::HoldJailer) ||
-                                                   TutorialManager::IsGuideRunning(GuideId::HoldJailer)))
+    if (DispatchConfig::Instance().GachaEnable && (Progress::HasSeenDispatch() || Progress::IsDispatchGuideRunning()))
         AddPane(false, ShopPaneId::Gacha, _shopGachaLayer, -1, true);
     AddPane(false, ShopPaneId::Penalty, _shopPenaltyLayer, -1, true);
     AddPane(false, ShopPaneId::Gold, _shopGoldLayer, -1, true);

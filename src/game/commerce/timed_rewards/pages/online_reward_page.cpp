@@ -15,6 +15,9 @@
 #include "game/framework/ui/ui_sounds.h"
 #include "game/ui/main/fly_item_manager.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Gaolwick {
 
 using namespace Engine;
@@ -104,6 +107,7 @@ void OnlineRewardProgressBar::OnFirstFrame() {
             std::clamp(static_cast<float>(rows[i].UnlockRewardTime) / _maxProgressMinutes, 0.0f, 1.0f);
         node.SetAnchoredPosition({fraction * width, node.AnchoredPosition().y});
     }
+    SpreadTimeLabels();
 }
 
 void OnlineRewardProgressBar::OnEnable() {
@@ -130,6 +134,45 @@ void OnlineRewardProgressBar::Refresh() {
     for (std::size_t i = 0; i < _nodeList.size(); ++i)
         if (const OnlineRewardData* reward = chain.GetRewardData(static_cast<int>(i)))
             _nodeList[i]->Refresh(*reward, *this);
+    SpreadTimeLabels();
+}
+
+// The nodes stand where their minutes fall on the bar, so the first ones, a few minutes apart, are close together.
+// Their labels move apart just enough to be read one by one, and the last keeps within the bar's end.
+void OnlineRewardProgressBar::SpreadTimeLabels() {
+    constexpr float kGap = 24;
+    struct Label {
+        RectTransform* rect;
+        float home;
+        float halfWidth;
+        float center;
+    };
+    std::vector<Label> labels;
+    float barWidth = 0;
+    for (const Ref<OnlineRewardNode>& node : _nodeList) {
+        if (!node->Object().IsActiveSelf())
+            continue;
+        const RectTransform& place = node->Rectangle();
+        barWidth = place.Parent() ? place.Parent()->Size().x : 0;
+        const float home = place.AnchoredPosition().x + (0.5f - place.Pivot().x) * place.Size().x;
+        const float halfWidth = node->TimeLabel().PreferredWidth() / 2;
+        labels.push_back({&node->TimeLabel().Rectangle(), home, halfWidth, home});
+    }
+    if (labels.empty() || barWidth <= 0)
+        return;
+    labels.front().center = std::max(labels.front().center, labels.front().halfWidth);
+    for (std::size_t i = 1; i < labels.size(); ++i)
+        labels[i].center =
+            std::max(labels[i].center, labels[i - 1].center + labels[i - 1].halfWidth + kGap + labels[i].halfWidth);
+    labels.back().center = std::min(labels.back().center, barWidth - labels.back().halfWidth);
+    for (std::size_t i = labels.size() - 1; i-- > 0;)
+        labels[i].center =
+            std::min(labels[i].center, labels[i + 1].center - labels[i + 1].halfWidth - kGap - labels[i].halfWidth);
+    for (const Label& label : labels) {
+        const Vec2 place{label.center - label.home, label.rect->AnchoredPosition().y};
+        if (place != label.rect->AnchoredPosition())
+            label.rect->SetAnchoredPosition(place);
+    }
 }
 
 void OnlineRewardPage::OnLoad() {

@@ -18,6 +18,8 @@ class OnlineRewardProgressBar;
 class OnlineRewardNode : public Engine::UiComponent {
 public:
     void Refresh(const OnlineRewardData& reward, const OnlineRewardProgressBar& bar);
+    /// The minutes written below it.
+    Engine::Text& TimeLabel() const { return *_textTime; }
 
 private:
     Engine::Ref<Engine::Image> _imgReward;
@@ -45,6 +47,7 @@ public:
 private:
     void MoveFill(int seconds);
     float Progress(int seconds) const;
+    void SpreadTimeLabels();
 
     Engine::Ref<Engine::Image> _imgSliderFill;
     Engine::Ref<Engine::Text> _textTime;

@@ -88,12 +88,9 @@ void DispatchCompletePage::OnGetBtnPressed() {
 void DispatchCompletePage::Close(const std::string& tip, bool isPenalty) {
     UIPage::Close();
     if (_record->IsSpecialReward) {
-        if (const auto special =
-                UIManager::Instance()->OpenPage<DispatchSpecialRewardPage>(UIPageID::DispatchSpecialRewardPage)) {
-            special->SetData(DispatchManager::Instance()->GetRandomSpecialRewardID());
-            if (isPenalty)
-                special->Tip(tip);
-        }
+        // The collection has drawn it, and saved it as waiting to be taken.
+        if (const auto special = DispatchSpecialRewardPage::OfferPending(); special && isPenalty)
+            special->Tip(tip);
         return;
     }
     if (isPenalty)

@@ -53,9 +53,6 @@ public:
     const Engine::Ref<Engine::Button>& TheDispatchBtn() const { return _dispatchBtn; }
     bool IsMeetRequire() const { return _isMeetRequire; }
     int SlotCount() const { return static_cast<int>(JailerAddBtnList.size()); }
-    /// What the collected-jailer guide shows: the slots, and the team's sums against what the mission asks.
-    const Engine::Ref<Engine::SceneObject>& JailerAddMask() const { return Tutorial_JailerAddMask; }
-    const Engine::Ref<Engine::SceneObject>& ProMask() const { return TutorialProMask; }
 
 private:
     void OnLoad() override;
@@ -92,8 +89,6 @@ private:
     Engine::Ref<Engine::SceneObject> _jailerCellContent;
     Engine::Ref<Engine::RectTransform> _contentRect;
     Engine::Ref<FadingTip> _tip;
-    Engine::Ref<Engine::SceneObject> Tutorial_JailerAddMask;
-    Engine::Ref<Engine::SceneObject> TutorialProMask;
 
     PatientTip _patientTip;
     std::vector<Engine::Ref<Engine::Image>> _jailerAddBtnImageList;
@@ -109,7 +104,7 @@ private:
     DERIVED_FIELDS(UIPage, _closeBtn, _mainIcon, _title, _description, _timeText, _requireCell1, _requireCell2,
                    _rewardCell1, _rewardCell2, _jailerProCell1, _jailerProCell2, JailerAddBtnList, _dispatchBtn,
                    _dispatchBtnGreyImage, _holdJailerSelectLayer, _dispatchHandleJailerCell, _jailerCellContent,
-                   _contentRect, _tip, Tutorial_JailerAddMask, TutorialProMask)
+                   _contentRect, _tip)
 };
 
 /// The number that a mission's reward shows: its cash, one instrument, or its gems truncated.

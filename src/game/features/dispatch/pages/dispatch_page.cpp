@@ -6,6 +6,7 @@
 #include "game/config/table_manager.h"
 #include "game/features/dispatch/pages/dispatch_complete_page.h"
 #include "game/features/dispatch/pages/dispatch_handle_page.h"
+#include "game/features/dispatch/pages/dispatch_special_reward_page.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/assets/ui_config.h"
 #include "game/framework/language/loc.h"
@@ -184,6 +185,11 @@ void DispatchPage::OnOpenBefore() {
     for (const auto& region : MapGreyControlList)
         region->UpdateGrey();
     dispatch.SetDispatchPageOpen(true);
+}
+
+void DispatchPage::OnOpenAfter() {
+    // A special reward that was left untaken, when the game was quit on its page.
+    DispatchSpecialRewardPage::OfferPending();
 }
 
 void DispatchPage::OnCloseAfter() {

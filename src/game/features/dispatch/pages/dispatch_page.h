@@ -87,6 +87,7 @@ public:
 private:
     void OnLoad() override;
     void OnOpenBefore() override;
+    void OnOpenAfter() override;
     void OnCloseAfter() override;
     void OnFirstFrame() override;
     void GoldUpdate(int gems) { _gemText->SetTarget(gems); }

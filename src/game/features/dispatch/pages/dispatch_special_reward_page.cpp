@@ -67,6 +67,25 @@ std::string SpecialRewardValueText(DispatchSpecialRewardType type, const std::ve
 
 // The choice of two.
 
+Ref<DispatchSpecialRewardPage> DispatchSpecialRewardPage::OfferPending() {
+    const DispatchSpecialRewardRecord* pending = DispatchManager::Instance()->PendingSpecialReward();
+    UIManager& pages = *UIManager::Instance();
+    if (!pending || pages.IsPageOpen(UIPageID::DispatchSpecialRewardPage) ||
+        pages.IsPageOpen(UIPageID::DispatchSpecialRewardUnknownPage))
+        return {};
+    const DispatchSpecialRewardInfo& row = TableManager::TbDispatchSpecialReward().GetById(pending->Id);
+    if (pending->HiddenChoice != 0) {
+        if (const auto page =
+                pages.OpenPage<DispatchSpecialRewardUnknownPage>(UIPageID::DispatchSpecialRewardUnknownPage))
+            page->SetData(pending->HiddenChoice == 1 ? row.ChoiceA : row.ChoiceB);
+        return {};
+    }
+    const auto page = pages.OpenPage<DispatchSpecialRewardPage>(UIPageID::DispatchSpecialRewardPage);
+    if (page)
+        page->SetData(pending->Id);
+    return page;
+}
+
 void DispatchSpecialRewardPage::OnLoad() {
     _choiceA->_button->onClick.Add(this, [this] { OnChoice(true); });
     _choiceB->_button->onClick.Add(this, [this] { OnChoice(false); });
@@ -128,11 +147,13 @@ void DispatchSpecialRewardPage::Done(const DispatchSpecialRewardChoiceInfo& choi
                                      const Ref<DispatchSpecialRewardChoice>& view) {
     _isTaken = true;
     if (choice.RewardType == DispatchSpecialRewardType::Unknown) {
+        // Remembered first: a video may have bought this choice.
+        DispatchManager::Instance()->ChooseHiddenSpecialReward(&choice == &_info->ChoiceA);
         if (const auto page = UIManager::Instance()->OpenPage<DispatchSpecialRewardUnknownPage>(
                 UIPageID::DispatchSpecialRewardUnknownPage))
             page->SetData(choice);
     } else {
-        DispatchManager::Instance()->GetSpecialReward(choice.RewardType, choice.RewardValue, _cashCache, false);
+        DispatchManager::Instance()->TakeSpecialReward(choice.RewardType, choice.RewardValue, _cashCache, false);
     }
     if (choice.RewardType == DispatchSpecialRewardType::HoldJailer) {
         if (const auto gain = UIManager::Instance()->OpenPage<HoldJailerGainPage>(UIPageID::HoldJailerGainPage))
@@ -195,7 +216,7 @@ void DispatchSpecialRewardUnknownPage::Grant(bool isDouble) {
     _isTaken = true;
     const DispatchSpecialRewardType type = _choiceInfo.UnkonwnRewardType;
     const std::vector<float>& values = _choiceInfo.UnkonwnRewardValue;
-    DispatchManager::Instance()->GetSpecialReward(type, values, _cashCache, isDouble);
+    DispatchManager::Instance()->TakeSpecialReward(type, values, _cashCache, isDouble);
     if (type == DispatchSpecialRewardType::HoldJailer) {
         if (const auto gain = UIManager::Instance()->OpenPage<HoldJailerGainPage>(UIPageID::HoldJailerGainPage))
             gain->SetData(HoldJailerManager::GetJailerInfo(static_cast<int>(ValueAt(values, 0))),

@@ -31,6 +31,10 @@ public:
 
 class DispatchSpecialRewardPage : public UIPage {
 public:
+    /// Opens the page of the special reward that waits to be taken, or of its hidden reward once that was chosen,
+    /// unless one of them is open already. Returns the choice's page, or none.
+    static Engine::Ref<DispatchSpecialRewardPage> OfferPending();
+
     void SetData(int id);
     void Tip(std::string_view text) { _tip->Show(text); }
     int CashCache() const { return _cashCache; }

@@ -12,11 +12,10 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/account_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
-#include "game/tutorial/tutorial_config.h"
-#include "game/tutorial/tutorial_manager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -32,7 +31,7 @@ REGISTER_COMPONENT(GachaInfoPage);
 namespace {
 
 bool IsGuideDraw() {
-    return TutorialManager::IsGuideRunning(GuideId::HoldJailer) && GachaManager::Instance()->GachaStage() == 1;
+    return Progress::IsDispatchGuideRunning() && GachaManager::Instance()->GachaStage() == 1;
 }
 
 std::string Percent(int value) {
@@ -143,7 +142,7 @@ void GachaPage::OnOpenBefore() {
     _gemText->SetTarget(AccountManager::Instance()->Gem());
     _tip->Hide();
     _isTiping = false;
-    _closeBtn->Object().SetActive(!TutorialManager::IsGuideRunning(GuideId::HoldJailer));
+    _closeBtn->Object().SetActive(!Progress::IsDispatchGuideRunning());
 }
 
 void GachaPage::OnGachaBtnPressed(int cardIndex) {
@@ -158,7 +157,7 @@ void GachaPage::OnGachaBtnPressed(int cardIndex) {
                                                                  }});
         return;
     }
-    if (TutorialManager::IsGuideRunning(GuideId::HoldJailer)) {
+    if (Progress::IsDispatchGuideRunning()) {
         Gacha(true);
         return;
     }
@@ -181,8 +180,7 @@ void GachaPage::Gacha(bool isSpecific) {
     if (card->StageType == GachaCardStageType::Gained)
         return;
     GachaManager& gacha = *GachaManager::Instance();
-    const HoldJailerInfo& row =
-        isSpecific ? gacha.GachaSpecific(TutorialConfig::Instance().HoldJailer_GachaJailerID) : gacha.Gacha(-1);
+    const HoldJailerInfo& row = isSpecific ? gacha.GachaSpecific(Progress::GuidedDrawJailer()) : gacha.Gacha(-1);
     if (const auto gain = UIManager::Instance()->OpenPage<HoldJailerGainPage>(UIPageID::HoldJailerGainPage))
         gain->SetData(row, {this, &GachaPage::ShowRateUp});
     card->SetData(GachaCardStageType::Gained, row.Id);
@@ -190,7 +188,7 @@ void GachaPage::Gacha(bool isSpecific) {
         if (other->StageType == GachaCardStageType::GemUngained)
             other->SetData(GachaCardStageType::VideoUngained);
     UpdateUI();
-    if (TutorialManager::IsGuideRunning(GuideId::HoldJailer))
+    if (Progress::IsDispatchGuideRunning())
         _closeBtn->Object().SetActive(true);
 }
 

@@ -225,6 +225,8 @@ void HoldJailerDetailPage::UpdateDynamicUI() {
     _canLevelUp = jailers.CanHoldJailerLevelUp(id);
     _isMaxLevel = !next;
     _pieceText->SetText(std::to_string(_selectRecord->Pieces));
+    _levelText->SetText(next ? Loc::GetModelText("hold_jailer_level_next_star", _selectRecord->Level)
+                             : Loc::GetModelText("hold_jailer_level", _selectRecord->Level));
     _forceText->SetText(std::to_string(cur ? cur->Force : 0));
     _iqText->SetText(std::to_string(cur ? cur->IQ : 0));
     _eqText->SetText(std::to_string(cur ? cur->EQ : 0));

@@ -78,8 +78,6 @@ class HoldJailerDetailPage : public UIPage {
 public:
     void SetData(const HoldJailerInfo& row);
     const Engine::Ref<Engine::Button>& LvUpBtn() const { return _levelUpBtn; }
-    /// The jailer's three properties, which the collected-jailer guide points out.
-    const Engine::Ref<Engine::SceneObject>& ProMask() const { return TutorialProMask; }
 
 private:
     void OnLoad() override;
@@ -101,6 +99,8 @@ private:
     Engine::Ref<Engine::Text> _pieceText;
     Engine::Ref<Engine::Image> _progressImage;
     Engine::Ref<Engine::Text> _progressText;
+    /// The jailer's level, over the bar of the levels within his star.
+    Engine::Ref<Engine::Text> _levelText;
     Engine::Ref<Engine::Text> _forceText;
     Engine::Ref<Engine::Text> _iqText;
     Engine::Ref<Engine::Text> _eqText;
@@ -127,7 +127,6 @@ private:
     Engine::Ref<Engine::UiParticles> _effect2;
     std::string CoinSprite;
     std::string GemSprite;
-    Engine::Ref<Engine::SceneObject> TutorialProMask;
 
     const HoldJailerInfo* _selectInfo = nullptr;
     std::shared_ptr<HoldJailerData> _selectRecord;
@@ -138,10 +137,10 @@ private:
     Engine::Ref<HoldJailerHandBookPage> _handBookPage;
 
     DERIVED_FIELDS(UIPage, _closeBtn, _jailerIcon, _frame, _starLayer, _nameText, _descText, _pieceIcon, _pieceText,
-                   _progressImage, _progressText, _forceText, _iqText, _eqText, _forceGainText, _iqGainText,
+                   _progressImage, _progressText, _levelText, _forceText, _iqText, _eqText, _forceGainText, _iqGainText,
                    _eqGainText, ForceProLayer, IQProLayer, EQProLayer, ProficientProList, SkilledProList, _levelUpBtn,
                    _levelUpText, _inactive, _costLayer, _costImage, _costText, _leftBtn, _rightBtn, _cashText, _gemText,
-                   _textJumpAnimation, _effect1, _effect2, CoinSprite, GemSprite, TutorialProMask)
+                   _textJumpAnimation, _effect1, _effect2, CoinSprite, GemSprite)
 };
 
 } // namespace Gaolwick

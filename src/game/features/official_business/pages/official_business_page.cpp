@@ -21,9 +21,6 @@ REGISTER_COMPONENT(OfficialEventScroller);
 REGISTER_COMPONENT(OfficialBusinessPage);
 
 void OfficialEventCell::OnCreate() {
-    Tutorial_RewardMaskUi = Object().Find("Rewards")->GetComponent<RectTransform>();
-    Tutorial_TimeoutMaskUi = Object().Find("Rewards/Timeout")->GetComponent<RectTransform>();
-    Tutorial_GoButton = GoButton;
     GoButton->onClick.Add(this, &OfficialEventCell::OnGoClick);
     AdButton->onClick.Add(this, &OfficialEventCell::OnAdClick);
     _timer->SetRealTime(true);

@@ -23,9 +23,6 @@ public:
     Engine::Ref<Engine::Button> GoButton;
     Engine::Ref<Engine::Button> AdButton;
     /// What the guide of official business shows of the first event: its rewards, its time left, and its button.
-    Engine::Ref<Engine::RectTransform> Tutorial_RewardMaskUi;
-    Engine::Ref<Engine::RectTransform> Tutorial_TimeoutMaskUi;
-    Engine::Ref<Engine::Button> Tutorial_GoButton;
 
     void SetData(std::shared_ptr<OfficialEventState> eventState);
     void UpdateUi();

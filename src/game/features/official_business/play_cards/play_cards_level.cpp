@@ -1,5 +1,4 @@
 #include "game/features/official_business/play_cards/play_cards_level.h"
-#include "game/tutorial/tutorial_manager.h"
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -8,6 +7,7 @@
 #include "game/features/official_business/official_business_manager.h"
 #include "game/features/official_business/pages/official_business_level_page.h"
 #include "game/features/official_business/play_cards/play_cards_ui.h"
+#include "game/framework/messages/cue_messages.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/framework/vibration_manager.h"
@@ -168,7 +168,7 @@ Routine PlayCardsLevel::StartGame() {
 Routine PlayCardsLevel::PlayerTurn() {
     GameUi->Hand(true)[PlayerCardCount].ShowCardPos();
     GameUi->SetShowPlayerTurnBtn(true);
-    TutorialManager::Instance()->TryStartGuide_PlayCards();
+    Messages::OnPlayCardsTurn.Broadcast();
     _answer.reset();
     _isWaitingForPlayer = true;
     while (!_answer)

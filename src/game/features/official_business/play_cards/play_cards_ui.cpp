@@ -85,9 +85,6 @@ void PlayCards_CardsList::Init() {
 }
 
 void PlayCardsUi::OnCreate() {
-    Tutorial_PlayerCardMaskArea = PlayerCardsList->GetComponent<RectTransform>();
-    Tutorial_NpcCardMaskArea = NpcCardsList->GetComponent<RectTransform>();
-    Tutorial_PlayerOperateMaskArea = PlayerTurnBtnUi->GetComponent<RectTransform>();
     for (const Ref<PlayableDirector>& anim : {StartAnim, GameTipsAnim, PlayerWinAnim, NpcWinAnim}) {
         anim->SetRealTime(true);
         anim->SetWrap(DirectorWrap::None);

@@ -76,16 +76,6 @@ public:
     std::string PlayerWinIdt;
     std::string PlayerBoomIdt;
     std::string PlayerFailIdt;
-    /// What the guide of a first game shows: the player's cards, the prisoner's and the buttons of a turn, and where
-    /// its four tips stand.
-    Engine::Ref<Engine::RectTransform> Tutorial_PlayerCardMaskArea;
-    Engine::Ref<Engine::RectTransform> Tutorial_NpcCardMaskArea;
-    Engine::Ref<Engine::RectTransform> Tutorial_PlayerOperateMaskArea;
-    Engine::Ref<Engine::RectTransform> Tutorial_TipPos1;
-    Engine::Ref<Engine::RectTransform> Tutorial_TipPos2;
-    Engine::Ref<Engine::RectTransform> Tutorial_TipPos3;
-    Engine::Ref<Engine::RectTransform> Tutorial_TipPos4;
-
     void Init(Engine::Ref<PlayCardsLevel> level);
     void SetPlayerScore(int score);
     void SetNpcScore(std::optional<int> score);
@@ -115,7 +105,7 @@ public:
            PlayerWinIdt, PlayerBoomIdt, PlayerFailIdt, StartAnim, PlayerTurnBtnUi, CardList, NpcHead, NpcTalkText,
            NpcCardsList, PlayerCardsList, NpcScoreText, PlayerScoreText, NpcScoreBg, PlayerScoreBg, PlayerScoreAnim,
            ContinueTakeCardBtn, StopTakeCardBtn, PlayerWinAnim, NpcWinAnim, GameTipsAnim, GameTipsText, SettlementUI,
-           SettlementReasonText, Tutorial_TipPos1, Tutorial_TipPos2, Tutorial_TipPos3, Tutorial_TipPos4)
+           SettlementReasonText)
 
 private:
     Engine::Routine PlayAnim(Engine::Ref<Engine::PlayableDirector> anim);

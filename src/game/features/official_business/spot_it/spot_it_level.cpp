@@ -7,9 +7,10 @@
 #include "game/features/official_business/pages/official_business_level_page.h"
 #include "game/features/official_business/spot_it/spot_it_ui.h"
 #include "game/framework/audio/audio_manager.h"
+#include "game/framework/messages/cue_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 
@@ -85,9 +86,9 @@ float SpotItLevel::ScorePercentage() const {
 Routine SpotItLevel::StartGame() {
     co_await Until([this] { return _gameUi && _gameUi->IsInited(); });
     // The first game's guide, when it can begin, explains the screen before the opening.
-    if (!TutorialManager::IsGuideCompleted(GuideId::SpotIt)) {
-        TutorialManager::Instance()->TryStartGuide_SpotIt();
-        co_await Until([] { return !TutorialManager::IsGuideRunning(GuideId::SpotIt); });
+    if (!Progress::HasSeenSpotIt()) {
+        Messages::OnSpotItOpening.Broadcast();
+        co_await Until([] { return !Progress::IsSpotItGuideRunning(); });
     }
     _phase = Phase::Opening;
     co_await _gameUi->PlayStartAnim();

@@ -66,6 +66,11 @@ Vec2 SpotIt::MarkSize(Vec2 difference, float minSize) {
     return difference.x > minSize ? difference : Vec2(minSize);
 }
 
+float SpotIt::LandingScale(Vec2 cell, Vec2 difference, float share) {
+    const Vec2 size = glm::max(difference, Vec2(1));
+    return std::min(cell.x / size.x, cell.y / size.y) * share;
+}
+
 REGISTER_COMPONENT(SpotItSourceButton);
 REGISTER_COMPONENT(SpotItBottomSourceCell);
 REGISTER_COMPONENT(SpotItCorrectPrefab);
@@ -333,7 +338,7 @@ Routine SpotItUi::Fly(int index) {
     copy->SetLocalRotation(difference->Object().LocalRotation());
     copy->SetPosition(difference->Object().Position());
 
-    const float k = RectOf(cell->SourceImage->Object()).Size().x / std::max(rect.Size().x, 1.0f) * kCellShare;
+    const float k = SpotIt::LandingScale(RectOf(cell->SourceImage->Object()).Size(), rect.Size(), kCellShare);
     Tweens::Move(copy, cell->SourceImage->Object().Position(), kFlightSeconds).SetEase(Ease::InOutCubic).SetRealTime();
     Tweens::LocalRotate(copy, Quat(1, 0, 0, 0), kFlightSeconds).SetEase(Ease::InOutCubic).SetRealTime();
     Tweens::Scale(copy, Vec3(k, k, 1), kShrinkSeconds).SetRealTime();

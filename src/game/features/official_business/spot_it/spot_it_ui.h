@@ -31,6 +31,9 @@ std::string FormatCountdown(float seconds);
 Engine::Vec3 TimeBars(float progress, float offset);
 /// A tick mark takes the difference's size unless it is no wider than `minSize`; then it is a square of that.
 Engine::Vec2 MarkSize(Engine::Vec2 difference, float minSize);
+/// The scale at which a found difference settles in its cell at the bottom: `share` of the cell across its tighter
+/// side, so that a tall lamp keeps inside its cell as well as a wide table does.
+float LandingScale(Engine::Vec2 cell, Engine::Vec2 difference, float share);
 /// How many of `count` cells go in the upper row.
 inline int UpperRowCount(int count) {
     return count / 2;

@@ -1,5 +1,4 @@
 #include "game/features/official_business/whack_mole/whack_mole_level.h"
-#include "game/tutorial/tutorial_manager.h"
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -12,6 +11,7 @@
 #include "game/features/official_business/pages/official_business_level_page.h"
 #include "game/features/official_business/whack_mole/whack_mole_ui.h"
 #include "game/framework/audio/audio_manager.h"
+#include "game/framework/messages/cue_messages.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 
@@ -162,7 +162,7 @@ bool WhackMoleLevel::FrameBody(float& spawnCountdown) {
             const auto [row, source] = RandomMole();
             if (row) {
                 hole->CurrentMole = Mole::Create(source, hole->Pos, *row, _speed, this);
-                TutorialManager::Instance()->TryStartGuide_WhackMole(*hole);
+                Messages::OnMoleUp.Broadcast(*hole);
             }
         }
     }

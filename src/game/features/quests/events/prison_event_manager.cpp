@@ -11,6 +11,7 @@
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/messages/quest_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/time/sim_game_timer.h"
@@ -22,7 +23,6 @@
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/inmates/staff/jailer_manager.h"
 #include "game/prison/level/economy/reward_utility.h"
-#include "game/tutorial/tutorial_manager.h"
 
 #include <algorithm>
 
@@ -33,12 +33,12 @@ constexpr float kCheckSeconds = 3;
 constexpr int kCourtReminderHour = 20;
 
 bool IsEventGuideRunning() {
-    return TutorialManager::IsGuideRunning(GuideId::PrisonEvent);
+    return Progress::IsPrisonEventGuideRunning();
 }
 
 /// The penalty guide takes its time over a fight, which must not run out meanwhile.
 bool IsPenaltyGuideRunning() {
-    return TutorialManager::IsGuideRunning(GuideId::Penalty);
+    return Progress::IsPenaltyGuideRunning();
 }
 
 void Tell(std::string_view term) {
@@ -128,7 +128,7 @@ void PrisonEventManager::OnUpdate() {
         _isOpenCD = _timeCount > 0;
         return;
     }
-    if (!TutorialManager::IsGuideCompleted(GuideId::PrisonEvent) && !IsEventGuideRunning())
+    if (!Progress::HasSeenPrisonEvent() && !IsEventGuideRunning())
         return;
     if (IsTriggerEvent())
         UpdateRunningEvent(seconds);

@@ -7,6 +7,8 @@
 #include "game/framework/ui/ui_page_id.h"
 #include "game/ui/main/hub_helpers.h"
 
+#include <algorithm>
+
 namespace Gaolwick {
 
 namespace Tweens = Engine::Tweens;
@@ -20,8 +22,34 @@ void QuestFinishPanel::OnLoad() {
     _toastHome = _toast->AnchoredPosition();
 }
 
+namespace {
+
+/// The pages that it need not keep clear of besides itself: those under a pop-up, which take no touches while it is
+/// open and lie dimmed under it, such as the hub.
+std::vector<UIPageID> PagesToCover() {
+    std::vector<UIPageID> pages{UIPageID::QuestFinishPanel};
+    const Engine::Ref<UIManager> manager = UIManager::Instance();
+    if (!manager)
+        return pages;
+    const std::vector<UIPageID> open = manager->GetAllOpenedPageIDHistory();
+    const bool isPopupShown = std::ranges::any_of(open, [&](UIPageID id) {
+        const UIManager::Page page = manager->GetPage(id);
+        return id != UIPageID::QuestFinishPanel && page && page->Layer == UILayerType::Popup &&
+               ScreenAreas::IsShown(page->Object());
+    });
+    if (isPopupShown)
+        for (const UIPageID id : open)
+            if (const UIManager::Page page = manager->GetPage(id);
+                page && (page->Layer == UILayerType::Panel || page->Layer == UILayerType::Window))
+                pages.push_back(id);
+    return pages;
+}
+
+} // namespace
+
 // Over a room's page, a pop-up or a tip it would hide what the player came for, so it takes the nearest place that
-// leaves every text and control of the other open pages in sight; where there is none, its own.
+// leaves every text and control of the other open pages in sight; where there is none, its own. Under a pop-up, what
+// the pop-up dims does not count.
 void QuestFinishPanel::KeepClear() {
     constexpr float kStep = 24;
     const float scale = Engine::Screen::Scale();
@@ -38,8 +66,8 @@ void QuestFinishPanel::KeepClear() {
         if (home.max.y + step <= screenHeight)
             shifts.push_back(step);
     }
-    const UIPageID self[] = {UIPageID::QuestFinishPanel};
-    const std::optional<float> shift = ScreenAreas::FirstClearShift(home, shifts, ScreenAreas::TakenByPages(self));
+    const std::optional<float> shift =
+        ScreenAreas::FirstClearShift(home, shifts, ScreenAreas::TakenByPages(PagesToCover()));
     const Engine::Vec2 place = _toastHome + Engine::Vec2(0, shift.value_or(0) / scale);
     if (place != _toast->AnchoredPosition())
         _toast->SetAnchoredPosition(place);

@@ -6,9 +6,9 @@
 #include "game/features/quests/pages/quest_pictures.h"
 #include "game/features/quests/pages/quest_reward_popup.h"
 #include "game/features/quests/quest_manager.h"
+#include "game/framework/messages/cue_messages.h"
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/ui/ui_sounds.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 
@@ -26,7 +26,7 @@ void QuestPanel::OnOpenBefore() {
     UpdateUI();
     _scroller->ShowCurrentQuest();
     UiSounds::Popup();
-    TutorialManager::Instance()->TryStartGuide_Task();
+    Messages::OnQuestPanelOpening.Broadcast();
 }
 
 void QuestPanel::OnCloseBefore() {

@@ -8,7 +8,7 @@
 #include "game/features/trial/trial_config.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/mlog.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/framework/progress/guide_progress.h"
 
 #include <algorithm>
 
@@ -50,7 +50,7 @@ void TrialCourt::InitCinematic() {
     if (!_pathCollector || !_queuePosCollector)
         return;
     _generalCaseQueueNumber = kFirstGeneralNumber;
-    if (TutorialManager::IsGuideCompleted(GuideId::Trial) && _manager.TimeState() == TrialTimeState::NormalTrial)
+    if (Progress::HasSeenCourt() && _manager.TimeState() == TrialTimeState::NormalTrial)
         StartTrialCinematic(true);
 }
 

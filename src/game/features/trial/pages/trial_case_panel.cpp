@@ -125,13 +125,13 @@ void VitalCaseSetNode::SetData(const VitalCaseSetData& set, bool isUnlocked) {
     _imgNodeUnlock->SetActive(isUnlocked);
     _imgNodeLock->SetActive(!isUnlocked);
     _textName->SetText(isUnlocked ? Loc::GetText(set.Name) : "???");
-    // A set that also asks for merit within its rank shows how much of it the player has, once he holds that rank;
-    // before, the rank is what he needs first.
+    // A set that also asks for merit within its rank shows how much of it the player has, once he holds that rank,
+    // as much as the top bar shows; before, the rank is what he needs first.
     const AccountManager& account = *AccountManager::Instance();
     const int need = set.UnlockConditions.CurrExp;
     if (need != 0 && account.OfficerLevel() >= set.UnlockConditions.UnlockLevel) {
         const int have = account.OfficerLevel() == set.UnlockConditions.UnlockLevel ? account.OfficerExp() : need;
-        _textUnlockCondition->SetText(Loc::GetModelText("trial_set_merit", std::min(have, need), need));
+        _textUnlockCondition->SetText(Loc::GetModelText("trial_set_merit", have, need));
     } else {
         const auto* rank = TableManager::TbPrisonOfficerLevel().GetOrDefault(set.UnlockConditions.UnlockLevel);
         _textUnlockCondition->SetText(rank ? Loc::GetText(rank->Name) : std::string());
@@ -139,8 +139,10 @@ void VitalCaseSetNode::SetData(const VitalCaseSetData& set, bool isUnlocked) {
 }
 
 void VitalCaseSetNode::SetSelected(bool isSelected) {
+    // Only the seal grows: the names keep the size of their neighbours' and stay inside the bar.
     const float scale = isSelected ? kSelectedScale : 1;
-    Object().SetLocalScale({scale, scale, 1});
+    for (const auto& seal : {_imgNodeUnlock, _imgNodeLock})
+        seal->SetLocalScale({scale, scale, 1});
 }
 
 std::vector<float> TrialCasePanel::NodePositions(float width, int count) {

@@ -9,8 +9,8 @@
 #include "game/features/trial/trial_manager.h"
 #include "game/features/trial/trial_messages.h"
 #include "game/framework/messages/app_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/ui_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 
@@ -40,7 +40,7 @@ void TrialEntry::OnFirstFrame() {
         RefreshData();
         Show();
     };
-    if (TutorialManager::IsGuideCompleted(GuideId::Trial))
+    if (Progress::HasSeenCourt())
         return reveal();
     Messages::OnEndGuide.AddListener(this, [reveal](GuideId guide) {
         if (guide == GuideId::Trial)

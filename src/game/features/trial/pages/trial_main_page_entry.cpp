@@ -4,8 +4,8 @@
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/messages/app_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/ui_sounds.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 
@@ -21,7 +21,7 @@ void TrialMainPageEntry::Init() {
     _animHintBubble->Object().SetActive(false);
     GetComponent<Engine::Button>()->onClick.Add(this, [this] {
         UiSounds::Click();
-        if (!TutorialManager::IsGuideCompleted(GuideId::Trial)) {
+        if (!Progress::HasSeenCourt()) {
             _hint.Stop();
             _hint = Start(ShowHintBubble());
             return;
@@ -29,7 +29,7 @@ void TrialMainPageEntry::Init() {
         AnalyticsUtil::OnUIButtonClick("mainpage_case", true);
         TrialManager::Instance()->OpenCaseListPanel();
     });
-    if (TutorialManager::IsGuideCompleted(GuideId::Trial)) {
+    if (Progress::HasSeenCourt()) {
         StartDrums();
         return;
     }

@@ -82,6 +82,8 @@ void TrialResultPopup::SetDataSucc(bool isVital, const std::string& desc, const 
             break;
         }
     }
+    // A short list stands wide apart; three rewards close up to fit the card.
+    _layoutReward->SetSpacing(rewardData.size() < 3 ? 80 : 10);
     _onBtnGetClick = std::move(onBtnGet);
     _onBtnDoubleClick = std::move(onBtnDouble);
     _btnNo->Object().SetActive(false);

@@ -2,6 +2,7 @@
 // video; on a loss what went wrong, and the choice of trying again or, for a side case, giving up.
 #pragma once
 
+#include "engine/ui/layout.h"
 #include "engine/ui/ui.h"
 #include "game/commerce/pages/video_buttons.h"
 #include "game/features/trial/trial_types.h"
@@ -42,6 +43,7 @@ private:
     Engine::Ref<Engine::SceneObject> _imgSuccessLightEffect;
     Engine::Ref<Engine::SceneObject> _imgTitleFail;
     Engine::Ref<Engine::SceneObject> _rectReward;
+    Engine::Ref<Engine::Row> _layoutReward;
     Engine::Ref<Engine::SceneObject> _rectMoneyReward;
     Engine::Ref<Engine::SceneObject> _rectGoldReward;
     Engine::Ref<Engine::SceneObject> _rectExpReward;
@@ -55,8 +57,8 @@ private:
     Engine::Ref<VideoButtons> _btnGetDouble;
 
     DERIVED_FIELDS(UIPage, _textDesc, _textDescFail, _imgTitleSuccess, _imgSuccessLightEffect, _imgTitleFail,
-                   _rectReward, _rectMoneyReward, _rectGoldReward, _rectExpReward, _textMoneyAmount, _textGold,
-                   _textExp, _btnNo, _btnGet, _btnTryAgain, _btnTryAgainVideo, _btnGetDouble)
+                   _rectReward, _layoutReward, _rectMoneyReward, _rectGoldReward, _rectExpReward, _textMoneyAmount,
+                   _textGold, _textExp, _btnNo, _btnGet, _btnTryAgain, _btnTryAgainVideo, _btnGetDouble)
 };
 
 } // namespace Gaolwick

@@ -1,4 +1,5 @@
-// A line of standing places in front of one or more interactions. Those who find it full loiter around a wait point.
+// The spots where actors stand in turn before the interactions that it serves. Whoever comes when every spot is
+// taken hangs about near a wait point until one frees up.
 // All its callbacks run inside the call that causes them.
 #pragma once
 

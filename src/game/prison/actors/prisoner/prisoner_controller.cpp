@@ -6,6 +6,7 @@
 #include "engine/scene/registry.h"
 #include "game/config/records/level_records.h"
 #include "game/framework/assets/game_config.h"
+#include "game/framework/messages/cue_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/prison/actors/prisoner/prisoner_state_machine.h"
@@ -14,7 +15,6 @@
 #include "game/prison/inmates/release_from_prison_context.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/rooms/room_instance.h"
-#include "game/tutorial/tutorial_manager.h"
 
 #include <cstring>
 
@@ -204,7 +204,7 @@ void PrisonerController::ReleaseFromPrison(std::shared_ptr<ReleaseFromPrisonCont
     OpenReleaseBtn();
     UpdateReleaseBtn();
     Messages::UpdatePrisonerReleaseFromPrison.Broadcast();
-    TutorialManager::Instance()->TryStartGuide_ReleasePrisoner();
+    Messages::OnReleasePending.Broadcast();
 }
 
 bool PrisonerController::CanBeRelease() const {

@@ -1,6 +1,7 @@
 #include "game/prison/actors/prisoner/prisoner_state_machine.h"
 
 #include "game/framework/assets/game_config.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/prisoner/psm_enter_prison.h"
 #include "game/prison/actors/prisoner/psm_fight.h"
@@ -10,7 +11,6 @@
 #include "game/prison/actors/prisoner/psm_treat.h"
 #include "game/prison/inmates/prisoner_record.h"
 #include "game/prison/inmates/rebellion/rebellion_context.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 
@@ -91,7 +91,7 @@ bool PrisonerStateMachine::IsFight() const {
 }
 
 bool PrisonerStateMachine::AllowFight() const {
-    if (TutorialManager::IsGuideRunning(GuideId::PrisonEvent))
+    if (Progress::IsPrisonEventGuideRunning())
         return IsActive();
     return IsIn(PrisonerState::Schedule) && !IsFight();
 }

@@ -8,6 +8,7 @@
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/hub_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/prison/actors/interactions/interaction_fixed.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/states/actor_move_state.h"
@@ -16,7 +17,6 @@
 #include "game/prison/level/game_level_config.h"
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/rooms/room_instance.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -28,7 +28,7 @@ void PayRegisterReward() {
     AccountManager::Instance()->AddCurrLevelCash(cash);
     Messages::OnCashUpdate.Broadcast(AccountManager::Instance()->CurrLevelCash());
     AnalyticsUtil::OnResourceChange(AnalyticsUtil::kResourceGain, "coin", "Imprisoned_AddCash", cash);
-    if (TutorialManager::IsGuideRunning(GuideId::Simulation))
+    if (Progress::IsOpeningRunning())
         Messages::MainPageClear.Broadcast();
     Messages::OnMainPageInfo.Broadcast(std::make_shared<MainPageResourceData>(
         MainPageResourceType::Cash, cash, Loc::GetText("Register_Cash_Reward"), kRegisterFeedPriority));

@@ -5,11 +5,11 @@
 #include "engine/core/time.h"
 #include "game/config/table_manager.h"
 #include "game/framework/language/loc.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/time/update_manager.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/world_ui/actor_world_ui.h"
 #include "game/prison/actors/world_ui/bubble_config.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -75,7 +75,7 @@ void ActorBubbleManager::ShowBubble(ActorController& actor) const {
 }
 
 void ActorBubbleManager::OnUpdate() {
-    if (!_isInited || !UpdateManager::Instance()->IsAiSimulation() || TutorialManager::IsGuideRunning())
+    if (!_isInited || !UpdateManager::Instance()->IsAiSimulation() || Progress::IsAnyGuideRunning())
         return;
 
     const float seconds = Engine::Time::Delta();

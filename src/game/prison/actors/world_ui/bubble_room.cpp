@@ -14,6 +14,9 @@ namespace {
 /// Room for a button's label below it, and a little air around it, in design units.
 constexpr float kLabelRoom = 30;
 constexpr float kAir = 6;
+/// How far a sign may stand aside from where it belongs to keep clear of the hub, by steps, in design units.
+constexpr float kSignReach = 240;
+constexpr float kSignStep = 8;
 
 Engine::Rect Widened(Engine::Rect rect) {
     const float scale = Engine::Screen::Scale();
@@ -69,6 +72,21 @@ float ShiftOntoScreen(const Engine::Rect& bubble, float screenWidth, float margi
     if (bubble.max.x > screenWidth - margin)
         return screenWidth - margin - bubble.max.x;
     return 0;
+}
+
+Engine::Vec2 NearestClearShift(const Engine::Rect& rect, std::span<const Engine::Rect> areas, float pixelsPerUnit) {
+    if (IsClear(rect, areas))
+        return Engine::Vec2(0);
+    const Engine::Rect screen{Engine::Vec2(0), Engine::Screen::Size()};
+    for (float reach = kSignStep; reach <= kSignReach; reach += kSignStep)
+        for (const Engine::Vec2 way :
+             {Engine::Vec2(0, 1), Engine::Vec2(-1, 0), Engine::Vec2(1, 0), Engine::Vec2(0, -1)}) {
+            const Engine::Vec2 by = way * reach * pixelsPerUnit;
+            const Engine::Rect moved{rect.min + by, rect.max + by};
+            if (screen.Contains(moved.min) && screen.Contains(moved.max) && IsClear(moved, areas))
+                return way * reach;
+        }
+    return Engine::Vec2(0);
 }
 
 } // namespace Gaolwick::BubbleRoom

@@ -21,4 +21,9 @@ bool IsClear(const Engine::Rect& bubble, std::span<const Engine::Rect> areas);
 /// than the screen is centred.
 float ShiftOntoScreen(const Engine::Rect& bubble, float screenWidth, float margin);
 
+/// A sign that stands over the prison, such as a release or a build sign, keeps out from under the hub by this: the
+/// nearest of the shifts, in design units, up, to a side or down, that brings the rectangle clear of the areas and
+/// keeps it on the screen; none when it is clear where it is or nowhere within reach.
+Engine::Vec2 NearestClearShift(const Engine::Rect& rect, std::span<const Engine::Rect> areas, float pixelsPerUnit);
+
 } // namespace Gaolwick::BubbleRoom

@@ -8,6 +8,8 @@
 #include "game/framework/ui/ui_sounds.h"
 #include "game/prison/actors/world_ui/bubble_room.h"
 
+#include <algorithm>
+
 namespace Gaolwick {
 namespace {
 
@@ -135,11 +137,26 @@ void ReleasedFromPrisonUI::ResetPoint(Point point) {
 void ReleasedFromPrisonUI::OnCreate() {
     WorldUiBase::OnCreate();
     _button->onClick.Add(this, &ReleasedFromPrisonUI::OnClick);
+    _buttonHome = _button->Rectangle().AnchoredPosition();
 }
 
 void ReleasedFromPrisonUI::OnLateUpdate() {
-    if (IsOffered())
-        ManualUpdate();
+    if (IsOffered() && ManualUpdate() && Show())
+        KeepClearOfHub();
+}
+
+// Runs after the move to the anchor, so that it measures where the sign is drawn in this frame.
+void ReleasedFromPrisonUI::KeepClearOfHub() {
+    Engine::RectTransform& rect = _button->Rectangle();
+    const Engine::Rect drawn = rect.ScreenRect();
+    const float pixelsPerUnit = drawn.Width() / std::max(rect.LocalRect().Width(), 1.0f);
+    if (drawn.IsEmpty() || pixelsPerUnit <= 0)
+        return;
+    const Engine::Vec2 aside = (rect.AnchoredPosition() - _buttonHome) * pixelsPerUnit;
+    const Engine::Rect home{drawn.min - aside, drawn.max - aside};
+    const Engine::Vec2 place = _buttonHome + BubbleRoom::NearestClearShift(home, BubbleRoom::HubAreas(), pixelsPerUnit);
+    if (place != rect.AnchoredPosition())
+        rect.SetAnchoredPosition(place);
 }
 
 void ReleasedFromPrisonUI::OnClick() {

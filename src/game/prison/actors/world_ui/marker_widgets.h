@@ -75,7 +75,8 @@ private:
 };
 
 /// Sets a prisoner free. While it is put away only its button is inactive: the pool would hand an inactive widget to
-/// another prisoner.
+/// another prisoner. Where the hub's buttons or top bar would lie over it, it stands aside in the nearest clear place,
+/// so that it can be seen and tapped.
 class ReleasedFromPrisonUI final : public WorldUiBase {
 public:
     void Init(Point point, Engine::Callback<> onClick, Engine::Callback<> close);
@@ -90,9 +91,11 @@ public:
 
 private:
     void OnClick();
+    void KeepClearOfHub();
 
     Engine::Ref<Engine::Button> _button;
     Engine::Callback<> _onClick;
+    Engine::Vec2 _buttonHome{0};
 
     DERIVED_FIELDS(WorldUiBase, _button)
 };

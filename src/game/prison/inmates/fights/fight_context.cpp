@@ -3,7 +3,9 @@
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "game/features/quests/events/prison_event_manager.h"
+#include "game/framework/messages/cue_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/camera/main_camera_controller.h"
 #include "game/presentation/camera/ortho_camera.h"
@@ -12,7 +14,6 @@
 #include "game/prison/actors/world_ui/actor_world_ui.h"
 #include "game/prison/inmates/fights/fight_config.h"
 #include "game/prison/inmates/prisoner_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 
 #include <ranges>
 
@@ -96,17 +97,14 @@ bool FightContext::Release() {
 void FightContext::OnBattererApproachedVictim() {
     Victim->PrisonerSM->Victim();
     PrisonEventManager::Instance()->StartFight();
-    if (TutorialManager::IsGuideRunning(GuideId::PrisonEvent))
-        TutorialManager::Instance()->EventGuideContinue();
-    else
-        TutorialManager::Instance()->TryStartGuide_Penalty(shared_from_this());
+    Messages::OnFightersMet.Broadcast(shared_from_this());
 }
 
 void FightContext::UpdateBeaterAttack() {
     if (_fightAttackInterval1 <= 0) {
         const FightConfig& config = FightConfig::Instance();
         _fightAttackInterval1 = config.FightAttackInterval;
-        const float floor = TutorialManager::IsGuideRunning(GuideId::Penalty) ? config.FightHp * kGuideHpFloor : 0;
+        const float floor = Progress::IsPenaltyGuideRunning() ? config.FightHp * kGuideHpFloor : 0;
         VictimHp = std::max(VictimHp - config.FightDamage, floor);
         if (const Engine::Ref<ActorWorldUi> bar = Victim->WorldUi) {
             bar->ShowHp();
@@ -139,7 +137,7 @@ void FightContext::OnWaitProcessFightTipsClick() {
         return;
     const auto controller = CameraManager::Instance()->CurrLevelCameraController();
     controller->FocusOnPosition(Victim->Position(), 0);
-    if (TutorialManager::IsGuideRunning(GuideId::Penalty))
+    if (Progress::IsPenaltyGuideRunning())
         return;
 
     _fightTipsClickTimer.Kill();

@@ -1,6 +1,7 @@
 // The prisoner manager's part in a fight: whether one may start, and between whom.
 #include "engine/core/random.h"
 #include "game/debug/debug_gui.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/prisoner/prisoner_state_machine.h"
 #include "game/prison/inmates/fights/fight_context.h"
@@ -8,7 +9,6 @@
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -40,8 +40,7 @@ Prisoners TightestGroup(const Prisoners& everybody) {
 }
 
 bool IsBetweenGuides() {
-    return TutorialManager::IsGuideCompleted(GuideId::PrisonEvent) &&
-           !TutorialManager::IsGuideCompleted(GuideId::Trial);
+    return Progress::HasSeenPrisonEvent() && !Progress::HasSeenCourt();
 }
 
 } // namespace

@@ -12,7 +12,6 @@ class PrisonersTeachLesson;
 class PrisonersPage final : public UIPage {
 public:
     // The prison-event guide points at these two.
-    Engine::Ref<Engine::RectTransform> Tutorial_PenaltyMaskUi;
     Engine::SceneObject& PenaltyBtn() const;
 
 private:
@@ -35,8 +34,8 @@ private:
     Engine::Ref<Engine::SceneObject> _objTeachLessonBtnOutline;
     Engine::Ref<Engine::SceneObject> _animVeryAngryEmoji;
 
-    DERIVED_FIELDS(UIPage, Tutorial_PenaltyMaskUi, _btnClose, _btnClose2, _btnInfo, _textNow, _textTotal, _chart,
-                   _teachLesson, _animTeachLessonBtnBreath, _objTeachLessonBtnOutline, _animVeryAngryEmoji)
+    DERIVED_FIELDS(UIPage, _btnClose, _btnClose2, _btnInfo, _textNow, _textTotal, _chart, _teachLesson,
+                   _animTeachLessonBtnBreath, _objTeachLessonBtnOutline, _animVeryAngryEmoji)
 };
 
 /// A few lines on what pressure is.

@@ -8,6 +8,7 @@
 #include "game/features/official_business/official_business_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/prisoner_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/actors/prisoner/prisoner_state_machine.h"
 #include "game/prison/inmates/prisoner_manager.h"
@@ -15,13 +16,12 @@
 #include "game/prison/inmates/rebellion/rebellion_rules.h"
 #include "game/prison/inmates/release_from_prison_context.h"
 #include "game/prison/level/rooms/room_instance.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 namespace {
 
 bool AreRebellionsUnlocked() {
-    return TutorialManager::IsGuideCompleted(GuideId::Trial) && !OfficialBusinessManager::Instance()->IsProcessing() &&
+    return Progress::HasSeenCourt() && !OfficialBusinessManager::Instance()->IsProcessing() &&
            static_cast<float>(AccountManager::Instance()->OfficerLevel()) >=
                RebellionConfig::Instance().RebellionOfficerLevelRequired;
 }

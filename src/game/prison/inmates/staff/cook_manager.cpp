@@ -10,6 +10,7 @@
 #include "game/framework/messages/actor_messages.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/prison/actors/interactions/interaction_fixed.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
@@ -20,7 +21,6 @@
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/prison_utility.h"
 #include "game/prison/level/rooms/room_instance.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 
@@ -201,7 +201,7 @@ bool CookManager::IsKitchenOpen() const {
 
 bool CookManager::IsCanteenOpen() const {
     const ScheduleStage* prisoners = PrisonerManager::Current()->CurrentStage();
-    return TutorialManager::IsGuideRunning(GuideId::Simulation) || IsStage(CookScheduleStageType::FoodDelivery) ||
+    return Progress::IsOpeningRunning() || IsStage(CookScheduleStageType::FoodDelivery) ||
            (prisoners && prisoners->Type == ScheduleStageType::Canteen);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/prison/actors/factotum/factotum_state_machine.h"
 #include "game/prison/actors/interactions/interaction_fixed_garbage.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
@@ -8,7 +9,6 @@
 #include "game/prison/level/prison_utility.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 
 #include <limits>
 
@@ -59,7 +59,7 @@ void FactotumManager::OfferGarbage(InteractionFixedGarbage& garbage) const {
 }
 
 void FactotumManager::UpdateGarbageSpawn() {
-    if (!TutorialManager::IsGuideCompleted(GuideId::Simulation))
+    if (!Progress::HasSeenOpening())
         return;
     _garbageSpawnTime -= Engine::Time::Delta();
     if (_garbageSpawnTime > 0)

@@ -10,7 +10,6 @@
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/messages/prisoner_messages.h"
 #include "game/framework/messages/staff_messages.h"
-#include "game/framework/save/saved_fields.h"
 #include "game/framework/time/sim_game_timer.h"
 #include "game/prison/actors/factotum/factotum_state_machine.h"
 #include "game/prison/actors/interactions/interaction_base.h"
@@ -53,12 +52,12 @@ void FactotumManager::OnCreate() {
 
 void FactotumManager::Load(const GameRecord& record, const GameLevelRecordData& lvRecord) {
     StaffService::Load(record, lvRecord);
-    SavedFields::Read(lvRecord, _saved);
+    _saved = static_cast<const FactotumPart&>(lvRecord);
 }
 
 void FactotumManager::Save(GameRecord& record, GameLevelRecordData& lvRecord) const {
     StaffService::Save(record, lvRecord);
-    SavedFields::Write(_saved, lvRecord);
+    static_cast<FactotumPart&>(lvRecord) = _saved;
 }
 
 void FactotumManager::OnEnterGameLevelPost() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/ordered_map.h"
+#include "game/framework/save/parts/prison_parts.h"
 #include "game/framework/singleton.h"
 #include "game/prison/actors/factotum/factotum_controller.h"
 #include "game/prison/inmates/staff/factotum_rooms.h"
@@ -89,13 +90,7 @@ private:
     Engine::OrderedMap<int, RoomFactotumInfo> _roomGarbage;
     float _garbageSpawnTime = 0;
 
-    /// What is saved as it is, under the record's names.
-    struct Saved {
-        Engine::OrderedMap<int, int> RoomInstanceGarbageCountMap;
-
-        FIELDS(RoomInstanceGarbageCountMap)
-    };
-    Saved _saved;
+    FactotumPart _saved;
 };
 
 } // namespace Gaolwick

@@ -34,8 +34,8 @@ struct Kind {
     ETransactionName fire;
     Engine::Message<> hired;
     Engine::Message<> fired;
-    bool GameLevelRecordData::*isCountInit;
-    int GameLevelRecordData::*count;
+    bool PrisonStaffPart::*isCountInit;
+    int PrisonStaffPart::*count;
 };
 
 template <class Manager>
@@ -43,7 +43,7 @@ StaffService* CurrentOf() {
     return Manager::Current().Get();
 }
 
-using Record = GameLevelRecordData;
+using Record = PrisonStaffPart;
 
 // In the order of PrisonOfficialType.
 constexpr std::array<Kind, 4> kKinds = {{

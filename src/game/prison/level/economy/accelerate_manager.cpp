@@ -10,7 +10,6 @@
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/messages/level_messages.h"
 #include "game/framework/save/game_record.h"
-#include "game/framework/save/saved_fields.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/prison/level/economy/economy_config.h"
@@ -152,18 +151,22 @@ void AccelerateManager::AddAllowanceParameter() {
 }
 
 void AccelerateManager::SetDefaultData() {
-    Load({.version = GameRecordVersion::InitialVersion, .accelerationPower = 1, .AllowanceParameter = 1});
+    GameRecord defaults;
+    defaults.version = GameRecordVersion::InitialVersion;
+    defaults.accelerationPower = 1;
+    defaults.AllowanceParameter = 1;
+    Load(defaults);
 }
 
 void AccelerateManager::Load(const GameRecord& record) {
     if (record.IsNewGame())
         return SetDefaultData();
-    SavedFields::Read(record, _saved);
+    _saved = static_cast<const AcceleratePart&>(record);
     _saved.DoubleGainGoldRewardDailyCount = std::max(_saved.DoubleGainGoldRewardDailyCount, 0);
 }
 
 void AccelerateManager::Save(GameRecord& record) const {
-    SavedFields::Write(_saved, record);
+    static_cast<AcceleratePart&>(record) = _saved;
 }
 
 } // namespace Gaolwick

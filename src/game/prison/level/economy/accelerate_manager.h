@@ -4,6 +4,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/ordered_map.h"
+#include "game/framework/save/parts/accelerate_part.h"
 #include "game/framework/singleton.h"
 
 namespace Gaolwick {
@@ -65,23 +66,7 @@ private:
     DoubleGainHintState _hintState = DoubleGainHintState::Showing;
     Engine::TaskHandle _hintCountdown;
 
-    /// What is saved as it is, under the record's names. The last three are part of the format, which nothing changes.
-    struct Saved {
-        float accelerationPower = 1;
-        Engine::DateTime superAccelerationEndTime;
-        float AllowanceParameter = 1;
-        Engine::DateTime DoubleGainEndTime;
-        int DoubleGainProgressCount = 0;
-        int DoubleGainGoldRewardDailyCount = 0;
-        Engine::OrderedMap<int, Engine::DateTime> lastAccBuildAdTimes;
-        Engine::OrderedMap<int, int> AccBuildAdCounts;
-        Engine::DateTime QuickPassAdWatchTime;
-
-        FIELDS(accelerationPower, superAccelerationEndTime, AllowanceParameter, DoubleGainEndTime,
-               DoubleGainProgressCount, DoubleGainGoldRewardDailyCount, lastAccBuildAdTimes, AccBuildAdCounts,
-               QuickPassAdWatchTime)
-    };
-    Saved _saved;
+    AcceleratePart _saved;
 };
 
 } // namespace Gaolwick

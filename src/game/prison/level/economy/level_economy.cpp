@@ -9,6 +9,7 @@
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/hub_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/prison/level/economy/accelerate_manager.h"
 #include "game/prison/level/economy/economy_config.h"
@@ -17,7 +18,6 @@
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
 #include "game/root/game_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -117,9 +117,7 @@ Engine::TimeSpan GameLevelManager::GetOfflineEarningTimeSpan() {
 bool GameLevelManager::OfflineEarningCheck() {
     const EconomyConfig& config = EconomyConfig::Instance();
     return config.EnableOfflineEarning &&
-           GetOfflineEarningTimeSpan().TotalSeconds() >= config.OfflineThresholdInSecond &&
-           TutorialManager::IsGuideCompleted(GuideId::Comic) &&
-           TutorialManager::IsGuideCompleted(GuideId::Simulation) && !TutorialManager::IsGuideRunning() &&
+           GetOfflineEarningTimeSpan().TotalSeconds() >= config.OfflineThresholdInSecond && Progress::IsPastOpening() &&
            !TrialManager::Instance()->IsTrialProcessing();
 }
 

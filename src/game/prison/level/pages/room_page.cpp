@@ -5,6 +5,7 @@
 #include "game/framework/assets/audio_config.h"
 #include "game/framework/assets/ui_config.h"
 #include "game/framework/audio/audio_manager.h"
+#include "game/framework/messages/cue_messages.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
@@ -15,7 +16,6 @@
 #include "game/prison/level/game_level_manager.h"
 #include "game/prison/level/pages/cost_texts.h"
 #include "game/prison/level/rooms/room_instance.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/main/pages/tips_page.h"
 
 namespace Gaolwick {
@@ -90,7 +90,7 @@ void RoomPage::OnOpenBefore() {
 }
 
 void RoomPage::OnOpenAfter() {
-    TutorialManager::Instance()->TryStartGuide_WoodAndWater();
+    Messages::OnRoomPageOpened.Broadcast();
 }
 
 void RoomPage::OnCloseBefore() {

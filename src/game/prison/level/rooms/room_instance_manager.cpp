@@ -12,7 +12,6 @@
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/actor_messages.h"
 #include "game/framework/save/game_record.h"
-#include "game/framework/save/saved_fields.h"
 #include "game/framework/time/update_manager.h"
 #include "game/presentation/performance/model_merger_manager.h"
 #include "game/prison/actors/actor_controller.h"
@@ -66,11 +65,11 @@ void RoomInstanceManager::SetDefaultData() {
 void RoomInstanceManager::Load(const GameRecord& record) {
     if (record.IsNewGame())
         return SetDefaultData();
-    SavedFields::Read(record, _saved);
+    _saved = static_cast<const RoomPart&>(record);
 }
 
 void RoomInstanceManager::Save(GameRecord& record) const {
-    SavedFields::Write(_saved, record);
+    static_cast<RoomPart&>(record) = _saved;
 }
 
 void RoomInstanceManager::UpdateItemRecord7000() {

@@ -5,6 +5,7 @@
 #include "engine/core/ordered_map.h"
 #include "game/config/enums/prison_enums.h"
 #include "game/config/fwd.h"
+#include "game/framework/save/parts/room_part.h"
 #include "game/framework/save/room_records.h"
 #include "game/framework/singleton.h"
 
@@ -100,16 +101,7 @@ private:
     /// found outside them: one that is not marked does not hold it, so the rooms it is outside of need not be asked.
     std::unordered_map<std::size_t, std::vector<std::uint8_t>> _foundInRooms;
 
-    /// What is saved as it is, under the record's names.
-    struct Saved {
-        Engine::OrderedMap<int, ItemRecordData> _itemRecordData;
-        Engine::OrderedMap<int, RoomRecordData> _roomRecordData;
-        double LastUnlockSubsidyTime = 0;
-        int ItemRecordVersion = 0; ///< Part of the format, which nothing changes.
-
-        FIELDS(_itemRecordData, _roomRecordData, LastUnlockSubsidyTime, ItemRecordVersion)
-    };
-    Saved _saved;
+    RoomPart _saved;
 };
 
 } // namespace Gaolwick

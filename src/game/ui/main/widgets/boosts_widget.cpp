@@ -4,11 +4,11 @@
 #include "engine/ui/image.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/messages/level_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/prison/level/economy/accelerate_manager.h"
 #include "game/root/game_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 
@@ -26,7 +26,7 @@ void BoostsWidget::SetUp() {
     _doubleGainShinyEffect->SetShining(true);
     AccelerateManager::Instance()->ResetCountingHint();
     AccelerateManager::Instance()->StartCountingHint();
-    Hub::SetShown(_doubleGainButton, TutorialManager::IsGuideCompleted(GuideId::Simulation));
+    Hub::SetShown(_doubleGainButton, Progress::HasSeenOpening());
 }
 
 void BoostsWidget::OnPageFrame() {

@@ -8,11 +8,10 @@
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/account_messages.h"
 #include "game/framework/messages/quest_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
-#include "game/tutorial/tutorial_config.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/main/main_page.h"
 
 namespace Gaolwick {
@@ -34,23 +33,23 @@ void DispatchWidget::OnDispatchClicked() {
         UIManager::Instance()->OpenPage(UIPageID::DispatchPage);
         return;
     }
-    const auto& rank = TableManager::TbPrisonOfficerLevel().GetById(TutorialConfig::Instance().HoldJailer_UnlockLevel);
+    const auto& rank = TableManager::TbPrisonOfficerLevel().GetById(Progress::DispatchOpensAtRank());
     GetComponent<MainPage>()->Tip(Loc::GetModelText("HoldJailer_UnlockTip", Loc::GetText(rank.Name)));
 }
 
 void DispatchWidget::Refresh() {
     const DispatchManager& dispatch = *DispatchManager::Instance();
     // The guide introduces dispatch once it opens; without the guide, its opening is the introduction.
-    const bool isIntroduced = TutorialManager::IsGuideCompleted(GuideId::HoldJailer) && dispatch.IsUnlocked();
+    const bool isIntroduced = Progress::HasSeenDispatch() && dispatch.IsUnlocked();
     Hub::SetShown(_holdJaierHandBookButton, isIntroduced && DispatchConfig::Instance().GachaEnable);
-    if (!isIntroduced && TutorialManager::IsGuideRunning(GuideId::HoldJailer)) {
+    if (!isIntroduced && Progress::IsDispatchGuideRunning()) {
         Hub::SetShown(_dispatchButton, true);
         return;
     }
     Hub::SetShown(_dispatchButton, isIntroduced || dispatch.IsWaitForLock() || dispatch.IsUnlocked());
     _dispatchLockLayer->SetActive(!isIntroduced);
 
-    const bool hasReward = isIntroduced && dispatch.HasCompleteDispatch();
+    const bool hasReward = isIntroduced && (dispatch.HasCompleteDispatch() || dispatch.HasPendingSpecialReward());
     _dispatchRedPoint->SetActive(hasReward);
     if (hasReward)
         _dispatchShakeAnimation->Play();

@@ -2,9 +2,9 @@
 
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/framework/messages/app_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_sounds.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 
@@ -24,7 +24,7 @@ void MainPageWidget::SetVisibleInPlace(Engine::SceneObject& object, bool isVisib
 }
 
 void MainPageWidget::AfterGuide(GuideId guide, Engine::Callback<> action) {
-    if (TutorialManager::IsGuideCompleted(guide)) {
+    if (Progress::HasSeen(guide)) {
         action();
         return;
     }

@@ -9,9 +9,9 @@
 #include "game/commerce/timed_rewards/timed_reward_config.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/app_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 
@@ -55,8 +55,7 @@ void OffersWidget::OnShopTip(int state) {
 }
 
 void OffersWidget::RefreshNoAds() {
-    Hub::SetShown(_noAdsButton,
-                  TutorialManager::IsGuideCompleted(GuideId::Trial) && !AccountManager::Instance()->IsNoAds());
+    Hub::SetShown(_noAdsButton, Progress::HasSeenCourt() && !AccountManager::Instance()->IsNoAds());
 }
 
 void OffersWidget::SetUpOnlineReward() {

@@ -5,10 +5,10 @@
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/hub_messages.h"
 #include "game/framework/messages/quest_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 
@@ -25,7 +25,7 @@ void OfficialBusinessWidget::SetUp() {
 
 void OfficialBusinessWidget::Refresh() {
     Hub::SetShown(_officialBusinessButton, !OfficialBusinessManager::Instance()->CurrentEvents.empty() ||
-                                               TutorialManager::IsGuideRunning(GuideId::OfficialBusiness));
+                                               Progress::IsOfficialBusinessGuideRunning());
 }
 
 void OfficialBusinessWidget::OnOfficialBusinessButtonClick() {

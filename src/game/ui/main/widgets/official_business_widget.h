@@ -1,4 +1,6 @@
-// The way to official business. It is dormant: the button is hidden, and nothing calls either operation.
+// The way to official business: the main page's button, shown while official business has tasks waiting or its guide
+// runs, which opens the list of tasks. Its shake is not used yet: nothing calls `OnOfficialBusinessShake`, here or on
+// `MainPagePen`.
 #pragma once
 
 #include "game/ui/main/widgets/main_page_widget.h"

@@ -8,10 +8,10 @@
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/app_messages.h"
 #include "game/framework/messages/quest_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/main/fly_item_manager.h"
 #include "game/ui/main/hub_rules.h"
 
@@ -22,9 +22,9 @@ using namespace Engine;
 namespace {
 
 bool NeedsHand() {
-    if (TutorialManager::IsGuideRunning())
+    if (Progress::IsAnyGuideRunning())
         return false;
-    if (!TutorialManager::IsGuideCompleted(GuideId::Task))
+    if (!Progress::HasSeenQuests())
         return true;
     const float delay = HubRules::QuestHandDelay(QuestConfig::Instance().QuestFingerDic,
                                                  QuestManager::Instance()->GetQuestRecordData().CurrentGroupLevel);
@@ -81,7 +81,7 @@ void QuestWidget::Show(Look look, const std::string& text, float progress) {
 }
 
 void QuestWidget::OnQuestButtonClicked() {
-    if (!TutorialManager::IsGuideRunning() && !TutorialManager::IsGuideCompleted(GuideId::Task)) {
+    if (!Progress::IsAnyGuideRunning() && !Progress::HasSeenQuests()) {
         UIManager::Instance()->OpenPage(UIPageID::QuestPanel);
         return;
     }

@@ -3,13 +3,13 @@
 #include "engine/core/random.h"
 #include "engine/scene/registry.h"
 #include "game/commerce/sdk/analytics_util.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/camera/main_camera_controller.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/inmates/prisoner_manager.h"
 #include "game/prison/inmates/release_from_prison_context.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 
@@ -54,7 +54,7 @@ void ReleaseWidget::JumpToPrisoner() {
     camera.PushCameraState();
     camera.FocusOnPosition(prisoner->Position() + _prisonReleaseFocusVector3, _prisonReleaseFocusDistance,
                            kFocusSeconds);
-    if (TutorialManager::IsGuideRunning(GuideId::ReleasePrisoner)) {
+    if (Progress::IsReleaseGuideRunning()) {
         _releasePrisoner = prisoner;
         Hub::SetShown(_prisonReleaseBtnTutorial, true);
     }

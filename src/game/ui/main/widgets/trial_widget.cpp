@@ -6,7 +6,7 @@
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/assets/game_config.h"
 #include "game/framework/messages/quest_messages.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/framework/progress/guide_progress.h"
 
 namespace Gaolwick {
 
@@ -18,7 +18,7 @@ void TrialWidget::SetUp() {
     const GameConfig& config = GameConfig::Instance();
     if (!TrialConfig::Instance().TrialSystemEnable)
         return;
-    if (config.GameVersionBranch == GameVersionBranch::A || TutorialManager::IsGuideCompleted(GuideId::Trial)) {
+    if (config.GameVersionBranch == GameVersionBranch::A || Progress::HasSeenCourt()) {
         AfterGuide(GuideId::Trial, {this, &TrialWidget::Reveal});
         return;
     }
@@ -40,7 +40,7 @@ void TrialWidget::Reveal() {
 void TrialWidget::Refresh() {
     _imgTrialNotVaild->SetActive(false);
     if (_trialEntrySpecialShowFlag) {
-        if (TutorialManager::IsGuideCompleted(GuideId::PrisonEvent)) {
+        if (Progress::HasSeenPrisonEvent()) {
             Hub::SetShown(_trialEntry, true);
             _trialEntry->SetState(true);
             _imgTrialNotVaild->SetActive(true);
@@ -49,7 +49,7 @@ void TrialWidget::Refresh() {
         return;
     }
     const TrialManager& trials = *TrialManager::Instance();
-    const bool isOpen = trials.IsCurrLvTrialEnable() && TutorialManager::IsGuideCompleted(GuideId::Trial);
+    const bool isOpen = trials.IsCurrLvTrialEnable() && Progress::HasSeenCourt();
     const bool isDayCourt = isOpen && trials.TimeState() == TrialTimeState::NormalTrial;
     const bool isNightCourt =
         isOpen && trials.TimeState() == TrialTimeState::HellTrial && trials.CheckIsHellCaseAvaliable();

@@ -86,8 +86,9 @@ TEST_F(PrisonEventsTest, TheFixedListComesFirstAndAnIgnoredEventRunsOut) {
     SetClock(config.EventFreshHour - 1, 59);
     game.Wait(1);
     EXPECT_TRUE(Events().EventWaitForTrigger().empty());
-    SetClock(7);
-    game.WaitUntil([] { return Events().IsEventShowed(); }, "the first event", 30);
+    // The first of the list comes to a prisoner at his meal, which he fetches from the kitchen's window first.
+    SetClock(9, 20);
+    game.WaitUntil([] { return Events().IsEventShowed(); }, "the first event", 60);
     AppUtil::ScaleTime(1);
     EXPECT_EQ(Events().RunningEventInfo()->Id, config.EventFixedList.front());
 

@@ -243,6 +243,44 @@ TEST_F(WorldUiTest, AReleaseSignTappedOverARoomPageOrAsThePageClosesIsPressed) {
     }
 }
 
+// A prisoner who waits to go home under a button of the hub or under the top bar: his sign stands aside, clear of
+// them, and is tapped there.
+TEST_F(WorldUiTest, AReleaseSignUnderTheHubStandsAsideWhereItCanBeTapped) {
+    game.Until("MainPage");
+    Look(12);
+    ActorWorldUi& hub = Dummy();
+    int released = 0;
+    hub.InitReleaseFromPrisonUI({&hub, [&] { ++released; }});
+    game.Wait(0.3);
+    const auto sign = PartOf<Engine::RectTransform>(Over<ReleasedFromPrisonUI>(hub), "ReleaseButton");
+    const auto onGround = [](Engine::Vec2 point) {
+        const Engine::Ray ray = Engine::Camera::Main()->ScreenPointToRay(point);
+        return ray.At(-ray.origin.y / ray.direction.y);
+    };
+    const auto bringSignTo = [&](Engine::Vec2 screen) {
+        // From the clear middle of the screen, where the sign stands over him.
+        hub.Object().SetPosition(hub.Object().Position() + onGround(Engine::Screen::Size() / 2.0f) -
+                                 onGround(sign->ScreenCenter()));
+        game.Wait(0.2);
+        hub.Object().SetPosition(hub.Object().Position() + onGround(screen) - onGround(sign->ScreenCenter()));
+        game.Wait(0.3);
+    };
+    const auto* page = UIManager::Instance()->GetPage(UIPageID::MainPage).Get();
+    for (const std::string_view name : {"btnSetting", "btnOfficers", "btnPrisoners", "questButton"}) {
+        const Engine::Ref<Engine::SceneObject> button = page->Object().FindDescendant(name);
+        ASSERT_TRUE(button && button->IsActiveInHierarchy()) << name;
+        const Engine::Rect rect = button->GetComponent<Engine::RectTransform>()->ScreenRect();
+        bringSignTo(rect.Center());
+        EXPECT_TRUE(sign->ScreenRect().Intersection(rect).IsEmpty()) << name;
+        EXPECT_TRUE(BubbleRoom::IsClear(sign->ScreenRect(), BubbleRoom::HubAreas())) << name;
+    }
+    bringSignTo({Engine::Screen::Size().x / 2, Engine::Screen::Size().y - 40});
+    EXPECT_TRUE(BubbleRoom::IsClear(sign->ScreenRect(), BubbleRoom::HubAreas())) << "Under the top bar";
+    game.TapAt(sign->ScreenCenter());
+    game.Wait(0.3);
+    EXPECT_EQ(released, 1);
+}
+
 TEST_F(WorldUiTest, ACharacterReusedInTheSameFrameInheritsNothing) {
     ActorWorldUi& hub = Dummy();
     hub.InitReleaseFromPrisonUI({});

@@ -1,3 +1,5 @@
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/inspect.h"
 #include "game/features/quests/pages/quest_finish_panel.h"
@@ -6,7 +8,9 @@
 #include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/camera/main_camera_controller.h"
 #include "game/presentation/camera/ortho_camera.h"
+#include "game/prison/actors/world_ui/bubble_room.h"
 #include "game/prison/level/economy/economy_config.h"
+#include "game/prison/level/game_level_config.h"
 #include "game/prison/level/pages/cost_texts.h"
 #include "game/prison/level/pages/item_upgrade_page.h"
 #include "game/root/cheats.h"
@@ -84,6 +88,44 @@ TEST_F(RoomPagesTest, APlotShownAsItsFinishedRoomHidesItsBuildSignUntilThePageLe
     Tap("closeButton");
     EXPECT_EQ(Room(kSecondCell).State(), RoomState::Unlocking);
     EXPECT_FALSE(hasSign(kSecondCell)) << "A building site has no sign";
+}
+
+// A plot that can be built on, under a button of the hub or under the top bar: its sign stands aside, clear of them,
+// and a tap on it opens the plot's page.
+TEST_F(RoomPagesTest, ABuildSignUnderTheHubStandsAsideWhereItCanBeTapped) {
+    Room(kLaundry).ApplyState(RoomState::Allow);
+    const Engine::SceneObject& sign = *Room(kLaundry).Art().ArtCanUnlock;
+    ASSERT_TRUE(sign.IsActiveInHierarchy());
+    const auto drawn = [&] { return ScreenRectOf(sign, *Engine::Camera::Main()); };
+    const auto onGround = [](Engine::Vec2 point) {
+        const Engine::Ray ray = Engine::Camera::Main()->ScreenPointToRay(point);
+        return ray.At(-ray.origin.y / ray.direction.y);
+    };
+    const Engine::Vec3 plot = Room(kLaundry).ArtInfo().BoundBox.Center();
+    MainCameraController& camera = *CameraManager::Instance()->CurrLevelCameraController();
+    const float zoom = Zoom();
+    const auto bringSignTo = [&](Engine::Vec2 screen) {
+        // From the clear middle of the screen, where the sign stands over its plot.
+        camera.DirectSet(plot, zoom);
+        game.Wait(0.3);
+        const Engine::Vec3 aim = plot + onGround(drawn().Center()) - onGround(screen);
+        camera.DirectSet(aim, zoom);
+        game.Wait(0.3);
+    };
+    const auto* page = UIManager::Instance()->GetPage(UIPageID::MainPage).Get();
+    for (const std::string_view name : {"btnOfficers", "doubleGainButton", "btnSetting"}) {
+        const Engine::Ref<Engine::SceneObject> button = page->Object().FindDescendant(name);
+        ASSERT_TRUE(button && button->IsActiveInHierarchy()) << name;
+        const Engine::Rect rect = button->GetComponent<Engine::RectTransform>()->ScreenRect();
+        bringSignTo(rect.Center());
+        EXPECT_TRUE(drawn().Intersection(rect).IsEmpty()) << name;
+        EXPECT_TRUE(BubbleRoom::IsClear(drawn(), BubbleRoom::HubAreas())) << name;
+    }
+    bringSignTo({Engine::Screen::Size().x / 2, Engine::Screen::Size().y - 40});
+    EXPECT_TRUE(BubbleRoom::IsClear(drawn(), BubbleRoom::HubAreas())) << "Under the top bar";
+    game.TapAt(drawn().Center());
+    game.Wait(1);
+    EXPECT_TRUE(game.IsOpen("RoomBuildPage"));
 }
 
 TEST_F(RoomPagesTest, AGroupWithNoBuiltCellHasAZeroHeaderAndOnlyTheEntryThatBuilds) {

@@ -12,8 +12,6 @@ namespace Gaolwick {
 class PrisonEventPage : public UIPage {
 public:
     /// What the guide emphasises, and the button that it has the player press.
-    Engine::Ref<Engine::RectTransform> Tutorial_EventMask1;
-    Engine::Ref<Engine::Button> Tutorial_ChoiceABtn() const { return _choiceA->ChoiceBtn(); }
 
     /// By no-ads, a ticket or a video that is ready.
     static bool CanGrantVideo();
@@ -64,10 +62,9 @@ private:
     Engine::Sprite _videoGreySprite;
     Engine::Ref<UIRefresh> _adRefresh;
 
-    DERIVED_FIELDS(UIPage, Tutorial_EventMask1, _choiceA, _choiceB, _closeButton, _titleText, _iconImage,
-                   _videoPenaltyPanel, _videoPenaltyButton, _videoPenaltySkipAdButton, _videoPenaltyCloseButton,
-                   _videoPenaltyCloseButton2, _videoPenaltyImage, _videoPenaltyName, _videoNormalSprite,
-                   _videoGreySprite, _adRefresh)
+    DERIVED_FIELDS(UIPage, _choiceA, _choiceB, _closeButton, _titleText, _iconImage, _videoPenaltyPanel,
+                   _videoPenaltyButton, _videoPenaltySkipAdButton, _videoPenaltyCloseButton, _videoPenaltyCloseButton2,
+                   _videoPenaltyImage, _videoPenaltyName, _videoNormalSprite, _videoGreySprite, _adRefresh)
 };
 
 } // namespace Gaolwick

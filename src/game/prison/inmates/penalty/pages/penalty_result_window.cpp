@@ -6,9 +6,9 @@
 #include "engine/scene/registry.h"
 #include "game/config/records/instrument_records.h"
 #include "game/framework/messages/prisoner_messages.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/ui/ui_sounds.h"
 #include "game/prison/inmates/fights/fight_config.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -77,7 +77,7 @@ void PenaltyResultWindow::OnOpenAfter() {
     Engine::RunState<SimulationHold>().isHeld = true;
     UiSounds::Popup();
     // That guide closes the page itself.
-    _closeButton->Object().SetActive(!TutorialManager::IsGuideRunning(GuideId::PrisonEvent));
+    _closeButton->Object().SetActive(!Progress::IsPrisonEventGuideRunning());
 }
 
 void PenaltyResultWindow::OnCloseAfter() {

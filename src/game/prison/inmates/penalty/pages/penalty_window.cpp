@@ -110,7 +110,14 @@ void PenaltyWindow::ChooseFittedPenalty() {
                                  ? Loc::GetText("ui_all_attri")
                                  : UIConfig::Instance().GetPropertyIconInfo(attribute).Name();
     DialogText->SetText(Loc::GetModelText("Punish_Tips_UseSuggest", Loc::GetText(instruments.GetById(id).Name), need));
+    _suggestedId = id;
     OnItemSelected(id);
+}
+
+void PenaltyWindow::RefreshChoices() {
+    _choiceList->UpdateUi();
+    if (_selectedInfo)
+        _choiceList->Select(*_selectedInfo);
 }
 
 void PenaltyWindow::OnItemSelected(int tortureInstrumentId) {

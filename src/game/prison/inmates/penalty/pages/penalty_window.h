@@ -38,6 +38,10 @@ public:
     void Close();
 
     PenaltyCause CurrentCause() const { return _currentCause; }
+    /// What the jailer's line advises since the last `Init`.
+    int SuggestedInstrumentId() const { return _suggestedId; }
+    /// Shows the counts held again, after instruments have been given while the page is open.
+    void RefreshChoices();
     /// The use button, which the guides point at.
     Engine::Ref<Engine::Button> UseButtonForGuide() const { return Tutorial_PenaltyUseButton; }
     Engine::Ref<PrisonerController> CurrentPrisoner() const;
@@ -118,6 +122,7 @@ private:
     /// The instrument has been applied, and the page only waits to be closed.
     bool _isUsed = false;
     const TortureInstrumentInfo* _selectedInfo = nullptr;
+    int _suggestedId = 0;
     /// The prisoner's, or in a lesson the average, as they were at `Init`.
     PrisonerAttributes _showAttribute;
     float _currentPressure = 0;

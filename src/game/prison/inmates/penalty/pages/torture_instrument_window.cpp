@@ -6,11 +6,11 @@
 #include "engine/scene/registry.h"
 #include "game/config/table_manager.h"
 #include "game/framework/assets/audio_config.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/presentation/lighting/day_night_manager.h"
 #include "game/presentation/performance/performance_manager.h"
 #include "game/prison/actors/prisoner/prisoner_controller.h"
 #include "game/prison/inmates/penalty/torture_instrument_time_line.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -99,7 +99,7 @@ Routine TortureInstrumentWindow::ClosingSequence() {
 
 Routine TortureInstrumentWindow::OfferSkip() {
     co_await Engine::RealSeconds(kSecondsBeforeSkip);
-    SkipButton->Object().SetActive(!TutorialManager::IsGuideRunning(GuideId::PrisonEvent));
+    SkipButton->Object().SetActive(!Progress::IsPrisonEventGuideRunning());
 }
 
 Routine TortureInstrumentWindow::FadeToBlack() {

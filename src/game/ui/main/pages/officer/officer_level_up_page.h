@@ -10,8 +10,6 @@ namespace Gaolwick {
 
 class OfficerLevelUpPage final : public UIPage {
 public:
-    Engine::Ref<Engine::Button> Tutorial_GetRewardBtn;
-
     void OnLoad() override;
     void OnOpenBefore() override;
     void OnOpenAfter() override;
@@ -27,7 +25,7 @@ private:
     /// Holds the particle effects.
     Engine::Ref<Engine::SceneObject> _fireworks;
 
-    DERIVED_FIELDS(UIPage, Tutorial_GetRewardBtn, _titleText, _emblem, _rewardList, _getButton, _fireworks)
+    DERIVED_FIELDS(UIPage, _titleText, _emblem, _rewardList, _getButton, _fireworks)
 };
 
 } // namespace Gaolwick

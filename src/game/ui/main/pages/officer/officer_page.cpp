@@ -4,10 +4,10 @@
 #include "game/config/table_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/messages/account_messages.h"
+#include "game/framework/messages/cue_messages.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 #include "game/framework/ui/ui_sounds.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace Gaolwick {
 
@@ -42,7 +42,7 @@ void OfficerPage::OnLoad() {
 void OfficerPage::OnOpenBefore() {
     UiSounds::Popup();
     BrowseOwnLevel();
-    TutorialManager::Instance()->TryStartGuide_HoldJailer();
+    Messages::OnOfficerPageOpening.Broadcast();
 }
 
 void OfficerPage::OnCloseBefore() {

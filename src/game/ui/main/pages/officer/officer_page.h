@@ -14,12 +14,6 @@ float RankBarFill(int index, int pointCount);
 
 class OfficerPage final : public UIPage {
 public:
-    Engine::Ref<Engine::RectTransform> Tutorial_IconRect;
-    Engine::Ref<Engine::RectTransform> Tutorial_RewardRect;
-    Engine::Ref<Engine::RectTransform> Tutorial_ContidionRect;
-    Engine::Ref<Engine::Button> Tutorial_RightBtn;
-    Engine::Ref<Engine::Button> Tutorial_LevelUpBtn() const { return _levelUpButton; }
-
     void OnLoad() override;
     void OnOpenBefore() override;
     void OnCloseBefore() override;
@@ -56,8 +50,7 @@ private:
     const PrisonOfficerLevelInfo* _currentInfo = nullptr;
     std::vector<Engine::Ref<Engine::Image>> _progressPointsImageList;
 
-    DERIVED_FIELDS(UIPage, Tutorial_IconRect, Tutorial_RewardRect, Tutorial_ContidionRect, Tutorial_RightBtn,
-                   _closeButton, _dimmer, _levelUpButton, _leftButton, _rightButton, _backButton, _leftArrow,
+    DERIVED_FIELDS(UIPage, _closeButton, _dimmer, _levelUpButton, _leftButton, _rightButton, _backButton, _leftArrow,
                    _rightArrow, _singlePanel, _pointsTrans, _pointPrefab, _rankProgress, _activeSprite, _unactiveSprite,
                    _activeBtnSprite, _unactiveBtnSprite, _switchEffects)
 };

@@ -11,9 +11,6 @@ namespace Gaolwick {
 
 class OccupationPanel final : public UIPage {
 public:
-    Engine::Ref<Engine::ScrollView> Tutorial_ScrollRect;
-    Engine::Ref<Engine::Button> Tutorial_CookHireButton;
-
     /// Shows the wage bill.
     void UpdateData();
     /// The picture says how far the staff is from the right number, in either direction.
@@ -46,9 +43,8 @@ private:
 
     int _oldTotalSalary = 0;
 
-    DERIVED_FIELDS(UIPage, Tutorial_ScrollRect, Tutorial_CookHireButton, _btnClose, _btnClose2, _infoButton,
-                   _textTotalSalary, _jailerSubPanel, _factotumSubPanel, _cookSubPanel, _doctorSubPanel, _salaryAnim,
-                   _busySprite, _normalSprite, _idleSprite)
+    DERIVED_FIELDS(UIPage, _btnClose, _btnClose2, _infoButton, _textTotalSalary, _jailerSubPanel, _factotumSubPanel,
+                   _cookSubPanel, _doctorSubPanel, _salaryAnim, _busySprite, _normalSprite, _idleSprite)
 };
 
 } // namespace Gaolwick

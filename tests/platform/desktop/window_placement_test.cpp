@@ -1,0 +1,37 @@
+#include "platform/desktop/window_placement.h"
+
+#include <gtest/gtest.h>
+
+namespace Platform {
+namespace {
+
+TEST(WindowPlacementTest, AWindowThatOutgrowsTheDisplayIsBroughtBackWhole) {
+    const WindowRect display{0, 0, 1920, 1080};
+    const struct {
+        WindowRect window;
+        WindowRect usable;
+        WindowRect kept;
+    } cases[] = {
+        // Turned to landscape where it stood, its right edge past the display's.
+        {{681, 43, 1240, 700}, display, {680, 43, 1240, 700}},
+        {{29, 51, 1240, 700}, {0, 0, 720, 1280}, {0, 51, 720, 700}},
+        {{200, 600, 558, 993}, display, {200, 87, 558, 993}},
+        {{-50, -20, 558, 993}, display, {0, 0, 558, 993}},
+        // A display with a panel along its top and left.
+        {{0, 0, 400, 600}, {60, 30, 1860, 1050}, {60, 30, 400, 600}},
+        // Already on the display: left as it is.
+        {{681, 43, 558, 993}, display, {681, 43, 558, 993}},
+        // A display smaller than the least window: the least window, at its corner.
+        {{10, 10, 300, 500}, {0, 0, 200, 400}, {0, 0, 270, 480}},
+        // No display known.
+        {{681, 43, 1240, 700}, {0, 0, 0, 0}, {681, 43, 1240, 700}},
+    };
+    for (const auto& [window, usable, kept] : cases) {
+        const WindowRect got = KeepOnDisplay(window, usable, 270, 480);
+        EXPECT_EQ(got, kept) << window.x << "," << window.y << " " << window.width << "x" << window.height << " -> "
+                             << got.x << "," << got.y << " " << got.width << "x" << got.height;
+    }
+}
+
+} // namespace
+} // namespace Platform
