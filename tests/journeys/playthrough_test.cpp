@@ -152,8 +152,9 @@ TEST_F(GuidedPlaythroughLongRun, TheFirstTwoHoursKeepThePaceAndBringEveryEarlyFe
     ASSERT_FALSE(diary.purchases.empty());
     EXPECT_LT(diary.purchases.front() - at("guideComic"), 30);
     EXPECT_LT(diary.LongestLull(diary.purchases.front(), 30 * kMinute), 4 * kMinute);
-    // From the first promotion to the court's first day, the prison brings more than things to buy, as often.
-    EXPECT_LT(diary.LongestIdle(at("level2"), at("guideTrial"), "purchase"), 4 * kMinute);
+    // Over the whole first hour the prison brings more than things to buy, as often: a quest, a release, an event, a
+    // case or an errand, also while the first rooms are saved for and before the court's first day.
+    EXPECT_LT(diary.LongestIdle(0, 60 * kMinute, "purchase"), 4 * kMinute);
     EXPECT_GT(at("prison2"), 60 * kMinute);
     EXPECT_LT(at("prison2"), 120 * kMinute) << "The second prison comes within one to two hours";
     EXPECT_LT(at("prison1Quests"), at("prison2")) << "Every quest of the first prison can be done";

@@ -56,20 +56,29 @@ Json Diary::ToJson() const {
             .Set("longestLullEndMinute", RoundToInt(LongestLullEnd() / 60));
     if (!deeds.empty()) {
         // The waits of the first hour, from the first deed on: for each wait over two minutes, when it ended and what
-        // ended it.
+        // ended it; and the same with the purchases left out, for saving up is waiting too.
         constexpr double kHour = 3600;
         constexpr double kLongWait = 120;
-        Json waits = Json::Array();
-        for (std::size_t i = 1; i < deeds.size() && deeds[i].first < kHour; ++i)
-            if (deeds[i].first - deeds[i - 1].first > kLongWait)
-                waits.Add(Json::Array()
-                              .Add(RoundToInt(deeds[i].first / 6) / 10.0)
-                              .Add(RoundToInt(deeds[i].first - deeds[i - 1].first))
-                              .Add(deeds[i].second));
+        const auto waitsBesides = [&](std::string_view besides) {
+            Json waits = Json::Array();
+            double since = deeds.front().first;
+            for (std::size_t i = 1; i < deeds.size() && deeds[i].first < kHour; ++i) {
+                if (deeds[i].second == besides)
+                    continue;
+                if (deeds[i].first - since > kLongWait)
+                    waits.Add(Json::Array()
+                                  .Add(RoundToInt(deeds[i].first / 6) / 10.0)
+                                  .Add(RoundToInt(deeds[i].first - since))
+                                  .Add(deeds[i].second));
+                since = deeds[i].first;
+            }
+            return waits;
+        };
         json.Set("longestIdleFirstHourSeconds", RoundToInt(LongestIdle(deeds.front().first, kHour)))
             .Set("longestIdleButPurchasesFirstHourSeconds",
                  RoundToInt(LongestIdle(deeds.front().first, kHour, "purchase")))
-            .Set("firstHourWaits", waits);
+            .Set("firstHourWaits", waitsBesides({}))
+            .Set("firstHourWaitsButPurchases", waitsBesides("purchase"));
     }
     json.Set("quests", quests)
         .Set("events", events)
