@@ -13,6 +13,14 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 endif()
 
+option(GAOLWICK_UNITY_BUILD "Compile the sources of each folder together" ON)
+option(GAOLWICK_PRECOMPILE_HEADERS "Parse the headers that nearly every file includes once for each target" ON)
+set(GAOLWICK_UNITY_SIZE 16 CACHE STRING "The most sources that are compiled together")
+if(GAOLWICK_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A file compiled inside another counts as a header, for which g++ warns of every type with internal linkage.
+    add_compile_options(-Wno-subobject-linkage)
+endif()
+
 # A bad index into a standard container stops the program instead of corrupting it.
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 

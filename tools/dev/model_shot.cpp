@@ -92,7 +92,7 @@ Platform::Image TakeModelShot(const ModelShot& shot, Runtime& runtime, HeadlessH
                               Platform::OffscreenRenderer& renderer) {
     const Ref<SceneObject> stage = SceneObject::Create("ModelShot");
     for (const std::string& address : shot.addresses) {
-        if (Detail::PlanOf(address).isScene)
+        if (Engine::Detail::PlanOf(address).isScene)
             Scenes::Load(address, LoadSceneMode::Additive);
         else
             Instantiate(address, stage, Activation::Active);

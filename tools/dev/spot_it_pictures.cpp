@@ -21,7 +21,7 @@ using Kind = SpotItChangeKind;
 /// Pixels that differ by less than this in every channel are the same.
 constexpr int kSameColour = 10;
 /// Taken round what changed.
-constexpr int kMargin = 4;
+constexpr int kPictureMargin = 4;
 constexpr int kWidth = 1000;
 constexpr int kHeight = 620;
 
@@ -168,7 +168,7 @@ void WriteSet(const SpotItSet& set, const std::filesystem::path& content, Runtim
             undo();
             if (box.IsEmpty())
                 throw Error(Format("{0}: the change to \"{1}\" cannot be seen", set.address, change.object));
-            const Box grown = box.Grown(kMargin);
+            const Box grown = box.Grown(kPictureMargin);
             for (std::size_t i = 0; i < boxes.size(); ++i)
                 if (boxes[i].Crowds(grown))
                     clashes += Format("\n  \"{0}\" and \"{1}\" meet about ({2}, {3}) of the picture",

@@ -11,7 +11,7 @@ bool Passes(const dtQueryFilter& filter, const dtPoly& polygon) {
     return (polygon.flags & filter.getIncludeFlags()) != 0 && (polygon.flags & filter.getExcludeFlags()) == 0;
 }
 
-struct Bounds {
+struct PolygonBounds {
     float minX = FLT_MAX;
     float minZ = FLT_MAX;
     float maxX = -FLT_MAX;
@@ -21,8 +21,8 @@ struct Bounds {
 } // namespace
 
 NavCells::NavCells(const dtNavMesh& mesh, const dtQueryFilter& filter, float reach) {
-    std::vector<Bounds> bounds;
-    Bounds all;
+    std::vector<PolygonBounds> bounds;
+    PolygonBounds all;
     for (int t = 0; t < mesh.getMaxTiles(); ++t) {
         const dtMeshTile* tile = mesh.getTile(t);
         for (int p = 0; tile->header && p < tile->header->polyCount; ++p) {
@@ -34,7 +34,7 @@ NavCells::NavCells(const dtNavMesh& mesh, const dtQueryFilter& filter, float rea
             polygon.climb = tile->header->walkableClimb;
             polygon.height = tile->verts[3 * source.verts[0] + 1];
             polygon.flat = source.getType() == DT_POLYTYPE_GROUND;
-            Bounds& box = bounds.emplace_back();
+            PolygonBounds& box = bounds.emplace_back();
             for (int i = 0; i < source.vertCount; ++i) {
                 const float* corner = &tile->verts[3 * source.verts[i]];
                 polygon.flat = polygon.flat && corner[1] == polygon.height;
@@ -60,7 +60,7 @@ NavCells::NavCells(const dtNavMesh& mesh, const dtQueryFilter& filter, float rea
 
     // A point within `reach` of a polygon's bounds falls in a square between those of the widened bounds' corners,
     // as the squares are counted the same way for both.
-    const auto squares = [&](const Bounds& box, auto visit) {
+    const auto squares = [&](const PolygonBounds& box, auto visit) {
         const int lowX = static_cast<int>(std::floor((box.minX - reach - _minX) / kSide));
         const int highX = static_cast<int>(std::floor((box.maxX + reach - _minX) / kSide));
         const int lowZ = static_cast<int>(std::floor((box.minZ - reach - _minZ) / kSide));
@@ -70,7 +70,7 @@ NavCells::NavCells(const dtNavMesh& mesh, const dtQueryFilter& filter, float rea
                 visit(static_cast<std::size_t>(z) * static_cast<std::size_t>(_columns) + static_cast<std::size_t>(x));
     };
     _first.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows) + 1, 0);
-    for (const Bounds& box : bounds)
+    for (const PolygonBounds& box : bounds)
         squares(box, [&](std::size_t square) { ++_first[square + 1]; });
     for (std::size_t i = 1; i < _first.size(); ++i)
         _first[i] += _first[i - 1];

@@ -18,7 +18,7 @@ float Distance(const std::array<float, 3>& from, const std::array<float, 3>& to)
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-bool Passes(const dtQueryFilter& filter, const dtPoly& polygon) {
+bool PolygonPasses(const dtQueryFilter& filter, const dtPoly& polygon) {
     return (polygon.flags & filter.getIncludeFlags()) != 0 && (polygon.flags & filter.getExcludeFlags()) == 0;
 }
 
@@ -68,7 +68,7 @@ NavCorridors::NavCorridors(const dtNavMesh& mesh, const dtQueryFilter& filter, i
             laid.areaCost = filter.getAreaCost(polygon.getArea());
             laid.climb = tile->header->walkableClimb;
             laid.height = tile->verts[3 * polygon.verts[0] + 1];
-            laid.flat = polygon.getType() == DT_POLYTYPE_GROUND && Passes(filter, polygon);
+            laid.flat = polygon.getType() == DT_POLYTYPE_GROUND && PolygonPasses(filter, polygon);
             for (int i = 0; i < polygon.vertCount; ++i)
                 laid.flat = laid.flat && tile->verts[3 * polygon.verts[i] + 1] == laid.height;
             _shapes[index] = NavShape(*tile, polygon);
@@ -84,7 +84,7 @@ NavCorridors::NavCorridors(const dtNavMesh& mesh, const dtQueryFilter& filter, i
                 mesh.getTileAndPolyByRefUnsafe(link.ref, &neighbourTile, &neighbour);
                 next.polygon = IndexOf(link.ref);
                 next.crossSide = link.side != 0xff ? link.side >> 1 : 0;
-                next.passes = Passes(filter, *neighbour);
+                next.passes = PolygonPasses(filter, *neighbour);
                 next.middle = EdgeMiddle(*tile, polygon, link.ref);
             }
             laid.endLink = static_cast<std::uint32_t>(_links.size());

@@ -33,7 +33,7 @@ namespace {
 
 constexpr float kMusicFadeSeconds = 0.2f;
 constexpr float kRevealSeconds = 0.8f;
-constexpr float kHomingDelay = 0.5f;
+constexpr float kOpeningHomingDelay = 0.5f;
 
 RoomInstance& RoomOf(int roomId) {
     const Ref<RoomInstanceManager> rooms = RoomInstanceManager::Current();
@@ -113,7 +113,7 @@ Routine TutorialManager::RunGuide_Simulation() {
     co_await Simulation_NewCell();
 
     // The quests lead on from here.
-    co_await PlayHomingAnim(quests, PartOf<RectTransform>(*main, "Tutorial_QuestUi"), kHomingDelay);
+    co_await PlayHomingAnim(quests, PartOf<RectTransform>(*main, "Tutorial_QuestUi"), kOpeningHomingDelay);
     TutorialMaskManager::Instance()->Hide();
     co_await Dialog(config.Simulation_ShowQuestUiAfterDialog);
     EndGuide();
@@ -200,7 +200,7 @@ Routine TutorialManager::Simulation_Schedule(Ref<MainInfoBarPage> bar, std::shar
     const TutorialConfig& config = *_config;
     SimGameTimer::Instance()->SetGameTime(config.Simulation_SetTimeHour, config.Simulation_SetTimeMinute);
     bar->OnGameMinuteUpdate();
-    co_await PlayHomingAnim(clock, PartOf<RectTransform>(*bar, "btnSchedule"), kHomingDelay);
+    co_await PlayHomingAnim(clock, PartOf<RectTransform>(*bar, "btnSchedule"), kOpeningHomingDelay);
     co_await Click(PartOf(*bar, "btnSchedule"), config.Simulation_TimeButtonFinger);
     AnalyticsUtil::OnGuide(1006, "新手引导-模拟经营步骤6-作息表面板出现");
     TutorialInputManager::Instance()->Hide();
@@ -235,7 +235,7 @@ Routine TutorialManager::Simulation_Cook(Ref<MainPage> main, std::shared_ptr<Tut
     const TutorialConfig& config = *_config;
     co_await MoveCameraPosition(config.Simulation_CameraMoveToKitchen);
     co_await Dialog(config.Simulation_CameraMoveToKitchenDialog);
-    co_await PlayHomingAnim(officers, PartOf<RectTransform>(*main, "Tutorial_OfficersUi"), kHomingDelay);
+    co_await PlayHomingAnim(officers, PartOf<RectTransform>(*main, "Tutorial_OfficersUi"), kOpeningHomingDelay);
     co_await Tap(PartOf(*main, "btnOfficers"), config.Simulation_OfficersButtonFinger);
     TutorialMaskManager::Instance()->Hide();
     co_await Dialog(config.Simulation_ClickOfficersButtonAfterDialog);

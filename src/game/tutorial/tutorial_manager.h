@@ -11,7 +11,7 @@
 #pragma once
 
 #include "engine/tasks/routine.h"
-#include "game/framework/save/game_record.h"
+#include "game/framework/save/parts/tutorial_part.h"
 #include "game/framework/singleton.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
@@ -58,6 +58,7 @@ void SetTutorialSwitch(std::optional<bool> isOn);
 
 class DispatchPage;
 class FightContext;
+struct GameRecord;
 class JailerController;
 class MainInfoBarPage;
 class MainPage;
@@ -265,7 +266,7 @@ private:
     std::set<GuideId> _completedGuideList;
     std::optional<GuideId> _currentGuide;
     std::optional<GuideStep> _currentGuideStep;
-    GameRecord::Map<GuideId, int> _guideCompleteDay;
+    Engine::OrderedMap<GuideId, int> _guideCompleteDay;
     std::set<int> _whackMoleGuideCompleted;
     bool _isExplainingMole = false;
     bool _isOfficialBusinessUpdate = false;

@@ -24,7 +24,7 @@ using Cfg::Gaolwick::DispatchSpecialRewardChoiceInfo;
 
 constexpr std::string_view kConfig = "config/GameConfig.json";
 /// What the setup page, the draw page and the collected-jailer guide are laid out for.
-constexpr int kSlots = 4;
+constexpr int kDispatchSlots = 4;
 constexpr int kCards = 3;
 /// The guide grants this much cash for the levels of its jailer.
 constexpr int kGuideCash = 1500;
@@ -234,10 +234,11 @@ void CheckConfig(Faults& faults) {
 }
 
 void CheckPages(Faults& faults) {
-    InspectAll<DispatchHandlePage>(
-        faults, "UI_DispatchHandlePage", "UI_DispatchHandlePage", [&](const DispatchHandlePage& page) {
-            faults.Expect(page.SlotCount() == kSlots, "UI_DispatchHandlePage", "it needs {0} slots", kSlots);
-        });
+    InspectAll<DispatchHandlePage>(faults, "UI_DispatchHandlePage", "UI_DispatchHandlePage",
+                                   [&](const DispatchHandlePage& page) {
+                                       faults.Expect(page.SlotCount() == kDispatchSlots, "UI_DispatchHandlePage",
+                                                     "it needs {0} slots", kDispatchSlots);
+                                   });
     InspectAll<GachaPage>(faults, "UI_GachaPage", "UI_GachaPage", [&](const GachaPage& page) {
         faults.Expect(static_cast<int>(page.Cards().size()) == kCards, "UI_GachaPage", "it needs {0} cards", kCards);
     });

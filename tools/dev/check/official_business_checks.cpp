@@ -21,7 +21,7 @@ using namespace Gaolwick;
 using LevelRow = Cfg::Gaolwick::WhackMoleLevel;
 using MoleRow = Cfg::Gaolwick::Mole;
 
-constexpr std::string_view kConfig = "config/GameConfig.json, OfficialBusiness";
+constexpr std::string_view kBusinessConfig = "config/GameConfig.json, OfficialBusiness";
 /// The games are played this far from the middle of the prison, which keeps running and drawing.
 constexpr float kFarFromThePrison = 150;
 /// The first score band must lie beyond any score, or the best players would get the last band's factor.
@@ -70,27 +70,28 @@ int LevelsOf(OfficialEventType type) {
 }
 
 void CheckConfig(Faults& faults, const OfficialBusinessConfig& config) {
-    faults.Expect(glm::length(config.LevelInstancePosition) >= kFarFromThePrison, kConfig,
+    faults.Expect(glm::length(config.LevelInstancePosition) >= kFarFromThePrison, kBusinessConfig,
                   "LevelInstancePosition must lie at least {0} m from the prison", kFarFromThePrison);
-    faults.Expect(config.AdRewardMultiple >= 2, kConfig, "a video must at least double a reward (AdRewardMultiple)");
-    faults.Expect(config.MoleCreateInterval > 0, kConfig, "MoleCreateInterval must be positive");
+    faults.Expect(config.AdRewardMultiple >= 2, kBusinessConfig,
+                  "a video must at least double a reward (AdRewardMultiple)");
+    faults.Expect(config.MoleCreateInterval > 0, kBusinessConfig, "MoleCreateInterval must be positive");
     const auto& speeds = config.WhackMoleSpeedParams;
-    faults.Expect(!speeds.empty(), kConfig, "WhackMoleSpeedParams needs an entry");
+    faults.Expect(!speeds.empty(), kBusinessConfig, "WhackMoleSpeedParams needs an entry");
     for (std::size_t i = 0; i < speeds.size(); ++i) {
-        faults.Expect(speeds[i].SpeedParam > 0, kConfig, "WhackMoleSpeedParams[{0}] must be positive", i);
-        faults.Expect(i == 0 || speeds[i].EndTime > speeds[i - 1].EndTime, kConfig,
+        faults.Expect(speeds[i].SpeedParam > 0, kBusinessConfig, "WhackMoleSpeedParams[{0}] must be positive", i);
+        faults.Expect(i == 0 || speeds[i].EndTime > speeds[i - 1].EndTime, kBusinessConfig,
                       "WhackMoleSpeedParams must end later and later, not at [{0}]", i);
     }
     const auto& bands = config.WhackMoleScoreParams;
-    faults.Expect(!bands.empty(), kConfig, "WhackMoleScoreParams needs an entry");
+    faults.Expect(!bands.empty(), kBusinessConfig, "WhackMoleScoreParams needs an entry");
     for (std::size_t i = 1; i < bands.size(); ++i)
-        faults.Expect(bands[i].EndScore < bands[i - 1].EndScore, kConfig,
+        faults.Expect(bands[i].EndScore < bands[i - 1].EndScore, kBusinessConfig,
                       "WhackMoleScoreParams must be in descending EndScore, not at [{0}]", i);
     float highestTarget = 0;
     for (const LevelRow& level : TableManager::TbWhackMoleLevel().DataList())
         highestTarget = std::max(highestTarget, level.TargetScore);
     faults.Expect(!bands.empty() && static_cast<float>(bands.front().EndScore) >= highestTarget * kUnreachableFactor,
-                  kConfig, "WhackMoleScoreParams must open with an EndScore that nobody reaches");
+                  kBusinessConfig, "WhackMoleScoreParams must open with an EndScore that nobody reaches");
 }
 
 void CheckMole(Faults& faults, const MoleRow& mole) {

@@ -18,7 +18,7 @@ using namespace Gaolwick;
 constexpr std::string_view kGameConfig = "config/GameConfig.json";
 constexpr int kFewestRandomEvents = 4;
 
-void CheckConfig(Faults& faults) {
+void CheckTableConfig(Faults& faults) {
     const GameConfig& config = GameConfig::Instance();
     const EconomyConfig& economy = EconomyConfig::Instance();
     const StaffConfig& staff = StaffConfig::Instance();
@@ -183,7 +183,7 @@ void CheckEvents(Faults& faults) {
 } // namespace
 
 void CheckTables(Faults& faults) {
-    for (const auto check : {CheckConfig, CheckOfficerLevels, CheckKinds, CheckActors, CheckQuests, CheckEvents})
+    for (const auto check : {CheckTableConfig, CheckOfficerLevels, CheckKinds, CheckActors, CheckQuests, CheckEvents})
         faults.Try("The tables", [&] { check(faults); });
 }
 

@@ -17,7 +17,7 @@ namespace {
 using namespace Gaolwick;
 using namespace Cfg::Gaolwick;
 
-constexpr std::string_view kGameConfig = "config/GameConfig.json";
+constexpr std::string_view kTrialGameConfig = "config/GameConfig.json";
 constexpr int kLargestCaseId = 9999;
 /// The court shows the litigants of four side cases at most.
 constexpr int kMostShownGeneralCases = 4;
@@ -225,15 +225,15 @@ void CheckTrialTables(Faults& faults) {
     if (!config.TrialSystemEnable)
         return;
     faults.Expect(config.GeneralCaseActiveCount > 0 && config.GeneralCaseActiveCount <= kMostShownGeneralCases,
-                  kGameConfig, "GeneralCaseActiveCount runs from 1 to {0}", kMostShownGeneralCases);
-    faults.Expect(config.MaxCaseSetShowedCount > 0, kGameConfig, "MaxCaseSetShowedCount must be authored");
-    faults.Expect(config.TrialActorLineInterval > 0, kGameConfig, "TrialActorLineInterval must be authored");
-    faults.Expect(config.MaxTrialAdsPermissionCount != 0, kGameConfig,
+                  kTrialGameConfig, "GeneralCaseActiveCount runs from 1 to {0}", kMostShownGeneralCases);
+    faults.Expect(config.MaxCaseSetShowedCount > 0, kTrialGameConfig, "MaxCaseSetShowedCount must be authored");
+    faults.Expect(config.TrialActorLineInterval > 0, kTrialGameConfig, "TrialActorLineInterval must be authored");
+    faults.Expect(config.MaxTrialAdsPermissionCount != 0, kTrialGameConfig,
                   "MaxTrialAdsPermissionCount is -1 for no limit, or a number of videos");
     for (const int id : {config.TrialOrvGongActorID, config.TrialPellithActorID, config.TrialJailerActorID})
-        faults.Expect(IsCommonActor(id), kGameConfig, "actor {0} of the court is not a court actor", id);
-    faults.ExpectTerm(kGameConfig, config.TrialCaseSetUnlockName);
-    faults.ExpectTerm(kGameConfig, config.TrialCaseSetUnlockDesc);
+        faults.Expect(IsCommonActor(id), kTrialGameConfig, "actor {0} of the court is not a court actor", id);
+    faults.ExpectTerm(kTrialGameConfig, config.TrialCaseSetUnlockName);
+    faults.ExpectTerm(kTrialGameConfig, config.TrialCaseSetUnlockDesc);
     CheckInvestigations(faults);
 }
 

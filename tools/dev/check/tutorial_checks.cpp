@@ -22,7 +22,7 @@ namespace {
 
 using namespace Cfg::Gaolwick;
 
-constexpr std::string_view kConfig = "config/TutorialConfig.json";
+constexpr std::string_view kTutorialConfig = "config/TutorialConfig.json";
 
 /// The options that the court's guide points at, in its order; the search comes after the third.
 constexpr int kGuidedOptions[] = {0, 1, 0, 0};
@@ -33,7 +33,7 @@ constexpr int kOptionsBeforeTheSearch = 3;
 void CheckGuidedCase(Faults& faults) {
     TrialManager& trials = *TrialManager::Instance();
     const VitalCaseSetData* set = trials.GetCurrCaseSet();
-    faults.Expect(set != nullptr, kConfig, "the court's guide hears the first main case, and there is none");
+    faults.Expect(set != nullptr, kTutorialConfig, "the court's guide hears the first main case, and there is none");
     if (!set)
         return;
     const TrialVitalCaseData& first = *trials.GetCaseProgressInCaseSet(set->Id).CaseData;
@@ -89,8 +89,8 @@ void CheckCourt(Faults& faults) {
     const Engine::Ref<TrialPathCollector> court = FindInScenes<TrialPathCollector>();
     faults.Expect(court && court->OrvGongPath_Tutorial && court->PellithPath_Tutorial && court->DrumToQueueStartPoint &&
                       court->DrumPoint,
-                  kConfig, "the court's guide stages its opening at the first prison's drum, on its own walks");
-    faults.Expect(TrialManager::Instance()->Entry() != nullptr, kConfig,
+                  kTutorialConfig, "the court's guide stages its opening at the first prison's drum, on its own walks");
+    faults.Expect(TrialManager::Instance()->Entry() != nullptr, kTutorialConfig,
                   "the court's guide points at the first prison's court house");
     CheckGuidedCase(faults);
 }
@@ -101,7 +101,7 @@ void CheckGuides(Faults& faults) {
     TutorialConfig& config = const_cast<TutorialConfig&>(TutorialConfig::Instance());
     config.VisitFields([&faults](std::string_view name, const auto& field) {
         if constexpr (std::is_same_v<std::decay_t<decltype(field)>, TutorialDialog>) {
-            const std::string where = Engine::Format("{0}, {1}", kConfig, name);
+            const std::string where = Engine::Format("{0}, {1}", kTutorialConfig, name);
             faults.Expect(!field.DialogList.empty(), where, "the dialog has no lines");
             for (const Dialog& line : field.DialogList)
                 faults.ExpectTerm(where, line.IDT);
@@ -110,7 +110,8 @@ void CheckGuides(Faults& faults) {
 
     RoomInstanceManager& rooms = *RoomInstanceManager::Current();
     const auto room = [&](int id) { return rooms.RoomInstanceMap().Find(id); };
-    const std::string first = Engine::Format("{0}, Simulation_FirstRoomId {1}", kConfig, config.Simulation_FirstRoomId);
+    const std::string first =
+        Engine::Format("{0}, Simulation_FirstRoomId {1}", kTutorialConfig, config.Simulation_FirstRoomId);
     const auto* firstRoom = room(config.Simulation_FirstRoomId);
     faults.Expect(firstRoom && (*firstRoom)->Type() == PrisonRoomType::Cell && (*firstRoom)->IsUnlocked(), first,
                   "the opening upgrades a bed in a cell that stands from the start");
@@ -123,23 +124,26 @@ void CheckGuides(Faults& faults) {
                                           }),
                       first, "its item {0} is the cell's bed", config.Simulation_FirstItemInstanceId);
     }
-    const std::string build = Engine::Format("{0}, Simulation_BuildRoomId {1}", kConfig, config.Simulation_BuildRoomId);
+    const std::string build =
+        Engine::Format("{0}, Simulation_BuildRoomId {1}", kTutorialConfig, config.Simulation_BuildRoomId);
     const auto* buildRoom = room(config.Simulation_BuildRoomId);
     faults.Expect(config.Simulation_BuildRoomId != config.Simulation_FirstRoomId && buildRoom &&
                       (*buildRoom)->Type() == PrisonRoomType::Cell && (*buildRoom)->State() == RoomState::Allow,
                   build, "the opening builds another cell, which can be built from the start");
     for (const PrisonRoomType type : {PrisonRoomType::Storehouse, PrisonRoomType::WaterStation})
-        faults.Expect(!rooms.GetRoomInstancesByType(type, true).empty(), kConfig,
+        faults.Expect(!rooms.GetRoomInstancesByType(type, true).empty(), kTutorialConfig,
                       "the wood-and-water guide shows the {0}, which stands from the start", Engine::EnumName(type));
 
-    const std::string event = Engine::Format("{0}, Event_TriggerEvent_ID {1}", kConfig, config.Event_TriggerEvent_ID);
+    const std::string event =
+        Engine::Format("{0}, Event_TriggerEvent_ID {1}", kTutorialConfig, config.Event_TriggerEvent_ID);
     const auto& events = TableManager::TbEvent();
     faults.Expect(
         events.Contains(config.Event_TriggerEvent_ID) && events.GetById(config.Event_TriggerEvent_ID).IsFight &&
             events.GetById(config.Event_TriggerEvent_ID).ChoiceInfoA.ActionType == PrisonEventActionType::Penalty,
         event, "the prison-event guide stages a fight whose first choice is a punishment");
-    faults.Expect(TableManager::TbPrisonTortureInstrument().Contains(config.Penalty_TortureInstrumentId), kConfig,
-                  "there is no instrument {0} for the penalty guides", config.Penalty_TortureInstrumentId);
+    faults.Expect(TableManager::TbPrisonTortureInstrument().Contains(config.Penalty_TortureInstrumentId),
+                  kTutorialConfig, "there is no instrument {0} for the penalty guides",
+                  config.Penalty_TortureInstrumentId);
 
     const auto& missions = TableManager::TbDispatch();
     const auto& points = TableManager::TbDispatchPoint();
@@ -147,7 +151,7 @@ void CheckGuides(Faults& faults) {
         {config.HoldJailer_Point1InfoId, HoldJailerPropertyType::Force},
         {config.HoldJailer_Point2InfoId, HoldJailerPropertyType::IQ}};
     for (int point = 1; const auto& [mission, require] : laid) {
-        const std::string where = Engine::Format("{0}, HoldJailer_Point{1}InfoId {2}", kConfig, point, mission);
+        const std::string where = Engine::Format("{0}, HoldJailer_Point{1}InfoId {2}", kTutorialConfig, point, mission);
         faults.Expect(missions.Contains(mission) &&
                           std::ranges::find(missions.GetById(mission).RequireTypes, require) !=
                               missions.GetById(mission).RequireTypes.end(),
@@ -156,14 +160,14 @@ void CheckGuides(Faults& faults) {
                       "point {0} must be open at the rank of the collected-jailer guide", point);
         ++point;
     }
-    faults.Expect(TableManager::TbHoldJailer().Contains(config.HoldJailer_GachaJailerID), kConfig,
+    faults.Expect(TableManager::TbHoldJailer().Contains(config.HoldJailer_GachaJailerID), kTutorialConfig,
                   "the collected-jailer guide's draw gives jailer {0}, who is not in the table",
                   config.HoldJailer_GachaJailerID);
 
     CheckCourt(faults);
 
     const auto& prisons = TableManager::TbPrisonLevel();
-    faults.Expect(prisons.Contains(2) && prisons.GetById(2).PlayerLevel == config.SwitchMap_level, kConfig,
+    faults.Expect(prisons.Contains(2) && prisons.GetById(2).PlayerLevel == config.SwitchMap_level, kTutorialConfig,
                   "the switch-map guide comes at rank {0}, which must be the second prison's", config.SwitchMap_level);
 }
 

@@ -75,7 +75,7 @@ std::optional<Vec2> EntryPoint(Engine::RecyclingList& grid, int index) {
     return Engine::Inspect::PressPoint(*cells.at(index % perRow)->Object().FindDescendant("selectButton"));
 }
 
-void Expect(bool holds, std::string_view errand) {
+void ExpectHand(bool holds, std::string_view errand) {
     if (!holds)
         throw Error(Format("The player could not {0}", errand));
 }
@@ -104,7 +104,7 @@ void Hands::PressAt(Vec2 point) {
 void Hands::ReturnToMainPage() {
     constexpr int kPatience = 200;
     for (int tries = 0; (_game.FollowGuides(), !IsMainPageOnTop()); ++tries) {
-        Expect(tries < kPatience, "get back to the main page from " + _game.Ui().Dump());
+        ExpectHand(tries < kPatience, "get back to the main page from " + _game.Ui().Dump());
         // A game of official business is played to its end: its own way out would give it up.
         if (PlayGame())
             continue;
@@ -138,7 +138,7 @@ void Hands::OpenRoom(const RoomInstance& room) {
         if (OpenPage(UIPageID::ItemUpgradePage) || OpenPage(UIPageID::RoomBuildPage))
             return;
     }
-    Expect(false, Format("open room {0}", room.Id()));
+    ExpectHand(false, Format("open room {0}", room.Id()));
 }
 
 void Hands::SelectEntry(const RoomInstance& room, const ItemInstance* item) {
@@ -161,7 +161,7 @@ void Hands::SelectEntry(const RoomInstance& room, const ItemInstance* item) {
         _game.Drag(frame.Center() - reach, frame.Center() + reach);
         _game.Wait(kRestSeconds);
     }
-    Expect(false, Format("select {0} on the page of room {1}", item ? item->Id() : room.Id(), room.Id()));
+    ExpectHand(false, Format("select {0} on the page of room {1}", item ? item->Id() : room.Id(), room.Id()));
 }
 
 void Hands::Upgrade(ItemInstance& item) {
@@ -171,7 +171,7 @@ void Hands::Upgrade(ItemInstance& item) {
     if (!item.MeetUnlockCost())
         return;
     Press("Tutorial_UpgradeButton");
-    Expect(item.Level() == level + 1, Format("raise item {0} from level {1}", item.Id(), level));
+    ExpectHand(item.Level() == level + 1, Format("raise item {0} from level {1}", item.Id(), level));
 }
 
 void Hands::Build(RoomInstance& plot) {
@@ -182,7 +182,7 @@ void Hands::Build(RoomInstance& plot) {
     if (!plot.MeetUnlockCost())
         return;
     Press("Tutorial_BuildButton");
-    Expect(plot.State() >= RoomState::Unlocking, Format("build room {0}", plot.Id()));
+    ExpectHand(plot.State() >= RoomState::Unlocking, Format("build room {0}", plot.Id()));
 }
 
 void Hands::ChangeStaff(PrisonOfficialType kind, std::string_view button, int change) {
@@ -191,14 +191,14 @@ void Hands::ChangeStaff(PrisonOfficialType kind, std::string_view button, int ch
         PressOnMainPage("btnOfficers");
     const int count = StaffService::Of(kind)->SavedCount();
     Press(control);
-    Expect(StaffService::Of(kind)->SavedCount() == count + change, "change the staff with " + control);
+    ExpectHand(StaffService::Of(kind)->SavedCount() == count + change, "change the staff with " + control);
 }
 
 void Hands::TeachLesson(int instrumentIndex) {
     PressOnMainPage("questButton");
     Press(Format("instrument#{0}", instrumentIndex));
     Press("Tutorial_PenaltyUseButton");
-    Expect(static_cast<bool>(OpenPage(UIPageID::TortureInstrumentPage)), "teach a lesson");
+    ExpectHand(static_cast<bool>(OpenPage(UIPageID::TortureInstrumentPage)), "teach a lesson");
     ReturnToMainPage();
 }
 
@@ -206,7 +206,7 @@ void Hands::TakePromotion() {
     const int level = AccountManager::Instance()->OfficerLevel();
     PressOnMainPage("gradeButton");
     Press("levelUpButton");
-    Expect(AccountManager::Instance()->OfficerLevel() == level + 1, "take a promotion");
+    ExpectHand(AccountManager::Instance()->OfficerLevel() == level + 1, "take a promotion");
     ReturnToMainPage();
 }
 
@@ -215,10 +215,10 @@ void Hands::MoveToPrison(int levelId) {
     const auto list = OpenPage(UIPageID::LevelSwitchPage)->GetComponentInChildren<Engine::RecyclingList>();
     const auto cell = list->CellAt(levelId - 1).As<LevelSwitchCellView>();
     const auto point = cell ? Engine::Inspect::PressPoint(cell->GetEnterBtn()->Object()) : std::nullopt;
-    Expect(point.has_value(), Format("find prison {0} on the map", levelId));
+    ExpectHand(point.has_value(), Format("find prison {0} on the map", levelId));
     PressAt(*point);
     _game.UntilInPrison();
-    Expect(GameLevelManager::Instance()->CurrLevelID() == levelId, Format("move to prison {0}", levelId));
+    ExpectHand(GameLevelManager::Instance()->CurrLevelID() == levelId, Format("move to prison {0}", levelId));
     ReturnToMainPage();
 }
 
@@ -256,7 +256,7 @@ bool Hands::HearCase() {
     constexpr double kPatienceSeconds = 600;
     bool isWon = false;
     for (double waited = 0; trials.IsTrialProcessing(); waited += kRestSeconds) {
-        Expect(waited < kPatienceSeconds, "finish a hearing on " + _game.Ui().Dump());
+        ExpectHand(waited < kPatienceSeconds, "finish a hearing on " + _game.Ui().Dump());
         if (!TakeHearingStep(isWon))
             _game.Wait(kRestSeconds);
     }

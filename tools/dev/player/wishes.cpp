@@ -27,7 +27,7 @@ constexpr float kSpareSupplyAppeal = 0.05f;
 /// The player starts to worry this far below the pressure at which the main page warns.
 constexpr float kPressureMargin = 0.08f;
 /// Kept back for the lessons that quests ask for.
-constexpr int kGemReserve = 30;
+constexpr int kWishGemReserve = 30;
 
 /// A wish with what stands in its way.
 struct Candidate {
@@ -75,7 +75,7 @@ void AddItems(const RoomInstance& room, std::vector<Candidate>& candidates) {
         // Spare gems are spent as they come, since that takes nothing from what is being saved for.
         if (!item->IsArtifact())
             candidates.push_back({{.item = item, .price = price, .appeal = AppealOf(*item)}, met});
-        else if (met && AccountManager::Instance()->Gem() >= price + kGemReserve)
+        else if (met && AccountManager::Instance()->Gem() >= price + kWishGemReserve)
             candidates.push_back({{.item = item}, met});
     }
 }

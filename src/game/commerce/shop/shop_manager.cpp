@@ -31,7 +31,7 @@ int LimitOf(const GiftPackData& pack) {
 }
 
 /// The number in "gold3" or "coin2", or 0.
-int KeyNumber(std::string_view key, std::string_view prefix) {
+int ShopKeyNumber(std::string_view key, std::string_view prefix) {
     if (!key.starts_with(prefix) || key.size() == prefix.size())
         return 0;
     int number = 0;
@@ -270,14 +270,14 @@ void ShopManager::Purchase(int itemID, const Callback<>& finishAction) {
         break;
     case ShopItemType::Gem:
         account.AddGem(row->ItemValue);
-        if (const int number = KeyNumber(row->Key, "gold"); number >= 1 && number <= 6)
+        if (const int number = ShopKeyNumber(row->Key, "gold"); number >= 1 && number <= 6)
             AnalyticsUtil::OnResourceChange(AnalyticsUtil::kResourceGain, "yuanbao",
                                             "Shop_AddGem" + std::to_string(number), row->ItemValue);
         break;
     case ShopItemType::Cash: {
         const int cash = row->ItemValue == -1 ? state.SavedPrice : row->ItemValue;
         account.AddCurrLevelCash(cash);
-        if (const int number = KeyNumber(row->Key, "coin"); number >= 1 && number <= 3) {
+        if (const int number = ShopKeyNumber(row->Key, "coin"); number >= 1 && number <= 3) {
             AnalyticsUtil::OnResourceChange(AnalyticsUtil::kResourceUse, "yuanbao",
                                             "ShopCash_DecGem" + std::to_string(number), row->CostValue);
             AnalyticsUtil::OnResourceChange(AnalyticsUtil::kResourceGain, "coin",

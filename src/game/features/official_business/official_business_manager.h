@@ -10,15 +10,17 @@
 #include "engine/scene/template.h"
 #include "engine/tasks/routine.h"
 #include "game/features/official_business/official_event_state.h"
-#include "game/framework/save/game_record.h"
 #include "game/framework/singleton.h"
 #include "game/framework/ui/ui_page_id.h"
 
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace Gaolwick {
 
 class OfficialBusinessGameLevel;
+struct GameRecord;
 
 /// Spelled with one s.
 enum class OfficialBusinesState { NoneActivation, Activation, Processing, CompleteAllEvents, CompleteEvent };

@@ -20,7 +20,7 @@ namespace {
 using Engine::Ref;
 using Engine::SceneObject;
 
-constexpr int kInitialPoolSize = 2;
+constexpr int kInitialModelPoolSize = 2;
 
 class ModelPools : public Engine::Referable {
 public:
@@ -71,7 +71,7 @@ private:
             _pools[prefabPath] = Pool({.name = prefab.Name(),
                                        .singlePoolPrefab = prefab,
                                        .multiPoolPrefabs = {},
-                                       .size = kInitialPoolSize,
+                                       .size = kInitialModelPoolSize,
                                        .objectsContainer = _container});
         }
         return _pools[prefabPath];

@@ -16,6 +16,7 @@
 #include "game/framework/app_util.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/messages/quest_messages.h"
+#include "game/framework/save/game_record.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
 

@@ -12,7 +12,7 @@
 namespace Gaolwick {
 namespace {
 
-constexpr std::string_view kTag = "SdkAppGooglePlayHandler";
+constexpr std::string_view kAppTag = "SdkAppGooglePlayHandler";
 
 constexpr std::string_view kUnusedNotices[] = {"OnUserInfo", "OnSyncSuccessCachedStorage", "OnSyncSuccessRemoteStorage",
                                                "OnSyncSuccess", "OnStorageChosen"};
@@ -40,7 +40,7 @@ void SdkAppGooglePlayHandler::InitIAP(TextCallback onPendingOrder) {
 }
 
 void SdkAppGooglePlayHandler::PurchaseInApp(const std::string& skuId, TextCallback onSuccess, TextCallback onFailure) {
-    MLog::Log(kTag, "PurchaseInApp " + skuId);
+    MLog::Log(kAppTag, "PurchaseInApp " + skuId);
     _onPurchased = std::move(onSuccess);
     _onPurchaseFailed = std::move(onFailure);
     CallActivity("PurchaseInApp", skuId);
@@ -63,7 +63,7 @@ int SdkAppGooglePlayHandler::GetSecondsFromStart() {
 
 bool SdkAppGooglePlayHandler::OnHostMessage(std::string_view message, const std::string& argument) {
     // The arguments name users, orders and gift codes, so they stay out of the log.
-    MLog::Log(kTag, message);
+    MLog::Log(kAppTag, message);
     if (message == "OnPurchaseCompleted")
         FinishPurchase(_onPurchased, argument);
     else if (message == "OnPurchaseFailed")

@@ -43,7 +43,7 @@ std::string NumberText(float number) {
     return ToText(number);
 }
 
-bool NeedsNoVideo() {
+bool OnlineNeedsNoVideo() {
     const AccountManager& account = *AccountManager::Instance();
     return account.IsNoAds() || account.HasAdTicket();
 }
@@ -253,9 +253,9 @@ void OnlineRewardPage::RefreshButtons() {
     _imgAllGet->SetActive(false);
     _objRemainTimeUnit->SetActive(!isReady);
     _btnGetReward->Object().SetActive(isReady);
-    _btnDoubleGet->Object().SetActive(isReady && !NeedsNoVideo());
-    _btnSkipAd->Object().SetActive(isReady && NeedsNoVideo());
-    if (isReady && !NeedsNoVideo())
+    _btnDoubleGet->Object().SetActive(isReady && !OnlineNeedsNoVideo());
+    _btnSkipAd->Object().SetActive(isReady && OnlineNeedsNoVideo());
+    if (isReady && !OnlineNeedsNoVideo())
         AnalyticsUtil::QorVideo(VideoSceneId::OnlineRewardDouble, "show_button");
 }
 

@@ -23,7 +23,7 @@ REGISTER_COMPONENT(SevenDaysBonusPage);
 namespace {
 
 constexpr float kWidestPicture = 200;
-constexpr int kFirework = 3001;
+constexpr int kBonusFirework = 3001;
 
 VideoSceneId PlacementOf(int index) {
     constexpr VideoSceneId kPlacements[] = {VideoSceneId::SevenDaysBonus1, VideoSceneId::SevenDaysBonus2,
@@ -33,7 +33,7 @@ VideoSceneId PlacementOf(int index) {
     return index >= 0 && index < 8 ? kPlacements[index] : VideoSceneId::SevenDaysBonus1;
 }
 
-bool NeedsNoVideo() {
+bool BonusNeedsNoVideo() {
     const AccountManager& account = *AccountManager::Instance();
     return account.IsNoAds() || account.HasAdTicket();
 }
@@ -56,7 +56,8 @@ void SevenDaysBonusInfoUnit::SetData(int dayNumber, const BonusModel& model, con
     const bool isInstrument = model.BonusType == SevenDaysBonusType::TortureInstrument;
     // The light behind the bonus, and its picture.
     if (isInstrument) {
-        _itemBgEffect->SetSprite(model.BonusID == kFirework ? page.SprItemLightBg_Orange : page.SprItemLightBg_Purple);
+        _itemBgEffect->SetSprite(model.BonusID == kBonusFirework ? page.SprItemLightBg_Orange
+                                                                 : page.SprItemLightBg_Purple);
         switch (model.BonusID) {
         case 3001:
             _imgBonusPic->SetSprite(page.SprItemTI_Firework);
@@ -168,7 +169,7 @@ void SevenDaysBonusPage::SetButtons(const BonusModel* model) {
     }
     if (!AccountManager::Instance()->IsNoAds())
         AnalyticsUtil::QorVideo(PlacementOf(_currChosenIndex), "show_button");
-    const Ref<Button>& doubleButton = NeedsNoVideo() ? _btnDoubleSkipAd : _btnDoubleGet;
+    const Ref<Button>& doubleButton = BonusNeedsNoVideo() ? _btnDoubleSkipAd : _btnDoubleGet;
     doubleButton->Object().SetActive(true);
     if (!model->IsBaseBonusAcquired) {
         _btnGet->Object().SetActive(true);

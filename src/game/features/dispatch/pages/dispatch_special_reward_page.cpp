@@ -29,7 +29,7 @@ REGISTER_COMPONENT(DispatchSpecialRewardUnknownPage);
 
 namespace {
 
-constexpr int kCashFlyNumber = 500;
+constexpr int kSpecialCashFlyNumber = 500;
 
 float ValueAt(const std::vector<float>& values, std::size_t i) {
     return i < values.size() ? values[i] : 0;
@@ -45,7 +45,7 @@ void Fly(DispatchSpecialRewardType type, Vec2 from, int gems) {
     if (type == DispatchSpecialRewardType::Gem)
         DispatchPage::FlyReward(FlyItemType::Gem, from, gems);
     else if (type == DispatchSpecialRewardType::Coin)
-        DispatchPage::FlyReward(FlyItemType::Cash, from, kCashFlyNumber);
+        DispatchPage::FlyReward(FlyItemType::Cash, from, kSpecialCashFlyNumber);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ namespace {
 constexpr float kCharaHellFadeTime = 2.3f;
 constexpr float kQueueCloseUpSeconds = 0.75f;
 constexpr float kQueueMoveUpSeconds = 0.5f;
-constexpr float kSlotTurnSeconds = 0.2f;
+constexpr float kQueueTurnSeconds = 0.2f;
 constexpr float kExitInterval = 1.3f;
 constexpr float kTutorialLitigantInterval = 0.8f;
 
@@ -357,7 +357,7 @@ void TrialCourt::ReplenishLitigantActor() {
     ReOrderQueue();
     for (const auto& actor : before)
         if (actor && !actor->IsEnterCinematicProcessing)
-            actor->Start(actor->MoveToAndAlign(GetSlotTransInQueue(*actor), kQueueMoveUpSeconds, kSlotTurnSeconds));
+            actor->Start(actor->MoveToAndAlign(GetSlotTransInQueue(*actor), kQueueMoveUpSeconds, kQueueTurnSeconds));
     for (const auto& actor : added)
         actor->JoinMidwayCinematic();
 }
@@ -439,7 +439,7 @@ Engine::Routine TrialCourt::NormalCaseEnter(std::vector<Engine::Ref<TrialLitigan
     ReOrderQueue();
     for (std::size_t i = 0; i < _queuedLitigantList.size(); ++i)
         if (const auto actor = _queuedLitigantList[i])
-            actor->Start(actor->MoveToAndAlign(GetSlotTransInQueue(*actor), kQueueCloseUpSeconds, kSlotTurnSeconds));
+            actor->Start(actor->MoveToAndAlign(GetSlotTransInQueue(*actor), kQueueCloseUpSeconds, kQueueTurnSeconds));
     while (left.IsRunning() || right.IsRunning())
         co_await Engine::NextFrame();
 }

@@ -13,7 +13,7 @@ namespace {
 
 using Engine::Ref;
 
-struct Registry {
+struct InteractionRegistry {
     std::vector<Ref<InteractionBase>> enabled;
 };
 
@@ -45,7 +45,7 @@ private:
 } // namespace
 
 const std::vector<Ref<InteractionBase>>& InteractionBase::AllInteraction() {
-    return Engine::RunState<Registry>().enabled;
+    return Engine::RunState<InteractionRegistry>().enabled;
 }
 
 Ref<ActorQueue> InteractionBase::AssignQueue() const {
@@ -63,7 +63,7 @@ void InteractionBase::OnEnable() {
         _ownerItem->SetInteraction(this);
 
     // The better sickbeds get the first pick of a queue that they share with the plain ones.
-    std::vector<Ref<InteractionBase>>& all = Engine::RunState<Registry>().enabled;
+    std::vector<Ref<InteractionBase>>& all = Engine::RunState<InteractionRegistry>().enabled;
     const bool goesFirst = _ownerItem && _ownerItem->Type() == PrisonItemType::SuperiorSickbed;
     all.insert(goesFirst ? all.begin() : all.end(), this);
     UpdateManager::GetUpdatePolicy<InteractionUpdatePolicy>();
@@ -71,7 +71,8 @@ void InteractionBase::OnEnable() {
 }
 
 void InteractionBase::OnDisable() {
-    std::erase_if(Engine::RunState<Registry>().enabled, [this](const auto& other) { return !other || other == this; });
+    std::erase_if(Engine::RunState<InteractionRegistry>().enabled,
+                  [this](const auto& other) { return !other || other == this; });
     Messages::OnNewActorQueue.RemoveListeners(this);
 }
 

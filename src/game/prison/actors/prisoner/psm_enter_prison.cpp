@@ -21,8 +21,6 @@
 namespace Gaolwick {
 namespace {
 
-using enum PS_EnterPrison;
-
 constexpr int kRegisterFeedPriority = 2;
 
 void PayRegisterReward() {
@@ -41,6 +39,7 @@ void PayRegisterReward() {
 PSM_EnterPrison::PSM_EnterPrison(PrisonerController& owner) : StateMachine(Engine::kNeedsExitTime), _owner(owner) {}
 
 void PSM_EnterPrison::Build() {
+    using enum PS_EnterPrison;
     _register = &Add<ToInteractionState>(Register, _owner);
     _goToRoom = &Add<ActorMoveSate>(GoToRoom, _owner);
     SetStartState(Start);
@@ -56,6 +55,7 @@ void PSM_EnterPrison::Build() {
 }
 
 void PSM_EnterPrison::ChooseDesk() {
+    using enum PS_EnterPrison;
     const auto& desks = PrisonerManager::Current()->ReceivePrisonList();
     if (desks.empty()) {
         Engine::Log::Warning("The prison has no registry desk, so a prisoner goes straight to his cell");
@@ -66,6 +66,7 @@ void PSM_EnterPrison::ChooseDesk() {
 }
 
 void PSM_EnterPrison::OnRegistered() {
+    using enum PS_EnterPrison;
     PayRegisterReward();
     RequestStateChange(WaitStartEscortMove);
 }

@@ -15,8 +15,6 @@
 namespace Gaolwick {
 namespace {
 
-using enum PS_RebellionPenalty;
-
 /// They spread this far around the room's point, so that they do not all stand in one another.
 constexpr float kCrowdRadius = 1.5f;
 /// A spot that takes a longer way round than this many radii lies beyond a wall.
@@ -28,6 +26,7 @@ PSM_RebellionPenalty::PSM_RebellionPenalty(PrisonerController& owner)
     : StateMachine(Engine::kNeedsExitTime), _owner(owner) {}
 
 void PSM_RebellionPenalty::Build() {
+    using enum PS_RebellionPenalty;
     _moveToPenalty = &Add<ActorMoveSate>(MoveToPenalty, _owner);
     SetStartState(Start);
     AddState(Start, {.onEnter = [this] { SetOff(); }});
@@ -43,6 +42,7 @@ void PSM_RebellionPenalty::OnExit() {
 }
 
 void PSM_RebellionPenalty::SetOff() {
+    using enum PS_RebellionPenalty;
     _penaltyRoom = RoomInstanceManager::Current()->GetRoomInstancesByType_CA(PrisonRoomType::Penalty,
                                                                              _owner.OwnerCellAreaId(), true);
     Release = !_penaltyRoom;

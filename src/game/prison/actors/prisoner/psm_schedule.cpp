@@ -18,7 +18,6 @@
 namespace Gaolwick {
 namespace {
 
-using enum PS_Schedule;
 using Actions = std::vector<std::shared_ptr<ActionState>>;
 
 constexpr int kOnce = 1;
@@ -27,6 +26,7 @@ constexpr float kLoiterRange = 2;
 constexpr int kWindowQuerier = 0;
 
 PS_Schedule StateOf(ScheduleStageType type) {
+    using enum PS_Schedule;
     switch (type) {
     case ScheduleStageType::Sleep:
         return Sleep;
@@ -51,6 +51,7 @@ Engine::Ref<RoomInstance> RoomOfArea(PrisonRoomType type, const PrisonerControll
 PSM_Schedule::PSM_Schedule(PrisonerController& owner)
     : StateMachine(Engine::kNeedsExitTime), _owner(owner),
       _takeClothesAction(std::make_shared<TakeClothesAction>(owner)) {
+    using enum PS_Schedule;
     const auto findBed = [this]() -> Interaction { return _owner.PrisonerRoomInfo->GetBed(_owner); };
     const auto findLeisure = [this] {
         return PrisonUtility::GetRandomItem(_owner.PrisonerRoomInfo->OtherInteractionList);
@@ -115,6 +116,7 @@ void PSM_Schedule::BookDiningWindow() {
 }
 
 void PSM_Schedule::SelectStage() {
+    using enum PS_Schedule;
     _takeClothesAction->ClothesPoint = _owner.PrisonerRoomInfo->BathhouseClothesPoint;
     const ScheduleStage* stage = PrisonerManager::Current()->CurrentStage();
     if (!stage)
@@ -140,6 +142,7 @@ PSM_Schedule::Interaction PSM_Schedule::FindDiningTable() const {
 }
 
 std::string_view PSM_Schedule::GetDetailedActiveAction(PS_Schedule stage) const {
+    using enum PS_Schedule;
     const auto stepOf = [](const Sequence& sequence) {
         const ToInteractionState* walker = sequence->Interactions();
         return walker && walker->IsActive() ? walker->ActiveStateId() : std::string_view();

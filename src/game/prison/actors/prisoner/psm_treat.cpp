@@ -10,8 +10,6 @@
 namespace Gaolwick {
 namespace {
 
-using enum PS_Treat;
-
 Engine::Ref<CinicState> Clinic() {
     return DoctorManager::Current()->CinicState();
 }
@@ -21,6 +19,7 @@ Engine::Ref<CinicState> Clinic() {
 PSM_Treat::PSM_Treat(PrisonerController& owner) : StateMachine(Engine::kNeedsExitTime), _owner(owner) {}
 
 void PSM_Treat::Build() {
+    using enum PS_Treat;
     _toSickbed = &Add<ToInteractionState>(ToSickbed, _owner);
     SetStartState(Start);
     AddState(Start, {.onEnter = [this] { ChooseSickbed(); }});
@@ -34,6 +33,7 @@ bool PSM_Treat::IsClinicOpen() {
 }
 
 void PSM_Treat::ChooseSickbed() {
+    using enum PS_Treat;
     LeaveSickbed();
     _toSickbed->Target = Engine::Random::Pick(Clinic()->AllSickbed)->Interaction;
     _toSickbed->OnDoInteraction = [this](const DoInteractionBaseState& use) { BookSickbed(use); };

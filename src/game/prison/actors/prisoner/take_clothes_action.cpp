@@ -6,12 +6,11 @@
 
 namespace Gaolwick {
 
-using enum AllActionState;
-
 TakeClothesAction::TakeClothesAction(PrisonerController& owner) : _owner(owner) {}
 
 // Every prisoner has one, and most of a crowd has not bathed yet.
 void TakeClothesAction::Build() {
+    using enum AllActionState;
     _toTakeClothes = &Add<ToInteractionState>(ToTakeClothes, _owner);
     _toTakeClothes->SkipGoNearby = true;
     SetStartState(TakeClothesActionStart);
@@ -21,6 +20,7 @@ void TakeClothesAction::Build() {
 }
 
 void TakeClothesAction::Book() {
+    using enum AllActionState;
     if (!ClothesPoint || ClothesPoint->ClothesCount() <= 0) {
         SetFinished(true);
         return;

@@ -11,7 +11,7 @@ namespace {
 // The ring around an item in which characters wait for it.
 constexpr float kNearbyMinRadius = 0.6f;
 constexpr float kNearbyMaxRadius = 2.5f;
-constexpr float kDetourFactor = 1.5f;
+constexpr float kNearbyDetourFactor = 1.5f;
 
 } // namespace
 
@@ -50,7 +50,7 @@ void ToInteractionState::Begin() {
     } else {
         const Engine::Vec3 item = Target->Object().Position();
         GoNearby().SetPosition(
-            PrisonUtility::RandomNavPosition(item, kNearbyMinRadius, kNearbyMaxRadius, kDetourFactor));
+            PrisonUtility::RandomNavPosition(item, kNearbyMinRadius, kNearbyMaxRadius, kNearbyDetourFactor));
         RequestStateChange("GoNearby");
     }
 }
