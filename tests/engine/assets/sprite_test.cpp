@@ -362,14 +362,15 @@ TEST_F(SpriteTest, FramesThatPaintNothingTakeTheMemoryWhereAnExpectedPictureGoes
         EXPECT_EQ(mincore(reinterpret_cast<void*>(address / systemPage * systemPage), 1, &resident), 0);
         return (resident & 1) != 0;
     };
-    // How many of the rows of the region's memory are the process's own.
+    // How many of the rows of the region's memory are the process's own, read down its middle, since the memory at its
+    // edges may share a system page with its neighbours' pixels.
     const auto residentRows = [&](const AtlasRegion& region) {
-        const int left = RoundToInt(region.uvMin.x * Atlas::kPageSize);
+        const int column = RoundToInt((region.uvMin.x + region.uvMax.x) / 2 * Atlas::kPageSize);
         const int top = RoundToInt(region.uvMax.y * Atlas::kPageSize);
         const int bottom = RoundToInt(region.uvMin.y * Atlas::kPageSize);
         int rows = 0;
         for (int row = top; row < bottom; ++row)
-            rows += isResident(*region.texture, row, left) ? 1 : 0;
+            rows += isResident(*region.texture, row, column) ? 1 : 0;
         return rows;
     };
     const AtlasRegion tall = atlas.Reserve(1000, 1500, blank(1000, 1500));
