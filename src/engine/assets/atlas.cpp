@@ -109,20 +109,27 @@ struct Atlas::Page {
         }
     }
 
+    // Takes one piece of the page's memory unless it is taken already; false once the budget is spent.
+    bool TakePiece(int row, std::size_t piece, int& budget) {
+        const std::size_t index = static_cast<std::size_t>(row) * kPiecesPerRow + piece;
+        if (taken[index])
+            return true;
+        if (budget == 0)
+            return false;
+        texture->TakeMemory(row * kRowBytes + piece * kPieceBytes, kPieceBytes);
+        taken[index] = true;
+        --budget;
+        return true;
+    }
+
     // Takes at most `budget` pieces of the memory of that block, and gives what is left of it.
     int TakeBlock(Place place, int width, int height, int budget) {
         const std::size_t first = place.x * Bitmap::kChannels / kPieceBytes;
         const std::size_t last = ((place.x + width) * Bitmap::kChannels - 1) / kPieceBytes;
         for (int row = place.y; row < place.y + height; ++row) {
             for (std::size_t piece = first; piece <= last; ++piece) {
-                const std::size_t index = static_cast<std::size_t>(row) * kPiecesPerRow + piece;
-                if (taken[index])
-                    continue;
-                if (budget == 0)
+                if (!TakePiece(row, piece, budget))
                     return 0;
-                texture->TakeMemory(row * kRowBytes + piece * kPieceBytes, kPieceBytes);
-                taken[index] = true;
-                --budget;
             }
         }
         return budget;
@@ -140,14 +147,8 @@ struct Atlas::Page {
             int row = 0;
             for (const int top : tops) {
                 for (row = std::max(row, top); row < std::min(top + kRowsAhead, kPageSize); ++row) {
-                    const std::size_t index = static_cast<std::size_t>(row) * kPiecesPerRow + piece;
-                    if (taken[index])
-                        continue;
-                    if (budget == 0)
+                    if (!TakePiece(row, piece, budget))
                         return 0;
-                    texture->TakeMemory(row * kRowBytes + piece * kPieceBytes, kPieceBytes);
-                    taken[index] = true;
-                    --budget;
                 }
             }
         }
