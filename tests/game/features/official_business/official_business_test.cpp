@@ -1,4 +1,5 @@
 #include "../../game_test.h"
+#include "engine/assets/assets.h"
 #include "engine/core/message.h"
 #include "game/config/table_manager.h"
 #include "game/features/official_business/official_business_manager.h"
@@ -228,6 +229,17 @@ TEST_F(OfficialBusinessTest, ASpotItPictureIsMadeAheadUnderTheCoverAndTheLastGam
         Host().StartExitGame();
         game.WaitUntil([] { return Host().State == OfficialBusinesState::Activation; }, "the way out", 10);
     }
+}
+
+TEST_F(OfficialBusinessTest, ASpotItPictureThatCannotBeMadeAheadLeavesTheEntryToGoOn) {
+    const auto& level = TableManager::TbSpotItLevel().DataList().front();
+    Engine::Assets::Provide("templates/" + level.PrefabPath + ".xml", "<Template");
+    const auto any = Host().GetRandomEvent(OfficialEventType::SpotIt);
+    Host().StartEnterGame(OfficialEventState::New(std::nullopt, any->OfficialEventId, level.Id, any->EventTimeout));
+    game.WaitUntil([] { return Host().CurrentGameLevel() != nullptr; }, "the game's level", 10);
+    const auto page = UIManager::Instance()->GetPage<OfficialBusinesLevelPage>(UIPageID::OfficialBusinesLevelPage);
+    game.WaitUntil([&] { return !page->BlackScreenUI->Object().IsActiveInHierarchy(); }, "the cover lifted", 10);
+    EXPECT_THAT(game.TakeErrors(), testing::HasSubstr(level.PrefabPath));
 }
 
 TEST_F(OfficialBusinessTest, TheCoverPaintsTheGamesScreenAheadOverItsFramesAndHasItAllOnceWhole) {

@@ -1,5 +1,6 @@
 #include "game/features/official_business/pages/official_business_level_page.h"
 
+#include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
@@ -79,8 +80,10 @@ void OfficialBusinesLevelPage::PrepareLevelUI(const OfficialEventState& event) {
     if (const Ref<SceneObject> screen = ScreenOf(event.EventType()))
         for (std::function<void()>& piece : PaintAheadPiecesAsShown(*screen))
             _paintAhead.push_back(std::move(piece));
+    // Only a head start: a picture that cannot be made here is left to the game's own set-up, which says why.
     if (event.SpotItLevelInfo)
-        _spotItUi->PreparePicture(event.SpotItLevelInfo->PrefabPath);
+        Guarded("The spot-the-difference picture cannot be made ahead",
+                [&] { _spotItUi->PreparePicture(event.SpotItLevelInfo->PrefabPath); });
 }
 
 void OfficialBusinesLevelPage::PlayMusic() {
