@@ -281,6 +281,7 @@ bool Atlas::BeginFrame(bool isScreenCovered) {
     }
     _pages.clear();
     _expected.clear();
+    _nextPage.reset();
     _jobs.clear();
     _white = {};
     _startedLastFrame = true;
