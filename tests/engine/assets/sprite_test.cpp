@@ -387,8 +387,9 @@ TEST_F(SpriteTest, FramesThatPaintNothingTakeTheMemoryWhereAnExpectedPictureGoes
         for (int frame = 0; frame < 100; ++frame)
             atlas.PaintPending();
         const AtlasRegion region = atlas.Reserve(width, height, blank(width, height));
-        // Memory that the allocator had before comes already taken; only a fresh page shows what was taken ahead.
-        const bool isFresh = !isResident(*region.texture, Atlas::kPageSize - 1, Atlas::kPageSize - 1);
+        // Memory that the allocator had before comes already taken, and one allocator takes whole huge pages where any
+        // byte of them is written: only memory beside the region that nobody wrote shows whether its own was taken.
+        const bool isFresh = !isResident(*region.texture, height + 100, Atlas::kPageSize - 1);
         EXPECT_EQ(region.texture == tall.texture, onFirstPage) << height;
         if (isExpected) {
             EXPECT_EQ(residentRows(region), height) << height;
