@@ -14,7 +14,7 @@
 //         }
 //     };
 //
-// A record is brought into its ranges once it is read (saved_ranges.h): a number outside its range is brought to the
+// A record is brought into its ranges once it is read (range_fitter.h): a number outside its range is brought to the
 // nearer end, and an unknown id is dropped from its list or map, each with one warning. A value for which no sound one
 // exists (an enum that names nothing, a lone unknown id) makes the file damaged, and the save before it loads. Checks
 // between members go in a `Check(Ranges&)` of the part, run after its ranges.
