@@ -238,8 +238,8 @@ TEST(Killed, AGameKilledWhilePlayedKeepsEveryPurchaseItSaved) {
         ASSERT_EQ(game.NextReport(), "") << "The game did not come up cleanly in round " << round;
         const std::optional<std::string> loaded = game.NextReport();
         ASSERT_TRUE(loaded) << "The game did not save in round " << round;
+        const std::map<std::string, double> after = Purchases(Engine::Json::Parse(*loaded));
         if (saved) {
-            const std::map<std::string, double> after = Purchases(Engine::Json::Parse(*loaded));
             std::vector<std::string> lost;
             for (const auto& [path, value] : Purchases(*saved))
                 if (const auto kept = after.find(path); kept == after.end() || kept->second < value)
