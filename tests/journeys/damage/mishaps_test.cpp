@@ -1,4 +1,5 @@
 // What the device can do to a running game: kill it, run out of space, and turn its clock back.
+#include "dev/player/player.h"
 #include "engine/core/files.h"
 #include "game/commerce/shop/shop_manager.h"
 #include "game/commerce/timed_rewards/new_year_activity_manager.h"
@@ -26,8 +27,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <ranges>
 
 namespace Gaolwick {
@@ -130,6 +133,126 @@ TEST(Killed, EveryRestartLoadsTheLastSaveOrTheOneBeingWritten) {
             saved = report;
         ASSERT_THAT(Saves::FeatureDifferences(sound, NewestSave(folder.Path()), running), testing::IsEmpty())
             << "in round " << round;
+    }
+}
+
+/// A game in a process of its own that a sensible player plays, buying as he goes, from whatever save it finds. It
+/// reports the errors that loading logged, then the record of its first save, and the reason if the play stops.
+class PlayingGame {
+public:
+    explicit PlayingGame(const Dev::DriverOptions& options) {
+        int ends[2];
+        if (pipe(ends) != 0 || (_process = fork()) < 0)
+            throw Engine::Error("No process can be started");
+        if (_process == 0)
+            Play(options, ends[1]);
+        close(ends[1]);
+        _reports = ends[0];
+    }
+    ~PlayingGame() {
+        Kill();
+        waitpid(_process, nullptr, 0);
+        close(_reports);
+    }
+
+    void Kill() const { kill(_process, SIGKILL); }
+
+    /// None once the process is gone.
+    std::optional<std::string> NextReport() const {
+        std::size_t size = 0;
+        if (read(_reports, &size, sizeof size) != sizeof size)
+            return std::nullopt;
+        std::string text(size, '\0');
+        std::size_t done = 0;
+        for (ssize_t count = 0; done < size; done += static_cast<std::size_t>(count))
+            if ((count = read(_reports, text.data() + done, size - done)) <= 0)
+                break;
+        text.resize(done);
+        return text;
+    }
+
+private:
+    static void Report(int reports, const std::string& text) {
+        const std::size_t size = text.size();
+        if (write(reports, &size, sizeof size) != sizeof size || write(reports, text.data(), size) != ssize_t(size))
+            _exit(1);
+    }
+
+    [[noreturn]] static void Play(const Dev::DriverOptions& options, int reports) noexcept {
+        try {
+            Dev::GameDriver game(options);
+            game.WaitUntil(&GameLevelManager::GameLevelValid, "a prison to be entered");
+            Report(reports, game.TakeErrors());
+            Report(reports, Saves::SaveNow(game).Dump());
+            Dev::Player(game).Play(24 * 60);
+            for (;;)
+                game.Wait(1);
+        } catch (const std::exception& error) {
+            Report(reports, error.what());
+        }
+        _exit(1);
+    }
+
+    pid_t _process = 0;
+    int _reports = 0;
+};
+
+/// What a player has bought, which the game never takes back: the items' levels, the rooms built or being built, the
+/// staff hired in each prison, the jailers drawn, the officer's rank, the prisons opened, and the gems, by their paths.
+std::map<std::string, double> Purchases(const Engine::Json& record) {
+    std::map<std::string, double> bought;
+    const auto take = [&](const char* member, std::initializer_list<const char*> fields) {
+        for (const auto& [id, value] : record[member].Members())
+            for (const char* field : fields)
+                bought[std::string(member) + "." + id + "." + field] = value[field].AsNumber();
+    };
+    take("_itemRecordData", {"Level"});
+    take("_roomRecordData", {"State"});
+    take("gameLevelRecordData", {"JailerCount", "CookCount", "DoctorCount", "FactotumCount"});
+    take("HoldJailerDataDic", {"Level", "Pieces"});
+    for (const char* member : {"officerLevel", "levelProgress", "Gem"})
+        bought[member] = record[member].AsNumber();
+    return bought;
+}
+
+/// The device's time when the record was saved, which its `dateTime` gives as "2030-01-01-09-30-04".
+Engine::DateTime SavedAt(const Engine::Json& record) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (std::sscanf(record["dateTime"].AsString().c_str(), "%d-%d-%d-%d-%d-%d", &year, &month, &day, &hour, &minute,
+                    &second) != 6)
+        throw Engine::Error("The save's time is " + record["dateTime"].AsString());
+    return Engine::DateTime::From(year, month, day, hour, minute, second);
+}
+
+// A game killed at a random moment of real play, while it buys, builds, hires and saves: each restart comes up without
+// an error and holds everything that the newest file left by the kill holds. Each restart comes a minute after that
+// file's time, as a player's would.
+TEST(Killed, AGameKilledWhilePlayedKeepsEveryPurchaseItSaved) {
+    constexpr int kLongestPlayMicroseconds = 1'500'000;
+    const Engine::TempFolder folder;
+    Dev::DriverOptions options{.dataDir = folder.Path(), .tutorial = false};
+    Damage::Mutator chance;
+    std::optional<Engine::Json> saved;
+    for (int round = 0; round <= Damage::Rounds(100); ++round) {
+        const PlayingGame game(options);
+        ASSERT_EQ(game.NextReport(), "") << "The game did not come up cleanly in round " << round;
+        const std::optional<std::string> loaded = game.NextReport();
+        ASSERT_TRUE(loaded) << "The game did not save in round " << round;
+        const std::map<std::string, double> after = Purchases(Engine::Json::Parse(*loaded));
+        if (saved) {
+            std::vector<std::string> lost;
+            for (const auto& [path, value] : Purchases(*saved))
+                if (const auto kept = after.find(path); kept == after.end() || kept->second < value)
+                    lost.push_back(path + ": " + Engine::Json(value).Dump() + " became " +
+                                   (kept == after.end() ? "nothing" : Engine::Json(kept->second).Dump()));
+            ASSERT_THAT(lost, testing::IsEmpty()) << "in round " << round;
+        }
+
+        usleep(chance.Below(kLongestPlayMicroseconds));
+        game.Kill();
+        ASSERT_EQ(game.NextReport(), std::nullopt) << "The play stopped in round " << round;
+        saved = NewestSave(folder.Path());
+        options.now = SavedAt(*saved).AddMinutes(1);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/root/record_check.h"
 #include "journeys/damage/mutator.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,16 +19,29 @@ using Engine::Json;
 
 class MutatedRanges : public GameTest {};
 
+/// None where the reader refuses the record.
+std::optional<GameRecord> Read(const Json& document) {
+    try {
+        return Engine::FromJson<GameRecord>(document, Engine::Decoder::Rules::Stored, "the mutated record");
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 TEST_F(MutatedRanges, EveryLoadedValueIsInItsRange) {
     const Json planted = Saves::WithEveryFeature(Engine::ToJson(Saves::PlantedRecord()));
     Damage::Mutator mutator;
     for (int round = 0; round < 1000; ++round) {
-        const Json mutated = mutator.MutateValues(planted, 1 + mutator.Below(6));
-        GameRecord record;
-        try {
-            record = Engine::FromJson<GameRecord>(mutated, Engine::Decoder::Rules::Stored, "the mutated record");
-        } catch (const std::exception&) {
-            continue; // Unreadable, and passed over.
+        // A change that leaves the record unreadable, as most changes of a value's type or form do, is taken back, so
+        // that every round's changes come as far as the ranges.
+        Json mutated = planted;
+        GameRecord record = Read(planted).value();
+        for (int change = 1 + mutator.Below(6); change > 0; --change) {
+            Json next = mutator.MutateValues(mutated, 1);
+            if (std::optional<GameRecord> read = Read(next)) {
+                mutated = std::move(next);
+                record = std::move(*read);
+            }
         }
         if (RecordCheck::FindDamage(record))
             continue;
