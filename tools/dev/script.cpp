@@ -195,7 +195,11 @@ const Step kSteps[] = {
     {"fight", &Fight},
     {"rebellion", &Rebel},
     {"punish one|all", &Punish},
-    {"event ID", [](Call& c) { Gaolwick::PrisonEventManager::Instance()->StartEventDebug(c.Whole(0), false); }},
+    {"event ID",
+     [](Call& c) {
+         c.driver.UntilInPrison();
+         Gaolwick::PrisonEventManager::Instance()->StartEventDebug(c.Whole(0), false);
+     }},
     {"open PAGE", &Open},
     {"minigame WhackMole|SpotIt|PlayCards", &PlayMiniGame},
     {"minigame-level WhackMole|SpotIt|PlayCards ID", &PlayMiniGameLevel},
