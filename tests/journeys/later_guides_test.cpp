@@ -1,6 +1,7 @@
 // The guides that come after the first hour, followed by touches alone: the way into the second prison, the collected
 // jailers and their first mission, and the screens of the first spot-the-difference and card games.
 #include "engine/ui/inspect.h"
+#include "game/config/records/officer_records.h"
 #include "game/features/dispatch/dispatch_manager.h"
 #include "game/features/dispatch/hold_jailer_manager.h"
 #include "game/features/official_business/official_business_manager.h"
@@ -80,6 +81,30 @@ TEST_F(LaterGuides, TheCollectedJailersGuideSendsItsDrawnJailerOnTheFirstMission
     EXPECT_TRUE(second->PropertyRequire.Contains(HoldJailerPropertyType::IQ));
     EXPECT_EQ(dispatch.DispatchStock(), dispatch.StockMax());
     ExpectTheGameGoesOn();
+}
+
+// The rank that opens the collected jailers' guide is saved before the guide begins, though the guide saves nothing
+// until it ends: a game quit in the guide keeps the promotion and its reward, and offers the guide again.
+TEST_F(LaterGuides, APromotionThatOpensAGuideIsKeptByAGameQuitInTheGuide) {
+    const int rank = TutorialConfig::Instance().HoldJailer_UnlockLevel;
+    ResumeAtRank(rank - 1, {GuideId::HoldJailer});
+    AccountManager& account = *AccountManager::Instance();
+    const PrisonOfficerLevelInfo& needs = account.CurrentLevelInfo();
+    account.AddExp(needs.Exp);
+    account.AddOfficerPrisonerMoralize(needs.PrisonerNeeded);
+    for (int heard = 0; heard < needs.CaseNeeded; ++heard)
+        account.AddOfficerCase();
+    const int gems = account.Gem();
+    ASSERT_TRUE(account.CanLevelUp());
+    account.LevelUp();
+    game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::HoldJailer); }, "the guide", 30);
+
+    SetTutorialSwitch(true);
+    Restart();
+    SetTutorialSwitch(false);
+    EXPECT_EQ(AccountManager::Instance()->OfficerLevel(), rank);
+    EXPECT_GT(AccountManager::Instance()->Gem(), gems) << "The promotion's reward stays";
+    game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::HoldJailer); }, "the guide again", 30);
 }
 
 // The first game of each kind explains its screen with tips, one after another, each confirmed.

@@ -143,9 +143,23 @@ Rect TutorialUtility::ToWorldRect(const Bounds& bounds) {
 
 // What a guide points at
 
+TutorialSpot TutorialSpot::WithWords(const RectTransform& ui) {
+    TutorialSpot spot(ui);
+    spot._withWords = true;
+    return spot;
+}
+
 std::optional<Rect> TutorialSpot::ScreenRect() const {
-    if (_ui)
-        return _ui->ScreenRect();
+    if (_ui) {
+        Rect area = _ui->ScreenRect();
+        if (_withWords)
+            for (const auto& text : _ui->Object().GetComponentsInChildren<Text>())
+                if (text->Object().IsActiveInHierarchy() && !text->GetText().empty() && text->Alpha() > 0) {
+                    const Rect words = text->Rectangle().ScreenRect();
+                    area = {glm::min(area.min, words.min), glm::max(area.max, words.max)};
+                }
+        return area;
+    }
     if (_box && Camera::Main())
         return TutorialUtility::ToWorldRect(*_box);
     return std::nullopt;
@@ -520,9 +534,11 @@ Ref<TutorialMaskArea> TutorialMaskManager::Emphasize(const Rect& worldRect) {
     return area;
 }
 
+// The hole shows the words of the control too: a caption that sticks out of its button is not left in the dark.
 Ref<TutorialMaskArea> TutorialMaskManager::Emphasize(const Engine::RectTransform& rectTransform) {
     const Ref<TutorialMaskArea> area = GetOrCreateGuideArea();
-    area->PlaceOver(TutorialUtility::GetWorldRect(rectTransform), TutorialSpot(rectTransform));
+    const TutorialSpot spot = TutorialSpot::WithWords(rectTransform);
+    area->PlaceOver(spot.ScreenRect().value_or(TutorialUtility::GetWorldRect(rectTransform)), spot);
     return area;
 }
 

@@ -32,6 +32,8 @@ public:
     TutorialSpot() = default;
     explicit TutorialSpot(const Engine::RectTransform& ui) : _ui(&ui) {}
     explicit TutorialSpot(const Engine::Bounds& box) : _box(box) {}
+    /// The control together with the words that it shows, such as a round button's caption under it.
+    static TutorialSpot WithWords(const Engine::RectTransform& ui);
 
     /// Where it lies on the screen now; empty for a fixed rectangle, or when what it followed is gone.
     std::optional<Engine::Rect> ScreenRect() const;
@@ -43,6 +45,7 @@ public:
 private:
     Engine::Ref<const Engine::RectTransform> _ui;
     std::optional<Engine::Bounds> _box;
+    bool _withWords = false;
 };
 
 /// An invisible button over a control. It takes the touch first, and hands press, release, leave and click straight to

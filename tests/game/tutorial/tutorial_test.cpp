@@ -310,6 +310,39 @@ TEST_F(UnguidedGame, TheFingerAndItsRingLeaveTheLabelsOfTheHubInSight) {
     game.Host().screenSize = before;
 }
 
+// The hole that the darkening leaves round a control of the hub shows its words as well, such as a round button's
+// caption under it, in a window of either shape.
+TEST_F(UnguidedGame, TheDarkeningLeavesTheWordsOfAnEmphasizedControlInSight) {
+    game.Until("MainPage");
+    Cheats::BuildEverything();
+    const Engine::Vec2 before = game.Host().screenSize;
+    TutorialMaskManager& mask = *TutorialMaskManager::Instance();
+    for (const Engine::Vec2 size : {Engine::Vec2(720, 1280), Engine::Vec2(1280, 720)}) {
+        game.Host().screenSize = size;
+        game.Wait(0.3);
+        for (const UIPageID id : {UIPageID::MainPage, UIPageID::MainInfoBarPage})
+            for (const auto& control : ScreenAreas::ButtonsOf(UIManager::Instance()->GetPage(id)->Object())) {
+                const Engine::SceneObject& object = control->Object();
+                if (!object.IsActiveInHierarchy())
+                    continue;
+                SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << object.Name());
+                mask.Show();
+                mask.Emphasize(*object.GetComponent<Engine::RectTransform>());
+                game.Wait(2.0 / 60);
+                ASSERT_EQ(mask.Holes().size(), 1u);
+                // Laid over the control through its parent's space, the hole may miss its edges by a rounding.
+                const Engine::Rect hole{mask.Holes().front().min - 0.01f, mask.Holes().front().max + 0.01f};
+                for (const auto& text : object.GetComponentsInChildren<Engine::Text>())
+                    if (text->Object().IsActiveInHierarchy() && !text->GetText().empty() && text->Alpha() > 0) {
+                        const Engine::Rect words = text->Rectangle().ScreenRect();
+                        EXPECT_TRUE(hole.Contains(words.min) && hole.Contains(words.max)) << text->GetText();
+                    }
+                mask.Hide();
+            }
+    }
+    game.Host().screenSize = before;
+}
+
 // While a guide holds every touch back and shows neither its dialog nor where to touch, as while its camera moves or
 // its actors walk, a veil over the screen says so; where it shows the way, the finger or the holes do.
 TEST_F(UnguidedGame, TouchesThatAGuideHoldsBackAreSeenHeldBack) {
@@ -381,7 +414,13 @@ TEST_F(UnguidedGame, HolesAndButtonsFollowTheirTargetsAsTheWindowChangesItsSize)
             mask.Emphasize(Engine::Rect{control.min - Engine::Vec2(60, 30), control.min - Engine::Vec2(10, 0.3f)});
         game.Wait(0.1);
         const Engine::Rect roomOnScreen = TutorialUtility::ToWorldRect(room);
-        expectOver(controlHole->RectTransform().ScreenRect(), controlRect.ScreenRect(), "the control's hole");
+        Engine::Rect controlAndCaption = controlRect.ScreenRect();
+        for (const auto& text : controlRect.Object().GetComponentsInChildren<Engine::Text>())
+            if (text->Object().IsActiveInHierarchy() && !text->GetText().empty())
+                controlAndCaption = {glm::min(controlAndCaption.min, text->Rectangle().ScreenRect().min),
+                                     glm::max(controlAndCaption.max, text->Rectangle().ScreenRect().max)};
+        expectOver(controlHole->RectTransform().ScreenRect(), controlAndCaption,
+                   "the control's hole, with its caption");
         expectOver(controlButton->Rectangle().ScreenRect(), controlRect.ScreenRect(), "the control's button");
         expectOver(roomHole->RectTransform().ScreenRect(), roomOnScreen, "the room's hole");
         expectOver(roomButton->Rectangle().ScreenRect(), roomOnScreen, "the room's button");

@@ -67,13 +67,17 @@ bool AccountManager::CanLevelUp() const {
 void AccountManager::LevelUp() {
     if (!CanLevelUp())
         return;
-    const ScopedTransaction transaction(ETransactionName::LevelUp);
-    ++_saved.officerLevel;
-    ApplyLevelUpReward();
-    Messages::OnOfficalLevelUp.Broadcast(_saved.officerLevel);
-    GameLinks::OnOfficerLevelReached();
-    AnalyticsUtil::OnOfficerLevelUp(_saved.officerLevel, OnlineSeconds() - _saved.officerLevelSeconds);
-    _saved.officerLevelSeconds = OnlineSeconds();
+    {
+        const ScopedTransaction transaction(ETransactionName::LevelUp);
+        ++_saved.officerLevel;
+        ApplyLevelUpReward();
+        Messages::OnOfficalLevelUp.Broadcast(_saved.officerLevel);
+        GameLinks::OnOfficerLevelReached();
+        AnalyticsUtil::OnOfficerLevelUp(_saved.officerLevel, OnlineSeconds() - _saved.officerLevelSeconds);
+        _saved.officerLevelSeconds = OnlineSeconds();
+    }
+    // The new rank may open a guide, and nothing is saved until a guide ends: the promotion is saved before it begins,
+    // so that a game quit in the guide keeps the rank.
     Messages::OnRankRisen.Broadcast();
 }
 

@@ -1,4 +1,5 @@
 // The rank, promotion, map, statistics and staff pages, played by touches.
+#include "engine/ui/inspect.h"
 #include "game/config/table_manager.h"
 #include "game/framework/language/loc.h"
 #include "game/framework/messages/account_messages.h"
@@ -120,9 +121,13 @@ TEST_F(ManagementPages, OtherLevelsCanBeBrowsedUpToBothEnds) {
     EXPECT_EQ(TextOf("valueText", "conditionList"), PrisonFigures::OutOfText(Account().OfficerExp(), Officer(3).Exp));
     EXPECT_TRUE(IsShown("greyMask"));
 
+    // Each level's conditions and rewards fit their cards, however many the level asks for.
     const int levels = TableManager::TbPrisonOfficerLevel().Count();
-    for (int step = 0; step < levels; ++step)
+    for (int step = 0; step < levels; ++step) {
         game.Tap("rightButton");
+        for (const Engine::Inspect::SeenText& text : Engine::Inspect::OverflowingTexts())
+            ADD_FAILURE() << "\"" << text.text << "\" overflows on the page of " << TextOf("titleText", "TitleRibbon");
+    }
     EXPECT_EQ(TextOf("titleText", "TitleRibbon"), Loc::GetText(Officer(levels).Name));
     EXPECT_TRUE(IsShown("summit"));
 }
