@@ -255,9 +255,13 @@ Ref<SceneObject> TutorialButton::FingerOf(FingerDirection direction) const {
     }
 }
 
+// The ring and the frame go with the hand: a button laid again without a finger must not show them round the control
+// that it pointed at before.
 void TutorialButton::HideFinger() {
     for (const auto& finger : {FingerUi_Up, FingerUi_Down, FingerUi_Left, FingerUi_Right})
         finger->SetActive(false);
+    FingerUi_Effect->SetActive(false);
+    FingerUiBlueOutline_Effect->Object().SetActive(false);
 }
 
 void TutorialButton::ShowFinger(const TutorialFingerConfig& config) {

@@ -343,6 +343,31 @@ TEST_F(UnguidedGame, TheDarkeningLeavesTheWordsOfAnEmphasizedControlInSight) {
     game.Host().screenSize = before;
 }
 
+// A click area that a guide lays again without a finger, as over an introduction page, shows nothing of the finger,
+// ring or frame with which it last pointed at another control: an empty frame would stand in the middle of the page.
+TEST_F(UnguidedGame, AClickAreaLaidAgainShowsNothingOfItsLastFinger) {
+    game.Until("MainPage");
+    TutorialInputManager& input = *TutorialInputManager::Instance();
+    const Engine::Ref<Engine::SceneObject> clock =
+        UIManager::Instance()->GetPage(UIPageID::MainInfoBarPage)->Object().FindDescendant("btnSchedule");
+    ASSERT_TRUE(clock);
+    for (const TutorialFingerEffectType effect : Engine::EnumValues<TutorialFingerEffectType>()) {
+        SCOPED_TRACE(Engine::EnumName(effect));
+        input.Show();
+        TutorialFingerConfig finger;
+        finger.EffectType = effect;
+        input.AddClickAreaAndSync(clock)->ShowFinger(finger);
+        game.Wait(0.1);
+        input.Hide();
+        input.Show();
+        const Engine::Ref<TutorialButton> bare = input.AddClickArea(Engine::Rect{{0, 0}, game.Host().screenSize});
+        game.Wait(0.1);
+        for (const auto& image : bare->Object().GetComponentsInChildren<Engine::Image>())
+            EXPECT_FALSE(image->Object().IsActiveInHierarchy()) << image->Object().Name();
+        input.Hide();
+    }
+}
+
 // While a guide holds every touch back and shows neither its dialog nor where to touch, as while its camera moves or
 // its actors walk, a veil over the screen says so; where it shows the way, the finger or the holes do.
 TEST_F(UnguidedGame, TouchesThatAGuideHoldsBackAreSeenHeldBack) {
