@@ -125,6 +125,7 @@ Routine TutorialManager::Trial_Hearing() {
     const Ref<TrialEntry> entry = trials.Entry();
     co_await ClickArea(Need(entry, "the court house").BoundBox(), config.Trial_TrialEntryClickFinger);
     TutorialInputManager::Instance()->Hide();
+    co_await trials.PaintCaseListAhead();
     const Ref<TrialCasePanel> panel = trials.OpenCaseListPanelRef();
     Need(panel, "the list of cases");
     AnalyticsUtil::OnGuide(3003, "新手引导-判案步骤3-玩家进入判案清单界面");

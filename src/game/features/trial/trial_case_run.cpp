@@ -1,5 +1,6 @@
 // One hearing, from the player's choice of a case to the walk back to the prison: the entry, the verdict, the pay, the
 // doubled pay for a video, giving up and trying again.
+#include "engine/assets/atlas.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
@@ -45,6 +46,10 @@ std::string_view KindOf(bool isVital) {
 /// that the frame that opens it only copies its pictures into the atlas.
 constexpr int kDialoguePiecesAFrame = 4;
 
+/// The list of cases is painted ahead from the tap that opens it, more pieces a frame, as nothing else covers the wait.
+constexpr int kCaseListPiecesAFrame = 16;
+constexpr int kMostFramesForTheWorkers = 6;
+
 Engine::Routine PaintDialogueAhead() {
     co_await Engine::NextFrame();
     const Engine::Ref<UIPage> page = UIPreloadManager::Instance()->GetPage(UIPageID::TrialDialogueFlowPanel);
@@ -83,13 +88,41 @@ TrialCasePanelModel TrialManager::GetTrialCasePanelModel() const {
 }
 
 void TrialManager::OpenCaseListPanel() {
+    if (!_caseListOpening.IsRunning())
+        _caseListOpening = Start(OpenCaseListPaintedAhead());
+}
+
+bool TrialManager::IsNightCaseWaiting() const {
+    return CheckIsHellCaseAvaliable() && CheckIsInTrialTime(false);
+}
+
+Engine::Routine TrialManager::OpenCaseListPaintedAhead() {
+    if (_permissionHandler && !IsNightCaseWaiting())
+        co_await PaintCaseListAhead();
     OpenCaseListPanelRef();
+}
+
+Engine::Routine TrialManager::PaintCaseListAhead() {
+    const Engine::Ref<TrialCasePanel> panel =
+        UIPreloadManager::Instance()->GetPage(UIPageID::TrialCasePanel).As<TrialCasePanel>();
+    if (!panel)
+        co_return;
+    co_await Engine::NextFrame();
+    const std::vector<std::function<void()>> pieces = panel->PaintAheadPieces(GetTrialCasePanelModel());
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+        if (piece % kCaseListPiecesAFrame == 0)
+            co_await Engine::NextFrame();
+        pieces[piece]();
+    }
+    // The workers take the pieces in the frames that paint nothing; the opening does not wait for them for ever.
+    for (int frame = 0; frame < kMostFramesForTheWorkers && Engine::Atlas::Instance().IsPaintingAhead(); ++frame)
+        co_await Engine::NextFrame();
 }
 
 Engine::Ref<TrialCasePanel> TrialManager::OpenCaseListPanelRef() {
     if (!_permissionHandler)
         return nullptr;
-    if (CheckIsHellCaseAvaliable() && CheckIsInTrialTime(false)) {
+    if (IsNightCaseWaiting()) {
         try {
             const VitalCaseSetData* set = GetCurrCaseSet();
             EnterCase(*set, *GetCaseProgressInCaseSet(set->Id).CaseData);

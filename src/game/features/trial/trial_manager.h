@@ -143,8 +143,13 @@ public:
     TrialFlowReader* FlowReader() { return _currFlowReader.get(); }
 
     /// Goes straight into the night's case when one can be heard; otherwise opens the list of cases.
+    /// The list opens a few frames later, once its pictures have been painted ahead.
     void OpenCaseListPanel();
+    /// Opens it in this frame, which paints whatever no one painted ahead.
     Engine::Ref<TrialCasePanel> OpenCaseListPanelRef();
+    /// Makes the list of cases, fills it hidden and paints its pictures ahead over a few frames, so that the frame
+    /// that then opens it only copies them into the atlas.
+    Engine::Routine PaintCaseListAhead();
     TrialCasePanelModel GetTrialCasePanelModel() const;
     void EnterCase(const VitalCaseSetData& caseSetData, const TrialVitalCaseData& caseData);
     void EnterCase(const TrialGeneralCaseData& caseData);
@@ -251,6 +256,9 @@ private:
     std::optional<TrialCaseState> GetSetState(const VitalCaseSetData& set) const;
     const TrialCaseData* CurrentCase() const;
     bool CanEnter(const TrialCaseData& caseData, bool isNormalHours) const;
+    /// Whether a tap on the court goes straight into the night's case rather than to the list.
+    bool IsNightCaseWaiting() const;
+    Engine::Routine OpenCaseListPaintedAhead();
     Engine::Routine ProcessCaseEnter(const VitalCaseSetData* set, const TrialCaseData* caseData, bool isHell);
     void ProcessCaseExit(std::optional<std::vector<int>> captureActorIDs);
     void SettleSuccess();
@@ -288,6 +296,7 @@ private:
     bool _isTrialProcessing = false;
     bool _isTrialCauseSimPause = false;
     Engine::TaskHandle _caseEnter;
+    Engine::TaskHandle _caseListOpening;
     Engine::TaskHandle _checkCoro;
     bool IsTutorialAlarmActive = false;
     bool _isGuideListened = false;

@@ -14,6 +14,8 @@
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 
+#include <cmath>
+
 namespace Gaolwick {
 namespace {
 
@@ -100,9 +102,11 @@ void AccountManager::SetAnalytics(int mode, const std::string& id, int value) {
 }
 
 void AccountManager::AddRevenue(double& total, double revenue) {
-    if (revenue > 0) {
+    // The figures come from the ad network and the store. A total past any honest one would make every later save one
+    // that no start loads, so the totals stop where the balances do, and a figure that is not a number is passed over.
+    if (revenue > 0 && std::isfinite(revenue)) {
         const ScopedTransaction transaction(ETransactionName::AccountRevenueChange);
-        total += revenue;
+        total = std::min(total + revenue, double{kMaxBalance});
     }
 }
 

@@ -125,7 +125,8 @@ public:
     /// Mode 0 sets, 1 adds and 2 keeps the larger.
     void SetAnalytics(int mode, const std::string& id, int value);
 
-    // Revenue in US dollars, and two pools of it that have not been reported yet. Changes save; only gains count.
+    // Revenue in US dollars, and two pools of it that have not been reported yet. Changes save; only gains count, and
+    // the totals stop at `kMaxBalance`.
 
     double GetAdRevenue() const { return _saved.adRevenue; }
     double GetIapRevenue() const { return _saved.iapRevenue; }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/atlas.h"
 #include "engine/core/frame_counts.h"
+#include "engine/core/time.h"
 #include "engine/render/box_collider.h"
 #include "engine/render/rendering.h"
 #include "engine/ui/inspect.h"
@@ -25,6 +26,32 @@ protected:
     void SetUp() override {
         TrialFixture::SetUp();
         OpenCourt();
+    }
+
+    /// Draws every frame, as a window would, until the page opens, and gives the glyphs and sprites that the frame
+    /// that shows it and the nine after asked for without anyone having painted them ahead.
+    int PaintedNotAheadOnOpening(UIPageID page) {
+        Engine::FrameCounts& counts = Engine::FrameCounts::Get();
+        const auto drawn = [&counts] {
+            const int before = counts.piecesNotAhead;
+            Engine::Rendering::Get().BuildFrame();
+            Engine::Atlas::Instance().PaintPending();
+            return counts.piecesNotAhead - before;
+        };
+        game.WaitUntil(
+            [&] {
+                if (UIManager::Instance()->IsPageOpen(page))
+                    return true;
+                drawn();
+                return false;
+            },
+            Engine::EnumName(page), 30);
+        int notAhead = 0;
+        for (int frame = 0; frame < 10; ++frame) {
+            notAhead += drawn();
+            game.Frame();
+        }
+        return notAhead;
     }
 };
 
@@ -118,25 +145,19 @@ TEST_F(TrialHearingTest, TapsOnThePrisonWhileACaseOpensSelectNoRoom) {
 TEST_F(TrialHearingTest, TheHearingsPageIsPaintedAheadWhileTheCaseOpens) {
     OpenDocket();
     game.Tap("btnEnter");
-    Engine::FrameCounts& counts = Engine::FrameCounts::Get();
-    const auto drawn = [&counts] {
-        const int before = counts.piecesNotAhead;
-        Engine::Rendering::Get().BuildFrame();
-        Engine::Atlas::Instance().PaintPending();
-        return counts.piecesNotAhead - before;
-    };
-    game.WaitUntil(
-        [&] {
-            drawn();
-            return game.IsOpen("TrialDialogueFlowPanel");
-        },
-        "the hearing's page", 30);
-    int notAhead = 0;
-    for (int frame = 0; frame < 10; ++frame) {
-        notAhead += drawn();
-        game.Frame();
-    }
-    EXPECT_EQ(notAhead, 0);
+    EXPECT_EQ(PaintedNotAheadOnOpening(UIPageID::TrialDialogueFlowPanel), 0);
+}
+
+// So was painting the list of cases in the frame that opened it, where nothing covers the wait: a tap opens it a few
+// frames later.
+TEST_F(TrialHearingTest, TheListOfCasesIsPaintedAheadFromTheTapThatOpensIt) {
+    // The top bar's figures roll to the court's first hour, and the prison's clock, which paints a new figure now and
+    // then, stands still.
+    game.Until("MainPage");
+    game.Wait(3);
+    Engine::Time::SetScale(0);
+    game.Tap("trialEntry");
+    EXPECT_EQ(PaintedNotAheadOnOpening(UIPageID::TrialCasePanel), 0);
 }
 
 // Once the court has been shown to the player, the drum on the main page's button beats, and a tap opens the docket

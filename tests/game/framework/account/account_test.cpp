@@ -40,16 +40,27 @@ protected:
 };
 
 TEST_F(Account, BalancesReachTheirCapWithoutOverflowingAndMayGoNegative) {
+    // Revenue figures come from outside the game: a senseless one must not leave a total that no save could hold.
+    constexpr double kHugeRevenue = std::numeric_limits<double>::max();
+    constexpr double kNotARevenue = std::numeric_limits<double>::infinity();
     for (int i = 0; i < 2; ++i) {
         account.AddCurrLevelCash(kMaxInt);
         account.AddGem(kMaxInt);
         account.AddAdTicket(kMaxInt);
         account.AddExp(kMaxInt);
+        account.AddAdRevenue(kHugeRevenue);
+        account.AddIapRevenue(kHugeRevenue);
+        account.AddAdRevenue001Pool(kHugeRevenue);
+        account.AddAllRevenue001Pool(kNotARevenue);
     }
     EXPECT_EQ(account.CurrLevelCash(), AccountManager::kMaxBalance);
     EXPECT_EQ(account.Gem(), AccountManager::kMaxBalance);
     EXPECT_EQ(account.AdTicket(), AccountManager::kMaxBalance);
     EXPECT_EQ(account.OfficerExp(), AccountManager::kMaxBalance);
+    EXPECT_EQ(account.GetAdRevenue(), AccountManager::kMaxBalance);
+    EXPECT_EQ(account.GetIapRevenue(), AccountManager::kMaxBalance);
+    EXPECT_EQ(account.GetAdRevenue001Pool(), AccountManager::kMaxBalance);
+    EXPECT_EQ(account.GetAllRevenue001Pool(), 0);
     account.SetCurrLevelCash(-5);
     EXPECT_EQ(account.CurrLevelCash(), -5);
 }

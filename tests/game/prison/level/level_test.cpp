@@ -92,6 +92,21 @@ TEST_F(LevelTest, QuittingBetweenTwoPrisonsKeepsTheLastWholeSave) {
     EXPECT_TRUE(Room(kNextCell).IsUnlocked());
 }
 
+TEST_F(LevelTest, APrisonWhoseSceneCannotBeLoadedEndsTheRunWithTheReasonAndKeepsTheSave) {
+    Room(kNextCell).Unlock_Debug();
+    Engine::Assets::Provide("scenes/prefecture_prison.xml", "<Scene");
+    GameLevelManager::Instance()->LoadGameLevel(2, true);
+    EXPECT_THAT([&] { game.WaitUntil([] { return false; }, "the end of the run", 60); },
+                testing::ThrowsMessage<Engine::Error>(testing::HasSubstr("prefecture_prison")))
+        << "The clouds must not stay up for ever";
+    EXPECT_THAT(game.TakeErrors(), testing::HasSubstr("cannot be loaded"));
+    EXPECT_EQ(game.Record()["currentGameLevel"].AsInteger(), 1) << "The prison that was left is the one saved";
+
+    Restart();
+    EXPECT_EQ(GameLevelManager::Instance()->CurrLevelID(), 1);
+    EXPECT_TRUE(Room(kNextCell).IsUnlocked());
+}
+
 TEST_F(LevelTest, AnHourIsPaidOnceEvenAfterAMapSwitch) {
     game.EnterPrison(2);
     game.EnterPrison(1);

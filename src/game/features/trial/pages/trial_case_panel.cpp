@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/paint_ahead.h"
 #include "game/commerce/sdk/analytics_util.h"
 #include "game/config/records/officer_records.h"
 #include "game/config/table_manager.h"
@@ -205,6 +206,16 @@ void TrialCasePanel::RefreshData() {
 }
 
 void TrialCasePanel::SetData(const TrialCasePanelModel& model) {
+    if (Fill(model))
+        AnalyticsUtil::QorVideo(VideoSceneId::trialTimes, "show_button");
+}
+
+std::vector<std::function<void()>> TrialCasePanel::PaintAheadPieces(const TrialCasePanelModel& model) {
+    Fill(model);
+    return Engine::PaintAheadPiecesAsShown(Object());
+}
+
+bool TrialCasePanel::Fill(const TrialCasePanelModel& model) {
     TrialManager& trials = *TrialManager::Instance();
     const TrialConfig& config = TrialConfig::Instance();
     std::string_view hint = "Verdict_Titps_List";
@@ -265,10 +276,9 @@ void TrialCasePanel::SetData(const TrialCasePanelModel& model) {
                                      {this, [this, caseData] { Enter(nullptr, nullptr, caseData, true); }});
         hasAds |= generalState == TrialCaseState::Ads;
     }
-    if (hasAds)
-        AnalyticsUtil::QorVideo(VideoSceneId::trialTimes, "show_button");
     _textTimeHint->SetText(Loc::GetModelText("Verdict_Time", Engine::Format("{0:D2}", config.TrialStartGameHour),
                                              Engine::Format("{0:D2}", config.TrialEndGameHour)));
+    return hasAds;
 }
 
 void TrialCasePanel::ChooseSet(const VitalCaseSetData& set) {

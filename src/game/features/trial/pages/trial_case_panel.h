@@ -82,6 +82,9 @@ public:
 
     void SetData(const TrialCasePanelModel& model);
     void RefreshData();
+    /// Fills the page, hidden as it may be, and gives what painting it ahead takes, piece by piece, so that the frame
+    /// that shows it only copies its pictures into the atlas.
+    std::vector<std::function<void()>> PaintAheadPieces(const TrialCasePanelModel& model);
 
     /// Where the nodes of `count` sets stand on a bar that long; and how far its fill reaches towards the first of the
     /// sets that the officer's rank has not opened, by the experience still wanting.
@@ -93,6 +96,8 @@ private:
     void OnOpenBefore() override;
     void OnCloseAfter() override;
 
+    /// Whether a side case is offered for a video.
+    bool Fill(const TrialCasePanelModel& model);
     void ChooseSet(const VitalCaseSetData& set);
     void Enter(const VitalCaseSetData* set, const TrialVitalCaseData* vital, const TrialGeneralCaseData* general,
                bool isAds);

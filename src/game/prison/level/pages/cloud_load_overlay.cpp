@@ -1,5 +1,6 @@
 #include "game/prison/level/pages/cloud_load_overlay.h"
 
+#include "engine/core/frame.h"
 #include "engine/scene/registry.h"
 #include "engine/tasks/routine.h"
 #include "game/framework/scenes_manager.h"
@@ -15,7 +16,15 @@ void CloudLoadOverlay::SetTargetLevel(std::string levelAssetName, Engine::Callba
 
 void CloudLoadOverlay::OnUpdate() {
     const SceneInfo& scene = ScenesManager::SubLevelInfo();
-    if (_onLeveCompletedFun && scene.SceneName() == _levelAssetName && scene.Status == SceneLoadStatus::Activated)
+    if (!_onLeveCompletedFun || scene.SceneName() != _levelAssetName)
+        return;
+    if (!scene.Failure.empty()) {
+        // The prison that was left is gone and this one will never come: the run ends with the reason, as at the
+        // start. Saves are on hold until a prison stands, so the files keep the prison that was left.
+        _onLeveCompletedFun = {};
+        return Engine::Fail(scene.Failure);
+    }
+    if (scene.Status == SceneLoadStatus::Activated)
         _onLeveCompletedFun.CallOnce();
 }
 

@@ -7,7 +7,8 @@ namespace Gaolwick {
 
 class CloudLoadOverlay : public UIPage {
 public:
-    /// Calls back once, when the scene of that name has been loaded.
+    /// Calls back once, when the scene of that name has been loaded. If it cannot be loaded, the run ends with the
+    /// reason.
     void SetTargetLevel(std::string levelAssetName, Engine::Callback<> onLeveCompletedFun);
     /// Parts the clouds in the next frame. Does nothing without a target.
     void StartClose();
