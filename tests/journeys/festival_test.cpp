@@ -3,8 +3,11 @@
 #include "dev/script.h"
 #include "engine/core/format.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_surface.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/inspect.h"
 #include "game/commerce/timed_rewards/new_year_activity_manager.h"
 #include "game/commerce/timed_rewards/pages/new_year_pages.h"
 #include "game/config/table_manager.h"
@@ -161,6 +164,32 @@ TEST_F(FestivalJourney, TheFortuneGodWalksOnFromAPointThatNoPathReaches) {
     game.WaitUntil(isHome, "him to walk to the other room", 120);
     game.WaitUntil([&] { return glm::distance(god->Position(), *aside) < reach; }, "him to come to the room", 120);
     game.WaitUntil(isHome, "him to walk on from the room", 120);
+}
+
+// A person drags the prison along by its ground, not by the widget over the fortune god, which takes the touch.
+TEST_F(FestivalJourney, ARoomOutOfSightIsReachedPastTheFortuneGodStandingInTheMiddle) {
+    game.Until("MainPage");
+    const Engine::Ref<CitizenController> god = CaiShenManager::Current()->CaiShen();
+    ASSERT_TRUE(god);
+    god->Agent().isStopped = true;
+    // The camera is aimed at the ground under his widget, so that it stands in the middle of the screen.
+    const auto look = [this](Engine::Vec3 at) {
+        Dev::RunScript(game, Engine::Format("look {0} {1} 6", at.x, at.z), [](const std::string&) {});
+        game.Wait(0.2);
+    };
+    look(god->Position());
+    const Engine::Ray ray = Engine::Camera::Main()->ScreenPointToRay(game.Require("EnvelopeButton"));
+    look(ray.At(-ray.origin.y / ray.direction.y));
+    ASSERT_EQ(Engine::Inspect::HitTest(game.Host().screenSize * 0.5f).object->Name(), "EnvelopeButton");
+
+    // Of the rooms open at the start, the one furthest from him is out of sight.
+    const auto distance = [&](int room) {
+        return glm::distance(RoomInstanceManager::Current()->RoomInstanceMap().GetOr(room)->Object().Position(),
+                             god->Position());
+    };
+    game.TapRoom(std::ranges::max(std::vector{210103, 210108, 210112, 210501}, {}, distance));
+    game.Wait(0.5);
+    EXPECT_TRUE(game.IsOpen("ItemUpgradePage") || game.IsOpen("RoomBuildPage")) << game.Ui().Dump();
 }
 
 } // namespace
