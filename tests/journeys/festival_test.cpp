@@ -2,7 +2,12 @@
 // opened, by touches. The prison's work that the quests count is reported as the prison reports it.
 #include "dev/script.h"
 #include "engine/core/format.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_surface.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/inspect.h"
 #include "game/commerce/timed_rewards/new_year_activity_manager.h"
 #include "game/commerce/timed_rewards/pages/new_year_pages.h"
 #include "game/config/table_manager.h"
@@ -15,6 +20,8 @@
 #include "game/framework/ui/ui_page_id.h"
 #include "game/game_test.h"
 #include "game/prison/actors/citizen_controller.h"
+#include "game/prison/level/rooms/room_instance.h"
+#include "game/prison/level/rooms/room_instance_manager.h"
 
 namespace Gaolwick {
 namespace {
@@ -114,6 +121,75 @@ TEST_F(FestivalJourney, ACharmIsClaimedTheWheelSpinsAndTheFortuneGodsEnvelopeOpe
     const int charm = quest.Info->Fu - 1;
     Restart();
     EXPECT_EQ(Festival().FuAmount(charm), 1);
+}
+
+// The points of his walk stand at the rooms, and some of those stand off the walkable ground, where no path ends.
+TEST_F(FestivalJourney, TheFortuneGodWalksOnFromAPointThatNoPathReaches) {
+    game.Until("MainPage");
+    const Engine::Ref<CitizenController> god = CaiShenManager::Current()->CaiShen();
+    ASSERT_TRUE(god);
+    const auto mesh = Engine::NavSurface::CurrentMesh();
+    // Of the rooms' points, one off the ground and the one on it furthest from that.
+    std::optional<Engine::Vec3> aside;
+    std::vector<Engine::Vec3> onGround;
+    for (const auto& room : RoomInstanceManager::Current()->RoomInstanceList()) {
+        const Engine::Vec3 point = room->Object().Position();
+        const std::optional<Engine::Vec3> ground = mesh->SamplePosition(point, Engine::NavMesh::kSnapDistance);
+        if (ground && glm::distance(*ground, point) > 2)
+            aside = point;
+        else if (ground && glm::distance(*ground, point) < 0.1f)
+            onGround.push_back(point);
+    }
+    ASSERT_TRUE(aside) << "A room of the first prison stands off the walkable ground";
+    ASSERT_FALSE(onGround.empty());
+    const Engine::Vec3 home = *std::ranges::max_element(
+        onGround, {}, [&](const Engine::Vec3& point) { return glm::distance(point, *aside); });
+
+    // His walk is cut down to the two.
+    Engine::SceneObject& points = CaiShenManager::Current()->Object();
+    std::vector<Engine::Ref<Engine::SceneObject>> walk;
+    for (int i = 0; i < points.ChildCount(); ++i)
+        walk.emplace_back(points.Child(i));
+    for (const Engine::Ref<Engine::SceneObject>& point : walk)
+        point->DestroyNow();
+    for (const Engine::Vec3 at : {home, *aside})
+        Engine::SceneObject::Create("NewYearPatrolPoint", points)
+            ->AddComponent<NewYearPatrolPoint>()
+            ->Object()
+            .SetPosition(at);
+
+    // He halts short of where the path ends, as near to the room as the ground goes, and walks on from there.
+    const float reach = glm::distance(*mesh->SamplePosition(*aside, Engine::NavMesh::kSnapDistance), *aside) + 1;
+    const auto isHome = [&] { return glm::distance(god->Position(), home) < 1; };
+    game.WaitUntil(isHome, "him to walk to the other room", 120);
+    game.WaitUntil([&] { return glm::distance(god->Position(), *aside) < reach; }, "him to come to the room", 120);
+    game.WaitUntil(isHome, "him to walk on from the room", 120);
+}
+
+// A person drags the prison along by its ground, not by the widget over the fortune god, which takes the touch.
+TEST_F(FestivalJourney, ARoomOutOfSightIsReachedPastTheFortuneGodStandingInTheMiddle) {
+    game.Until("MainPage");
+    const Engine::Ref<CitizenController> god = CaiShenManager::Current()->CaiShen();
+    ASSERT_TRUE(god);
+    god->Agent().isStopped = true;
+    // The camera is aimed at the ground under his widget, so that it stands in the middle of the screen.
+    const auto look = [this](Engine::Vec3 at) {
+        Dev::RunScript(game, Engine::Format("look {0} {1} 6", at.x, at.z), [](const std::string&) {});
+        game.Wait(0.2);
+    };
+    look(god->Position());
+    const Engine::Ray ray = Engine::Camera::Main()->ScreenPointToRay(game.Require("EnvelopeButton"));
+    look(ray.At(-ray.origin.y / ray.direction.y));
+    ASSERT_EQ(Engine::Inspect::HitTest(game.Host().screenSize * 0.5f).object->Name(), "EnvelopeButton");
+
+    // Of the rooms open at the start, the one furthest from him is out of sight.
+    const auto distance = [&](int room) {
+        return glm::distance(RoomInstanceManager::Current()->RoomInstanceMap().GetOr(room)->Object().Position(),
+                             god->Position());
+    };
+    game.TapRoom(std::ranges::max(std::vector{210103, 210108, 210112, 210501}, {}, distance));
+    game.Wait(0.5);
+    EXPECT_TRUE(game.IsOpen("ItemUpgradePage") || game.IsOpen("RoomBuildPage")) << game.Ui().Dump();
 }
 
 } // namespace

@@ -81,6 +81,19 @@ std::optional<Vec2> PointOnRoom(const Gaolwick::RoomInstance& room, Vec2 screen)
     return std::nullopt;
 }
 
+/// A point near `point` where a finger takes hold of the ground: a drag that begins on a control, such as a widget
+/// over somebody who stands there, does not move the camera.
+Vec2 GroundNear(Vec2 point, Vec2 screen) {
+    for (const float x : {0.0f, -0.2f, 0.2f}) {
+        for (const float y : {0.0f, -0.15f, 0.15f}) {
+            const Vec2 near = point + screen * Vec2(x, y);
+            if (!Engine::Inspect::HitTest(near).object)
+                return near;
+        }
+    }
+    return point;
+}
+
 Json ToList(const std::vector<std::string>& texts) {
     Json list = Json::Array();
     for (const std::string& text : texts)
@@ -290,7 +303,8 @@ bool GameDriver::TryTapRoom(int roomInstanceId) {
         const Vec2 middle = screen * 0.5f;
         const Vec2 toMiddle =
             middle - Vec2(Engine::Camera::Main()->WorldToScreenPoint(room->ArtInfo().BoundBox.Center()));
-        Drag(middle, middle + glm::clamp(toMiddle, screen * -0.4f, screen * 0.4f), 0.8);
+        const Vec2 from = GroundNear(middle, screen);
+        Drag(from, glm::clamp(from + glm::clamp(toMiddle, screen * -0.4f, screen * 0.4f), Vec2(0), screen), 0.8);
         Wait(0.5);
     }
     return false;

@@ -183,7 +183,14 @@ Routine CaiShenManager::Patrol() {
         const Vec3 target = NewYearPatrolPoint::NextPatrolPoint();
         agent.SetDestination(target);
         co_await NextFrame();
-        while (_caiShen && _caiShen->Agent().HasPath() && glm::distance(_caiShen->Position(), target) > kArrived)
+        // A point that stands off the walkable ground is reached only as near as the ground goes: he halts at the end
+        // of his path, further than that from the point, and would otherwise stand there for good.
+        const auto walking = [this, &target] {
+            NavMeshAgent& legs = _caiShen->Agent();
+            return legs.HasPath() && legs.RemainsMoreThan(legs.stoppingDistance) &&
+                   glm::distance(_caiShen->Position(), target) > kArrived;
+        };
+        while (_caiShen && walking())
             co_await NextFrame();
     }
 }
