@@ -42,20 +42,26 @@ int Gems() {
     return AccountManager::Instance()->Gem();
 }
 
-/// A game in a process of its own. It reports the gems that it has loaded, and then saves one more gem after another,
-/// reporting each once its file has been written. It gives up if it logs an error.
-class SavingGame {
+/// A game in a process of its own, which `play` runs with the end of a pipe to write its reports to. It is killed, if
+/// it has not ended, when this goes.
+class ForkedGame {
 public:
-    explicit SavingGame(const Dev::DriverOptions& options) {
+    using Play = void (*)(const Dev::DriverOptions& options, int reports);
+
+    ForkedGame(const Dev::DriverOptions& options, Play play) {
         int ends[2];
         if (pipe(ends) != 0 || (_process = fork()) < 0)
             throw Engine::Error("No process can be started");
-        if (_process == 0)
-            Play(options, ends[1]);
+        if (_process == 0) {
+            play(options, ends[1]);
+            _exit(1);
+        }
         close(ends[1]);
         _reports = ends[0];
     }
-    ~SavingGame() {
+    ForkedGame(const ForkedGame&) = delete;
+    ForkedGame& operator=(const ForkedGame&) = delete;
+    ~ForkedGame() {
         Kill();
         waitpid(_process, nullptr, 0);
         close(_reports);
@@ -63,10 +69,24 @@ public:
 
     void Kill() const { kill(_process, SIGKILL); }
 
+protected:
+    int Reports() const { return _reports; }
+
+private:
+    pid_t _process = 0;
+    int _reports = 0;
+};
+
+/// It reports the gems that it has loaded, and then saves one more gem after another, reporting each once its file has
+/// been written. It gives up if it logs an error.
+class SavingGame : public ForkedGame {
+public:
+    explicit SavingGame(const Dev::DriverOptions& options) : ForkedGame(options, &Play) {}
+
     /// None once the process is gone.
     std::optional<int> NextReport() const {
         int gems = 0;
-        return read(_reports, &gems, sizeof gems) == sizeof gems ? std::optional(gems) : std::nullopt;
+        return read(Reports(), &gems, sizeof gems) == sizeof gems ? std::optional(gems) : std::nullopt;
     }
 
 private:
@@ -87,9 +107,6 @@ private:
         }
         _exit(1);
     }
-
-    pid_t _process = 0;
-    int _reports = 0;
 };
 
 Engine::Json NewestSave(const std::string& dataDir) {
@@ -136,36 +153,21 @@ TEST(Killed, EveryRestartLoadsTheLastSaveOrTheOneBeingWritten) {
     }
 }
 
-/// A game in a process of its own that a sensible player plays, buying as he goes, from whatever save it finds. It
-/// reports the errors that loading logged, then the record of its first save, and the reason if the play stops.
-class PlayingGame {
+/// One that a sensible player plays, buying as he goes, from whatever save it finds. It reports the errors that loading
+/// logged, then the record of its first save, and the reason if the play stops.
+class PlayingGame : public ForkedGame {
 public:
-    explicit PlayingGame(const Dev::DriverOptions& options) {
-        int ends[2];
-        if (pipe(ends) != 0 || (_process = fork()) < 0)
-            throw Engine::Error("No process can be started");
-        if (_process == 0)
-            Play(options, ends[1]);
-        close(ends[1]);
-        _reports = ends[0];
-    }
-    ~PlayingGame() {
-        Kill();
-        waitpid(_process, nullptr, 0);
-        close(_reports);
-    }
-
-    void Kill() const { kill(_process, SIGKILL); }
+    explicit PlayingGame(const Dev::DriverOptions& options) : ForkedGame(options, &Play) {}
 
     /// None once the process is gone.
     std::optional<std::string> NextReport() const {
         std::size_t size = 0;
-        if (read(_reports, &size, sizeof size) != sizeof size)
+        if (read(Reports(), &size, sizeof size) != sizeof size)
             return std::nullopt;
         std::string text(size, '\0');
         std::size_t done = 0;
         for (ssize_t count = 0; done < size; done += static_cast<std::size_t>(count))
-            if ((count = read(_reports, text.data() + done, size - done)) <= 0)
+            if ((count = read(Reports(), text.data() + done, size - done)) <= 0)
                 break;
         text.resize(done);
         return text;
@@ -192,9 +194,6 @@ private:
         }
         _exit(1);
     }
-
-    pid_t _process = 0;
-    int _reports = 0;
 };
 
 /// What a player has bought, which the game never takes back: the items' levels, the rooms built or being built, the
