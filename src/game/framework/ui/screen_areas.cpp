@@ -105,6 +105,22 @@ std::vector<Engine::Rect> TakenByPages(std::span<const UIPageID> except) {
     return areas;
 }
 
+std::vector<Engine::Rect> WordsOfPages() {
+    std::vector<Engine::Rect> words;
+    const Engine::Ref<UIManager> pages = UIManager::Instance();
+    if (!pages)
+        return words;
+    for (const UIPageID id : pages->GetAllOpenedPageIDHistory()) {
+        const UIManager::Page page = pages->GetPage(id);
+        if (!page || !IsShown(page->Object()))
+            continue;
+        for (const auto& text : FoundOn(page->Object()).texts)
+            if (text->Object().IsActiveInHierarchy() && !text->GetText().empty() && text->Alpha() > 0)
+                AddRect(text->Object(), words);
+    }
+    return words;
+}
+
 bool IsClear(const Engine::Rect& rect, std::span<const Engine::Rect> areas) {
     return std::ranges::all_of(areas, [&](const Engine::Rect& area) { return rect.Intersection(area).IsEmpty(); });
 }
