@@ -33,6 +33,8 @@ constexpr float kHiddenAlpha = 0.001f;
 constexpr float kFingerTipInset = 14;
 /// How much larger the ring grows as it swells (`Halo` in the button's template).
 constexpr float kHaloSwell = 1.25f;
+/// How far the hand bobs away from its tip (`Bob` in the button's template).
+constexpr float kHandBob = 18;
 /// Shorter than a tap.
 constexpr double kVeilDelaySeconds = 0.1;
 
@@ -387,11 +389,13 @@ Rect TutorialButton::HandBox(const TutorialFingerConfig& config) const {
     const Ref<SceneObject> hand = FingerOf(config.Direction)->FindDescendant("Hand");
     if (!hand)
         return {};
-    // The hand reaches out from its tip as far as it is long, whichever way it points, and however it bobs.
+    // The hand stands off its tip by where it is drawn, and reaches as far again as it bobs, whichever way it points.
     const Vec2 tip(FingerUi_Root->LocalPosition());
-    const Vec2 size = hand->GetComponent<RectTransform>()->Size();
-    const float length = std::max(size.x, size.y) * FingerUi_Root->LocalScale().x;
-    const float half = length / 2;
+    const RectTransform& drawn = *hand->GetComponent<RectTransform>();
+    const float scale = FingerUi_Root->LocalScale().x;
+    const Vec2 size = drawn.Size();
+    const float half = std::max(size.x, size.y) / 2 * scale;
+    const float length = (glm::length(drawn.AnchoredPosition()) + half / scale + kHandBob) * scale;
     switch (config.Direction) {
     case FingerDirection::Down:
         return {tip + Vec2(-half, 0), tip + Vec2(half, length)};

@@ -110,13 +110,23 @@ std::vector<Engine::Rect> WordsOfPages() {
     const Engine::Ref<UIManager> pages = UIManager::Instance();
     if (!pages)
         return words;
-    for (const UIPageID id : pages->GetAllOpenedPageIDHistory()) {
-        const UIManager::Page page = pages->GetPage(id);
+    // From the top page down: the words of a page under a window's or a sheet's panel are out of sight.
+    std::vector<Engine::Rect> panels;
+    const std::vector<UIPageID> opened = pages->GetAllOpenedPageIDHistory();
+    for (auto id = opened.rbegin(); id != opened.rend(); ++id) {
+        const UIManager::Page page = pages->GetPage(*id);
         if (!page || !IsShown(page->Object()))
             continue;
-        for (const auto& text : FoundOn(page->Object()).texts)
-            if (text->Object().IsActiveInHierarchy() && !text->GetText().empty() && text->Alpha() > 0)
+        for (const auto& text : FoundOn(page->Object()).texts) {
+            if (!text->Object().IsActiveInHierarchy() || text->GetText().empty() || text->Alpha() <= 0)
+                continue;
+            const Engine::Vec2 middle = text->Rectangle().ScreenRect().Center();
+            if (std::ranges::none_of(panels, [&](const Engine::Rect& panel) { return panel.Contains(middle); }))
                 AddRect(text->Object(), words);
+        }
+        if (const Engine::Ref<Engine::SceneObject> panel = DescendantOf(page->Object(), "Panel");
+            panel && panel->IsActiveInHierarchy())
+            panels.push_back(panel->GetComponent<Engine::RectTransform>()->ScreenRect());
     }
     return words;
 }
