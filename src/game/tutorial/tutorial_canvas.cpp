@@ -278,7 +278,9 @@ void TutorialButton::ShowFinger(const TutorialFingerConfig& config) {
         tried.Offset = OffsetFrom(config, direction);
         PlaceFinger(tried, labels);
         const Rect hand = HandBox(tried);
-        if (!screen.empty() && hand.Intersection(screen.front()) != hand)
+        // Another side is taken only where the whole hand is in sight.
+        const bool isConfigured = direction == config.Direction;
+        if (!isConfigured && !screen.empty() && hand.Intersection(screen.front()) != hand)
             continue;
         float covered = 0;
         for (const Rect& word : words)
