@@ -270,28 +270,24 @@ void TutorialButton::ShowFinger(const TutorialFingerConfig& config) {
     // stay in sight as well where the hand has room on another side of it.
     const std::vector<Rect> words = LocalRects(ScreenAreas::WordsOfPages());
     const std::vector<Rect> screen = LocalRects(std::array{Rect{Vec2(0), Screen::Size()}});
+    const auto hides = [&](const Rect& hand) {
+        return std::ranges::any_of(words, [&](const Rect& word) { return !hand.Intersection(word).IsEmpty(); });
+    };
     TutorialFingerConfig best = config;
-    float bestCovered = std::numeric_limits<float>::infinity();
     for (const FingerDirection direction : FingerDirectionsToTry(config.Direction)) {
         TutorialFingerConfig tried = config;
         tried.Direction = direction;
         tried.Offset = OffsetFrom(config, direction);
         PlaceFinger(tried, labels);
         const Rect hand = HandBox(tried);
-        // Another side is taken only where the whole hand is in sight.
-        const bool isConfigured = direction == config.Direction;
-        if (!isConfigured && !screen.empty() && hand.Intersection(screen.front()) != hand)
+        // The side that it was set to stays unless it hides words; another is taken only where the whole hand is in
+        // sight and hides none.
+        if (direction != config.Direction && !screen.empty() && hand.Intersection(screen.front()) != hand)
             continue;
-        float covered = 0;
-        for (const Rect& word : words)
-            if (const Rect both = hand.Intersection(word); !both.IsEmpty())
-                covered += both.Width() * both.Height();
-        if (covered < bestCovered) {
+        if (!hides(hand)) {
             best = tried;
-            bestCovered = covered;
-        }
-        if (covered == 0)
             break;
+        }
     }
     PlaceFinger(best, labels);
 
