@@ -1,6 +1,7 @@
 // The guides that come after the first hour, followed by touches alone: the way into the second prison, the collected
 // jailers and their first mission, and the screens of the first spot-the-difference and card games.
 #include "engine/ui/inspect.h"
+#include "engine/ui/text.h"
 #include "game/config/records/officer_records.h"
 #include "game/features/dispatch/dispatch_manager.h"
 #include "game/features/dispatch/hold_jailer_manager.h"
@@ -8,8 +9,10 @@
 #include "game/framework/account/account_manager.h"
 #include "game/framework/app_util.h"
 #include "game/framework/save/record_manager.h"
+#include "game/framework/ui/ui_manager.h"
 #include "game/game_test.h"
 #include "game/prison/level/game_level_manager.h"
+#include "game/tutorial/tutorial_canvas.h"
 #include "game/tutorial/tutorial_config.h"
 #include "game/tutorial/tutorial_dialog.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -19,6 +22,13 @@ namespace {
 
 TutorialManager& Tutorial() {
     return *TutorialManager::Instance();
+}
+
+bool IsWithin(const Engine::SceneObject& object, const Engine::SceneObject& page) {
+    for (const Engine::SceneObject* at = &object; at; at = at->Parent().Get())
+        if (at == &page)
+            return true;
+    return false;
 }
 
 class LaterGuides : public GameTest {
@@ -81,6 +91,53 @@ TEST_F(LaterGuides, TheCollectedJailersGuideSendsItsDrawnJailerOnTheFirstMission
     EXPECT_TRUE(second->PropertyRequire.Contains(HoldJailerPropertyType::IQ));
     EXPECT_EQ(dispatch.DispatchStock(), dispatch.StockMax());
     ExpectTheGameGoesOn();
+}
+
+// Its finger points at controls with words all round them: a heading over the shop's draw, the book's line over its
+// first jailer, the figures over the team's slots and over the send button, the jailer's figures over his level-up
+// button. The hand lies where it hides none of the words of the control's page.
+TEST_F(LaterGuides, TheCollectedJailersGuidesFingerHidesNoWordsOfThePage) {
+    ResumeAtRank(TutorialConfig::Instance().HoldJailer_UnlockLevel, {GuideId::HoldJailer});
+    game.WaitUntil([] { return TutorialManager::IsGuideRunning(GuideId::HoldJailer); }, "the collected-jailer guide",
+                   30);
+    int looked = 0;
+    for (int touch = 0; TutorialManager::IsGuideRunning(GuideId::HoldJailer); ++touch) {
+        ASSERT_LT(touch, 200) << "The guide never ended";
+        for (int frame = 0; frame < 600 && !game.GuideTouch(); ++frame)
+            game.Frame();
+        game.Wait(0.3);
+        const Engine::Ref<TutorialInputManager> input = TutorialInputManager::Instance();
+        ASSERT_TRUE(input);
+        for (const Engine::Ref<TutorialButton>& button : input->Buttons()) {
+            if (!button || !button->Object().IsActiveInHierarchy() || !button->Target)
+                continue;
+            for (const char* side : {"Up", "Down", "Left", "Right"}) {
+                const Engine::Ref<Engine::SceneObject> finger =
+                    button->Object().Find(std::string("FingerUi_Root/") + side);
+                if (!finger || !finger->IsActiveInHierarchy())
+                    continue;
+                const Engine::Rect hand = finger->Find("Hand")->GetComponent<Engine::RectTransform>()->ScreenRect();
+                for (const UIPageID id : UIManager::Instance()->GetAllOpenedPageIDHistory()) {
+                    const UIManager::Page page = UIManager::Instance()->GetPage(id);
+                    if (!page || !page->Object().IsActiveInHierarchy() || !IsWithin(*button->Target, page->Object()))
+                        continue;
+                    for (const Engine::Ref<Engine::Text>& label :
+                         page->Object().GetComponentsInChildren<Engine::Text>()) {
+                        if (label->GetText().empty() || !label->Object().IsActiveInHierarchy())
+                            continue;
+                        // The middle of the label, where its words are, whatever room its rectangle leaves round them.
+                        const Engine::Rect all = label->Rectangle().ScreenRect();
+                        const Engine::Vec2 quarter = all.Size() / 4.0f;
+                        EXPECT_TRUE(hand.Intersection({all.min + quarter, all.max - quarter}).IsEmpty())
+                            << "The finger on " << button->Target->Name() << " hides \"" << label->GetText() << "\"";
+                    }
+                }
+                ++looked;
+            }
+        }
+        game.FollowGuides(1);
+    }
+    EXPECT_GT(looked, 0);
 }
 
 // The rank that opens the collected jailers' guide is saved before the guide begins, though the guide saves nothing

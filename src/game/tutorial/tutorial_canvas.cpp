@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
@@ -11,6 +12,7 @@
 #include "game/tutorial/tutorial_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -31,6 +33,8 @@ constexpr float kHiddenAlpha = 0.001f;
 constexpr float kFingerTipInset = 14;
 /// How much larger the ring grows as it swells (`Halo` in the button's template).
 constexpr float kHaloSwell = 1.25f;
+/// How far the hand bobs away from its tip (`Bob` in the button's template).
+constexpr float kHandBob = 18;
 /// Shorter than a tap.
 constexpr double kVeilDelaySeconds = 0.1;
 
@@ -265,36 +269,77 @@ void TutorialButton::HideFinger() {
 }
 
 void TutorialButton::ShowFinger(const TutorialFingerConfig& config) {
-    HideFinger();
-    FingerUi_Root->SetActive(true);
-    FingerOf(config.Direction)->SetActive(true);
-    // A finger from above touches the control's upper edge, one from below its lower edge, one from a side its middle.
-    RectTransform& root = *FingerUi_Root->GetComponent<RectTransform>();
-    const float inset = std::min(kFingerTipInset, Rectangle().Size().y / 2);
-    const bool isFromAbove = config.Direction == FingerDirection::Down;
-    const bool isFromBelow = config.Direction == FingerDirection::Up;
-    const Vec2 tip{0.5f, isFromAbove ? 1.0f : isFromBelow ? 0.0f : 0.5f};
-    root.SetAnchors(tip, tip);
-    root.SetAnchoredPosition(config.Offset + Vec2(0, isFromAbove ? -inset : isFromBelow ? inset : 0));
-    FingerUi_Root->SetLocalScale(_originScale + Vec3(config.ScaleOffset, 0));
     const std::vector<Rect> labels = Labels();
-    PlaceFingerClearOf(config, labels);
+    // The words of the pages around the control, such as a heading over it or a figure that the dialog speaks of,
+    // stay in sight as well where the hand has room on another side of it.
+    const std::vector<Rect> words = LocalRects(ScreenAreas::WordsOfPages());
+    const std::vector<Rect> screen = LocalRects(std::array{Rect{Vec2(0), Screen::Size()}});
+    const auto hides = [&](const Rect& hand) {
+        return std::ranges::any_of(words, [&](const Rect& word) { return !hand.Intersection(word).IsEmpty(); });
+    };
+    TutorialFingerConfig best = config;
+    for (const FingerDirection direction : FingerDirectionsToTry(config.Direction)) {
+        TutorialFingerConfig tried = config;
+        tried.Direction = direction;
+        tried.Offset = OffsetFrom(config, direction);
+        PlaceFinger(tried, labels);
+        const Rect hand = HandBox(tried);
+        // The side that it was set to stays unless it hides words; another is taken only where the whole hand is in
+        // sight and hides none.
+        if (direction != config.Direction && !screen.empty() && hand.Intersection(screen.front()) != hand)
+            continue;
+        if (!hides(hand)) {
+            best = tried;
+            break;
+        }
+    }
+    PlaceFinger(best, labels);
 
     FingerUiBlueOutline_Effect->SetSize(_originWHEffectBlueOutline);
     FingerUi_Effect->SetActive(false);
     FingerUiBlueOutline_Effect->Object().SetActive(false);
-    if (!config.ShowEffect)
+    if (!best.ShowEffect)
         return;
-    if (config.EffectType == TutorialFingerEffectType::BlueOutline) {
+    if (best.EffectType == TutorialFingerEffectType::BlueOutline) {
         // The outline's size is that of the button, scaled by `EffectWH`, plus a margin of its own.
         RectTransform& outline = *FingerUiBlueOutline_Effect;
         outline.Object().SetActive(true);
-        outline.SetSize(Rectangle().Size() * config.EffectWH + _originWHEffectBlueOutline);
-        outline.SetAnchoredPosition(config.EffectOffset);
-        outline.Object().SetLocalScale(Vec3(config.EffectScale, 1));
+        outline.SetSize(Rectangle().Size() * best.EffectWH + _originWHEffectBlueOutline);
+        outline.SetAnchoredPosition(best.EffectOffset);
+        outline.Object().SetLocalScale(Vec3(best.EffectScale, 1));
     } else {
-        ShowEffectClearOf(config, labels);
+        ShowEffectClearOf(best, labels);
     }
+}
+
+std::vector<FingerDirection> TutorialButton::FingerDirectionsToTry(FingerDirection configured) {
+    // The way it was set first, then the other end of the control, then its sides.
+    switch (configured) {
+    case FingerDirection::Down:
+        return {FingerDirection::Down, FingerDirection::Up, FingerDirection::Right, FingerDirection::Left};
+    case FingerDirection::Up:
+        return {FingerDirection::Up, FingerDirection::Down, FingerDirection::Right, FingerDirection::Left};
+    case FingerDirection::Left:
+        return {FingerDirection::Left, FingerDirection::Right, FingerDirection::Down, FingerDirection::Up};
+    case FingerDirection::Right:
+        return {FingerDirection::Right, FingerDirection::Left, FingerDirection::Down, FingerDirection::Up};
+    }
+    return {configured};
+}
+
+Vec2 TutorialButton::OffsetFrom(const TutorialFingerConfig& config, FingerDirection direction) const {
+    if (direction == config.Direction)
+        return config.Offset;
+    const bool wasUpright = config.Direction == FingerDirection::Down || config.Direction == FingerDirection::Up;
+    const bool isUpright = direction == FingerDirection::Down || direction == FingerDirection::Up;
+    // From the other end, the hand stands as far off the control as it was set to.
+    if (wasUpright == isUpright)
+        return wasUpright ? Vec2(config.Offset.x, -config.Offset.y) : Vec2(-config.Offset.x, config.Offset.y);
+    if (isUpright)
+        return Vec2(0);
+    // A hand from a side touches the control just within its edge, leaving the middle in sight.
+    const float reach = Rectangle().Size().x / 2 - std::min(kFingerTipInset, Rectangle().Size().x / 2);
+    return Vec2(direction == FingerDirection::Left ? reach : -reach, 0);
 }
 
 std::vector<Rect> TutorialButton::Labels() const {
@@ -326,30 +371,51 @@ std::vector<Rect> TutorialButton::LocalRects(std::span<const Rect> screenRects) 
     return rects;
 }
 
-void TutorialButton::PlaceFingerClearOf(const TutorialFingerConfig& config, std::span<const Rect> labels) {
-    const Ref<SceneObject> hand = FingerOf(config.Direction)->FindDescendant("Hand");
-    if (!hand || labels.empty())
-        return;
-    // The hand reaches out from its tip as far as it is long, whichever way it points, and however it bobs.
+void TutorialButton::PlaceFinger(const TutorialFingerConfig& config, std::span<const Rect> labels) {
+    HideFinger();
+    FingerUi_Root->SetActive(true);
+    FingerOf(config.Direction)->SetActive(true);
+    // A finger from above touches the control's upper edge, one from below its lower edge, one from a side its middle.
     RectTransform& root = *FingerUi_Root->GetComponent<RectTransform>();
+    const float inset = std::min(kFingerTipInset, Rectangle().Size().y / 2);
+    const bool isFromAbove = config.Direction == FingerDirection::Down;
+    const bool isFromBelow = config.Direction == FingerDirection::Up;
+    const Vec2 tip{0.5f, isFromAbove ? 1.0f : isFromBelow ? 0.0f : 0.5f};
+    root.SetAnchors(tip, tip);
+    root.SetAnchoredPosition(config.Offset + Vec2(0, isFromAbove ? -inset : isFromBelow ? inset : 0));
+    FingerUi_Root->SetLocalScale(_originScale + Vec3(config.ScaleOffset, 0));
+    PlaceFingerClearOf(config, labels);
+}
+
+Rect TutorialButton::HandBox(const TutorialFingerConfig& config) const {
+    const Ref<SceneObject> hand = FingerOf(config.Direction)->FindDescendant("Hand");
+    if (!hand)
+        return {};
+    // The hand stands off its tip by where it is drawn, and reaches as far again as it bobs, whichever way it points.
     const Vec2 tip(FingerUi_Root->LocalPosition());
-    const float length = hand->GetComponent<RectTransform>()->Width() * FingerUi_Root->LocalScale().x;
-    const float half = length / 2;
-    Rect box;
+    const RectTransform& drawn = *hand->GetComponent<RectTransform>();
+    const float scale = FingerUi_Root->LocalScale().x;
+    const Vec2 size = drawn.Size();
+    const float half = std::max(size.x, size.y) / 2 * scale;
+    const float length = (glm::length(drawn.AnchoredPosition()) + half / scale + kHandBob) * scale;
     switch (config.Direction) {
     case FingerDirection::Down:
-        box = {tip + Vec2(-half, 0), tip + Vec2(half, length)};
-        break;
+        return {tip + Vec2(-half, 0), tip + Vec2(half, length)};
     case FingerDirection::Up:
-        box = {tip - Vec2(half, length), tip + Vec2(half, 0)};
-        break;
+        return {tip - Vec2(half, length), tip + Vec2(half, 0)};
     case FingerDirection::Left:
-        box = {tip - Vec2(0, half), tip + Vec2(length, half)};
-        break;
+        return {tip - Vec2(0, half), tip + Vec2(length, half)};
     case FingerDirection::Right:
-        box = {tip - Vec2(length, half), tip + Vec2(0, half)};
-        break;
+        return {tip - Vec2(length, half), tip + Vec2(0, half)};
     }
+    return {};
+}
+
+void TutorialButton::PlaceFingerClearOf(const TutorialFingerConfig& config, std::span<const Rect> labels) {
+    if (labels.empty())
+        return;
+    RectTransform& root = *FingerUi_Root->GetComponent<RectTransform>();
+    const Rect box = HandBox(config);
     const std::vector<Rect> local = LocalRects(labels);
     if (ScreenAreas::IsClear(box, local))
         return;

@@ -92,6 +92,13 @@ private:
     /// In the button's own units: the button, and the labels that stand beyond it.
     Engine::Rect LabelledArea(std::span<const Engine::Rect> labels) const;
     std::vector<Engine::Rect> LocalRects(std::span<const Engine::Rect> screenRects) const;
+    /// Points the finger at the control as `config` asks, clear of the control's labels.
+    void PlaceFinger(const TutorialFingerConfig& config, std::span<const Engine::Rect> labels);
+    /// In the button's own units: where the hand may lie as it bobs.
+    Engine::Rect HandBox(const TutorialFingerConfig& config) const;
+    static std::vector<FingerDirection> FingerDirectionsToTry(FingerDirection configured);
+    /// The offset of `config` for a hand that points the way of `direction` instead.
+    Engine::Vec2 OffsetFrom(const TutorialFingerConfig& config, FingerDirection direction) const;
     /// A hand that would lie over a label of the control touches it beyond that label instead.
     void PlaceFingerClearOf(const TutorialFingerConfig& config, std::span<const Engine::Rect> labels);
     /// The ring, unless it would cross a label: then a frame round the control and its labels.

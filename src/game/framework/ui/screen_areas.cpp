@@ -2,11 +2,13 @@
 
 #include "engine/core/run_state.h"
 #include "engine/input/screen.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/ui.h"
 #include "game/framework/ui/ui_manager.h"
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 
 namespace Gaolwick::ScreenAreas {
 namespace {
@@ -22,6 +24,27 @@ void AddRect(const Engine::SceneObject& object, std::vector<Engine::Rect>& areas
     const Engine::Vec2 size = Engine::Screen::Size();
     if (!screen.IsEmpty() && screen.Width() * screen.Height() <= kBackdropShare * size.x * size.y)
         areas.push_back(screen);
+}
+
+/// Where the text's words stand on the screen, which a label whose rectangle is wider or taller than they are leaves
+/// round them.
+Engine::Rect WordsOf(const Engine::Text& text) {
+    const Engine::RectTransform& rect = text.Rectangle();
+    const Engine::TextLayout& lines = text.Lines();
+    if (lines.Items().empty())
+        return rect.ScreenRect();
+    // Each glyph from its place on the baseline, as high and as wide as a letter of the font, and as deep as its tail.
+    const float size = lines.FontSize();
+    Engine::Vec2 low(std::numeric_limits<float>::infinity());
+    Engine::Vec2 high(-std::numeric_limits<float>::infinity());
+    for (const Engine::TextLayout::Item& item : lines.Items()) {
+        low = glm::min(low, item.origin - Engine::Vec2(0, 0.25f * size));
+        high = glm::max(high, item.origin + Engine::Vec2(0.6f * size, 0.8f * size));
+    }
+    const Engine::Vec2 corner = rect.LocalRect().min;
+    const Engine::Vec2 a = rect.LocalToScreen(corner + low);
+    const Engine::Vec2 b = rect.LocalToScreen(corner + high);
+    return {glm::min(a, b), glm::max(a, b)};
 }
 
 /// What a page's tree holds that may take room on the screen. Searching the tree costs more than a frame may spend
@@ -103,6 +126,33 @@ std::vector<Engine::Rect> TakenByPages(std::span<const UIPageID> except) {
                 AddRect(text->Object(), areas);
     }
     return areas;
+}
+
+std::vector<Engine::Rect> WordsOfPages() {
+    std::vector<Engine::Rect> words;
+    const Engine::Ref<UIManager> pages = UIManager::Instance();
+    if (!pages)
+        return words;
+    // From the top page down: the words of a page under a window's or a sheet's panel are out of sight.
+    std::vector<Engine::Rect> panels;
+    const std::vector<UIPageID> opened = pages->GetAllOpenedPageIDHistory();
+    for (auto id = opened.rbegin(); id != opened.rend(); ++id) {
+        const UIManager::Page page = pages->GetPage(*id);
+        if (!page || !IsShown(page->Object()))
+            continue;
+        for (const auto& text : FoundOn(page->Object()).texts) {
+            if (!text->Object().IsActiveInHierarchy() || text->GetText().empty() || text->Alpha() <= 0)
+                continue;
+            const Engine::Rect written = WordsOf(*text);
+            if (std::ranges::none_of(panels,
+                                     [&](const Engine::Rect& panel) { return panel.Contains(written.Center()); }))
+                words.push_back(written);
+        }
+        if (const Engine::Ref<Engine::SceneObject> panel = DescendantOf(page->Object(), "Panel");
+            panel && panel->IsActiveInHierarchy())
+            panels.push_back(panel->GetComponent<Engine::RectTransform>()->ScreenRect());
+    }
+    return words;
 }
 
 bool IsClear(const Engine::Rect& rect, std::span<const Engine::Rect> areas) {

@@ -34,6 +34,10 @@ bool IsShown(const Engine::SceneObject& page);
 /// such as a dimmer or a backdrop that closes its page, does not count: it is not something to read or to aim at.
 std::vector<Engine::Rect> TakenByPages(std::span<const UIPageID> except = {});
 
+/// The screen rectangles of the words of the texts that say something, of every shown page, but those under the panel
+/// of a window or a sheet above them.
+std::vector<Engine::Rect> WordsOfPages();
+
 /// Whether `rect` overlaps none of the areas.
 bool IsClear(const Engine::Rect& rect, std::span<const Engine::Rect> areas);
 

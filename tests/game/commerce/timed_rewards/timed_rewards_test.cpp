@@ -146,5 +146,28 @@ TEST_F(OnlineRewardTest, TheMinutesOnTheBarStandApartAndWithinIt) {
     EXPECT_LE(written.back().second, bar.max.x) << "The last label runs past the bar";
 }
 
+// Once the day's chain is all taken, the bar's clock would only repeat the last step's time under the bar's end.
+TEST_F(OnlineRewardTest, AFinishedChainShowsItsLastTimeOnce) {
+    {
+        const Dev::TouchDriver::LongFrames fast(game, 1);
+        while (!Chain().IsRewardGroupFinish()) {
+            game.WaitUntil([] { return Chain().IsCurrRewardReady(); }, "the next reward", 20000);
+            Chain().ApplyCurrReward(false);
+        }
+    }
+    UIManager::Instance()->OpenPage(UIPageID::OnlineRewardPage);
+    game.Until("OnlineRewardPage");
+    const Engine::SceneObject& page = UIManager::Instance()->GetPage(UIPageID::OnlineRewardPage)->Object();
+    int shown = 0;
+    std::string last;
+    for (const Engine::Ref<Engine::Text>& text : page.GetComponentsInChildren<Engine::Text>())
+        if (text->Object().Name() == "textTime" && text->Object().IsActiveInHierarchy())
+            last = text->GetText();
+    for (const Engine::Ref<Engine::Text>& text : page.GetComponentsInChildren<Engine::Text>())
+        if (text->Object().IsActiveInHierarchy() && text->GetText() == last)
+            ++shown;
+    EXPECT_EQ(shown, 1) << "\"" << last << "\" is shown " << shown << " times";
+}
+
 } // namespace
 } // namespace Gaolwick

@@ -1,5 +1,6 @@
 #include "../../game_test.h"
 #include "engine/core/message.h"
+#include "engine/ui/text.h"
 #include "game/config/table_manager.h"
 #include "game/features/dispatch/dispatch_manager.h"
 #include "game/features/dispatch/gacha_manager.h"
@@ -119,6 +120,36 @@ TEST_F(DispatchTest, ThePickersFirstTwoRowsShowTheirJailersWhole) {
         const Engine::Rect values = rectOf(*cells.Child(i).FindDescendant("proCell1"));
         EXPECT_TRUE(view.Contains(values.min) && view.Contains(values.max)) << "cell " << i;
     }
+}
+
+// The mission's page says how long it takes, and the map counts down what is left of it, in the same seconds.
+TEST_F(DispatchTest, AMissionsTimeIsWrittenAlikeOnItsPageAndOnTheMap) {
+    PlaceMissions();
+    const auto record = Dispatch().Records().front();
+    const int point = record->AreaId;
+    const int seconds = TableManager::TbDispatchPoint().GetById(point).Time;
+    const auto handle = UIManager::Instance()->OpenPage<DispatchHandlePage>(UIPageID::DispatchHandlePage);
+    ASSERT_TRUE(handle);
+    handle->SetData(point);
+    game.Until("DispatchHandlePage");
+    const std::string takes = handle->Object().FindDescendant("timeText")->GetComponent<Engine::Text>()->GetText();
+    EXPECT_THAT(takes, testing::HasSubstr(">" + std::to_string(seconds) + "s<")) << takes;
+    UIManager::Instance()->ClosePage(UIPageID::DispatchHandlePage, true);
+
+    const int jailer = TableManager::TbHoldJailer().DataList().at(0).Id;
+    Jailers().AddPieces(jailer, 1);
+    Dispatch().Dispatch(point, {jailer});
+    game.Away(3);
+    UIManager::Instance()->OpenPage(UIPageID::DispatchPage);
+    game.Until("DispatchPage");
+    game.Wait(0.5);
+    const Engine::SceneObject& map = UIManager::Instance()->GetPage(UIPageID::DispatchPage)->Object();
+    const std::string left = map.FindDescendant("Point" + std::to_string(point))
+                                 ->FindDescendant("TimeText")
+                                 ->GetComponent<Engine::Text>()
+                                 ->GetText();
+    EXPECT_THAT(left, testing::MatchesRegex("[0-9]+s"));
+    EXPECT_LT(std::stoi(left), seconds);
 }
 
 TEST_F(DispatchTest, AFirstPieceUnlocksAJailerWhoseViewSharesHisRecord) {

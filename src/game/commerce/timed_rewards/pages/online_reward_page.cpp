@@ -126,10 +126,15 @@ void OnlineRewardProgressBar::MoveFill(int seconds) {
 void OnlineRewardProgressBar::Refresh() {
     const OnlineRewardManager& chain = *OnlineRewardManager::Instance();
     const int seconds = chain.VaildOnlineSeconds();
+    // Once the whole chain's time is counted, the last step's mark already says it.
+    _textTime->Object().SetActive(Progress(seconds) < 1);
     _textTime->SetText(Clock(seconds));
+    // The label's middle stands under the end of the fill, and the label keeps within the bar.
     RectTransform& label = _textTime->Rectangle();
-    label.SetAnchoredPosition(
-        {Progress(seconds) * _imgSliderFill->Rectangle().LocalRect().Width(), label.AnchoredPosition().y});
+    const float width = _imgSliderFill->Rectangle().LocalRect().Width();
+    const float half = _textTime->PreferredWidth() / 2;
+    const float middle = std::clamp(Progress(seconds) * width, half, std::max(half, width - half));
+    label.SetAnchoredPosition({middle - (0.5f - label.Pivot().x) * label.Size().x, label.AnchoredPosition().y});
     MoveFill(seconds);
     for (std::size_t i = 0; i < _nodeList.size(); ++i)
         if (const OnlineRewardData* reward = chain.GetRewardData(static_cast<int>(i)))

@@ -138,8 +138,8 @@ void DispatchHandlePage::SetData(int pointID) {
     if (_record->IsSpecialReward)
         description += "<color=#D24444>" + Loc::GetText("DispatchPageExtraReward") + "</color>";
     _description->SetText(description);
-    _timeText->SetText(Loc::GetModelText(
-        "DispatchPageTime", Format("<color=#619D46>{0}</color>", UIManager::GetTimeString(_pointInfo->Time))));
+    // In seconds, as the map counts it down.
+    _timeText->SetText(Loc::GetModelText("DispatchPageTime", Format("<color=#619D46>{0}s</color>", _pointInfo->Time)));
     CheckRequire();
     ui.GetDispatchSprite(_info->DispatchType, {this, [this](Sprite sprite) { _mainIcon->SetSprite(sprite); }});
 }
