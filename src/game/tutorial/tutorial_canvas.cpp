@@ -281,8 +281,6 @@ void TutorialButton::ShowFinger(const TutorialFingerConfig& config) {
     PlaceFingerClearOf(config, labels);
 
     FingerUiBlueOutline_Effect->SetSize(_originWHEffectBlueOutline);
-    FingerUi_Effect->SetActive(false);
-    FingerUiBlueOutline_Effect->Object().SetActive(false);
     if (!config.ShowEffect)
         return;
     if (config.EffectType == TutorialFingerEffectType::BlueOutline) {
