@@ -296,8 +296,6 @@ void TutorialButton::ShowFinger(const TutorialFingerConfig& config) {
     PlaceFinger(best, labels);
 
     FingerUiBlueOutline_Effect->SetSize(_originWHEffectBlueOutline);
-    FingerUi_Effect->SetActive(false);
-    FingerUiBlueOutline_Effect->Object().SetActive(false);
     if (!best.ShowEffect)
         return;
     if (best.EffectType == TutorialFingerEffectType::BlueOutline) {

@@ -50,18 +50,22 @@ constexpr int kDialoguePiecesAFrame = 4;
 constexpr int kCaseListPiecesAFrame = 16;
 constexpr int kMostFramesForTheWorkers = 6;
 
+/// Paints `pieces` ahead, `perFrame` of them in each of the frames to come.
+Engine::Routine PaintPieces(std::vector<std::function<void()>> pieces, int perFrame) {
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+        if (piece % static_cast<std::size_t>(perFrame) == 0)
+            co_await Engine::NextFrame();
+        pieces[piece]();
+    }
+}
+
 Engine::Routine PaintDialogueAhead() {
     co_await Engine::NextFrame();
     const Engine::Ref<UIPage> page = UIPreloadManager::Instance()->GetPage(UIPageID::TrialDialogueFlowPanel);
     if (!page)
         co_return;
     co_await Engine::NextFrame();
-    const std::vector<std::function<void()>> pieces = Engine::PaintAheadPiecesAsShown(page->Object());
-    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
-        if (piece % kDialoguePiecesAFrame == 0)
-            co_await Engine::NextFrame();
-        pieces[piece]();
-    }
+    co_await PaintPieces(Engine::PaintAheadPiecesAsShown(page->Object()), kDialoguePiecesAFrame);
 }
 
 } // namespace
@@ -108,12 +112,7 @@ Engine::Routine TrialManager::PaintCaseListAhead() {
     if (!panel)
         co_return;
     co_await Engine::NextFrame();
-    const std::vector<std::function<void()>> pieces = panel->PaintAheadPieces(GetTrialCasePanelModel());
-    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
-        if (piece % kCaseListPiecesAFrame == 0)
-            co_await Engine::NextFrame();
-        pieces[piece]();
-    }
+    co_await PaintPieces(panel->PaintAheadPieces(GetTrialCasePanelModel()), kCaseListPiecesAFrame);
     // The workers take the pieces in the frames that paint nothing; the opening does not wait for them for ever.
     for (int frame = 0; frame < kMostFramesForTheWorkers && Engine::Atlas::Instance().IsPaintingAhead(); ++frame)
         co_await Engine::NextFrame();
