@@ -3,12 +3,16 @@
 #include "game/config/table_manager.h"
 #include "game/framework/save/game_record.h"
 #include "game/framework/save/planted_record.h"
+#include "game/framework/save/range_fitter.h"
 #include "game/framework/save/saved_range.h"
 #include "game/game_test.h"
 #include "game/root/record_check.h"
 
+#include <gmock/gmock.h>
+
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Gaolwick {
 namespace {
@@ -167,6 +171,51 @@ TEST_F(RecordRanges, ValuesThatTheGameNeverWritesAreBroughtIntoRangeOrMarkTheFil
         if (mutation.path == "dispatchRecordDic") {
             EXPECT_EQ(loaded["occupiedJailerList"].Dump(), "[]") << "A jailer on no mission is freed";
         }
+    }
+}
+
+// The log names the value that was fitted, or that damaged the file, by its whole path from the record down.
+TEST_F(RecordRanges, WarningsAndDamageNameTheValueByItsPath) {
+    const Json base = Base();
+    const std::string mission = "dispatchRecordDic." + Point();
+    const std::string prison = "gameLevelRecordData." + Prison();
+    const std::string cells = prison + ".PrisonerRoomRecord";
+    const std::string prisoner = cells + "." + FirstKey(base, cells) + ".PrisonerList.0";
+    const std::string jailer = std::to_string(Jailer());
+    const std::string mood = std::to_string(MostPrisonerAttribute(PrisonAttributeType::Mood));
+    const struct {
+        std::string path;
+        Json value;
+        std::string told;
+    } cases[] = {
+        {"Gem", -5, "Gem: -5 is out of range, and is loaded as 0"},
+        {prison + ".Cash", -1e9, prison + ".Cash: -1000000000 is out of range, and is loaded as 0"},
+        {prisoner + ".Attributes.Mood", 1e6,
+         prisoner + ".Attributes.Mood: 1000000.000000 is out of range, and is loaded as " + mood},
+        {mission + ".HoldJailerUsed", Json::Array().Add(Jailer()).Add(999999),
+         mission + ".HoldJailerUsed.1: 999999 is no id of its table, and is dropped"},
+        {"_roomRecordData.999999", Json::Object().Set("State", 4),
+         "_roomRecordData.999999: the key is out of range, and its entry is dropped"},
+        {"questRecordList.0.ID", 999999, "questRecordList.0: 999999 is no id of its table, and is dropped"},
+        {"dispatchRecordDic", Json::Object(),
+         "occupiedJailerList: jailer " + jailer + " is on no mission, and is freed"},
+        {"CurrOnlineRewardGroup.0.GrantState", 7, "damaged: CurrOnlineRewardGroup.0.GrantState: 7 names nothing"},
+        {mission + ".StageType", 9, "damaged: " + mission + ".StageType: 9 names nothing"},
+    };
+    for (const auto& [path, value, told] : cases) {
+        SCOPED_TRACE(path + " = " + value.Dump());
+        Json json = base;
+        Put(json, path, value);
+        GameRecord record = Engine::FromJson<GameRecord>(json, Engine::Decoder::Rules::Stored, "the mutated record");
+        std::vector<std::string> lines;
+        if (const std::optional<std::string> damage = RecordCheck::FindDamage(record))
+            lines.push_back("damaged: " + *damage);
+        RangeFitter fitter(RangeFitter::Mode::Fit, [&lines](const std::string& at, const std::string& what) {
+            lines.push_back(at + ": " + what);
+        });
+        if (lines.empty())
+            record.VisitParts([&fitter](auto& part) { fitter.Fit(part); });
+        EXPECT_THAT(lines, testing::Contains(told));
     }
 }
 
