@@ -1,5 +1,6 @@
-// The court's guide as a player meets it by touch.
+// The guides as a player meets them by touch: the court's sign, and an incident that he cannot answer meanwhile.
 #include "engine/render/camera.h"
+#include "game/features/quests/events/prison_event_manager.h"
 #include "game/features/trial/pages/trial_entry.h"
 #include "game/features/trial/trial_manager.h"
 #include "game/framework/ui/ui_manager.h"
@@ -37,6 +38,24 @@ TEST_F(UnguidedGame, TheCourtsGuideOpensTheCourtFromItsSign) {
     game.TapAt(Engine::Vec2(Engine::Camera::Main()->WorldToScreenPoint(sign->Position())));
     game.Wait(1);
     EXPECT_TRUE(UIManager::Instance()->IsPageOpen(UIPageID::TrialCasePanel)) << "The sign opened the court";
+}
+
+// An incident cannot be answered while a guide keeps the screen, even one under which the prison runs on, as the
+// release guide does at its end: its bell waits.
+TEST_F(UnguidedGame, AnIncidentsBellWaitsWhileAnyGuideHoldsThePlayer) {
+    ResumeAtNightBeforeTheCourtsGuide();
+    PrisonEventManager& events = *PrisonEventManager::Instance();
+    events.StartEventDebug();
+    ASSERT_TRUE(events.IsEventShowed());
+    Tutorial().StartGuide(GuideId::ReleasePrisoner, GuideStep::ReleasePrisoner);
+    Tutorial().BlockGameRaycaster(true);
+    const float timeLeft = events.EventTimeLeft();
+    game.Wait(5);
+    EXPECT_EQ(events.EventTimeLeft(), timeLeft) << "The bell ran on under the guide";
+    Tutorial().BlockGameRaycaster(false);
+    game.Wait(5);
+    EXPECT_LT(events.EventTimeLeft(), timeLeft) << "and runs once the guide leaves the screen to the player";
+    Tutorial().EndGuide();
 }
 
 } // namespace
