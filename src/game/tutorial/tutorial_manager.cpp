@@ -108,6 +108,7 @@ void TutorialManager::AnswerProgress() {
         .isAnyLeading = [] { return IsGuideRunning(); },
         .isPastCarriageWait = [] { return IsGuideStepCompleted(GuideStep::Simulation_WaitCarriage); },
         .isHeld = [] { return !ShouldSimulateAI(); },
+        .isHoldingPlayer = [] { return IsGuideRunning() && !IsLeftToPlayer(); },
         .secondPrisonerDelay = [] { return TutorialConfig::Instance().SecondPrisonerSpawnInterval; },
         .dispatchOpensAtRank = [] { return TutorialConfig::Instance().HoldJailer_UnlockLevel; },
         .dispatchShowsAtRank = [] { return TutorialConfig::Instance().HoldJailer_WaitForUnlockLevel; },

@@ -46,6 +46,11 @@ bool IsHeldForGuide() {
     return answer && answer();
 }
 
+bool IsPlayerHeldByGuide() {
+    const auto answer = Registered().isHoldingPlayer;
+    return answer && answer();
+}
+
 bool MayPrisonersArrive() {
     const auto answer = Registered().isPastCarriageWait;
     return HasSeenOpening() || (answer && answer());

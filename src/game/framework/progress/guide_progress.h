@@ -18,6 +18,8 @@ struct Answers {
     bool (*isPastCarriageWait)() = nullptr;
     /// A guide holds the prison's simulation, or the whole game, still.
     bool (*isHeld)() = nullptr;
+    /// A guide lies over the screen and takes every touch for itself.
+    bool (*isHoldingPlayer)() = nullptr;
     float (*secondPrisonerDelay)() = nullptr;
     int (*dispatchOpensAtRank)() = nullptr;
     int (*dispatchShowsAtRank)() = nullptr;
@@ -37,6 +39,8 @@ bool IsLeading(GuideId guide);
 bool IsAnyGuideRunning();
 /// A guide holds the prison still: nobody walks, cooks or fights until it lets go.
 bool IsHeldForGuide();
+/// A guide takes every touch, so that the player can answer nothing else until it lets go.
+bool IsPlayerHeldByGuide();
 
 // The opening.
 inline bool HasSeenComic() {

@@ -155,7 +155,8 @@ void PrisonEventManager::UpdateRunningEvent(float seconds) {
     } else if (_eventStage == PrisonEventStage::EventShowed && IsEventShowed()) {
         if (IsFight() && std::exchange(_isStartFightFirst, false))
             Messages::OnPrisonEventShow.Broadcast();
-        if (IsEventGuideRunning() || IsPenaltyGuideRunning())
+        // The player cannot answer while a guide takes every touch: the bell waits for him.
+        if (IsEventGuideRunning() || IsPenaltyGuideRunning() || Progress::IsPlayerHeldByGuide())
             return;
         _timeCount -= seconds;
         if (_timeCount <= 0) {

@@ -19,11 +19,14 @@ REGISTER_COMPONENT(TrialEntry);
 namespace {
 
 constexpr float kScaleSeconds = 0.33f;
+/// Where the sign's middle floats over the ground, as the court house's template places it.
+constexpr float kSignHeight = 5.8f;
 
 } // namespace
 
+// The sign that floats over the hall, which the guide points at.
 Engine::Bounds TrialEntry::BoundBox() const {
-    return Engine::Bounds::FromCenterSize(Object().Position() + Engine::Vec3{0, 0.66f, 0}, Engine::Vec3{2});
+    return Engine::Bounds::FromCenterSize(Object().Position() + Engine::Vec3{0, kSignHeight, 0}, Engine::Vec3{2});
 }
 
 void TrialEntry::OnFirstFrame() {

@@ -16,7 +16,7 @@ public:
     /// True while a tap opens the court.
     bool CanInteract() const { return _canInteract; }
     TrialEntryState State() const { return _state; }
-    /// Where the guide puts its tap area.
+    /// The sign, where the guide puts its tap area and its finger.
     Engine::Bounds BoundBox() const;
 
     void Show();

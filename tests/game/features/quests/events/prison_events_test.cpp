@@ -179,6 +179,25 @@ TEST_F(PrisonEventsTest, AVideoChoiceIsGreyedOnlyWhileThereIsNoVideo) {
     EXPECT_EQ(Account().Gem(), gems + 5);
 }
 
+// The page follows the video's readiness as it changes, even while the game stands still under a guide: a choice that
+// looks ready plays its video at the first tap, and one that cannot looks so.
+TEST_F(PrisonEventsTest, AVideoChoiceLooksAsReadyAsItsVideoIsWhileTheGameIsPaused) {
+    const auto canPress = [](std::string_view name) {
+        return std::ranges::any_of(Engine::Inspect::PressableControls(),
+                                   [&](const auto& seen) { return seen.object->Name() == name; });
+    };
+    game.WaitUntil([] { return AdMgr::Instance()->HasRewardVideo(); }, "a video", 300);
+    Open(kFileInBun);
+    ASSERT_TRUE(canPress("choiceA"));
+    AppUtil::PauseGame(PauseGameCause::Tutorial);
+    game.WaitUntil([] { return !AdMgr::Instance()->HasRewardVideo(); }, "a gap in the videos", 300);
+    game.Wait(0.5);
+    if (!AdMgr::Instance()->HasRewardVideo()) {
+        EXPECT_FALSE(canPress("choiceA")) << "The choice looks ready while its video is not";
+    }
+    AppUtil::StartGame(PauseGameCause::Tutorial);
+}
+
 TEST_F(PrisonEventsTest, AMissingInstrumentIsOfferedForAVideoAndThenUsed) {
     Admit();
     Account().AddTortureInstrumentCount(kFeather, -Account().GetTortureInstrumentState(kFeather).Count);

@@ -123,8 +123,12 @@ void PrisonEventChoiceView::UpdateADBtn(bool hasAd) {
 
 void PrisonEventChoiceView::OnMainButtonPressed() {
     UiSounds::Click();
-    if (!_eventPage->IsBtnEnable() || (IsVideo() && !PrisonEventPage::CanGrantVideo()))
+    if (!_eventPage->IsBtnEnable())
         return;
+    if (IsVideo() && !PrisonEventPage::CanGrantVideo()) {
+        _eventPage->UpdateADBtn();
+        return;
+    }
     PrisonEventManager::Instance()->SelectChoice(isA);
     AnalyticsUtil::OnUIButtonClick(isA ? "event_option1" : "event_option2", false);
 }

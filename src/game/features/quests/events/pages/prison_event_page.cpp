@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kPanelFadeSeconds = 0.3f;
 constexpr float kFlightSeconds = 0.3f;
+constexpr float kVideoCheckSeconds = 0.2f;
 
 bool SkipsVideos() {
     const AccountManager& account = *AccountManager::Instance();
@@ -34,6 +35,10 @@ void PrisonEventPage::OnLoad() {
         OnClick(button, this, &PrisonEventPage::OnVideoPenaltyButtonPressed);
     for (const auto& button : {_videoPenaltyCloseButton, _videoPenaltyCloseButton2})
         OnClick(button, this, &PrisonEventPage::OnVideoPenaltyCloseButtonPressed);
+    // A video comes and goes from one moment to the next, also while the game stands still: the choices that take one
+    // follow it closely, so that one that looks ready plays at the first tap.
+    _adRefresh->SetRealTime(true);
+    _adRefresh->SetRefreshTime(kVideoCheckSeconds);
     _adRefresh->SetCallback({this, &PrisonEventPage::UpdateADBtn});
 }
 
@@ -102,9 +107,13 @@ void PrisonEventPage::ShowVideoPenaltyPanel(Engine::Callback<> action, int penal
 }
 
 void PrisonEventPage::OnVideoPenaltyButtonPressed() {
-    if (_isPenaltyPanelOpen && CanGrantVideo())
+    if (!_isPenaltyPanelOpen)
+        return;
+    if (CanGrantVideo())
         AdMgr::Instance()->ShowRewardVideo(VideoSceneId::PrisonEventPenalty,
                                            {this, &PrisonEventPage::OnVideoPenaltyGranted});
+    else
+        UpdateADBtn();
 }
 
 void PrisonEventPage::OnVideoPenaltyGranted() {

@@ -26,12 +26,13 @@ public:
     /// Offers an instrument for a video, and runs `action` when that has been granted.
     void ShowVideoPenaltyPanel(Engine::Callback<> action, int penaltyID);
     bool IsPenaltyPanelOpen() const { return _isPenaltyPanelOpen; }
+    /// Shows the choices that take a video as ready or not, as the video is now.
+    void UpdateADBtn();
 
 private:
     void OnLoad() override;
     void OnCloseBefore() override;
 
-    void UpdateADBtn();
     Engine::Routine WaitForClose();
     void OnCloseBtnPressed();
     void OnVideoPenaltyButtonPressed();
