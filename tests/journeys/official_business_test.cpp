@@ -15,11 +15,13 @@
 #include "game/framework/ui/ui_page_id.h"
 #include "game/prison/inmates/prisoners_fixture.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace Gaolwick {
 namespace {
 
+constexpr int kBuriedJarEvent = 1;
 constexpr int kTunnelsEvent = 21;
 constexpr int kCardsEvent = 22;
 constexpr int kInspectionEvent = 23;
@@ -115,12 +117,12 @@ protected:
         EXPECT_FALSE(game.Locate("PauseButton")) << "The end of a game covers its pause button";
     }
 
-    /// Taps every digger that is up, and never a jailer, until time is up.
-    void PlayWell() {
+    /// Taps every digger that is up, and never a jailer, until time is up or down to `secondsLeft`.
+    void PlayWell(float secondsLeft = 0) {
         game.WaitUntil(
-            [this] {
+            [this, secondsLeft] {
                 const Engine::Ref<WhackMoleLevel> level = Level();
-                if (!level || !level->CanWhackMole())
+                if (!level || !level->CanWhackMole() || level->Countdown() < secondsLeft)
                     return true;
                 for (const HoleState& hole : level->Holes()) {
                     const Engine::Ref<Mole> mole = hole.CurrentMole;
@@ -225,6 +227,31 @@ protected:
         EXPECT_EQ(Exp(), before);
     }
 };
+
+// A game taken up from the list of official business while a prison event waits on its prisoner is not that event's:
+// its settlement shows and pays the game's own reward, not the event's, and leaving the game ends the event as ever.
+TEST_F(OfficialBusinessJourney, AGameFromTheListIsNotTheEventsThatWaits) {
+    Admit();
+    Host().StartEnterGame(Host().GetRandomEvent(OfficialEventType::WhackMole));
+    game.WaitUntil([] { return Level() && Level()->CanWhackMole(); }, "the opening to end", 10);
+    // The event comes near the game's end, so that its bell is still up when the game is settled.
+    PlayWell(5);
+    Events().StartEventDebug(kBuriedJarEvent, true);
+    game.WaitUntil([] { return Events().IsEventShowed(); }, "the event on its prisoner", 5);
+    PlayWell();
+    UntilSettled();
+    ASSERT_TRUE(Events().IsTriggerEvent()) << "The event still waits when the game is settled";
+    const std::vector<std::string> shown = game.Texts();
+    const int exp = Exp();
+    const int cash = AccountManager::Instance()->CurrLevelCash();
+    game.Tap("SettlementGetBtn");
+    UntilBackInThePrison();
+    const int gained = Exp() - exp;
+    EXPECT_GT(gained, 0);
+    EXPECT_TRUE(std::ranges::find(shown, std::to_string(gained)) != shown.end())
+        << "The settlement shows the game's own experience";
+    EXPECT_EQ(AccountManager::Instance()->CurrLevelCash(), cash) << "The event's cash is not paid";
+}
 
 TEST_F(OfficialBusinessJourney, TheTunnelsAreWonLostPausedRetriedAndLeft) {
     const Way tunnels{[this] { EnterFromTheEvent(); }, [this] { PlayWell(); }, [this] { UntilSettled(); }};

@@ -31,7 +31,7 @@ void OfficialBusinessGameLevel::ReportToHost(bool isWon, bool isRetry) {
     Messages::OnMiniGameSettled.Broadcast(isWon);
     // The host leaves at the next frame, so that this level is not destroyed under the routine that asks.
     host.StartExitGame();
-    if (!events.IsTriggerEvent())
+    if (!events.IsEventGamePlayed())
         return;
     if (isWon)
         events.GetEventReward(true);

@@ -65,7 +65,7 @@ Routine SettlementPanel::OpenSettlementSuccessUi() {
     Object().SetActive(true);
     SettlementRetrySkipAdPane->SetActive(false);
     SettlementRetryAdTicketPane->SetActive(false);
-    if (PrisonEventManager::Instance()->IsTriggerEvent()) {
+    if (PrisonEventManager::Instance()->IsEventGamePlayed()) {
         SetPrisonEventReward(true);
     } else {
         const auto [exp, chips] = _reward(false);
@@ -86,7 +86,7 @@ Routine SettlementPanel::OpenSettlementSuccessUi() {
 
 Routine SettlementPanel::OpenSettlementFailUi() {
     Object().SetActive(true);
-    if (PrisonEventManager::Instance()->IsTriggerEvent()) {
+    if (PrisonEventManager::Instance()->IsEventGamePlayed()) {
         SetPrisonEventReward(false);
     } else {
         SettlementExpLayer->SetActive(false);

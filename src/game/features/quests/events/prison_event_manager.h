@@ -30,6 +30,9 @@ public:
 
     PrisonEventStage EventStage() const { return _eventStage; }
     bool IsTriggerEvent() const { return _eventStage != PrisonEventStage::NoTrigger; }
+    /// A game of official business that the running event led to is being played, and reports back to the event. A
+    /// game taken up from the list of official business while an event waits on its actor is not the event's.
+    bool IsEventGamePlayed() const { return _eventStage == PrisonEventStage::EventChoiceSelected; }
     /// Whether the player can see the event. A fight is seen from its first blow.
     bool IsEventShowed() const;
     bool IsFight() const { return _runningEventInfo && _runningEventInfo->IsFight; }
