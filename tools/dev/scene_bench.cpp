@@ -73,16 +73,23 @@ SceneFrames RunFor(GameDriver& game, double seconds) {
     return frames;
 }
 
-/// Runs whole frames until `isThere`, and gives the longest of them on the wall clock: the hitch of entering.
-double RunUntil(GameDriver& game, std::string_view what, const std::function<bool()>& isThere) {
+/// The way into a scene: its longest frame on the wall clock, the hitch of entering, and how many frames it took.
+struct Entry {
+    double worstMs = 0;
+    int frames = 0;
+};
+
+/// Runs whole frames until `isThere`.
+Entry RunUntil(GameDriver& game, std::string_view what, const std::function<bool()>& isThere) {
     SceneFrames frames;
     const int most = Engine::RoundToInt(kEnterTimeoutSeconds / GameDriver::kFrameSeconds);
-    for (int frame = 0; !isThere(); ++frame) {
+    int frame = 0;
+    for (; !isThere(); ++frame) {
         if (frame == most)
             throw Engine::Error(Engine::Format("Waited {0} s for {1}", kEnterTimeoutSeconds, what));
         TimedFrame(game, frames);
     }
-    return frames.worstMs;
+    return {frames.worstMs, frame};
 }
 
 class SceneBench {
@@ -93,7 +100,7 @@ public:
     }
 
     /// Lets the scene settle, measures it, and pictures it as it was measured.
-    void Measure(const std::string& name, std::optional<double> enterMs = std::nullopt) {
+    void Measure(const std::string& name, std::optional<Entry> entry = std::nullopt) {
         RunFor(_game, kSceneSettleSeconds);
         const SceneFrames frames = RunFor(_game, kSceneSeconds);
         if (!_options.shotsFolder.empty())
@@ -106,8 +113,8 @@ public:
             .Set("logicMsMean", Rounded(mean))
             .Set("worstFrameMs", Rounded(frames.worstMs))
             .Set("worstLogicMs", Rounded(std::ranges::max(frames.milliseconds)));
-        if (enterMs)
-            scene.Set("enterWorstFrameMs", Rounded(*enterMs));
+        if (entry)
+            scene.Set("enterWorstFrameMs", Rounded(entry->worstMs)).Set("enterFrames", entry->frames);
         _scenes.Set(name, std::move(scene));
     }
 
@@ -124,29 +131,27 @@ public:
         for (const auto& row : TableManager::TbTrialMiniGame().DataList()) {
             trials.Start(trials.EnterMiniGameDebug(row.Id));
             const std::string name = std::filesystem::path(row.ResPath).filename().string();
-            const double enterMs = UntilPage("TrialMiniGamePanel");
-            Measure(name, enterMs);
+            Measure(name, UntilPage("TrialMiniGamePanel"));
             trials.Start(trials.ExitMiniGameDebug());
             RunUntil(_game, "the prison", [&trials] { return !trials.IsTrialProcessing(); });
             UntilPage("MainPage");
         }
     }
 
-    /// The first case on the docket, entered by touches as a player enters it, up to its first lines.
+    /// The court's list of cases, opened by touches as a player opens it, and the first case on the docket, entered
+    /// from it, up to its first lines.
     void Hearing() {
         _game.Tap("trialEntry");
-        UntilPage("TrialCasePanel");
-        RunFor(_game, 0.5);
+        Measure("CaseList", UntilPage("TrialCasePanel"));
         _game.Tap("btnEnter");
-        const double enterMs = UntilPage("TrialDialogueFlowPanel");
-        Measure("Hearing", enterMs);
+        Measure("Hearing", UntilPage("TrialDialogueFlowPanel"));
     }
 
     Engine::Json TakeScenes() { return std::move(_scenes); }
 
 private:
-    /// Until that page is open and takes input: the longest frame on the way.
-    double UntilPage(std::string_view page) {
+    /// Until that page is open and takes input.
+    Entry UntilPage(std::string_view page) {
         return RunUntil(_game, page, [this, page] { return _game.TakesInput(page); });
     }
 
@@ -161,8 +166,7 @@ private:
                 throw Engine::Error(Engine::Format("Level {0} of {1} cannot be played now", level.Id, kind));
             host.StartEnterGame(std::move(event));
             const std::string name = Engine::Format("{0} {1}", kind, level.Id);
-            const double enterMs = UntilPage("OfficialBusinesLevelPage");
-            Measure(name, enterMs);
+            Measure(name, UntilPage("OfficialBusinesLevelPage"));
             host.StartExitGame();
             RunUntil(_game, "the prison", [&host] { return host.State == OfficialBusinesState::Activation; });
             UntilPage("MainPage");
