@@ -1,6 +1,5 @@
 // One hearing, from the player's choice of a case to the walk back to the prison: the entry, the verdict, the pay, the
 // doubled pay for a video, giving up and trying again.
-#include "engine/assets/atlas.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
@@ -50,22 +49,13 @@ constexpr int kDialoguePiecesAFrame = 4;
 constexpr int kCaseListPiecesAFrame = 16;
 constexpr int kMostFramesForTheWorkers = 6;
 
-/// Paints `pieces` ahead, `perFrame` of them in each of the frames to come.
-Engine::Routine PaintPieces(std::vector<std::function<void()>> pieces, int perFrame) {
-    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
-        if (piece % static_cast<std::size_t>(perFrame) == 0)
-            co_await Engine::NextFrame();
-        pieces[piece]();
-    }
-}
-
 Engine::Routine PaintDialogueAhead() {
     co_await Engine::NextFrame();
     const Engine::Ref<UIPage> page = UIPreloadManager::Instance()->GetPage(UIPageID::TrialDialogueFlowPanel);
     if (!page)
         co_return;
     co_await Engine::NextFrame();
-    co_await PaintPieces(Engine::PaintAheadPiecesAsShown(page->Object()), kDialoguePiecesAFrame);
+    co_await Engine::PaintAheadOverFrames(Engine::PaintAheadPiecesAsShown(page->Object()), kDialoguePiecesAFrame);
 }
 
 } // namespace
@@ -112,10 +102,8 @@ Engine::Routine TrialManager::PaintCaseListAhead() {
     if (!panel)
         co_return;
     co_await Engine::NextFrame();
-    co_await PaintPieces(panel->PaintAheadPieces(GetTrialCasePanelModel()), kCaseListPiecesAFrame);
-    // The workers take the pieces in the frames that paint nothing; the opening does not wait for them for ever.
-    for (int frame = 0; frame < kMostFramesForTheWorkers && Engine::Atlas::Instance().IsPaintingAhead(); ++frame)
-        co_await Engine::NextFrame();
+    co_await Engine::PaintAheadOverFrames(panel->PaintAheadPieces(GetTrialCasePanelModel()), kCaseListPiecesAFrame,
+                                          kMostFramesForTheWorkers);
 }
 
 Engine::Ref<TrialCasePanel> TrialManager::OpenCaseListPanelRef() {

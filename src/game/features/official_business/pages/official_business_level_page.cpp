@@ -75,11 +75,9 @@ void OfficialBusinesLevelPage::SetShowLevelUI(bool isShow) {
 void OfficialBusinesLevelPage::PrepareLevelUI(const OfficialEventState& event) {
     if (!event.IsValid)
         return;
-    _paintAhead = PaintAheadPiecesAsShown(*GameLevelUI);
-    _paintedAhead = 0;
+    _paintAhead = PaintAheadQueue(PaintAheadPiecesAsShown(*GameLevelUI));
     if (const Ref<SceneObject> screen = ScreenOf(event.EventType()))
-        for (std::function<void()>& piece : PaintAheadPiecesAsShown(*screen))
-            _paintAhead.push_back(std::move(piece));
+        _paintAhead.Add(PaintAheadPiecesAsShown(*screen));
     // Only a head start: a picture that cannot be made here is left to the game's own set-up, which says why.
     if (event.SpotItLevelInfo)
         Guarded("The spot-the-difference picture cannot be made ahead",
@@ -111,19 +109,14 @@ Routine OfficialBusinesLevelPage::BlackScreenFadeIn(float time) {
     BlackScreenUI->SetColor(_blackScreenColor.WithAlpha(0));
     // Shaping a screen's texts costs more than a frame can spare: a share of the pieces in each frame of the first
     // half, so that the workers have the second half to paint what they ask for.
-    const auto paintAheadUntil = [&](std::size_t until) {
-        for (; _paintedAhead < std::min(until, _paintAhead.size()); ++_paintedAhead)
-            _paintAhead[_paintedAhead]();
-    };
     for (float elapsed = 0; elapsed < time; elapsed += Time::UnscaledDelta()) {
         BlackScreenUI->SetAlpha(elapsed / time);
         const float share = std::min(1.0f, 2 * (elapsed + Time::UnscaledDelta()) / time);
-        paintAheadUntil(static_cast<std::size_t>(std::ceil(share * static_cast<float>(_paintAhead.size()))));
+        _paintAhead.RunUntil(static_cast<std::size_t>(std::ceil(share * static_cast<float>(_paintAhead.Count()))));
         co_await NextFrame();
     }
-    paintAheadUntil(_paintAhead.size());
-    _paintAhead.clear();
-    _paintedAhead = 0;
+    _paintAhead.RunAll();
+    _paintAhead = {};
     BlackScreenUI->SetAlpha(1);
 }
 

@@ -5,11 +5,11 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/motion/timeline_clips.h"
 #include "engine/tasks/routine.h"
+#include "engine/ui/paint_ahead.h"
 #include "engine/ui/ui.h"
 #include "game/config/enums/quest_enums.h"
 #include "game/framework/ui/ui_page.h"
 
-#include <functional>
 #include <vector>
 
 namespace Gaolwick {
@@ -40,7 +40,7 @@ public:
     /// a share in each frame of the first half of the next BlackScreenFadeIn, what is left once it is whole.
     void PrepareLevelUI(const OfficialEventState& event);
     /// How many of the pieces PrepareLevelUI gathered are not yet painted ahead.
-    std::size_t PaintAheadLeft() const { return _paintAhead.size() - _paintedAhead; }
+    std::size_t PaintAheadLeft() const { return _paintAhead.Left(); }
     void PlayMusic();
     Engine::Routine BlackScreenFadeIn(float time);
     Engine::Routine BlackScreenFadeOut(float time);
@@ -62,8 +62,7 @@ private:
     Engine::Ref<PlayCardsUi> _playCardsUi;
     Engine::Ref<SpotItUi> _spotItUi;
     Engine::Color _blackScreenColor;
-    std::vector<std::function<void()>> _paintAhead;
-    std::size_t _paintedAhead = 0;
+    Engine::PaintAheadQueue _paintAhead;
 };
 
 class OfficialBusinesLevelPausePage : public UIPage {
