@@ -73,9 +73,11 @@ SceneFrames RunFor(GameDriver& game, double seconds) {
     return frames;
 }
 
-/// The way into a scene: its longest frame on the wall clock, the hitch of entering, and how many frames it took.
+/// The way into a scene: its longest frame on the wall clock, the hitch of entering, the longest in the main thread's
+/// processor time, which the machine's load moves less, and how many frames it took.
 struct Entry {
     double worstMs = 0;
+    double worstLogicMs = 0;
     int frames = 0;
 };
 
@@ -89,7 +91,7 @@ Entry RunUntil(GameDriver& game, std::string_view what, const std::function<bool
             throw Engine::Error(Engine::Format("Waited {0} s for {1}", kEnterTimeoutSeconds, what));
         TimedFrame(game, frames);
     }
-    return {frames.worstMs, frame};
+    return {frames.worstMs, frames.milliseconds.empty() ? 0 : std::ranges::max(frames.milliseconds), frame};
 }
 
 class SceneBench {
@@ -114,7 +116,9 @@ public:
             .Set("worstFrameMs", Rounded(frames.worstMs))
             .Set("worstLogicMs", Rounded(std::ranges::max(frames.milliseconds)));
         if (entry)
-            scene.Set("enterWorstFrameMs", Rounded(entry->worstMs)).Set("enterFrames", entry->frames);
+            scene.Set("enterWorstFrameMs", Rounded(entry->worstMs))
+                .Set("enterWorstLogicMs", Rounded(entry->worstLogicMs))
+                .Set("enterFrames", entry->frames);
         _scenes.Set(name, std::move(scene));
     }
 

@@ -18,8 +18,8 @@ class GameDriver;
 
 /// With the third prison full and in view, opens the court and measures each scene in turn, while the court sits:
 /// {"Prison": {"drawCalls", "triangles", "logicMsMean", "worstFrameMs", "worstLogicMs"}, "WhackMole 1": {...,
-/// "enterWorstFrameMs", "enterFrames"}, ...}, with every level of each mini-game, every investigation, the court's list
-/// of cases and a hearing.
+/// "enterWorstFrameMs", "enterWorstLogicMs", "enterFrames"}, ...}, with every level of each mini-game, every
+/// investigation, the court's list of cases and a hearing.
 Engine::Json MeasureScenes(GameDriver& game, const SceneBenchOptions& options = {});
 
 /// Must be the first thing that the process does, since it reports the time from its start.
