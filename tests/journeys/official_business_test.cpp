@@ -433,6 +433,35 @@ TEST_F(OfficialBusinessJourney, TheTableAndWhatIsAroundItStayTogetherInAnyWindow
     game.Wait(0.2);
 }
 
+// The box that ends a hand stands clear of the dealer's cards, which tell why it was won or lost, in any window.
+TEST_F(OfficialBusinessJourney, TheBoxThatEndsAHandLeavesTheDealersCardsInSight) {
+    TakeUpTheEvent(kCardsEvent);
+    PlayAHand();
+    const Engine::SceneObject& screen = Table()->GameUi->Object();
+    const auto rectOf = [&](const char* name) {
+        const Engine::Ref<Engine::SceneObject> part = screen.FindDescendant(name);
+        EXPECT_TRUE(part) << name;
+        return part ? part->GetComponent<Engine::RectTransform>()->ScreenRect() : Engine::Rect{};
+    };
+    const Engine::Vec2 before = game.Host().screenSize;
+    for (const Engine::Vec2 size :
+         {Engine::Vec2(720, 1280), Engine::Vec2(1280, 720), Engine::Vec2(450, 800), Engine::Vec2(720, 1560)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        game.Host().screenSize = size;
+        game.Wait(0.2);
+        const Engine::Rect panel = rectOf("Panel");
+        const Engine::Rect roof = rectOf("Roof");
+        const Engine::Rect box{glm::min(panel.min, roof.min), glm::max(panel.max, roof.max)};
+        for (const char* slot : {"NpcSlot1", "NpcSlot2", "NpcSlot3", "NpcSlot4", "NpcSlot5"}) {
+            if (!screen.FindDescendant(slot)->IsActiveInHierarchy())
+                continue;
+            EXPECT_TRUE(box.Intersection(rectOf(slot)).IsEmpty()) << slot;
+        }
+    }
+    game.Host().screenSize = before;
+    game.Wait(0.2);
+}
+
 TEST_F(OfficialBusinessJourney, HandsOfCardsAreWonLostRetriedAndLeft) {
     int wins = 0;
     int losses = 0;

@@ -5,9 +5,10 @@ from kit import GLOW, Mesh, Node, darker, lighter, palette, write_model
 
 def _table():
     mesh = Mesh()
-    for row in range(12):
+    # Planks to the edges of a wide or a tall window.
+    for row in range(16):
         tone = palette.WOOD if row % 2 else darker(palette.WOOD, 0.08)
-        mesh.box((0, -0.1, -7.7 + row * 1.4), (16, 0.1, 1.36), tone, top=lighter(tone, 0.05))
+        mesh.box((0, -0.1, -10.5 + row * 1.4), (32, 0.1, 1.36), tone, top=lighter(tone, 0.05))
     mesh.box((0, 0, 0), (5.2, 0.7, 7.6), palette.WOOD_DARK, top=palette.LACQUER)
     mesh.box((0, 0.7, 0), (4.8, 0.02, 7.2), darker(palette.LACQUER, 0.1))
     for x in (-2.9, 2.9):

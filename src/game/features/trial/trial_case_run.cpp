@@ -91,8 +91,15 @@ bool TrialManager::IsNightCaseWaiting() const {
 }
 
 Engine::Routine TrialManager::OpenCaseListPaintedAhead() {
+    const std::vector<UIPageID> openAtTheTap = UIManager::Instance()->GetAllOpenedPageIDHistory();
     if (_permissionHandler && !IsNightCaseWaiting())
         co_await PaintCaseListAhead();
+    // A page opened while the list was being painted came after the tap: the late list would cover it, so it stays
+    // shut. The hub coming back, which the list lies over, and notices above everything do not count.
+    for (const UIPageID id : UIManager::Instance()->GetAllOpenedPageIDHistory())
+        if (std::ranges::find(openAtTheTap, id) == openAtTheTap.end() && id != UIPageID::MainPage &&
+            id != UIPageID::MainInfoBarPage && UIManager::Instance()->GetPage(id)->Layer != UILayerType::Overlay)
+            co_return;
     OpenCaseListPanelRef();
 }
 

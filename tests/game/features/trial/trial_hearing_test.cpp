@@ -160,6 +160,31 @@ TEST_F(TrialHearingTest, TheListOfCasesIsPaintedAheadFromTheTapThatOpensIt) {
     EXPECT_EQ(PaintedNotAheadOnOpening(UIPageID::TrialCasePanel), 0);
 }
 
+// The list opens a few frames after the tap; a page that the player or the game opened in those frames stays on top,
+// and the late list does not cover it.
+TEST_F(TrialHearingTest, AListOfCasesLateForAPageOpenedAfterItsTapStaysShut) {
+    game.Until("MainPage");
+    const auto entry =
+        UIManager::Instance()->GetPage(UIPageID::MainPage)->Object().GetComponentInChildren<TrialMainPageEntry>();
+    ASSERT_TRUE(entry);
+    // The shop opens right after the button has started the list, before the list is painted.
+    bool isShopAfterTheTap = true;
+    entry->GetComponent<Engine::Button>()->onClick.Add(entry.Get(), [&isShopAfterTheTap] {
+        if (isShopAfterTheTap)
+            UIManager::Instance()->OpenPage(UIPageID::ShopPanel);
+    });
+    game.Tap("trialEntry");
+    game.Wait(2);
+    EXPECT_FALSE(UIManager::Instance()->IsPageOpen(UIPageID::TrialCasePanel));
+    EXPECT_TRUE(UIManager::Instance()->IsThisPageTopmost(UIPageID::ShopPanel));
+
+    isShopAfterTheTap = false;
+    UIManager::Instance()->ClosePage(UIPageID::ShopPanel, false);
+    game.Wait(1);
+    game.Tap("trialEntry");
+    game.WaitUntil([] { return UIManager::Instance()->IsPageOpen(UIPageID::TrialCasePanel); }, "the list", 5);
+}
+
 // Once the court has been shown to the player, the drum on the main page's button beats, and a tap opens the docket
 // rather than the hint that the court will sit soon.
 TEST_F(TrialHearingTest, TheCourtButtonsDrumBeatsAndItsTapOpensTheDocket) {

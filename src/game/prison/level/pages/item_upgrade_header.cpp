@@ -23,6 +23,8 @@ void ItemUpgradeHeader::Show(const RoomInstance& room, const ItemAttributes& tot
     }
     _totalProgress->SetFillAmount(static_cast<float>(levels) / static_cast<float>(std::max(maxLevels, 1)));
     _totalProgressText->SetText(Engine::Format(Loc::GetText("ItemUpgradePage_TotalProgress"), levels, maxLevels));
+    // A block with no cell built yet counts only the furniture that its first cell will come with: no upgrades bought.
+    _totalProgressText->Object().SetActive(room.IsUnlocked());
 
     const PrisonRoomType type = room.Type();
     _subsidyBlock->Object().SetActive(type == PrisonRoomType::Cell);

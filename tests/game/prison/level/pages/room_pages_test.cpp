@@ -188,6 +188,12 @@ TEST_F(RoomPagesTest, AGroupWithNoBuiltCellHasAZeroHeaderAndOnlyTheEntryThatBuil
     EXPECT_TRUE(Page()->EntryAt(0)->IsRoom());
     EXPECT_EQ(Page()->EntryAt(1), nullptr);
     EXPECT_EQ(Page()->GetComponentInChildren<ItemUpgradeHeader>()->MoneyText(), "0");
+    EXPECT_FALSE(game.Shows("Upgrades")) << "A block with no cell built has bought no upgrades";
+
+    Tap("closeButton");
+    game.Wait(1);
+    Open(kFirstCell);
+    EXPECT_TRUE(game.Shows("Upgrades"));
 }
 
 TEST_F(RoomPagesTest, ACellFinishedUnderTheOpenPageJoinsItsEntries) {
