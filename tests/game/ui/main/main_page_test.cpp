@@ -221,8 +221,10 @@ TEST_F(MainPageTest, AWideWindowDrawsAPageAsLargeAsTheRoomBelowTheBarAllows) {
     const struct {
         const char* button;
         UIPageID page;
+        const char* closeButton;
         bool isShort;
-    } pages[] = {{"btnSetting", UIPageID::SettingsPage, true}, {"btnStatistics", UIPageID::StatisticsPage, false}};
+    } pages[] = {{"btnSetting", UIPageID::SettingsPage, "closeBtn", true},
+                 {"btnStatistics", UIPageID::StatisticsPage, "closeButton", false}};
     for (const Engine::Vec2 size : {Engine::Vec2(1280, 720), Engine::Vec2(1500, 900), Engine::Vec2(1024, 768),
                                     Engine::Vec2(2560, 1080), Engine::Vec2(720, 1280), Engine::Vec2(1080, 2340)}) {
         game.Host().screenSize = size;
@@ -230,7 +232,7 @@ TEST_F(MainPageTest, AWideWindowDrawsAPageAsLargeAsTheRoomBelowTheBarAllows) {
         const bool isWide = HubRules::HubZoom(size.x, size.y) > 1;
         const float barBottom =
             rectOf(*UIManager::Instance()->GetPage(kBar)->Object().FindDescendant("mainPanel")).min.y;
-        for (const auto& [button, id, isShort] : pages) {
+        for (const auto& [button, id, closeButton, isShort] : pages) {
             SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << button);
             Press(button);
             const Engine::SceneObject& page = UIManager::Instance()->GetPage(id)->Object();
@@ -252,8 +254,9 @@ TEST_F(MainPageTest, AWideWindowDrawsAPageAsLargeAsTheRoomBelowTheBarAllows) {
             } else {
                 EXPECT_GE(drawnAt(panel), Engine::Screen::Scale());
             }
-            UIManager::Instance()->ClosePage(id, false);
-            game.Wait(0.3);
+            // A tap finds the controls where they are drawn.
+            Press(closeButton);
+            EXPECT_FALSE(UIManager::Instance()->IsPageOpen(id));
         }
     }
     game.Host().screenSize = before;
