@@ -33,16 +33,20 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr float kDisplayShare = 0.92f;
 constexpr int kMinWidth = 270;
 constexpr int kMinHeight = 480;
+/// A new window is no smaller than this where the display can hold it: the size that a display 720 high gives.
+constexpr WindowSize kLeastFirstSize{372, 662};
 /// The limit when the game asks for none, since a driver may ignore vertical sync.
 constexpr int kFastestFrameRate = 240;
 
 void FitToDisplay(GlWindow& window) {
     const Engine::Vec2 design = Engine::Screen::kDesignSize;
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window.Handle()), 0), &usable) == 0) {
-        const float height = std::max(static_cast<float>(usable.h) * kDisplayShare, static_cast<float>(kMinHeight));
-        SDL_SetWindowSize(window.Handle(), static_cast<int>(height * design.x / design.y), static_cast<int>(height));
-    }
+    const bool known =
+        SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window.Handle()), 0), &usable) == 0;
+    const WindowSize size = known ? FirstWindowSize({usable.w, usable.h}, design.x / design.y, kDisplayShare,
+                                                    kLeastFirstSize, {kMinWidth, kMinHeight})
+                                  : kLeastFirstSize;
+    SDL_SetWindowSize(window.Handle(), size.width, size.height);
     SDL_SetWindowMinimumSize(window.Handle(), kMinWidth, kMinHeight);
     SDL_SetWindowPosition(window.Handle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }

@@ -17,4 +17,16 @@ struct WindowRect {
 /// far edges. It never becomes smaller than the minimum, nor larger than it was.
 WindowRect KeepOnDisplay(WindowRect window, WindowRect usable, int minWidth, int minHeight);
 
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const WindowSize&) const = default;
+};
+
+/// The size that a new window opens at on a display whose usable area is `usable` wide and high: the design's
+/// portrait shape, `share` of the display's height, and narrower where the display is narrow. It is never smaller than
+/// `least` while the display has room for that, and never smaller than `minimum` at all.
+WindowSize FirstWindowSize(WindowSize usable, float designAspect, float share, WindowSize least, WindowSize minimum);
+
 } // namespace Platform

@@ -33,5 +33,28 @@ TEST(WindowPlacementTest, AWindowThatOutgrowsTheDisplayIsBroughtBackWhole) {
     }
 }
 
+// A new window takes most of the display's height at the portrait shape, and fits on a display of any shape.
+TEST(WindowPlacementTest, ANewWindowIsAPortraitThatFitsItsDisplay) {
+    const struct {
+        WindowSize usable;
+        WindowSize first;
+    } cases[] = {
+        {{1920, 1040}, {538, 957}},
+        {{2560, 1400}, {725, 1288}},
+        {{1600, 1000}, {518, 920}},
+        {{1280, 720}, {373, 662}},
+        // A phone-shaped display, narrower than the portrait of its height.
+        {{600, 1280}, {552, 981}},
+        // Short: the least start still fits, though it fills the height.
+        {{1024, 680}, {372, 662}},
+        // Too short even for that: the least window.
+        {{800, 400}, {270, 480}},
+    };
+    for (const auto& [usable, first] : cases) {
+        const WindowSize got = FirstWindowSize(usable, 720.0f / 1280.0f, 0.92f, {372, 662}, {270, 480});
+        EXPECT_EQ(got, first) << usable.width << "x" << usable.height << " -> " << got.width << "x" << got.height;
+    }
+}
+
 } // namespace
 } // namespace Platform

@@ -6,6 +6,7 @@
 #include "game/framework/ui/screen_areas.h"
 #include "game/framework/ui/ui_manager.h"
 #include "game/framework/ui/ui_page_id.h"
+#include "game/ui/main/hub_rules.h"
 
 #include <algorithm>
 
@@ -17,6 +18,8 @@ namespace {
 
 /// Left between the panel and the bottom of the screen, in pixels.
 constexpr float kBottomMargin = 6;
+/// Left above and below a panel that is drawn larger, in pixels: the plaque stands a little above the roof.
+constexpr float kZoomedMargin = 16;
 
 /// Where the top bar ends, in pixels from the bottom of the screen; empty when it is not shown larger than the pages.
 std::optional<float> ZoomedBarBottom() {
@@ -44,20 +47,53 @@ void ClearOfTopBar::OnCreate() {
     }
 }
 
+float ClearOfTopBar::Zoom() const {
+    const Ref<Canvas> canvas = GetComponent<Canvas>();
+    return canvas ? canvas->Zoom() : 1;
+}
+
+void ClearOfTopBar::FitZoom(std::optional<float> barBottom) {
+    const Vec2 screen = Screen::Size();
+    const float hubZoom = HubRules::HubZoom(screen.x, screen.y);
+    float zoom = 1;
+    if (hubZoom > 1) {
+        // The panel's reach at the pages' size, from the bottom of its frame to the top of its roof.
+        const float drawn = Zoom();
+        const Rect panel = _panel->ScreenRect();
+        const float top = _roof ? std::max(panel.max.y, _roof->ScreenRect().max.y) : panel.max.y;
+        const Vec2 reach = Vec2(panel.Width(), top - panel.min.y) / drawn;
+        const float room = barBottom.value_or(screen.y) - 2 * kZoomedMargin;
+        if (reach.x > 0 && reach.y > 0)
+            zoom = std::clamp(std::min({hubZoom, room / reach.y, (screen.x - 2 * kZoomedMargin) / reach.x}), 1.0f,
+                              hubZoom);
+    }
+    if (std::abs(zoom - Zoom()) < 0.01f)
+        return;
+    // The shift is measured afresh at the new size.
+    _shift = 0;
+    _panel->SetAnchoredPosition(_home);
+    Object().GetOrAddComponent<Canvas>()->SetZoom(zoom);
+    Object().GetComponent<RectTransform>()->RebuildLayout();
+}
+
 void ClearOfTopBar::OnUpdate() {
     if (!_panel)
         return;
+    const std::optional<float> barBottom = ZoomedBarBottom();
+    FitZoom(barBottom);
     float shift = 0;
-    if (const std::optional<float> barBottom = ZoomedBarBottom()) {
+    if (barBottom) {
         // The roof turns about its top edge as it opens, so its top stands still.
+        // One that would stand under the bar stands in the middle of the room below it, where that has room.
         const float top = (_roof ? _roof : _panel)->ScreenRect().max.y + _shift;
-        const float room = _panel->ScreenRect().min.y + _shift - kBottomMargin;
-        shift = std::clamp(top - *barBottom, 0.0f, std::max(room, 0.0f));
+        const float bottom = _panel->ScreenRect().min.y + _shift;
+        const float gap = std::max((*barBottom - (top - bottom)) / 2, kBottomMargin);
+        shift = std::clamp(top - (*barBottom - gap), 0.0f, std::max(bottom - kBottomMargin, 0.0f));
     }
     if (std::abs(shift - _shift) < 0.5f)
         return;
     _shift = shift;
-    _panel->SetAnchoredPosition({_home.x, _home.y - shift / Screen::Scale()});
+    _panel->SetAnchoredPosition({_home.x, _home.y - shift / (Screen::Scale() * Zoom())});
 }
 
 } // namespace Gaolwick

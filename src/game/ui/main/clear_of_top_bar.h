@@ -1,18 +1,23 @@
-// Keeps a window's panel from standing under the hub's top bar.
+// Fits a window's panel to a wide window: drawn as large as the hub, and clear of its top bar.
 #pragma once
 
 #include "engine/ui/rect_transform.h"
 
 namespace Gaolwick {
 
-/// In a wide window the top bar is drawn larger than the pages, and a tall window's roof would cover its counters. The
-/// panel then stands lower, as far as the bottom of the screen allows.
+/// In a wide window the hub and its top bar are drawn larger than the pages. A window is then drawn larger too, as far
+/// as the room below the bar allows, so that its words match the hub's; in a tall window it keeps its size. A roof
+/// that would still cover the bar's counters stands lower, as far as the bottom of the screen allows.
 class ClearOfTopBar : public Engine::Component {
 public:
     void OnCreate() override;
     void OnUpdate() override;
 
 private:
+    /// How much larger than the pages the panel is drawn.
+    float Zoom() const;
+    void FitZoom(std::optional<float> barBottom);
+
     Engine::Ref<Engine::RectTransform> _panel;
     Engine::Ref<Engine::RectTransform> _roof;
     Engine::Vec2 _home{0};

@@ -1,3 +1,4 @@
+#include "engine/input/screen.h"
 #include "engine/ui/inspect.h"
 #include "game/config/table_manager.h"
 #include "game/features/quests/events/prison_event_manager.h"
@@ -15,6 +16,7 @@
 #include "game/root/game_manager.h"
 #include "game/ui/main/feed/main_page_info_area.h"
 #include "game/ui/main/fly_item.h"
+#include "game/ui/main/hub_rules.h"
 #include "game/ui/main/main_page.h"
 #include "hub_fixture.h"
 
@@ -192,6 +194,71 @@ TEST_F(MainPageTest, AWideWindowShowsTheHubLargeEnoughToReadAndTallWindowsBelowI
             EXPECT_GE(seen.screenRect.min.y, roofTop) << seen.text;
         }
     EXPECT_GE(rectOf(*schedule.FindDescendant("Panel")).min.y, 0);
+    game.Host().screenSize = before;
+}
+
+// Where the hub is drawn larger, a window is drawn as large as the room below the bar allows, up to the hub's own size:
+// a short one's words read as the hub's do, and a tall one still lies whole below the bar. A tall window shows both at
+// the pages' size.
+TEST_F(MainPageTest, AWideWindowDrawsAPageAsLargeAsTheRoomBelowTheBarAllows) {
+    Cheats::BuildEverything();
+    game.Wait(1);
+    const Engine::Vec2 before = game.Host().screenSize;
+    const auto rectOf = [](const Engine::SceneObject& object) {
+        return object.GetComponent<Engine::RectTransform>()->ScreenRect();
+    };
+    const auto isWithin = [](const Engine::SceneObject& object, const Engine::SceneObject& page) {
+        for (const Engine::SceneObject* up = &object; up; up = up->Parent().Get())
+            if (up == &page)
+                return true;
+        return false;
+    };
+    // Pixels to one of the panel's units.
+    const auto drawnAt = [&](const Engine::SceneObject& panel) {
+        return rectOf(panel).Height() / panel.GetComponent<Engine::RectTransform>()->Height();
+    };
+    constexpr float kReadable = 15;
+    const struct {
+        const char* button;
+        UIPageID page;
+        const char* closeButton;
+        bool isShort;
+    } pages[] = {{"btnSetting", UIPageID::SettingsPage, "closeBtn", true},
+                 {"btnStatistics", UIPageID::StatisticsPage, "closeButton", false}};
+    for (const Engine::Vec2 size : {Engine::Vec2(1280, 720), Engine::Vec2(1500, 900), Engine::Vec2(1024, 768),
+                                    Engine::Vec2(2560, 1080), Engine::Vec2(720, 1280), Engine::Vec2(1080, 2340)}) {
+        game.Host().screenSize = size;
+        game.Wait(0.3);
+        const bool isWide = HubRules::HubZoom(size.x, size.y) > 1;
+        const float barBottom =
+            rectOf(*UIManager::Instance()->GetPage(kBar)->Object().FindDescendant("mainPanel")).min.y;
+        for (const auto& [button, id, closeButton, isShort] : pages) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << button);
+            Press(button);
+            const Engine::SceneObject& page = UIManager::Instance()->GetPage(id)->Object();
+            const Engine::SceneObject& panel = *page.FindDescendant("Panel");
+            const Engine::Rect roof = rectOf(*panel.FindDescendant("Roof"));
+            const Engine::Rect whole{glm::min(rectOf(panel).min, roof.min), glm::max(rectOf(panel).max, roof.max)};
+            EXPECT_GE(whole.min.y, 0);
+            EXPECT_LE(whole.max.y, (isWide ? barBottom : size.y) + 0.5f);
+            EXPECT_GE(whole.min.x, 0);
+            EXPECT_LE(whole.max.x, size.x);
+            if (!isWide) {
+                EXPECT_FLOAT_EQ(drawnAt(panel), Engine::Screen::Scale());
+            } else if (isShort) {
+                for (const auto& seen : Engine::Inspect::VisibleTexts())
+                    if (isWithin(*seen.object, page)) {
+                        const auto& rect = *seen.object->GetComponent<Engine::RectTransform>();
+                        EXPECT_GE(seen.fontSize * rect.ScreenRect().Height() / rect.Height(), kReadable) << seen.text;
+                    }
+            } else {
+                EXPECT_GE(drawnAt(panel), Engine::Screen::Scale());
+            }
+            // A tap finds the controls where they are drawn.
+            Press(closeButton);
+            EXPECT_FALSE(UIManager::Instance()->IsPageOpen(id));
+        }
+    }
     game.Host().screenSize = before;
 }
 

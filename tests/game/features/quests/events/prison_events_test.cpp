@@ -1,6 +1,7 @@
 #include "game/prison/inmates/prisoners_fixture.h"
 
 #include "engine/core/format.h"
+#include "engine/input/screen.h"
 #include "engine/ui/inspect.h"
 #include "game/commerce/ad_mgr.h"
 #include "game/config/table_manager.h"
@@ -9,6 +10,8 @@
 #include "game/features/quests/events/prison_event_manager.h"
 #include "game/framework/messages/quest_messages.h"
 #include "game/framework/time/update_manager.h"
+#include "game/framework/ui/ui_manager.h"
+#include "game/framework/ui/ui_page_id.h"
 
 namespace Gaolwick {
 namespace {
@@ -158,6 +161,30 @@ TEST_F(PrisonEventsTest, ReadingHoldsThePrisonAndAChoicePaysWhatItShowsOnce) {
     EXPECT_EQ(Cash(), expectedCash);
     EXPECT_FALSE(Events().IsTriggerEvent());
     EXPECT_TRUE(UpdateManager::Instance()->IsAiSimulation());
+}
+
+// The sheet is as wide as a portrait screen, under the event's actor in the middle: a wide window shows the prison
+// beside it rather than stretching its choices across the screen.
+TEST_F(PrisonEventsTest, TheSheetKeepsAPortraitWidthInAWideWindow) {
+    Admit();
+    Open(kJarOfCoins);
+    const Engine::Vec2 before = game.Host().screenSize;
+    for (const Engine::Vec2 size :
+         {Engine::Vec2(720, 1280), Engine::Vec2(1080, 2340), Engine::Vec2(1500, 900), Engine::Vec2(2560, 1080)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        game.Host().screenSize = size;
+        game.Wait(0.3);
+        const Engine::Rect sheet = UIManager::Instance()
+                                       ->GetPage(UIPageID::PrisonEventPage)
+                                       ->Object()
+                                       .FindDescendant("Sheet")
+                                       ->GetComponent<Engine::RectTransform>()
+                                       ->ScreenRect();
+        EXPECT_NEAR(sheet.Width(), std::min(size.x, Engine::Screen::kDesignSize.x * Engine::Screen::Scale()), 0.5f);
+        EXPECT_NEAR(sheet.Center().x, size.x / 2, 0.5f);
+        EXPECT_NEAR(sheet.min.y, 0, 0.5f);
+    }
+    game.Host().screenSize = before;
 }
 
 TEST_F(PrisonEventsTest, AVideoChoiceIsGreyedOnlyWhileThereIsNoVideo) {
