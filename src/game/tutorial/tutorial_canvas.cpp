@@ -348,9 +348,12 @@ bool TutorialButton::IsUpright(FingerDirection direction) {
 
 std::vector<float> TutorialButton::SlidesAlong(FingerDirection direction) const {
     // Along the edge that the tip touches, out from its middle by turns to either side, as far as the control reaches.
+    std::vector<float> slides{0};
+    // In a box in the prison the finger stays on the ring.
+    if (_spot.IsInPrison())
+        return slides;
     const Vec2 size = Rectangle().Size();
     const float room = std::max(0.0f, (IsUpright(direction) ? size.x : size.y) / 2 - kFingerTipInset);
-    std::vector<float> slides{0};
     for (float slide = kFingerSlideStep; slide <= room; slide += kFingerSlideStep) {
         slides.push_back(-slide);
         slides.push_back(slide);
@@ -393,7 +396,7 @@ Vec2 TutorialButton::OffsetFrom(const TutorialFingerConfig& config, FingerDirect
     // From the other end, the hand stands as far off the control as it was set to.
     if (wasUpright == isUpright)
         return wasUpright ? Vec2(config.Offset.x, -config.Offset.y) : Vec2(-config.Offset.x, config.Offset.y);
-    if (isUpright)
+    if (isUpright || _spot.IsInPrison())
         return Vec2(0);
     // A hand from a side touches the control just within its edge, leaving the middle in sight.
     const float reach = Rectangle().Size().x / 2 - std::min(kFingerTipInset, Rectangle().Size().x / 2);
@@ -434,10 +437,13 @@ void TutorialButton::PlaceFinger(const TutorialFingerConfig& config, std::span<c
     FingerUi_Root->SetActive(true);
     FingerOf(config.Direction)->SetActive(true);
     // A finger from above touches the control's upper edge, one from below its lower edge, one from a side its middle.
+    // A box in the prison, such as a room, is far larger than a button: the finger touches its middle, where the ring
+    // stands.
     RectTransform& root = *FingerUi_Root->GetComponent<RectTransform>();
     const float inset = std::min(kFingerTipInset, Rectangle().Size().y / 2);
-    const bool isFromAbove = config.Direction == FingerDirection::Down;
-    const bool isFromBelow = config.Direction == FingerDirection::Up;
+    const bool atMiddle = _spot.IsInPrison();
+    const bool isFromAbove = !atMiddle && config.Direction == FingerDirection::Down;
+    const bool isFromBelow = !atMiddle && config.Direction == FingerDirection::Up;
     const Vec2 tip{0.5f, isFromAbove ? 1.0f : isFromBelow ? 0.0f : 0.5f};
     root.SetAnchors(tip, tip);
     root.SetAnchoredPosition(config.Offset + Vec2(0, isFromAbove ? -inset : isFromBelow ? inset : 0));

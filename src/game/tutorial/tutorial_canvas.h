@@ -41,6 +41,8 @@ public:
     void Follow(Engine::RectTransform& rect) const;
     /// The control that it follows; empty for a fixed rectangle or a place in the prison.
     Engine::Ref<const Engine::RectTransform> Ui() const { return _ui; }
+    /// Whether it is a box in the prison.
+    bool IsInPrison() const { return _box.has_value(); }
 
 private:
     Engine::Ref<const Engine::RectTransform> _ui;

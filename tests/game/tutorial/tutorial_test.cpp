@@ -312,8 +312,9 @@ TEST_F(UnguidedGame, TheFingerAndItsRingLeaveTheLabelsOfTheHubInSight) {
 }
 
 // The finger on an incident's first choice, from whichever side it is set to, lies on no other control of the page,
-// such as the second choice under it, nor on the choice's own words, and its tip stays on the choice.
-TEST_F(UnguidedGame, TheFingerOnAnIncidentsChoiceLiesOnNoOtherControl) {
+// such as the second choice under it, nor on the choice's own words, and its tip stays on the choice. In a room, whose
+// box is far larger than a button, the tip touches the ring in the box's middle, from whichever side.
+TEST_F(UnguidedGame, TheFingerOnAnIncidentsChoiceLiesOnNoOtherControlAndOnARoomMeetsItsRing) {
     ResumeAtNightBeforeTheCourtsGuide();
     PrisonEventManager& events = *PrisonEventManager::Instance();
     events.StartEventDebug();
@@ -335,6 +336,7 @@ TEST_F(UnguidedGame, TheFingerOnAnIncidentsChoiceLiesOnNoOtherControl) {
     for (const auto& text : choice->GetComponentsInChildren<Engine::Text>())
         if (text->Object().IsActiveInHierarchy() && !text->GetText().empty())
             others.push_back(rectOf(text->Object()));
+    const Engine::Bounds room = RoomInstanceManager::Current()->GetRoomInstance(210501)->ArtInfo().BoundBox;
     TutorialInputManager& input = *TutorialInputManager::Instance();
     input.Show();
     for (const FingerDirection direction : Engine::EnumValues<FingerDirection>()) {
@@ -351,6 +353,15 @@ TEST_F(UnguidedGame, TheFingerOnAnIncidentsChoiceLiesOnNoOtherControl) {
                 EXPECT_TRUE(ScreenAreas::IsClear(part->Rectangle().ScreenRect(), others)) << part->Object().Name();
             }
         onChoice->Hide();
+
+        const Engine::Ref<TutorialButton> onRoom = input.AddClickArea(room);
+        onRoom->ShowFinger(finger);
+        game.Wait(2.0 / 60);
+        ASSERT_TRUE(onRoom->FingerUi_Effect->IsActiveInHierarchy());
+        const Engine::Rect ring = rectOf(*onRoom->FingerUi_Effect);
+        EXPECT_LT(glm::distance(Engine::Vec2(onRoom->FingerUi_Root->Position()), ring.Center()), ring.Width() / 2)
+            << "The finger touches the box where its ring stands";
+        onRoom->Hide();
     }
     input.Hide();
 }
