@@ -483,8 +483,9 @@ TEST_F(WorldUiTest, ABubbleFadesWhileTheHubsButtonsWouldCutItAndReturnsInTheClea
     hub.CloseBubble();
 }
 
-// At any edge the bubble stays whole on the screen, its tail on its body and hanging towards the speaker: at a side
-// the tail stands nearer to him than the body's middle does, at the top or the bottom it hangs under the body.
+// At an edge the bubble stays whole on the screen, its tail on its body and hanging towards the speaker: at a side
+// the tail stands nearer to him than the body's middle does, at the top it hangs under the body. Over a speaker out of
+// sight above the screen it is not brought down to point at nobody.
 TEST_F(WorldUiTest, ABubbleAtAnEdgeOfTheScreenSlidesOntoItAndKeepsItsTailTowardsTheSpeaker) {
     ActorWorldUi& hub = Dummy();
     hub.ShowBubble("A line long enough to need the room of a good wide bubble");
@@ -495,8 +496,9 @@ TEST_F(WorldUiTest, ABubbleAtAnEdgeOfTheScreenSlidesOntoItAndKeepsItsTailTowards
         Engine::Vec2 at;
         bool isSide;
     } edges[] = {
-        {"left", {0, screen.y / 2}, true},        {"right", {screen.x, screen.y / 2}, true},
-        {"top", {screen.x / 2, screen.y}, false}, {"bottom", {screen.x / 2, 0}, false},
+        {"left", {0, screen.y / 2}, true},
+        {"right", {screen.x, screen.y / 2}, true},
+        {"top", {screen.x / 2, screen.y}, false},
         {"top left", {0, screen.y}, true},
     };
     for (const Edge& edge : edges) {
@@ -516,6 +518,9 @@ TEST_F(WorldUiTest, ABubbleAtAnEdgeOfTheScreenSlidesOntoItAndKeepsItsTailTowards
         EXPECT_LT(tail.ScreenCenter().y, body.Center().y) << "The tail hangs under the body";
         EXPECT_TRUE(body.Intersection(tail.ScreenRect()).Width() > 0) << "The tail has come off";
     }
+    BringBubbleTo(hub, {screen.x / 2, screen.y + 300});
+    game.Wait(0.1);
+    EXPECT_GT(BubbleBody(hub).ScreenRect().min.y, screen.y) << "A bubble over a speaker above the screen stays away";
     hub.CloseBubble();
 }
 
