@@ -31,6 +31,8 @@ constexpr float kHiddenAlpha = 0.001f;
 /// How far within the edge of a control a finger from above or below touches it: the middle, where a button's label
 /// stands, stays in sight.
 constexpr float kFingerTipInset = 14;
+/// How far apart the places are that a hand tries along a control's edge when its middle is taken.
+constexpr float kFingerSlideStep = 40;
 /// How much larger the ring grows as it swells (`Halo` in the button's template).
 constexpr float kHaloSwell = 1.25f;
 /// How far the hand bobs away from its tip (`Bob` in the button's template).
@@ -269,30 +271,60 @@ void TutorialButton::HideFinger() {
 }
 
 void TutorialButton::ShowFinger(const TutorialFingerConfig& config) {
+    // Where the control and its neighbours stand now: a page that has just opened may not have laid them out yet.
+    if (Target)
+        if (Ref<RectTransform> rect = Target->GetComponent<RectTransform>()) {
+            while (rect->Parent())
+                rect = rect->Parent();
+            rect->RebuildLayout();
+        }
+    Follow();
     const std::vector<Rect> labels = Labels();
     // The words of the pages around the control, such as a heading over it or a figure that the dialog speaks of,
     // stay in sight as well where the hand has room on another side of it.
     const std::vector<Rect> words = LocalRects(ScreenAreas::WordsOfPages());
-    const std::vector<Rect> screen = LocalRects(std::array{Rect{Vec2(0), Screen::Size()}});
-    const auto hides = [&](const Rect& hand) {
-        return std::ranges::any_of(words, [&](const Rect& word) { return !hand.Intersection(word).IsEmpty(); });
-    };
-    TutorialFingerConfig best = config;
-    for (const FingerDirection direction : FingerDirectionsToTry(config.Direction)) {
-        TutorialFingerConfig tried = config;
-        tried.Direction = direction;
-        tried.Offset = OffsetFrom(config, direction);
-        PlaceFinger(tried, labels);
-        const Rect hand = HandBox(tried);
-        // The side that it was set to stays unless it hides words; another is taken only where the whole hand is in
-        // sight and hides none.
-        if (direction != config.Direction && !screen.empty() && hand.Intersection(screen.front()) != hand)
-            continue;
-        if (!hides(hand)) {
-            best = tried;
-            break;
-        }
+    const std::vector<Rect> controls = LocalRects(OtherControls());
+    // A hand slid along the control keeps off the middle of every label too, where its words may stand before they
+    // are laid out.
+    std::vector<Rect> labelMiddles = LocalRects(ScreenAreas::WordsOfPages(true));
+    for (Rect& label : labelMiddles) {
+        const Vec2 quarter = label.Size() / 4.0f;
+        label = {label.min + quarter, label.max - quarter};
     }
+    const std::vector<Rect> screen = LocalRects(std::array{Rect{Vec2(0), Screen::Size()}});
+    const auto meets = [](const Rect& hand, std::span<const Rect> areas) {
+        return std::ranges::any_of(areas, [&](const Rect& area) { return !hand.Intersection(area).IsEmpty(); });
+    };
+    // First a place that hides neither a word nor another control, which a player would take for the one to press;
+    // then one that hides no word, then one that lies at least on no other control.
+    const auto find = [&](bool sparingWords, bool sparingControls) -> std::optional<TutorialFingerConfig> {
+        for (const FingerDirection direction : FingerDirectionsToTry(config.Direction)) {
+            // Only a place that hides neither is looked for along the control's edge.
+            for (const float slide : sparingWords&& sparingControls ? SlidesAlong(direction) : std::vector<float>{0}) {
+                TutorialFingerConfig tried = config;
+                tried.Direction = direction;
+                tried.Offset = OffsetFrom(config, direction) + (IsUpright(direction) ? Vec2(slide, 0) : Vec2(0, slide));
+                PlaceFinger(tried, labels);
+                const Rect hand = HandBox(tried);
+                // The side that it was set to stays where the hand has room there; another side, or a place slid
+                // along the control, is taken only where the whole hand is in sight.
+                const bool asSet = direction == config.Direction && slide == 0;
+                if (!asSet && !screen.empty() && hand.Intersection(screen.front()) != hand)
+                    continue;
+                if (slide != 0 && meets(hand, labelMiddles))
+                    continue;
+                if ((!sparingControls || !meets(hand, controls)) && (!sparingWords || !meets(hand, words)))
+                    return tried;
+            }
+        }
+        return std::nullopt;
+    };
+    std::optional<TutorialFingerConfig> found = find(true, true);
+    if (!found)
+        found = find(true, false);
+    if (!found)
+        found = find(false, true);
+    const TutorialFingerConfig best = found.value_or(config);
     PlaceFinger(best, labels);
 
     FingerUiBlueOutline_Effect->SetSize(_originWHEffectBlueOutline);
@@ -308,6 +340,37 @@ void TutorialButton::ShowFinger(const TutorialFingerConfig& config) {
     } else {
         ShowEffectClearOf(best, labels);
     }
+}
+
+bool TutorialButton::IsUpright(FingerDirection direction) {
+    return direction == FingerDirection::Down || direction == FingerDirection::Up;
+}
+
+std::vector<float> TutorialButton::SlidesAlong(FingerDirection direction) const {
+    // Along the edge that the tip touches, out from its middle by turns to either side, as far as the control reaches.
+    std::vector<float> slides{0};
+    // In a box in the prison the finger stays on the ring.
+    if (_spot.IsInPrison())
+        return slides;
+    const Vec2 size = Rectangle().Size();
+    const float room = std::max(0.0f, (IsUpright(direction) ? size.x : size.y) / 2 - kFingerTipInset);
+    for (float slide = kFingerSlideStep; slide <= room; slide += kFingerSlideStep) {
+        slides.push_back(-slide);
+        slides.push_back(slide);
+    }
+    return slides;
+}
+
+std::vector<Rect> TutorialButton::OtherControls() const {
+    // The control itself, what it holds and what holds it are the one that the hand points at.
+    const Rect own = Rectangle().ScreenRect();
+    std::vector<Rect> others = ScreenAreas::ControlsOfPages(Target.Get());
+    std::erase_if(others, [&](const Rect& control) {
+        const Rect shared = control.Intersection(own);
+        const float area = shared.IsEmpty() ? 0 : shared.Width() * shared.Height();
+        return area >= 0.9f * std::min(control.Width() * control.Height(), own.Width() * own.Height());
+    });
+    return others;
 }
 
 std::vector<FingerDirection> TutorialButton::FingerDirectionsToTry(FingerDirection configured) {
@@ -333,7 +396,7 @@ Vec2 TutorialButton::OffsetFrom(const TutorialFingerConfig& config, FingerDirect
     // From the other end, the hand stands as far off the control as it was set to.
     if (wasUpright == isUpright)
         return wasUpright ? Vec2(config.Offset.x, -config.Offset.y) : Vec2(-config.Offset.x, config.Offset.y);
-    if (isUpright)
+    if (isUpright || _spot.IsInPrison())
         return Vec2(0);
     // A hand from a side touches the control just within its edge, leaving the middle in sight.
     const float reach = Rectangle().Size().x / 2 - std::min(kFingerTipInset, Rectangle().Size().x / 2);
@@ -374,10 +437,13 @@ void TutorialButton::PlaceFinger(const TutorialFingerConfig& config, std::span<c
     FingerUi_Root->SetActive(true);
     FingerOf(config.Direction)->SetActive(true);
     // A finger from above touches the control's upper edge, one from below its lower edge, one from a side its middle.
+    // A box in the prison, such as a room, is far larger than a button: the finger touches its middle, where the ring
+    // stands.
     RectTransform& root = *FingerUi_Root->GetComponent<RectTransform>();
     const float inset = std::min(kFingerTipInset, Rectangle().Size().y / 2);
-    const bool isFromAbove = config.Direction == FingerDirection::Down;
-    const bool isFromBelow = config.Direction == FingerDirection::Up;
+    const bool atMiddle = _spot.IsInPrison();
+    const bool isFromAbove = !atMiddle && config.Direction == FingerDirection::Down;
+    const bool isFromBelow = !atMiddle && config.Direction == FingerDirection::Up;
     const Vec2 tip{0.5f, isFromAbove ? 1.0f : isFromBelow ? 0.0f : 0.5f};
     root.SetAnchors(tip, tip);
     root.SetAnchoredPosition(config.Offset + Vec2(0, isFromAbove ? -inset : isFromBelow ? inset : 0));

@@ -41,6 +41,8 @@ public:
     void Follow(Engine::RectTransform& rect) const;
     /// The control that it follows; empty for a fixed rectangle or a place in the prison.
     Engine::Ref<const Engine::RectTransform> Ui() const { return _ui; }
+    /// Whether it is a box in the prison.
+    bool IsInPrison() const { return _box.has_value(); }
 
 private:
     Engine::Ref<const Engine::RectTransform> _ui;
@@ -97,6 +99,11 @@ private:
     /// In the button's own units: where the hand may lie as it bobs.
     Engine::Rect HandBox(const TutorialFingerConfig& config) const;
     static std::vector<FingerDirection> FingerDirectionsToTry(FingerDirection configured);
+    static bool IsUpright(FingerDirection direction);
+    /// The shifts of the tip along the control's edge that a hand pointing the way of `direction` may take.
+    std::vector<float> SlidesAlong(FingerDirection direction) const;
+    /// The screen rectangles of the controls of the pages but this one.
+    std::vector<Engine::Rect> OtherControls() const;
     /// The offset of `config` for a hand that points the way of `direction` instead.
     Engine::Vec2 OffsetFrom(const TutorialFingerConfig& config, FingerDirection direction) const;
     /// A hand that would lie over a label of the control touches it beyond that label instead.

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui.h"
+#include "game/features/quests/events/prison_event_manager.h"
 #include "game/framework/account/account_manager.h"
 #include "game/framework/save/record_manager.h"
 #include "game/framework/ui/screen_areas.h"
@@ -308,6 +309,61 @@ TEST_F(UnguidedGame, TheFingerAndItsRingLeaveTheLabelsOfTheHubInSight) {
     }
     input.Hide();
     game.Host().screenSize = before;
+}
+
+// The finger on an incident's first choice, from whichever side it is set to, lies on no other control of the page,
+// such as the second choice under it, nor on the choice's own words, and its tip stays on the choice. In a room, whose
+// box is far larger than a button, the tip touches the ring in the box's middle, from whichever side.
+TEST_F(UnguidedGame, TheFingerOnAnIncidentsChoiceLiesOnNoOtherControlAndOnARoomMeetsItsRing) {
+    ResumeAtNightBeforeTheCourtsGuide();
+    PrisonEventManager& events = *PrisonEventManager::Instance();
+    events.StartEventDebug();
+    ASSERT_TRUE(events.IsEventShowed());
+    events.FocusEvent();
+    game.Until("PrisonEventPage");
+    game.Wait(0.5);
+    Engine::SceneObject& page = UIManager::Instance()->GetPage(UIPageID::PrisonEventPage)->Object();
+    const Engine::Ref<Engine::SceneObject> choice = page.FindDescendant("choiceA");
+    ASSERT_TRUE(choice);
+    const auto rectOf = [](const Engine::SceneObject& object) {
+        return object.GetComponent<Engine::RectTransform>()->ScreenRect();
+    };
+    std::vector<Engine::Rect> others;
+    for (const auto& control : ScreenAreas::ButtonsOf(page))
+        if (control->Object().IsActiveInHierarchy() && &control->Object() != choice.Get() &&
+            !control->Object().IsChildOf(*choice) && control->Object().Name() != "Backdrop")
+            others.push_back(rectOf(control->Object()));
+    for (const auto& text : choice->GetComponentsInChildren<Engine::Text>())
+        if (text->Object().IsActiveInHierarchy() && !text->GetText().empty())
+            others.push_back(rectOf(text->Object()));
+    const Engine::Bounds room = RoomInstanceManager::Current()->GetRoomInstance(210501)->ArtInfo().BoundBox;
+    TutorialInputManager& input = *TutorialInputManager::Instance();
+    input.Show();
+    for (const FingerDirection direction : Engine::EnumValues<FingerDirection>()) {
+        SCOPED_TRACE(Engine::EnumName(direction));
+        TutorialFingerConfig finger;
+        finger.Direction = direction;
+        const Engine::Ref<TutorialButton> onChoice = input.AddClickAreaAndSync(choice);
+        onChoice->ShowFinger(finger);
+        game.Wait(2.0 / 60);
+        const Engine::Vec2 tip(onChoice->FingerUi_Root->Position());
+        EXPECT_TRUE(rectOf(*choice).Contains(tip));
+        for (const auto& part : onChoice->FingerUi_Root->GetComponentsInChildren<Engine::Image>())
+            if (part->Object().IsActiveInHierarchy()) {
+                EXPECT_TRUE(ScreenAreas::IsClear(part->Rectangle().ScreenRect(), others)) << part->Object().Name();
+            }
+        onChoice->Hide();
+
+        const Engine::Ref<TutorialButton> onRoom = input.AddClickArea(room);
+        onRoom->ShowFinger(finger);
+        game.Wait(2.0 / 60);
+        ASSERT_TRUE(onRoom->FingerUi_Effect->IsActiveInHierarchy());
+        const Engine::Rect ring = rectOf(*onRoom->FingerUi_Effect);
+        EXPECT_LT(glm::distance(Engine::Vec2(onRoom->FingerUi_Root->Position()), ring.Center()), ring.Width() / 2)
+            << "The finger touches the box where its ring stands";
+        onRoom->Hide();
+    }
+    input.Hide();
 }
 
 // The hole that the darkening leaves round a control of the hub shows its words as well, such as a round button's

@@ -26,6 +26,12 @@ void AddRect(const Engine::SceneObject& object, std::vector<Engine::Rect>& areas
         areas.push_back(screen);
 }
 
+bool IsAcrossScreen(const Engine::Rect& rect) {
+    const Engine::Vec2 size = Engine::Screen::Size();
+    const Engine::Rect shared = rect.Intersection({Engine::Vec2(0), size});
+    return !shared.IsEmpty() && shared.Width() * shared.Height() >= 0.9f * size.x * size.y;
+}
+
 /// Where the text's words stand on the screen, which a label whose rectangle is wider or taller than they are leaves
 /// round them.
 Engine::Rect WordsOf(const Engine::Text& text) {
@@ -128,7 +134,7 @@ std::vector<Engine::Rect> TakenByPages(std::span<const UIPageID> except) {
     return areas;
 }
 
-std::vector<Engine::Rect> WordsOfPages() {
+std::vector<Engine::Rect> WordsOfPages(bool isWholeLabel) {
     std::vector<Engine::Rect> words;
     const Engine::Ref<UIManager> pages = UIManager::Instance();
     if (!pages)
@@ -143,7 +149,7 @@ std::vector<Engine::Rect> WordsOfPages() {
         for (const auto& text : FoundOn(page->Object()).texts) {
             if (!text->Object().IsActiveInHierarchy() || text->GetText().empty() || text->Alpha() <= 0)
                 continue;
-            const Engine::Rect written = WordsOf(*text);
+            const Engine::Rect written = isWholeLabel ? text->Rectangle().ScreenRect() : WordsOf(*text);
             if (std::ranges::none_of(panels,
                                      [&](const Engine::Rect& panel) { return panel.Contains(written.Center()); }))
                 words.push_back(written);
@@ -153,6 +159,52 @@ std::vector<Engine::Rect> WordsOfPages() {
             panels.push_back(panel->GetComponent<Engine::RectTransform>()->ScreenRect());
     }
     return words;
+}
+
+std::vector<Engine::Rect> ControlsOfPages(const Engine::SceneObject* spared) {
+    const auto isKin = [spared](const Engine::SceneObject& object) {
+        if (!spared)
+            return false;
+        for (const Engine::SceneObject* up = &object; up; up = up->Parent().Get())
+            if (up == spared)
+                return true;
+        for (const Engine::SceneObject* up = spared; up; up = up->Parent().Get())
+            if (up == &object)
+                return true;
+        return false;
+    };
+    std::vector<Engine::Rect> controls;
+    const Engine::Ref<UIManager> pages = UIManager::Instance();
+    if (!pages)
+        return controls;
+    std::vector<Engine::Rect> panels;
+    const std::vector<UIPageID> opened = pages->GetAllOpenedPageIDHistory();
+    for (auto id = opened.rbegin(); id != opened.rend(); ++id) {
+        const UIManager::Page page = pages->GetPage(*id);
+        if (!page || !IsShown(page->Object()))
+            continue;
+        std::vector<Engine::Rect> own;
+        bool shutsOff = false;
+        for (const auto& button : FoundOn(page->Object()).buttons) {
+            if (!button->Object().IsActiveInHierarchy())
+                continue;
+            if (!isKin(button->Object()))
+                AddRect(button->Object(), own);
+            shutsOff = shutsOff || IsAcrossScreen(button->Rectangle().ScreenRect());
+        }
+        for (const Engine::Rect& control : own)
+            if (std::ranges::none_of(panels,
+                                     [&](const Engine::Rect& panel) { return panel.Contains(control.Center()); }))
+                controls.push_back(control);
+        for (const std::string_view name : {"Panel", "Sheet"})
+            if (const Engine::Ref<Engine::SceneObject> panel = DescendantOf(page->Object(), name);
+                panel && panel->IsActiveInHierarchy())
+                panels.push_back(panel->GetComponent<Engine::RectTransform>()->ScreenRect());
+        // A dimmer or a backdrop takes every touch that the page's own controls leave: what lies below is out of reach.
+        if (shutsOff)
+            break;
+    }
+    return controls;
 }
 
 bool IsClear(const Engine::Rect& rect, std::span<const Engine::Rect> areas) {

@@ -35,8 +35,14 @@ bool IsShown(const Engine::SceneObject& page);
 std::vector<Engine::Rect> TakenByPages(std::span<const UIPageID> except = {});
 
 /// The screen rectangles of the words of the texts that say something, of every shown page, but those under the panel
-/// of a window or a sheet above them.
-std::vector<Engine::Rect> WordsOfPages();
+/// of a window or a sheet above them; with `isWholeLabel`, the rectangles of those texts, whatever room they leave
+/// round their words.
+std::vector<Engine::Rect> WordsOfPages(bool isWholeLabel = false);
+
+/// The screen rectangles of the active controls of every shown page but backdrops, as `TakenByPages` counts them, and
+/// but those under the panel of a window or a sheet above them, or under a page whose dimmer or backdrop takes the
+/// touches that miss its controls. `spared`, the controls within it and those that hold it are left out.
+std::vector<Engine::Rect> ControlsOfPages(const Engine::SceneObject* spared = nullptr);
 
 /// Whether `rect` overlaps none of the areas.
 bool IsClear(const Engine::Rect& rect, std::span<const Engine::Rect> areas);

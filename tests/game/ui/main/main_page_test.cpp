@@ -353,6 +353,39 @@ TEST_F(MainPageTest, TheEventBellCountsDownTurnsUrgentAndGoes) {
     EXPECT_FALSE(game.Locate("prisonEventButton"));
 }
 
+// The bell and the release button each keep a place of their own: neither moves as the other comes, and they do not
+// meet. The release button takes touches over all that is seen of it, its caption and its count too.
+TEST_F(MainPageTest, TheBellAndTheReleaseButtonKeepTheirPlacesAndTheButtonIsPressedWhereverItIsSeen) {
+    const auto rectOf = [](std::string_view name) {
+        return Part(kMain, name).GetComponent<Engine::RectTransform>()->ScreenRect();
+    };
+    const auto events = PrisonEventManager::Instance();
+    Admit();
+    PrisonerController& leaving = Admit();
+    // The bell alone, then again beside the release button.
+    events->StartEventDebug(1, true);
+    game.WaitUntil([&] { return game.Locate("prisonEventButton").has_value(); }, "the bell", 5);
+    game.Wait(0.5);
+    const Engine::Rect bell = rectOf("prisonEventButton");
+    events->EndEvent(true);
+    EndTerm(leaving);
+    game.WaitUntil([&] { return game.Locate("prisonReleaseBtn").has_value(); }, "the release button", 10);
+    events->StartEventDebug(1, true);
+    game.WaitUntil([&] { return game.Locate("prisonEventButton").has_value(); }, "the bell again", 5);
+    game.Wait(0.5);
+    const Engine::Rect release = rectOf("prisonReleaseBtn");
+    EXPECT_LT(glm::distance(rectOf("prisonEventButton").min, bell.min), 0.5f) << "The bell moved";
+    EXPECT_TRUE(release.Intersection(bell).IsEmpty());
+    const Engine::RectTransform& button = *Part(kMain, "prisonReleaseBtn").GetComponent<Engine::RectTransform>();
+    for (const std::string_view seen : {"Text", "Badge"}) {
+        const Engine::Rect part =
+            Part(kMain, "prisonReleaseBtn").FindDescendant(seen)->GetComponent<Engine::RectTransform>()->ScreenRect();
+        for (const Engine::Vec2 corner :
+             {part.min, part.max, Engine::Vec2(part.min.x, part.max.y), Engine::Vec2(part.max.x, part.min.y)})
+            EXPECT_TRUE(button.IsTouchedAt(glm::mix(part.Center(), corner, 0.98f))) << seen;
+    }
+}
+
 TEST_F(MainPageTest, OnlyWhatIsOnOfferCanBePressed) {
     for (const char* hidden : {"dispatchButton", "allowanceButton"})
         EXPECT_FALSE(game.Locate(hidden)) << hidden;

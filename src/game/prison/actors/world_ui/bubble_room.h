@@ -18,7 +18,8 @@ const std::vector<Engine::Rect>& HubAreas();
 bool IsClear(const Engine::Rect& bubble, std::span<const Engine::Rect> areas);
 
 /// How far to move the bubble sideways to bring it onto a screen of that width, leaving the margin. A bubble wider
-/// than the screen is centred.
+/// than the screen is centred. Given with its axes swapped, it moves the bubble up or down onto a screen of that
+/// height.
 float ShiftOntoScreen(const Engine::Rect& bubble, float screenWidth, float margin);
 
 /// Whether the hub is drawn larger than the other pages, as in a wide window.

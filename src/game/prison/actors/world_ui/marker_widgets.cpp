@@ -99,18 +99,26 @@ void WUI_Bubble::Place(bool isAtOnce) {
     if (home.IsEmpty() || pixelsPerUnit <= 0)
         return;
 
-    // The body slides onto the screen; the tail stays over the speaker as long as the body's corners allow.
-    const float shift =
-        BubbleRoom::ShiftOntoScreen(home, Engine::Screen::Size().x, kScreenMargin * Engine::Screen::Scale()) /
-        pixelsPerUnit;
+    // The body slides onto the screen; the tail stays over the speaker as long as the body's corners allow. Over a
+    // speaker near the top edge the bubble, its tail and all, slides down as far as the screen needs, its tail still
+    // hanging towards him; one whose speaker is out of sight above or below is left where it is, as it would point at
+    // nobody on the screen.
+    const float margin = kScreenMargin * Engine::Screen::Scale();
+    const float shift = BubbleRoom::ShiftOntoScreen(home, Engine::Screen::Size().x, margin) / pixelsPerUnit;
+    const Engine::Rect tailSeen = _tail->ScreenRect();
+    const Engine::Rect upright{{std::min(home.min.y, tailSeen.min.y), home.min.x}, {home.max.y, home.max.x}};
+    const float speakerAt = Object().GetComponent<Engine::RectTransform>()->ScreenCenter().y;
+    const float rise = speakerAt >= 0 && speakerAt <= Engine::Screen::Size().y
+                           ? BubbleRoom::ShiftOntoScreen(upright, Engine::Screen::Size().y, margin) / pixelsPerUnit
+                           : 0;
     const float tailReach =
         std::max(0.0f, _body->LocalRect().Width() / 2 - kTailCorner - _tail->LocalRect().Width() / 2);
-    _body->SetAnchoredPosition(_bodyHome + Engine::Vec2(shift, 0));
+    _body->SetAnchoredPosition(_bodyHome + Engine::Vec2(shift, rise));
     _tail->SetAnchoredPosition(_tailHome + Engine::Vec2(std::clamp(-shift, -tailReach, tailReach), 0));
 
     Engine::Rect placed = home;
-    placed.min.x += shift * pixelsPerUnit;
-    placed.max.x += shift * pixelsPerUnit;
+    placed.min += Engine::Vec2(shift, rise) * pixelsPerUnit;
+    placed.max += Engine::Vec2(shift, rise) * pixelsPerUnit;
     _isClear = BubbleRoom::IsClear(placed, BubbleRoom::HubAreas());
     const float target = _isClear ? 1.0f : 0.0f;
     const float step = isAtOnce ? 1.0f : Engine::Time::UnscaledDelta() / kFadeSeconds;

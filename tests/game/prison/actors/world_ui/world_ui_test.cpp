@@ -483,22 +483,44 @@ TEST_F(WorldUiTest, ABubbleFadesWhileTheHubsButtonsWouldCutItAndReturnsInTheClea
     hub.CloseBubble();
 }
 
-TEST_F(WorldUiTest, ABubbleAtTheSideOfTheScreenSlidesOntoItAndKeepsItsTailOverTheSpeaker) {
+// At an edge the bubble stays whole on the screen, its tail on its body and hanging towards the speaker: at a side
+// the tail stands nearer to him than the body's middle does, at the top it hangs under the body. Over a speaker out of
+// sight above the screen it is not brought down to point at nobody.
+TEST_F(WorldUiTest, ABubbleAtAnEdgeOfTheScreenSlidesOntoItAndKeepsItsTailTowardsTheSpeaker) {
     ActorWorldUi& hub = Dummy();
     hub.ShowBubble("A line long enough to need the room of a good wide bubble");
     game.Wait(0.5);
-    const float width = Engine::Screen::Size().x;
-    const float middle = Engine::Screen::Size().y / 2;
-    for (const float side : {0.0f, width}) {
-        BringBubbleTo(hub, {side, middle});
+    const Engine::Vec2 screen = Engine::Screen::Size();
+    const struct Edge {
+        const char* name;
+        Engine::Vec2 at;
+        bool isSide;
+    } edges[] = {
+        {"left", {0, screen.y / 2}, true},
+        {"right", {screen.x, screen.y / 2}, true},
+        {"top", {screen.x / 2, screen.y}, false},
+        {"top left", {0, screen.y}, true},
+    };
+    for (const Edge& edge : edges) {
+        SCOPED_TRACE(edge.name);
+        BringBubbleTo(hub, edge.at);
         game.Wait(0.1);
         const Engine::Rect body = BubbleBody(hub).ScreenRect();
-        EXPECT_GE(body.min.x, 0) << side;
-        EXPECT_LE(body.max.x, width) << side;
         const auto& tail = *BubbleBody(hub).Object().FindDescendant("Tail")->GetComponent<Engine::RectTransform>();
-        EXPECT_LT(std::abs(tail.ScreenCenter().x - side), std::abs(body.Center().x - side)) << side;
-        EXPECT_TRUE(body.Intersection(tail.ScreenRect()).Width() > 0) << "The tail has come off at " << side;
+        const Engine::Rect whole{glm::min(body.min, tail.ScreenRect().min), glm::max(body.max, tail.ScreenRect().max)};
+        EXPECT_GE(whole.min.x, 0);
+        EXPECT_LE(whole.max.x, screen.x);
+        EXPECT_GE(whole.min.y, 0);
+        EXPECT_LE(whole.max.y, screen.y);
+        if (edge.isSide) {
+            EXPECT_LT(std::abs(tail.ScreenCenter().x - edge.at.x), std::abs(body.Center().x - edge.at.x));
+        }
+        EXPECT_LT(tail.ScreenCenter().y, body.Center().y) << "The tail hangs under the body";
+        EXPECT_TRUE(body.Intersection(tail.ScreenRect()).Width() > 0) << "The tail has come off";
     }
+    BringBubbleTo(hub, {screen.x / 2, screen.y + 300});
+    game.Wait(0.1);
+    EXPECT_GT(BubbleBody(hub).ScreenRect().min.y, screen.y) << "A bubble over a speaker above the screen stays away";
     hub.CloseBubble();
 }
 
