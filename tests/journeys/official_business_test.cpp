@@ -229,20 +229,30 @@ protected:
 };
 
 // A game taken up from the list of official business while a prison event waits on its prisoner is not that event's:
-// its settlement shows and pays the game's own reward, not the event's, and leaving the game ends the event as ever.
+// its settlement shows and pays the game's own reward, not the event's, won or lost, and leaving the game ends the
+// event as ever.
 TEST_F(OfficialBusinessJourney, AGameFromTheListIsNotTheEventsThatWaits) {
     Admit();
-    Host().StartEnterGame(Host().GetRandomEvent(OfficialEventType::WhackMole));
-    game.WaitUntil([] { return Level() && Level()->CanWhackMole(); }, "the opening to end", 10);
-    // The event comes near the game's end, so that its bell is still up when the game is settled.
-    PlayWell(5);
-    Events().StartEventDebug(kBuriedJarEvent, true);
-    game.WaitUntil([] { return Events().IsEventShowed(); }, "the event on its prisoner", 5);
-    PlayWell();
-    UntilSettled();
-    ASSERT_TRUE(Events().IsTriggerEvent()) << "The event still waits when the game is settled";
+    /// Takes up a game from the list; the event comes near the game's end, so that its bell is still up when the game
+    /// is settled.
+    const auto settleWithTheEventWaiting = [this](bool isWon) {
+        Host().StartEnterGame(Host().GetRandomEvent(OfficialEventType::WhackMole));
+        game.WaitUntil([] { return Level() && Level()->CanWhackMole(); }, "the opening to end", 10);
+        if (isWon)
+            PlayWell(5);
+        else
+            game.WaitUntil([] { return Level()->Countdown() < 5; }, "the game's last seconds", 80);
+        Events().StartEventDebug(kBuriedJarEvent, true);
+        game.WaitUntil([] { return Events().IsEventShowed(); }, "the event on its prisoner", 5);
+        if (isWon)
+            PlayWell();
+        UntilSettled();
+        ASSERT_TRUE(Events().IsTriggerEvent()) << "The event still waits when the game is settled";
+    };
+
+    settleWithTheEventWaiting(true);
     const std::vector<std::string> shown = game.Texts();
-    const int exp = Exp();
+    int exp = Exp();
     const int cash = AccountManager::Instance()->CurrLevelCash();
     game.Tap("SettlementGetBtn");
     UntilBackInThePrison();
@@ -251,6 +261,15 @@ TEST_F(OfficialBusinessJourney, AGameFromTheListIsNotTheEventsThatWaits) {
     EXPECT_TRUE(std::ranges::find(shown, std::to_string(gained)) != shown.end())
         << "The settlement shows the game's own experience";
     EXPECT_EQ(AccountManager::Instance()->CurrLevelCash(), cash) << "The event's cash is not paid";
+
+    // Lost: no rewards are shown, the event's no more than the game's.
+    settleWithTheEventWaiting(false);
+    EXPECT_TRUE(game.Shows("They Got Away"));
+    EXPECT_FALSE(game.Shows("Rewards"));
+    exp = Exp();
+    game.Tap("SettlementExitBtn");
+    UntilBackInThePrison();
+    EXPECT_EQ(Exp(), exp);
 }
 
 TEST_F(OfficialBusinessJourney, TheTunnelsAreWonLostPausedRetriedAndLeft) {

@@ -20,6 +20,7 @@
 #include "game/framework/assets/audio_config.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/mlog.h"
+#include "game/framework/progress/guide_progress.h"
 #include "game/framework/save/scoped_transaction.h"
 #include "game/framework/save/transaction_name.h"
 #include "game/framework/ui/ui_manager.h"
@@ -92,10 +93,13 @@ bool TrialManager::IsNightCaseWaiting() const {
 
 Engine::Routine TrialManager::OpenCaseListPaintedAhead() {
     const std::vector<UIPageID> openAtTheTap = UIManager::Instance()->GetAllOpenedPageIDHistory();
+    const bool isGuidedAtTheTap = Progress::IsAnyGuideRunning();
     if (_permissionHandler && !IsNightCaseWaiting())
         co_await PaintCaseListAhead();
-    // A page opened while the list was being painted came after the tap: the late list would cover it, so it stays
-    // shut. The hub coming back, which the list lies over, and notices above everything do not count.
+    // A page opened or a guide begun while the list was being painted came after the tap: the late list would cover
+    // it, so it stays shut. The hub coming back, which the list lies over, and notices above everything do not count.
+    if (!isGuidedAtTheTap && Progress::IsAnyGuideRunning())
+        co_return;
     for (const UIPageID id : UIManager::Instance()->GetAllOpenedPageIDHistory())
         if (std::ranges::find(openAtTheTap, id) == openAtTheTap.end() && id != UIPageID::MainPage &&
             id != UIPageID::MainInfoBarPage && UIManager::Instance()->GetPage(id)->Layer != UILayerType::Overlay)

@@ -1,4 +1,4 @@
-// Fits a window's panel to a wide window: drawn as large as the hub, and clear of its top bar.
+// Fits a window's panel to a wide window: drawn larger, up to the hub's size, and clear of the hub's top bar.
 #pragma once
 
 #include "engine/ui/rect_transform.h"
@@ -6,8 +6,9 @@
 namespace Gaolwick {
 
 /// In a wide window the hub and its top bar are drawn larger than the pages. A window is then drawn larger too, as far
-/// as the room below the bar allows, so that its words match the hub's; in a tall window it keeps its size. A roof
-/// that would still cover the bar's counters stands lower, as far as the bottom of the screen allows.
+/// as the room below the bar allows, so that its words match the hub's; in a tall window it keeps its size. A panel
+/// whose roof would still lie under the bar stands lower, in the middle of the room below the bar, as far as the bottom
+/// of the screen allows.
 class ClearOfTopBar : public Engine::Component {
 public:
     void OnCreate() override;

@@ -15,6 +15,9 @@
 #include "game/prison/level/rooms/room_art.h"
 #include "game/prison/level/rooms/room_instance.h"
 #include "game/prison/level/rooms/room_instance_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+
+#include <functional>
 
 namespace Gaolwick {
 namespace {
@@ -160,29 +163,60 @@ TEST_F(TrialHearingTest, TheListOfCasesIsPaintedAheadFromTheTapThatOpensIt) {
     EXPECT_EQ(PaintedNotAheadOnOpening(UIPageID::TrialCasePanel), 0);
 }
 
-// The list opens a few frames after the tap; a page that the player or the game opened in those frames stays on top,
-// and the late list does not cover it.
-TEST_F(TrialHearingTest, AListOfCasesLateForAPageOpenedAfterItsTapStaysShut) {
+/// A guide that holds the game until `isDone`.
+Engine::Routine GuideUntil(const bool* isDone) {
+    TutorialManager& guides = *TutorialManager::Instance();
+    guides.StartGuide(GuideId::ReleasePrisoner, GuideStep::Task_Start);
+    co_await Engine::Until([isDone] { return *isDone; });
+    guides.EndGuide();
+}
+
+// The list opens a few frames after the tap; a page that the player or the game opened in those frames, or a guide
+// that began in them, stays on top, and the late list does not cover it. Once that has gone, a tap opens the list.
+TEST_F(TrialHearingTest, AListOfCasesLateForWhatCameAfterItsTapStaysShut) {
     game.Until("MainPage");
     const auto entry =
         UIManager::Instance()->GetPage(UIPageID::MainPage)->Object().GetComponentInChildren<TrialMainPageEntry>();
     ASSERT_TRUE(entry);
-    // The shop opens right after the button has started the list, before the list is painted.
-    bool isShopAfterTheTap = true;
-    entry->GetComponent<Engine::Button>()->onClick.Add(entry.Get(), [&isShopAfterTheTap] {
-        if (isShopAfterTheTap)
-            UIManager::Instance()->OpenPage(UIPageID::ShopPanel);
+    bool isGuideDone = false;
+    const struct {
+        const char* what;
+        std::function<void()> come;
+        std::function<bool()> isOnTop;
+        std::function<void()> go;
+    } cases[] = {
+        {"the shop", [] { UIManager::Instance()->OpenPage(UIPageID::ShopPanel); },
+         [] { return UIManager::Instance()->IsThisPageTopmost(UIPageID::ShopPanel); },
+         [] { UIManager::Instance()->ClosePage(UIPageID::ShopPanel, false); }},
+        {"a guide",
+         [&isGuideDone] {
+             isGuideDone = false;
+             TutorialManager::Instance()->RunGuide(GuideId::ReleasePrisoner, GuideUntil(&isGuideDone));
+         },
+         [] { return UIManager::Instance()->IsMainScreenTopmost(); }, [&isGuideDone] { isGuideDone = true; }},
+    };
+    // What comes does so right after the button has started the list, before the list is painted.
+    std::function<void()> afterTheTap;
+    entry->GetComponent<Engine::Button>()->onClick.Add(entry.Get(), [&afterTheTap] {
+        if (afterTheTap)
+            afterTheTap();
     });
-    game.Tap("trialEntry");
-    game.Wait(2);
-    EXPECT_FALSE(UIManager::Instance()->IsPageOpen(UIPageID::TrialCasePanel));
-    EXPECT_TRUE(UIManager::Instance()->IsThisPageTopmost(UIPageID::ShopPanel));
+    for (const auto& [what, come, isOnTop, go] : cases) {
+        SCOPED_TRACE(what);
+        afterTheTap = come;
+        game.Tap("trialEntry");
+        game.Wait(2);
+        EXPECT_FALSE(UIManager::Instance()->IsPageOpen(UIPageID::TrialCasePanel));
+        EXPECT_TRUE(isOnTop());
 
-    isShopAfterTheTap = false;
-    UIManager::Instance()->ClosePage(UIPageID::ShopPanel, false);
-    game.Wait(1);
-    game.Tap("trialEntry");
-    game.WaitUntil([] { return UIManager::Instance()->IsPageOpen(UIPageID::TrialCasePanel); }, "the list", 5);
+        afterTheTap = nullptr;
+        go();
+        game.Wait(1);
+        game.Tap("trialEntry");
+        game.WaitUntil([] { return UIManager::Instance()->IsPageOpen(UIPageID::TrialCasePanel); }, "the list", 5);
+        UIManager::Instance()->ClosePage(UIPageID::TrialCasePanel, false);
+        game.Wait(1);
+    }
 }
 
 // Once the court has been shown to the player, the drum on the main page's button beats, and a tap opens the docket

@@ -26,6 +26,8 @@ namespace {
 using testing::ElementsAre;
 constexpr UIPageID kMain = UIPageID::MainPage;
 constexpr UIPageID kBar = UIPageID::MainInfoBarPage;
+/// The least size of a word in a wide window, in pixels.
+constexpr float kReadable = 15;
 
 class MainPageTest : public HubFixture {
 protected:
@@ -46,6 +48,15 @@ protected:
         for (const auto& item : Part(kMain, "Tutorial_InfoAreaUi").GetComponent<MainPageInfoArea>()->Items())
             priorities.push_back(item->Priority);
         return priorities;
+    }
+    static Engine::Rect RectOf(const Engine::SceneObject& object) {
+        return object.GetComponent<Engine::RectTransform>()->ScreenRect();
+    }
+    static bool IsWithin(const Engine::SceneObject& object, const Engine::SceneObject& page) {
+        for (const Engine::SceneObject* up = &object; up; up = up->Parent().Get())
+            if (up == &page)
+                return true;
+        return false;
     }
     static std::size_t IconsOut() {
         return FlyItemManager::Instance()->Object().GetComponentsInChildren<FlyItem>().size();
@@ -98,13 +109,10 @@ TEST_F(MainPageTest, TheDutyDoneNoticeHidesNeitherTheFeedNorAButton) {
     game.Wait(0.6);
     ASSERT_TRUE(game.Shows("Next carriage in") && game.Shows("Raise the Bunk to Lv. 2"));
 
-    const auto rectOf = [](const Engine::SceneObject& object) {
-        return object.GetComponent<Engine::RectTransform>()->ScreenRect();
-    };
-    const Engine::Rect notice = rectOf(Part(UIPageID::QuestFinishPanel, "InfoCanvasGroup"));
-    EXPECT_TRUE(notice.Intersection(rectOf(Part(kMain, "Tutorial_InfoAreaUi"))).IsEmpty());
+    const Engine::Rect notice = RectOf(Part(UIPageID::QuestFinishPanel, "InfoCanvasGroup"));
+    EXPECT_TRUE(notice.Intersection(RectOf(Part(kMain, "Tutorial_InfoAreaUi"))).IsEmpty());
     for (const auto& button : UIManager::Instance()->GetPage(kMain)->Object().GetComponentsInChildren<Engine::Button>())
-        EXPECT_TRUE(notice.Intersection(rectOf(button->Object())).IsEmpty()) << button->Object().Name();
+        EXPECT_TRUE(notice.Intersection(RectOf(button->Object())).IsEmpty()) << button->Object().Name();
 }
 
 // A window turned to landscape and back, or started in any shape: every control of the hub and its top bar lies whole
@@ -140,17 +148,6 @@ TEST_F(MainPageTest, AWideWindowShowsTheHubLargeEnoughToReadAndTallWindowsBelowI
     Messages::OnAllowanceRefresh.Broadcast(true);
     game.Wait(1);
     const Engine::Vec2 before = game.Host().screenSize;
-    const auto rectOf = [](const Engine::SceneObject& object) {
-        return object.GetComponent<Engine::RectTransform>()->ScreenRect();
-    };
-    const auto isWithin = [](const Engine::SceneObject& object, const Engine::SceneObject& page) {
-        for (const Engine::SceneObject* up = &object; up; up = up->Parent().Get())
-            if (up == &page)
-                return true;
-        return false;
-    };
-    // The least size of a word, in pixels.
-    constexpr float kReadable = 15;
     for (const Engine::Vec2 size : {Engine::Vec2(1240, 700), Engine::Vec2(1280, 720), Engine::Vec2(1024, 768),
                                     Engine::Vec2(1920, 1080), Engine::Vec2(720, 1280)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
@@ -160,7 +157,7 @@ TEST_F(MainPageTest, AWideWindowShowsTheHubLargeEnoughToReadAndTallWindowsBelowI
         for (const UIPageID id : {kMain, kBar}) {
             const Engine::SceneObject& page = UIManager::Instance()->GetPage(id)->Object();
             for (const auto& seen : Engine::Inspect::VisibleTexts()) {
-                if (!isWithin(*seen.object, page))
+                if (!IsWithin(*seen.object, page))
                     continue;
                 const auto& rect = *seen.object->GetComponent<Engine::RectTransform>();
                 EXPECT_GE(seen.fontSize * rect.ScreenRect().Height() / rect.Height(), kReadable) << seen.text;
@@ -176,8 +173,8 @@ TEST_F(MainPageTest, AWideWindowShowsTheHubLargeEnoughToReadAndTallWindowsBelowI
                     controls.push_back(&button->Object());
         for (const Engine::SceneObject* one : controls)
             for (const Engine::SceneObject* other : controls)
-                if (one < other && !isWithin(*one, *other) && !isWithin(*other, *one)) {
-                    EXPECT_TRUE(rectOf(*one).Intersection(rectOf(*other)).IsEmpty())
+                if (one < other && !IsWithin(*one, *other) && !IsWithin(*other, *one)) {
+                    EXPECT_TRUE(RectOf(*one).Intersection(RectOf(*other)).IsEmpty())
                         << one->Name() << " and " << other->Name();
                 }
     }
@@ -185,15 +182,15 @@ TEST_F(MainPageTest, AWideWindowShowsTheHubLargeEnoughToReadAndTallWindowsBelowI
     game.Host().screenSize = {1280, 720};
     Press("btnSchedule");
     const Engine::SceneObject& schedule = UIManager::Instance()->GetPage(UIPageID::SchedulePage)->Object();
-    const float roofTop = rectOf(*schedule.FindDescendant("Roof")).max.y;
+    const float roofTop = RectOf(*schedule.FindDescendant("Roof")).max.y;
     const Engine::SceneObject& bar = UIManager::Instance()->GetPage(kBar)->Object();
     for (const auto& button : ScreenAreas::ButtonsOf(bar))
-        EXPECT_GE(rectOf(button->Object()).min.y, roofTop) << button->Object().Name();
+        EXPECT_GE(RectOf(button->Object()).min.y, roofTop) << button->Object().Name();
     for (const auto& seen : Engine::Inspect::VisibleTexts())
-        if (isWithin(*seen.object, bar)) {
+        if (IsWithin(*seen.object, bar)) {
             EXPECT_GE(seen.screenRect.min.y, roofTop) << seen.text;
         }
-    EXPECT_GE(rectOf(*schedule.FindDescendant("Panel")).min.y, 0);
+    EXPECT_GE(RectOf(*schedule.FindDescendant("Panel")).min.y, 0);
     game.Host().screenSize = before;
 }
 
@@ -204,20 +201,10 @@ TEST_F(MainPageTest, AWideWindowDrawsAPageAsLargeAsTheRoomBelowTheBarAllows) {
     Cheats::BuildEverything();
     game.Wait(1);
     const Engine::Vec2 before = game.Host().screenSize;
-    const auto rectOf = [](const Engine::SceneObject& object) {
-        return object.GetComponent<Engine::RectTransform>()->ScreenRect();
-    };
-    const auto isWithin = [](const Engine::SceneObject& object, const Engine::SceneObject& page) {
-        for (const Engine::SceneObject* up = &object; up; up = up->Parent().Get())
-            if (up == &page)
-                return true;
-        return false;
-    };
     // Pixels to one of the panel's units.
     const auto drawnAt = [&](const Engine::SceneObject& panel) {
-        return rectOf(panel).Height() / panel.GetComponent<Engine::RectTransform>()->Height();
+        return RectOf(panel).Height() / panel.GetComponent<Engine::RectTransform>()->Height();
     };
-    constexpr float kReadable = 15;
     const struct {
         const char* button;
         UIPageID page;
@@ -231,14 +218,14 @@ TEST_F(MainPageTest, AWideWindowDrawsAPageAsLargeAsTheRoomBelowTheBarAllows) {
         game.Wait(0.3);
         const bool isWide = HubRules::HubZoom(size.x, size.y) > 1;
         const float barBottom =
-            rectOf(*UIManager::Instance()->GetPage(kBar)->Object().FindDescendant("mainPanel")).min.y;
+            RectOf(*UIManager::Instance()->GetPage(kBar)->Object().FindDescendant("mainPanel")).min.y;
         for (const auto& [button, id, closeButton, isShort] : pages) {
             SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << button);
             Press(button);
             const Engine::SceneObject& page = UIManager::Instance()->GetPage(id)->Object();
             const Engine::SceneObject& panel = *page.FindDescendant("Panel");
-            const Engine::Rect roof = rectOf(*panel.FindDescendant("Roof"));
-            const Engine::Rect whole{glm::min(rectOf(panel).min, roof.min), glm::max(rectOf(panel).max, roof.max)};
+            const Engine::Rect roof = RectOf(*panel.FindDescendant("Roof"));
+            const Engine::Rect whole{glm::min(RectOf(panel).min, roof.min), glm::max(RectOf(panel).max, roof.max)};
             EXPECT_GE(whole.min.y, 0);
             EXPECT_LE(whole.max.y, (isWide ? barBottom : size.y) + 0.5f);
             EXPECT_GE(whole.min.x, 0);
@@ -247,7 +234,7 @@ TEST_F(MainPageTest, AWideWindowDrawsAPageAsLargeAsTheRoomBelowTheBarAllows) {
                 EXPECT_FLOAT_EQ(drawnAt(panel), Engine::Screen::Scale());
             } else if (isShort) {
                 for (const auto& seen : Engine::Inspect::VisibleTexts())
-                    if (isWithin(*seen.object, page)) {
+                    if (IsWithin(*seen.object, page)) {
                         const auto& rect = *seen.object->GetComponent<Engine::RectTransform>();
                         EXPECT_GE(seen.fontSize * rect.ScreenRect().Height() / rect.Height(), kReadable) << seen.text;
                     }
