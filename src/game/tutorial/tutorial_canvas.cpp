@@ -391,8 +391,8 @@ std::vector<FingerDirection> TutorialButton::FingerDirectionsToTry(FingerDirecti
 Vec2 TutorialButton::OffsetFrom(const TutorialFingerConfig& config, FingerDirection direction) const {
     if (direction == config.Direction)
         return config.Offset;
-    const bool wasUpright = config.Direction == FingerDirection::Down || config.Direction == FingerDirection::Up;
-    const bool isUpright = direction == FingerDirection::Down || direction == FingerDirection::Up;
+    const bool wasUpright = IsUpright(config.Direction);
+    const bool isUpright = IsUpright(direction);
     // From the other end, the hand stands as far off the control as it was set to.
     if (wasUpright == isUpright)
         return wasUpright ? Vec2(config.Offset.x, -config.Offset.y) : Vec2(-config.Offset.x, config.Offset.y);
