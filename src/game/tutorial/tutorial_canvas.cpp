@@ -306,8 +306,8 @@ void TutorialButton::ShowFinger(const TutorialFingerConfig& config) {
                 tried.Offset = OffsetFrom(config, direction) + (IsUpright(direction) ? Vec2(slide, 0) : Vec2(0, slide));
                 PlaceFinger(tried, labels);
                 const Rect hand = HandBox(tried);
-                // The side that it was set to stays where the hand has room there; another side, or a place slid
-                // along the control, is taken only where the whole hand is in sight.
+                // The side that it was set to may be taken as it was set, even where the hand reaches off the
+                // screen; another side, or a place slid along the control, only where the whole hand is in sight.
                 const bool asSet = direction == config.Direction && slide == 0;
                 if (!asSet && !screen.empty() && hand.Intersection(screen.front()) != hand)
                     continue;
@@ -391,8 +391,8 @@ std::vector<FingerDirection> TutorialButton::FingerDirectionsToTry(FingerDirecti
 Vec2 TutorialButton::OffsetFrom(const TutorialFingerConfig& config, FingerDirection direction) const {
     if (direction == config.Direction)
         return config.Offset;
-    const bool wasUpright = config.Direction == FingerDirection::Down || config.Direction == FingerDirection::Up;
-    const bool isUpright = direction == FingerDirection::Down || direction == FingerDirection::Up;
+    const bool wasUpright = IsUpright(config.Direction);
+    const bool isUpright = IsUpright(direction);
     // From the other end, the hand stands as far off the control as it was set to.
     if (wasUpright == isUpright)
         return wasUpright ? Vec2(config.Offset.x, -config.Offset.y) : Vec2(-config.Offset.x, config.Offset.y);

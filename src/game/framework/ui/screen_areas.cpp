@@ -134,30 +134,48 @@ std::vector<Engine::Rect> TakenByPages(std::span<const UIPageID> except) {
     return areas;
 }
 
-std::vector<Engine::Rect> WordsOfPages(bool isWholeLabel) {
-    std::vector<Engine::Rect> words;
+namespace {
+
+/// The shown pages from the top one down, each with a test of whether a rectangle of it lies under the panel of a
+/// window or a sheet above it, out of sight. `visit` gives false where what lies below is out of reach too, which ends
+/// the walk.
+template <class Visit>
+void FromTheTopPageDown(const Visit& visit) {
     const Engine::Ref<UIManager> pages = UIManager::Instance();
     if (!pages)
-        return words;
-    // From the top page down: the words of a page under a window's or a sheet's panel are out of sight.
+        return;
     std::vector<Engine::Rect> panels;
+    const auto isCovered = [&panels](const Engine::Rect& rect) {
+        return std::ranges::any_of(panels, [&](const Engine::Rect& panel) { return panel.Contains(rect.Center()); });
+    };
     const std::vector<UIPageID> opened = pages->GetAllOpenedPageIDHistory();
     for (auto id = opened.rbegin(); id != opened.rend(); ++id) {
         const UIManager::Page page = pages->GetPage(*id);
         if (!page || !IsShown(page->Object()))
             continue;
-        for (const auto& text : FoundOn(page->Object()).texts) {
+        if (!visit(page->Object(), isCovered))
+            return;
+        for (const std::string_view name : {"Panel", "Sheet"})
+            if (const Engine::Ref<Engine::SceneObject> panel = DescendantOf(page->Object(), name);
+                panel && panel->IsActiveInHierarchy())
+                panels.push_back(panel->GetComponent<Engine::RectTransform>()->ScreenRect());
+    }
+}
+
+} // namespace
+
+std::vector<Engine::Rect> WordsOfPages(bool isWholeLabel) {
+    std::vector<Engine::Rect> words;
+    FromTheTopPageDown([&](const Engine::SceneObject& page, const auto& isCovered) {
+        for (const auto& text : FoundOn(page).texts) {
             if (!text->Object().IsActiveInHierarchy() || text->GetText().empty() || text->Alpha() <= 0)
                 continue;
             const Engine::Rect written = isWholeLabel ? text->Rectangle().ScreenRect() : WordsOf(*text);
-            if (std::ranges::none_of(panels,
-                                     [&](const Engine::Rect& panel) { return panel.Contains(written.Center()); }))
+            if (!isCovered(written))
                 words.push_back(written);
         }
-        if (const Engine::Ref<Engine::SceneObject> panel = DescendantOf(page->Object(), "Panel");
-            panel && panel->IsActiveInHierarchy())
-            panels.push_back(panel->GetComponent<Engine::RectTransform>()->ScreenRect());
-    }
+        return true;
+    });
     return words;
 }
 
@@ -174,18 +192,10 @@ std::vector<Engine::Rect> ControlsOfPages(const Engine::SceneObject* spared) {
         return false;
     };
     std::vector<Engine::Rect> controls;
-    const Engine::Ref<UIManager> pages = UIManager::Instance();
-    if (!pages)
-        return controls;
-    std::vector<Engine::Rect> panels;
-    const std::vector<UIPageID> opened = pages->GetAllOpenedPageIDHistory();
-    for (auto id = opened.rbegin(); id != opened.rend(); ++id) {
-        const UIManager::Page page = pages->GetPage(*id);
-        if (!page || !IsShown(page->Object()))
-            continue;
+    FromTheTopPageDown([&](const Engine::SceneObject& page, const auto& isCovered) {
         std::vector<Engine::Rect> own;
         bool shutsOff = false;
-        for (const auto& button : FoundOn(page->Object()).buttons) {
+        for (const auto& button : FoundOn(page).buttons) {
             if (!button->Object().IsActiveInHierarchy())
                 continue;
             if (!isKin(button->Object()))
@@ -193,17 +203,11 @@ std::vector<Engine::Rect> ControlsOfPages(const Engine::SceneObject* spared) {
             shutsOff = shutsOff || IsAcrossScreen(button->Rectangle().ScreenRect());
         }
         for (const Engine::Rect& control : own)
-            if (std::ranges::none_of(panels,
-                                     [&](const Engine::Rect& panel) { return panel.Contains(control.Center()); }))
+            if (!isCovered(control))
                 controls.push_back(control);
-        for (const std::string_view name : {"Panel", "Sheet"})
-            if (const Engine::Ref<Engine::SceneObject> panel = DescendantOf(page->Object(), name);
-                panel && panel->IsActiveInHierarchy())
-                panels.push_back(panel->GetComponent<Engine::RectTransform>()->ScreenRect());
         // A dimmer or a backdrop takes every touch that the page's own controls leave: what lies below is out of reach.
-        if (shutsOff)
-            break;
-    }
+        return !shutsOff;
+    });
     return controls;
 }
 

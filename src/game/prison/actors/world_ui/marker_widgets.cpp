@@ -101,16 +101,16 @@ void WUI_Bubble::Place(bool isAtOnce) {
 
     // The body slides onto the screen; the tail stays over the speaker as long as the body's corners allow. Over a
     // speaker near the top edge the bubble, its tail and all, slides down as far as the screen needs, its tail still
-    // hanging towards him; one whose speaker is out of sight above or below is left where it is, as it would point at
-    // nobody on the screen.
+    // hanging towards him. One whose speaker is out of sight, beyond any edge, is left where it is, as it would point
+    // at nobody on the screen; one over a speaker just at the edge still comes.
+    const Engine::Vec2 screen = Engine::Screen::Size();
     const float margin = kScreenMargin * Engine::Screen::Scale();
-    const float shift = BubbleRoom::ShiftOntoScreen(home, Engine::Screen::Size().x, margin) / pixelsPerUnit;
+    const Engine::Vec2 speakerAt = Object().GetComponent<Engine::RectTransform>()->ScreenCenter();
+    const bool isSpeakerInSight = Engine::Rect{Engine::Vec2(-margin), screen + margin}.Contains(speakerAt);
     const Engine::Rect tailSeen = _tail->ScreenRect();
     const Engine::Rect upright{{std::min(home.min.y, tailSeen.min.y), home.min.x}, {home.max.y, home.max.x}};
-    const float speakerAt = Object().GetComponent<Engine::RectTransform>()->ScreenCenter().y;
-    const float rise = speakerAt >= 0 && speakerAt <= Engine::Screen::Size().y
-                           ? BubbleRoom::ShiftOntoScreen(upright, Engine::Screen::Size().y, margin) / pixelsPerUnit
-                           : 0;
+    const float shift = isSpeakerInSight ? BubbleRoom::ShiftOntoScreen(home, screen.x, margin) / pixelsPerUnit : 0;
+    const float rise = isSpeakerInSight ? BubbleRoom::ShiftOntoScreen(upright, screen.y, margin) / pixelsPerUnit : 0;
     const float tailReach =
         std::max(0.0f, _body->LocalRect().Width() / 2 - kTailCorner - _tail->LocalRect().Width() / 2);
     _body->SetAnchoredPosition(_bodyHome + Engine::Vec2(shift, rise));

@@ -485,7 +485,7 @@ TEST_F(WorldUiTest, ABubbleFadesWhileTheHubsButtonsWouldCutItAndReturnsInTheClea
 
 // At an edge the bubble stays whole on the screen, its tail on its body and hanging towards the speaker: at a side
 // the tail stands nearer to him than the body's middle does, at the top it hangs under the body. Over a speaker out of
-// sight above the screen it is not brought down to point at nobody.
+// sight beyond an edge it is not brought onto the screen to point at nobody.
 TEST_F(WorldUiTest, ABubbleAtAnEdgeOfTheScreenSlidesOntoItAndKeepsItsTailTowardsTheSpeaker) {
     ActorWorldUi& hub = Dummy();
     hub.ShowBubble("A line long enough to need the room of a good wide bubble");
@@ -518,9 +518,17 @@ TEST_F(WorldUiTest, ABubbleAtAnEdgeOfTheScreenSlidesOntoItAndKeepsItsTailTowards
         EXPECT_LT(tail.ScreenCenter().y, body.Center().y) << "The tail hangs under the body";
         EXPECT_TRUE(body.Intersection(tail.ScreenRect()).Width() > 0) << "The tail has come off";
     }
-    BringBubbleTo(hub, {screen.x / 2, screen.y + 300});
-    game.Wait(0.1);
-    EXPECT_GT(BubbleBody(hub).ScreenRect().min.y, screen.y) << "A bubble over a speaker above the screen stays away";
+    // Over a speaker out of sight, beyond any edge, it stays away.
+    for (const Engine::Vec2 away : {Engine::Vec2(screen.x / 2, screen.y + 300), Engine::Vec2(-400, screen.y / 2),
+                                    Engine::Vec2(screen.x + 400, screen.y / 2)}) {
+        SCOPED_TRACE(testing::Message() << away.x << " " << away.y);
+        BringBubbleTo(hub, screen / 2.0f);
+        game.Wait(0.1);
+        BringBubbleTo(hub, away);
+        game.Wait(0.1);
+        EXPECT_TRUE(BubbleBody(hub).ScreenRect().Intersection({Engine::Vec2(0), screen}).IsEmpty())
+            << "A bubble over a speaker out of sight came onto the screen";
+    }
     hub.CloseBubble();
 }
 
