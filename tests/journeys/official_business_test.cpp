@@ -471,10 +471,12 @@ TEST_F(OfficialBusinessJourney, TheBoxThatEndsAHandLeavesTheDealersCardsInSight)
         const Engine::Rect panel = rectOf("Panel");
         const Engine::Rect roof = rectOf("Roof");
         const Engine::Rect box{glm::min(panel.min, roof.min), glm::max(panel.max, roof.max)};
-        for (const char* slot : {"NpcSlot1", "NpcSlot2", "NpcSlot3", "NpcSlot4", "NpcSlot5"}) {
-            if (!screen.FindDescendant(slot)->IsActiveInHierarchy())
+        // Both totals, which the box's verdict compares, and the prisoner's cards.
+        for (const char* part :
+             {"NpcScore", "PlayerScore", "NpcSlot1", "NpcSlot2", "NpcSlot3", "NpcSlot4", "NpcSlot5"}) {
+            if (!screen.FindDescendant(part)->IsActiveInHierarchy())
                 continue;
-            EXPECT_TRUE(box.Intersection(rectOf(slot)).IsEmpty()) << slot;
+            EXPECT_TRUE(box.Intersection(rectOf(part)).IsEmpty()) << part;
         }
     }
     game.Host().screenSize = before;

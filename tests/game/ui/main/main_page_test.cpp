@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/ui/inspect.h"
 #include "game/config/table_manager.h"
@@ -192,6 +193,49 @@ TEST_F(MainPageTest, AWideWindowShowsTheHubLargeEnoughToReadAndTallWindowsBelowI
         }
     EXPECT_GE(RectOf(*schedule.FindDescendant("Panel")).min.y, 0);
     game.Host().screenSize = before;
+}
+
+// The speed-up's warnings stand by the dial while it is held, where they hide none of the hub's buttons or captions.
+TEST_F(MainPageTest, ThePowerTipsOfTheHeldDialCoverNoOtherControl) {
+    Cheats::BuildEverything();
+    Messages::OnAllowanceRefresh.Broadcast(true);
+    game.Wait(1);
+    const auto rectOf = [](const Engine::SceneObject& object) {
+        return object.GetComponent<Engine::RectTransform>()->ScreenRect();
+    };
+    const Engine::SceneObject& page = UIManager::Instance()->GetPage(kMain)->Object();
+    const Engine::SceneObject& tip = *page.FindDescendant("PowerTip");
+    const auto isWithin = [](const Engine::SceneObject& object, const Engine::SceneObject& outer) {
+        for (const Engine::SceneObject* up = &object; up; up = up->Parent().Get())
+            if (up == &outer)
+                return true;
+        return false;
+    };
+    const Engine::Vec2 before = game.Host().screenSize;
+    const Engine::Vec2 dial = game.Require("Tutorial_AccelerationButton");
+    Engine::Input::Instance().Press(0, dial);
+    for (const char* warning : {"running low", "Out of power"}) {
+        game.WaitUntil([&] { return game.Shows(warning); }, warning, 40);
+        for (const Engine::Vec2 size :
+             {Engine::Vec2(720, 1280), Engine::Vec2(450, 800), Engine::Vec2(720, 1560), Engine::Vec2(1280, 720)}) {
+            SCOPED_TRACE(testing::Message() << warning << " " << size.x << "x" << size.y);
+            game.Host().screenSize = size;
+            game.Wait(0.3);
+            const Engine::Rect bubble = rectOf(tip);
+            for (const UIPageID id : {kMain, kBar})
+                for (const auto& button : ScreenAreas::ButtonsOf(UIManager::Instance()->GetPage(id)->Object()))
+                    if (button->Object().IsActiveInHierarchy()) {
+                        EXPECT_TRUE(bubble.Intersection(rectOf(button->Object())).IsEmpty()) << button->Object().Name();
+                    }
+            for (const auto& seen : Engine::Inspect::VisibleTexts())
+                if (isWithin(*seen.object, page) && !isWithin(*seen.object, tip)) {
+                    EXPECT_TRUE(bubble.Intersection(seen.screenRect).IsEmpty()) << seen.text;
+                }
+        }
+        game.Host().screenSize = before;
+        game.Wait(0.3);
+    }
+    Engine::Input::Instance().Release(0, dial);
 }
 
 // Where the hub is drawn larger, a window is drawn as large as the room below the bar allows, up to the hub's own size:
