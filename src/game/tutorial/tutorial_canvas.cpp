@@ -449,6 +449,7 @@ void TutorialButton::PlaceFinger(const TutorialFingerConfig& config, std::span<c
     root.SetAnchoredPosition(config.Offset + Vec2(0, isFromAbove ? -inset : isFromBelow ? inset : 0));
     FingerUi_Root->SetLocalScale(_originScale + Vec3(config.ScaleOffset, 0));
     PlaceFingerClearOf(config, labels);
+    KeepHandInSight(config);
 }
 
 Rect TutorialButton::HandBox(const TutorialFingerConfig& config) const {
@@ -501,6 +502,24 @@ void TutorialButton::PlaceFingerClearOf(const TutorialFingerConfig& config, std:
         root.SetAnchoredPosition({at.x + area.min.x - own.Center().x, at.y});
         break;
     }
+}
+
+void TutorialButton::KeepHandInSight(const TutorialFingerConfig& config) {
+    // Beside a row whose words reach the screen's edge the hand would be drawn out of sight: it is better seen, even
+    // over a few of the words, nearer the middle of the row. A hand partly in sight points well enough as it is.
+    const std::vector<Rect> screen = LocalRects(std::array{Rect{Vec2(0), Screen::Size()}});
+    const Rect hand = HandBox(config);
+    // A box in the prison out of sight is the camera's to bring in, with its ring.
+    if (_spot.IsInPrison() || screen.empty() || hand.IsEmpty() || !hand.Intersection(screen.front()).IsEmpty())
+        return;
+    const Rect& inSight = screen.front();
+    Vec2 shift(0);
+    for (int axis = 0; axis < 2; ++axis)
+        if (hand.Size()[axis] <= inSight.Size()[axis])
+            shift[axis] =
+                std::max(0.0f, inSight.min[axis] - hand.min[axis]) + std::min(0.0f, inSight.max[axis] - hand.max[axis]);
+    RectTransform& root = *FingerUi_Root->GetComponent<RectTransform>();
+    root.SetAnchoredPosition(root.AnchoredPosition() + shift);
 }
 
 void TutorialButton::ShowEffectClearOf(const TutorialFingerConfig& config, std::span<const Rect> labels) {

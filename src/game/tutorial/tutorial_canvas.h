@@ -108,6 +108,8 @@ private:
     Engine::Vec2 OffsetFrom(const TutorialFingerConfig& config, FingerDirection direction) const;
     /// A hand that would lie over a label of the control touches it beyond that label instead.
     void PlaceFingerClearOf(const TutorialFingerConfig& config, std::span<const Engine::Rect> labels);
+    /// Moves the hand onto the screen where it would be drawn wholly off it.
+    void KeepHandInSight(const TutorialFingerConfig& config);
     /// The ring, unless it would cross a label: then a frame round the control and its labels.
     void ShowEffectClearOf(const TutorialFingerConfig& config, std::span<const Engine::Rect> labels);
 

@@ -3,6 +3,7 @@
 // guides begin, and minigame_guides_test.cpp the guides of official business.
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui.h"
 #include "game/features/quests/events/prison_event_manager.h"
@@ -363,6 +364,39 @@ TEST_F(UnguidedGame, TheFingerOnAnIncidentsChoiceLiesOnNoOtherControlAndOnARoomM
             << "The finger touches the box where its ring stands";
         onRoom->Hide();
     }
+    input.Hide();
+}
+
+// A finger set to touch a wide row near its left end, as the court's guide sets it on the hearing's options, is drawn
+// in sight even where the row's words leave no room beside them on the screen.
+TEST_F(UnguidedGame, AFingerSetOnAWideRowStaysOnTheScreen) {
+    ResumeAtNightBeforeTheCourtsGuide();
+    PrisonEventManager& events = *PrisonEventManager::Instance();
+    events.StartEventDebug();
+    events.FocusEvent();
+    game.Until("PrisonEventPage");
+    game.Wait(0.5);
+    Engine::SceneObject& page = UIManager::Instance()->GetPage(UIPageID::PrisonEventPage)->Object();
+    const Engine::Ref<Engine::SceneObject> choice = page.FindDescendant("choiceA");
+    ASSERT_TRUE(choice);
+    const Engine::Rect screen{Engine::Vec2(0), Engine::Screen::Size()};
+    TutorialInputManager& input = *TutorialInputManager::Instance();
+    input.Show();
+    TutorialFingerConfig finger;
+    finger.Direction = FingerDirection::Right;
+    finger.Offset = Engine::Vec2(-240, 0);
+    const Engine::Ref<TutorialButton> button = input.AddClickAreaAndSync(choice);
+    button->ShowFinger(finger);
+    game.Wait(2.0 / 60);
+    int seen = 0;
+    for (const auto& part : button->FingerUi_Root->GetComponentsInChildren<Engine::Image>())
+        if (part->Object().IsActiveInHierarchy() && part->Object().Name() == "Hand") {
+            const Engine::Rect drawn = part->Rectangle().ScreenRect();
+            EXPECT_EQ(drawn.Intersection(screen), drawn) << "The hand is drawn off the screen";
+            ++seen;
+        }
+    EXPECT_EQ(seen, 1);
+    button->Hide();
     input.Hide();
 }
 
