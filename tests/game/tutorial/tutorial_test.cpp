@@ -32,6 +32,17 @@
 namespace Gaolwick {
 namespace {
 
+/// Shows an incident on its page, as the bell's tap does, and gives its first choice.
+Engine::Ref<Engine::SceneObject> ShowAnIncidentsFirstChoice(Dev::GameDriver& game) {
+    PrisonEventManager& events = *PrisonEventManager::Instance();
+    events.StartEventDebug();
+    EXPECT_TRUE(events.IsEventShowed());
+    events.FocusEvent();
+    game.Until("PrisonEventPage");
+    game.Wait(0.5);
+    return UIManager::Instance()->GetPage(UIPageID::PrisonEventPage)->Object().FindDescendant("choiceA");
+}
+
 Engine::Routine CountAfter(float seconds, int* done, bool isFault) {
     co_await Engine::RealSeconds(seconds);
     if (isFault)
@@ -317,15 +328,9 @@ TEST_F(UnguidedGame, TheFingerAndItsRingLeaveTheLabelsOfTheHubInSight) {
 // box is far larger than a button, the tip touches the ring in the box's middle, from whichever side.
 TEST_F(UnguidedGame, TheFingerOnAnIncidentsChoiceLiesOnNoOtherControlAndOnARoomMeetsItsRing) {
     ResumeAtNightBeforeTheCourtsGuide();
-    PrisonEventManager& events = *PrisonEventManager::Instance();
-    events.StartEventDebug();
-    ASSERT_TRUE(events.IsEventShowed());
-    events.FocusEvent();
-    game.Until("PrisonEventPage");
-    game.Wait(0.5);
-    Engine::SceneObject& page = UIManager::Instance()->GetPage(UIPageID::PrisonEventPage)->Object();
-    const Engine::Ref<Engine::SceneObject> choice = page.FindDescendant("choiceA");
+    const Engine::Ref<Engine::SceneObject> choice = ShowAnIncidentsFirstChoice(game);
     ASSERT_TRUE(choice);
+    Engine::SceneObject& page = UIManager::Instance()->GetPage(UIPageID::PrisonEventPage)->Object();
     const auto rectOf = [](const Engine::SceneObject& object) {
         return object.GetComponent<Engine::RectTransform>()->ScreenRect();
     };
@@ -371,13 +376,7 @@ TEST_F(UnguidedGame, TheFingerOnAnIncidentsChoiceLiesOnNoOtherControlAndOnARoomM
 // in sight even where the row's words leave no room beside them on the screen.
 TEST_F(UnguidedGame, AFingerSetOnAWideRowStaysOnTheScreen) {
     ResumeAtNightBeforeTheCourtsGuide();
-    PrisonEventManager& events = *PrisonEventManager::Instance();
-    events.StartEventDebug();
-    events.FocusEvent();
-    game.Until("PrisonEventPage");
-    game.Wait(0.5);
-    Engine::SceneObject& page = UIManager::Instance()->GetPage(UIPageID::PrisonEventPage)->Object();
-    const Engine::Ref<Engine::SceneObject> choice = page.FindDescendant("choiceA");
+    const Engine::Ref<Engine::SceneObject> choice = ShowAnIncidentsFirstChoice(game);
     ASSERT_TRUE(choice);
     const Engine::Rect screen{Engine::Vec2(0), Engine::Screen::Size()};
     TutorialInputManager& input = *TutorialInputManager::Instance();
